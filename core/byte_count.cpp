@@ -1,0 +1,56 @@
+#include "byte_count.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace brimly {
+
+namespace {
+
+// Rounds value to the given decimals and drops trailing zeros ("1.50" → "1.5", "2.0" → "2").
+std::string trimmedDecimal(double value, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+    std::string text(buffer);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
+} // namespace
+
+std::string formatByteCount(std::int64_t bytes) {
+    if (bytes == 0)
+        return "Zero KB";
+    const double magnitude = std::fabs(static_cast<double>(bytes));
+    const char* sign = bytes < 0 ? "-" : "";
+    if (magnitude < 1000.0)
+        return sign + std::to_string(std::llabs(bytes)) + (magnitude == 1.0 ? " byte" : " bytes");
+
+    struct Unit {
+        const char* name;
+        double size;
+        int decimals;
+    };
+    static constexpr Unit units[] = {
+        {"KB", 1e3, 0}, {"MB", 1e6, 1}, {"GB", 1e9, 2}, {"TB", 1e12, 2}, {"PB", 1e15, 2}, {"EB", 1e18, 2},
+    };
+    // Pick the largest unit whose rounded value is still at least 1, and step up when rounding
+    // reaches 1000 of a unit ("999,999 bytes" is "1 MB", not "1000 KB").
+    std::size_t i = 0;
+    while (i + 1 < std::size(units) && magnitude >= units[i + 1].size)
+        ++i;
+    double scaled = magnitude / units[i].size;
+    const double factor = std::pow(10.0, units[i].decimals);
+    if (std::round(scaled * factor) / factor >= 1000.0 && i + 1 < std::size(units)) {
+        ++i;
+        scaled = magnitude / units[i].size;
+    }
+    return sign + trimmedDecimal(scaled, units[i].decimals) + " " + units[i].name;
+}
+
+} // namespace brimly

@@ -1,0 +1,95 @@
+// The codec layer: the only code that talks to the imaging library (libvips).
+//
+// It reads headers, decodes an upright image at a bounded size, draws candidates from it and
+// encodes them, and hands the engine plain values. Everything here is reentrant and may be
+// called from any thread; an Image is immutable once made and may be shared between threads.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <stop_token>
+#include <vector>
+
+#include "image_fitter.h"
+
+namespace brimly::codec {
+
+/// Container types told from a file's content.
+enum class Container : std::uint8_t { Unknown, Jpeg, Png, Heif, Tiff, Bmp, Gif };
+
+/// Facts read from a header, without decoding pixels.
+struct Header {
+    Container type = Container::Unknown;
+    std::int64_t width = 0;  ///< stored width of image 0, before orientation
+    std::int64_t height = 0; ///< stored height of image 0, before orientation
+    std::int64_t frames = 0; ///< frames, pages or top-level images
+    int orientation = 1;     ///< EXIF orientation 1–8; 1 when absent
+};
+
+/// Raised for any failure of the imaging library while drawing or encoding.
+class CodecError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The header of a file. Returns nothing when the file cannot be read, is not one of the
+/// accepted containers (JPEG, PNG, HEVC-coded HEIF, TIFF, BMP, GIF), or its header is broken.
+std::optional<Header> probeFile(const std::filesystem::path& path);
+
+/// The header of an encoded buffer, as probeFile().
+std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size);
+
+/// A decoded 8-bit sRGB image in memory: 3 bands, or 4 with alpha (straight, not premultiplied).
+class Image {
+public:
+    int width() const;
+    int height() const;
+    bool hasAlpha() const;
+
+    struct Impl;
+    explicit Image(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
+    const Impl& impl() const { return *impl_; }
+
+private:
+    std::shared_ptr<const Impl> impl_;
+};
+
+/// Decodes image 0 of `path` (whose header is `header`): the full image, never an embedded
+/// preview, turned upright by its orientation, converted to sRGB and scaled with shrink-on-load
+/// and Lanczos so that its longest side is at most `maxSide`, never enlarged. Returns nothing
+/// when decoding fails, including truncated or corrupt data.
+std::optional<Image> decodeUpright(const std::filesystem::path& path, const Header& header,
+                                   std::int64_t maxSide);
+
+/// True when the image has alpha and any pixel's alpha is below 255.
+bool containsTransparency(const Image& image);
+
+/// The image composed over opaque white, without alpha. An opaque image is returned as is.
+Image flattenOnWhite(const Image& image);
+
+/// The image stretched to exactly `width` × `height`, alpha premultiplied while resampling.
+Image resized(const Image& image, int width, int height);
+
+/// An exact `width` × `height` frame cut from the image scaled to cover it, placed by
+/// (`x`, `y`) in 0…1: 0 shows the left/top edge, 1 the right/bottom edge.
+Image coverCrop(const Image& image, int width, int height, double x, double y);
+
+/// Baseline-compatible progressive JPEG with optimised Huffman tables, 4:2:0 chroma and no
+/// metadata. `quality` 0…1 maps to the encoder's Q as round(quality × 100), clamped to 1…100.
+/// The image must be opaque.
+std::vector<std::uint8_t> encodeJpeg(const Image& image, double quality);
+
+/// Lossless PNG, no metadata, with or without alpha as the image has it.
+std::vector<std::uint8_t> encodePng(const Image& image);
+
+/// The libjpeg quality factor used for an engine quality.
+int jpegQuality(double quality);
+
+/// The pixels of the image, interleaved.
+PreviewImage toPreview(const Image& image);
+
+} // namespace brimly::codec

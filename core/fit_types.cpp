@@ -1,0 +1,123 @@
+#include "fit_types.h"
+
+#include <cmath>
+
+namespace brimly {
+
+std::string_view rawValue(OutputFormat format) {
+    switch (format) {
+    case OutputFormat::Auto:
+        return "auto";
+    case OutputFormat::Jpeg:
+        return "jpeg";
+    case OutputFormat::Png:
+        return "png";
+    }
+    return "auto";
+}
+
+std::optional<OutputFormat> outputFormatFromRaw(std::string_view raw) {
+    for (OutputFormat format : allOutputFormats) {
+        if (rawValue(format) == raw)
+            return format;
+    }
+    return std::nullopt;
+}
+
+std::string_view label(OutputFormat format) {
+    switch (format) {
+    case OutputFormat::Auto:
+        return "Automatic";
+    case OutputFormat::Jpeg:
+        return "JPEG · white background";
+    case OutputFormat::Png:
+        return "PNG · preserve transparency";
+    }
+    return "Automatic";
+}
+
+bool FitSettings::isValid() const {
+    const bool sizeOk = targetBytes >= 10'000 && targetBytes <= 25'000'000;
+    const bool edgeOk = maxEdge == 0 || (maxEdge >= 64 && maxEdge <= 8192);
+    const auto exactSideOk = [](std::int64_t side) { return side >= 64 && side <= 4096; };
+    const bool exactOk = (exactWidth == 0 && exactHeight == 0) ||
+                         (exactSideOk(exactWidth) && exactSideOk(exactHeight));
+    return sizeOk && edgeOk && exactOk;
+}
+
+bool CropPosition::isValid() const {
+    const auto ok = [](double v) { return std::isfinite(v) && v >= 0.0 && v <= 1.0; };
+    return ok(x) && ok(y);
+}
+
+std::int64_t FitResult::savedBytes() const {
+    const auto saved = originalBytes - static_cast<std::int64_t>(data.size());
+    return saved > 0 ? saved : 0;
+}
+
+std::string_view errorDescription(FitError::Kind kind) noexcept {
+    using K = FitError::Kind;
+    switch (kind) {
+    case K::invalidSettings:
+        return "Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of "
+               "64–4096 px per side.";
+    case K::unreadable:
+        return "This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, "
+               "HEIC, TIFF or BMP.";
+    case K::tooLarge:
+        return "This image exceeds the safety limit of 100 megapixels or 250 MB. Resize a copy "
+               "first.";
+    case K::multipleFrames:
+        return "Animated and multi-page images aren’t supported. Export a single frame first.";
+    case K::cannotEncode:
+        return "Brimly couldn’t encode this image. The original hasn’t changed.";
+    case K::targetUnreachable:
+        return "This image couldn’t fit the limit at a useful size. Try a larger limit.";
+    case K::exactTargetUnreachable:
+        return "These exact pixels won’t fit your size limit. Raise the KB limit, choose smaller "
+               "dimensions, or try JPEG. No smaller copy was substituted.";
+    case K::sourceTooSmall:
+        return "This image is too small for the requested crop. Choose smaller exact dimensions "
+               "or a larger original. Brimly never enlarges images.";
+    case K::verificationFailed:
+        return "The export didn’t pass its size, pixel or format check. No copy was marked ready.";
+    case K::processingLimit:
+        return "This crop needs more source pixels than Brimly’s memory limit allows. Crop a copy "
+               "in an image editor first, or choose smaller exact dimensions.";
+    }
+    return {};
+}
+
+std::string_view caseName(FitError::Kind kind) noexcept {
+    using K = FitError::Kind;
+    switch (kind) {
+    case K::invalidSettings:
+        return "invalidSettings";
+    case K::unreadable:
+        return "unreadable";
+    case K::tooLarge:
+        return "tooLarge";
+    case K::multipleFrames:
+        return "multipleFrames";
+    case K::cannotEncode:
+        return "cannotEncode";
+    case K::targetUnreachable:
+        return "targetUnreachable";
+    case K::exactTargetUnreachable:
+        return "exactTargetUnreachable";
+    case K::sourceTooSmall:
+        return "sourceTooSmall";
+    case K::verificationFailed:
+        return "verificationFailed";
+    case K::processingLimit:
+        return "processingLimit";
+    }
+    return {};
+}
+
+std::string_view FitError::errorDescription() const noexcept { return brimly::errorDescription(kind_); }
+
+// Every description is a string literal, so its data is NUL-terminated.
+const char* FitError::what() const noexcept { return errorDescription().data(); }
+
+} // namespace brimly

@@ -1,0 +1,23 @@
+// JSON record forms of the stored values. Reading requires every key with its
+// JSON type and validates no ranges; callers apply isValid() themselves.
+#pragma once
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "fit_types.h"
+
+namespace brimly {
+
+/// A stored record that is missing a key, has a value of the wrong type or an unknown raw value.
+class RecordError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+nlohmann::json toRecord(const FitSettings& settings);
+/// Throws RecordError when the record cannot be read as a whole.
+FitSettings fitSettingsFromRecord(const nlohmann::json& record);
+
+} // namespace brimly

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Configures and builds Brimly into build/ (or $BRIMLY_BUILD_DIR). Extra arguments go to cmake.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BRIMLY_BUILD_DIR:-$root/build}
+bash "$root/scripts/install-deps.sh"
+generator=()
+if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+  generator=(-G Ninja)
+fi
+cmake -S "$root" -B "$build" "${generator[@]}" "$@" >/dev/null
+cmake --build "$build" -j "$(nproc)"
