@@ -42,3 +42,121 @@ void writeFile(const std::filesystem::path& path, const std::string& text) {
 }
 
 } // namespace brimly::test
+
+#include <vips/vips8>
+
+namespace brimly::test {
+
+namespace {
+
+void ensureVips() {
+    static const bool ready = [] {
+        if (VIPS_INIT("brimly-tests"))
+            throw std::runtime_error("cannot start libvips");
+        return true;
+    }();
+    (void)ready;
+}
+
+vips::VImage drawPhoto(int width, int height, const PhotoOptions& o) {
+    using vips::VImage;
+    // Smooth colour gradients with soft blobs, plus grain for realistic JPEG sizes.
+    VImage xy = VImage::xyz(width, height);
+    VImage x = xy[0] / std::max(1, width - 1);
+    VImage y = xy[1] / std::max(1, height - 1);
+    VImage r = x * 200 + 30;
+    VImage g = y * 180 + 40;
+    VImage b = ((x - 0.5) * (x - 0.5) + (y - 0.5) * (y - 0.5)) * 300 + 40;
+    VImage rgb = r.bandjoin(g).bandjoin(b);
+    if (o.detailed) {
+        VImage noise = VImage::gaussnoise(width, height, VImage::option()->set("sigma", 28.0)->set("seed", int(o.seed)));
+        VImage pattern = ((xy[0] * 0.07).sin() * (xy[1] * 0.05).cos()) * 25;
+        rgb = rgb + noise + pattern;
+    }
+    rgb = rgb.cast(VIPS_FORMAT_UCHAR).copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+    if (o.grey)
+        rgb = rgb.colourspace(VIPS_INTERPRETATION_B_W);
+    if (o.alpha || o.transparentPixels > 0 || o.transparentHalf) {
+        VImage a = VImage::black(width, height) + 255;
+        if (o.transparentHalf)
+            a = (xy[0] < width / 2).ifthenelse(255, 0);
+        if (o.transparentPixels > 0)
+            a = ((xy[1] == 0) & (xy[0] < o.transparentPixels)).ifthenelse(254, a);
+        rgb = rgb.bandjoin(a.cast(VIPS_FORMAT_UCHAR));
+    }
+    if (o.sixteenBit) {
+        const auto interp = o.grey ? VIPS_INTERPRETATION_GREY16 : VIPS_INTERPRETATION_RGB16;
+        rgb = (rgb.cast(VIPS_FORMAT_USHORT) * 257).cast(VIPS_FORMAT_USHORT).copy(VImage::option()->set("interpretation", interp));
+    }
+    if (o.cmyk)
+        rgb = rgb.icc_transform("cmyk", VImage::option()->set("input_profile", "srgb"));
+    return rgb;
+}
+
+} // namespace
+
+void writePhoto(const std::filesystem::path& path, int width, int height, const PhotoOptions& o) {
+    ensureVips();
+    using vips::VImage;
+    VImage image = drawPhoto(width, height, o);
+    auto ext = path.extension().string();
+    for (auto& c : ext)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (o.pages > 1) {
+        std::vector<VImage> pages(std::size_t(o.pages), image);
+        image = VImage::arrayjoin(pages, VImage::option()->set("across", 1));
+        image.set("page-height", height);
+    }
+    image = image.copy();
+    if (o.orientation != 1)
+        image.set("orientation", o.orientation);
+    if (o.withExif) {
+        image.set("exif-ifd0-Make", "TestCam (TestCam, ASCII, 8 components, 8 bytes)");
+        image.set("exif-ifd0-ImageDescription", "secret place (secret place, ASCII, 13 components, 13 bytes)");
+    }
+    const auto file = path.string();
+    if (ext == ".jpg" || ext == ".jpeg")
+        image.jpegsave(file.c_str(), VImage::option()->set("Q", o.quality)->set("strip", !(o.withExif || o.orientation != 1)));
+    else if (ext == ".png")
+        image.pngsave(file.c_str(), VImage::option()->set("compression", 1));
+    else if (ext == ".tif" || ext == ".tiff")
+        image.tiffsave(file.c_str(), VImage::option()->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_DEFLATE));
+    else if (ext == ".heic" || ext == ".heif")
+        image.heifsave(file.c_str(), VImage::option()->set("Q", 70)->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC));
+    else if (ext == ".avif")
+        image.heifsave(file.c_str(), VImage::option()->set("Q", 50)->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1));
+    else if (ext == ".gif")
+        image.gifsave(file.c_str());
+    else if (ext == ".bmp")
+        image.magicksave(file.c_str(), VImage::option()->set("format", "bmp"));
+    else if (ext == ".webp")
+        image.webpsave(file.c_str());
+    else
+        throw std::runtime_error("no fixture writer for " + ext);
+}
+
+Decoded decode(const std::vector<std::uint8_t>& bytes) {
+    ensureVips();
+    using vips::VImage;
+    const char* loader = vips_foreign_find_load_buffer(bytes.data(), bytes.size());
+    if (!loader)
+        throw std::runtime_error("not an image");
+    VImage image = VImage::new_from_buffer(bytes.data(), bytes.size(), "");
+    Decoded d;
+    d.loader = loader;
+    char** fields = vips_image_get_fields(image.get_image());
+    for (char** f = fields; *f; ++f)
+        d.metadata.emplace_back(*f);
+    g_strfreev(fields);
+    image = image.cast(VIPS_FORMAT_UCHAR);
+    d.width = image.width();
+    d.height = image.height();
+    d.bands = image.bands();
+    std::size_t size = 0;
+    void* mem = image.write_to_memory(&size);
+    d.pixels.assign(static_cast<std::uint8_t*>(mem), static_cast<std::uint8_t*>(mem) + size);
+    g_free(mem);
+    return d;
+}
+
+} // namespace brimly::test

@@ -28,3 +28,40 @@ void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 void writeFile(const std::filesystem::path& path, const std::string& text);
 
 } // namespace brimly::test
+
+namespace brimly::test {
+
+/// How a drawn test photo looks and is stored.
+struct PhotoOptions {
+    bool alpha = false;                ///< add an alpha channel (opaque everywhere unless below)
+    int transparentPixels = 0;         ///< this many pixels in the top-left row get alpha 254
+    bool transparentHalf = false;      ///< right half fully transparent
+    int orientation = 1;               ///< EXIF orientation tag written into JPEG/TIFF
+    bool sixteenBit = false;           ///< 16 bits per channel (PNG, TIFF)
+    bool grey = false;                 ///< one grey channel
+    bool cmyk = false;                 ///< CMYK (JPEG, TIFF)
+    int quality = 92;                  ///< JPEG quality of the fixture itself
+    int pages = 1;                     ///< pages (TIFF) or frames (GIF)
+    bool detailed = true;              ///< noisy, photo-like detail; false gives smooth gradients
+    bool withExif = false;             ///< write EXIF and GPS-like metadata (JPEG)
+    unsigned seed = 1;
+};
+
+/// Draws a photo-like image of `width` × `height` and saves it in the format named by the
+/// extension of `path` (jpg, png, tif, heic, gif, bmp, webp).
+void writePhoto(const std::filesystem::path& path, int width, int height, const PhotoOptions& options = {});
+
+/// A decoded view of an encoded file, for checking results (drawn with the imaging library, not
+/// the engine).
+struct Decoded {
+    int width = 0;
+    int height = 0;
+    int bands = 0;
+    std::string loader; ///< e.g. "jpegload_buffer"
+    std::vector<std::uint8_t> pixels; ///< 8-bit interleaved
+    std::vector<std::string> metadata; ///< names of metadata fields present (exif-data, xmp-data, …)
+    int pixel(int x, int y, int band) const { return pixels[(std::size_t(y) * width + x) * bands + band]; }
+};
+Decoded decode(const std::vector<std::uint8_t>& bytes);
+
+} // namespace brimly::test
