@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -163,7 +164,7 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
             auto matches = [&](const UploadRecipe& recipe) {
                 return recipe.name == wanted && recipe.settings == *restored;
             };
-            bool found = std::any_of(recipes_.begin(), recipes_.end(), matches);
+            bool found = std::any_of(recipes_.cbegin(), recipes_.cend(), matches);
             for (const auto& example : UploadRecipe::examples())
                 found = found || matches(example);
             if (found)
@@ -311,15 +312,15 @@ void AppModel::updateItem(qsizetype row, Change change) {
 // Derived values
 
 qint64 AppModel::pendingCount() const {
-    return std::count_if(items_.begin(), items_.end(), [](const ImageItem& i) { return i.isPending(); });
+    return std::count_if(items_.cbegin(), items_.cend(), [](const ImageItem& i) { return i.isPending(); });
 }
 
 qint64 AppModel::readyCount() const {
-    return std::count_if(items_.begin(), items_.end(), [](const ImageItem& i) { return i.isReady(); });
+    return std::count_if(items_.cbegin(), items_.cend(), [](const ImageItem& i) { return i.isReady(); });
 }
 
 qint64 AppModel::failedCount() const {
-    return std::count_if(items_.begin(), items_.end(), [](const ImageItem& i) { return i.failed; });
+    return std::count_if(items_.cbegin(), items_.cend(), [](const ImageItem& i) { return i.failed; });
 }
 
 qint64 AppModel::savedBytes() const {
@@ -445,19 +446,21 @@ bool AppModel::saveRecipe(const QString& name) {
     if (requirementsLocked() || !requirementsReady())
         return false;
     const std::string trimmed = trimmedWhitespace(name.toStdString());
-    const auto found = std::find_if(recipes_.begin(), recipes_.end(), [&](const UploadRecipe& recipe) {
-        return equalsIgnoringCase(recipe.name, trimmed);
-    });
-    const UploadRecipe recipe(found != recipes_.end() ? found->id : Uuid::random(), trimmed, fitSettings());
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < recipes_.size() && found < 0; ++i) {
+        if (equalsIgnoringCase(recipes_[i].name, trimmed))
+            found = i;
+    }
+    const UploadRecipe recipe(found >= 0 ? recipes_[found].id : Uuid::random(), trimmed, fitSettings());
     if (!recipe.isValid())
         return false;
     QList<UploadRecipe> updated = recipes_;
-    if (found == recipes_.end()) {
+    if (found < 0) {
         if (updated.size() >= maxRecipes)
             return false;
         updated.append(recipe);
     } else {
-        updated[found - recipes_.begin()] = recipe;
+        updated[found] = recipe;
     }
     setRecipes(std::move(updated));
     persistRecipes();
@@ -468,9 +471,9 @@ bool AppModel::saveRecipe(const QString& name) {
 
 void AppModel::deleteRecipe(const Uuid& id) {
     std::optional<QString> name;
-    const auto found = std::find_if(recipes_.begin(), recipes_.end(),
+    const auto found = std::find_if(recipes_.cbegin(), recipes_.cend(),
                                     [&](const UploadRecipe& recipe) { return recipe.id == id; });
-    if (found != recipes_.end())
+    if (found != recipes_.cend())
         name = QString::fromStdString(found->name);
     if (name == activeRecipeName_)
         setActiveRecipeName(std::nullopt);
@@ -815,7 +818,7 @@ void AppModel::finishRun(const Task& run) {
                    QStringLiteral(" couldn’t fit; see each image for details."));
     }
     if (readyCount() > 0) {
-        const auto first = std::find_if(items_.begin(), items_.end(), [](const ImageItem& i) { return i.isReady(); });
+        const auto first = std::find_if(items_.cbegin(), items_.cend(), [](const ImageItem& i) { return i.isReady(); });
         setSelected(first->id);
     }
 }
@@ -960,6 +963,14 @@ void AppModel::cleanUp() {
     }
     std::error_code ignored;
     fs::remove_all(toPath(cache_), ignored);
+}
+
+void AppModel::waitForBackgroundWork() {
+    // A finished task posts its result to a watcher; delivering it may start the next task.
+    do {
+        pool_.waitForDone();
+        QCoreApplication::sendPostedEvents();
+    } while (pool_.activeThreadCount() > 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -194,6 +194,11 @@ public:
     /// Called once before the application ends: cancels every task and deletes the working folder.
     void cleanUp();
 
+    /// Blocks until no background work is left and its results have been handed to the model,
+    /// including work that those results start in turn. For callers without an event loop of
+    /// their own and for tests; never call it from a view (it blocks the main thread).
+    void waitForBackgroundWork();
+
     // Editing -----------------------------------------------------------------------------
 
     /// Empties the batch and stops any folder walk or thumbnail pass.

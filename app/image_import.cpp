@@ -130,8 +130,8 @@ public:
 
 private:
     static QCollator naturalOrder() {
-        // The "C" locale has no collation of its own; fall back to the root order, which still
-        // compares case-insensitively and by digit value.
+        // Under the "C" locale Qt compares code units and ignores the numeric mode; use the
+        // English order there so digit runs still compare by value.
         QLocale locale;
         if (locale.language() == QLocale::C)
             locale = QLocale(QLocale::English, QLocale::UnitedStates);
