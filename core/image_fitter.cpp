@@ -2,16 +2,24 @@
 #include "image_fitter.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <map>
+#include <memory>
+#include <thread>
 #include <optional>
 #include <system_error>
 
 #include "codec.h"
+#include "search_strategy.h"
 
 namespace brimly {
 
 namespace {
 
 using Kind = FitError::Kind;
+
+std::atomic<SearchStrategy> currentStrategy{SearchStrategy::Speculative};
 
 constexpr std::int64_t maxFileBytes = 250'000'000;
 constexpr std::int64_t maxSidePixels = 100'000;
@@ -79,8 +87,13 @@ auto drawing(F&& f) -> decltype(f()) {
     }
 }
 
-std::vector<std::uint8_t> encode(const codec::Image& image, bool png, double quality) {
-    return drawing([&] { return png ? codec::encodePng(image) : codec::encodeJpeg(image, quality); });
+// One encoding under the search's size limit: the bytes when they fit, nothing when they do
+// not (the encoder stops as soon as the output passes the limit).
+std::optional<std::vector<std::uint8_t>> encode(const codec::Image& image, bool png, double quality,
+                                                const codec::EncodeLimits& limits) {
+    return drawing([&] {
+        return png ? codec::encodePng(image, limits) : codec::encodeJpeg(image, quality, limits);
+    });
 }
 
 bool imageContainsTransparency(const codec::Image& image) {
@@ -92,38 +105,208 @@ std::int64_t ceilScaled(std::int64_t value, std::int64_t numerator, std::int64_t
     return (numerator * value + denominator - 1) / denominator;
 }
 
+// Cores and memory that encodings guessed ahead of need may use, shared by every fit in the
+// process. A fit's own thread always counts as busy, so fits running side by side (several
+// images at once) leave no room for guessing and cost no extra work.
+class SpareCapacity {
+public:
+    static SpareCapacity& shared() {
+        static SpareCapacity instance;
+        return instance;
+    }
+
+    void enterFit() { busy_.fetch_add(1); }
+    void leaveFit() { busy_.fetch_sub(1); }
+
+    // Claims one core and `pixels` of working memory for an extra encoding, if both are free.
+    bool tryClaim(std::int64_t pixels) {
+        int busy = busy_.load();
+        do {
+            if (busy >= cores_)
+                return false;
+        } while (!busy_.compare_exchange_weak(busy, busy + 1));
+        std::int64_t used = pixels_.load();
+        do {
+            if (used + pixels > maxPixelsInFlight) {
+                busy_.fetch_sub(1);
+                return false;
+            }
+        } while (!pixels_.compare_exchange_weak(used, used + pixels));
+        return true;
+    }
+
+    void release(std::int64_t pixels) {
+        pixels_.fetch_sub(pixels);
+        busy_.fetch_sub(1);
+    }
+
+private:
+    // A progressive JPEG encoder holds every coefficient of the image until it finishes, so
+    // extra encodings of large images would multiply the memory a fit needs.
+    static constexpr std::int64_t maxPixelsInFlight = 24'000'000;
+
+    SpareCapacity() : cores_(std::max(1, int(std::thread::hardware_concurrency()))) {}
+
+    const int cores_;
+    std::atomic<int> busy_{0};
+    std::atomic<std::int64_t> pixels_{0};
+};
+
+class FitInProgress {
+public:
+    FitInProgress() { SpareCapacity::shared().enterFit(); }
+    ~FitInProgress() { SpareCapacity::shared().leaveFit(); }
+    FitInProgress(const FitInProgress&) = delete;
+    FitInProgress& operator=(const FitInProgress&) = delete;
+};
+
+// The JPEG encodings of one candidate. Each effective encoder quality is encoded at most once,
+// and while the search waits for one encoding, the ones it may need next run on spare cores.
+// Only whether an encoding fits decides the search's path, so the answer is exactly the one of
+// trying the qualities one after another.
+class JpegTrials {
+public:
+    JpegTrials(const codec::Image& candidate, std::int64_t targetBytes)
+        : candidate_(candidate), targetBytes_(targetBytes),
+          sequential_(searchStrategy() == SearchStrategy::Sequential),
+          pixels_(std::int64_t(candidate.width()) * candidate.height()) {}
+
+    ~JpegTrials() {
+        for (auto& [q, trial] : trials_)
+            trial->abandon.store(true);
+        for (auto& [q, trial] : trials_)
+            if (trial->running.valid())
+                trial->running.wait();
+    }
+
+    JpegTrials(const JpegTrials&) = delete;
+    JpegTrials& operator=(const JpegTrials&) = delete;
+
+    // Starts encoding `quality` on a spare core, unless it is known or no core is spare.
+    void guess(double quality) {
+        const int q = codec::jpegQuality(quality);
+        if (sequential_ || trials_.count(q) || !SpareCapacity::shared().tryClaim(pixels_))
+            return;
+        auto trial = std::make_shared<Trial>();
+        trial->running = std::async(std::launch::async, [this, quality, trial] {
+            struct Release {
+                std::int64_t pixels;
+                ~Release() { SpareCapacity::shared().release(pixels); }
+            } release{pixels_};
+            return run(quality, trial->abandon);
+        });
+        trials_.emplace(q, std::move(trial));
+    }
+
+    using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+    // The bytes of `quality` when they fit `targetBytes`, or null when they do not.
+    Bytes fits(double quality) {
+        const int q = codec::jpegQuality(quality);
+        auto& trial = trials_[q];
+        if (!trial || sequential_)
+            trial = std::make_shared<Trial>();
+        if (trial->running.valid()) {
+            trial->outcome = trial->running.get();
+            trial->done = !trial->outcome.abandoned;
+        }
+        if (!trial->done) {
+            trial->abandon.store(false); // a guess given up earlier is needed after all
+            trial->outcome = run(quality, trial->abandon);
+            trial->done = true;
+        }
+        return trial->outcome.bytes;
+    }
+
+    // Stops guesses whose quality the search can no longer reach.
+    void abandonOutside(double low, double high) {
+        const int lowQ = codec::jpegQuality(low);
+        const int highQ = codec::jpegQuality(high);
+        for (auto& [q, trial] : trials_)
+            if ((q < lowQ || q > highQ) && trial->running.valid())
+                trial->abandon.store(true);
+    }
+
+private:
+    struct Outcome {
+        Bytes bytes;
+        bool abandoned = false;
+    };
+    struct Trial {
+        std::atomic<bool> abandon{false};
+        std::future<Outcome> running;
+        Outcome outcome;
+        bool done = false;
+    };
+
+    Outcome run(double quality, const std::atomic<bool>& abandon) const {
+        Outcome outcome;
+        if (auto bytes = encode(candidate_, false, quality, {targetBytes_, &abandon}))
+            outcome.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+        outcome.abandoned = !outcome.bytes && abandon.load();
+        return outcome;
+    }
+
+    const codec::Image& candidate_;
+    const std::int64_t targetBytes_;
+    const bool sequential_;
+    const std::int64_t pixels_;
+    std::map<int, std::shared_ptr<Trial>> trials_;
+};
+
+// Guesses the midpoints the next `depth` bisection steps below (low, high) may visit.
+void guessAhead(JpegTrials& trials, double low, double high, int depth) {
+    std::vector<std::pair<double, double>> level{{low, high}};
+    for (int d = 0; d < depth; ++d) {
+        std::vector<std::pair<double, double>> next;
+        for (const auto& [lo, hi] : level) {
+            const double mid = (lo + hi) / 2;
+            trials.guess(mid);
+            next.emplace_back(lo, mid);
+            next.emplace_back(mid, hi);
+        }
+        level = std::move(next);
+    }
+}
+
+// How many bisection levels are guessed ahead of the one being encoded.
+constexpr int guessDepth = 2;
+
 // The highest JPEG quality that fits, or nothing when even the floor does not. The first
 // quality is taken as is when it fits; otherwise the range between floor and first quality is
 // bisected a fixed number of times.
 std::optional<std::vector<std::uint8_t>> searchJpegQuality(const codec::Image& candidate,
                                                            std::int64_t targetBytes,
                                                            const std::stop_token& stop) {
-    const auto fits = [&](const std::vector<std::uint8_t>& bytes) {
-        return std::int64_t(bytes.size()) <= targetBytes;
-    };
-    auto first = encode(candidate, false, firstQuality);
-    if (fits(first))
-        return first;
-    auto best = encode(candidate, false, qualityFloor);
-    if (!fits(best))
+    JpegTrials trials(candidate, targetBytes);
+    trials.guess(qualityFloor);
+    if (const auto first = trials.fits(firstQuality))
+        return *first;
+    guessAhead(trials, qualityFloor, firstQuality, guessDepth);
+    auto best = trials.fits(qualityFloor);
+    if (!best)
         return std::nullopt;
     double low = qualityFloor;
     double high = firstQuality;
     for (int step = 0; step < bisectionSteps; ++step) {
         checkCancelled(stop);
         const double mid = (low + high) / 2;
-        auto bytes = encode(candidate, false, mid);
-        if (fits(bytes)) {
+        guessAhead(trials, low, high, std::min(guessDepth + 1, bisectionSteps - step));
+        if (auto bytes = trials.fits(mid)) {
             best = std::move(bytes);
             low = mid;
         } else {
             high = mid;
         }
+        trials.abandonOutside(low, high);
     }
-    return best;
+    return *best;
 }
 
 } // namespace
+
+void setSearchStrategy(SearchStrategy strategy) { currentStrategy.store(strategy); }
+SearchStrategy searchStrategy() { return currentStrategy.load(); }
 
 FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& settings,
                            const CropPosition& crop, std::stop_token stop) {
@@ -132,6 +315,7 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
     checkCancelled(stop);
 
     const ValidatedSource source = validatedSource(url);
+    const FitInProgress inProgress;
     const std::int64_t pw = source.width;
     const std::int64_t ph = source.height;
     const std::int64_t longest = std::max(pw, ph);
@@ -186,9 +370,7 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
         checkCancelled(stop);
         std::optional<std::vector<std::uint8_t>> answer;
         if (png) {
-            auto bytes = encode(candidate, true, 1.0);
-            if (std::int64_t(bytes.size()) <= settings.targetBytes)
-                answer = std::move(bytes);
+            answer = encode(candidate, true, 1.0, {settings.targetBytes, nullptr});
         } else {
             answer = searchJpegQuality(candidate, settings.targetBytes, stop);
         }
