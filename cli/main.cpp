@@ -36,7 +36,7 @@ void writeAll(std::FILE* stream, const std::string& text) {
 
 /// A one-line progress bar on a terminal's standard error; does nothing when disabled.
 class ProgressBar {
-public:
+  public:
     ProgressBar(bool enabled, std::size_t total) : enabled_(enabled), total_(total) {}
 
     void draw(std::size_t done, bool stopping) const {
@@ -58,13 +58,13 @@ public:
             writeAll(stderr, "\r\033[K");
     }
 
-private:
+  private:
     bool enabled_;
     std::size_t total_;
 };
 
 class Run {
-public:
+  public:
     explicit Run(const Options& options)
         : options_(options), outcomes_(options.inputs.size()),
           progress_(isatty(STDERR_FILENO) == 1, options.inputs.size()) {}
@@ -77,7 +77,8 @@ public:
             std::lock_guard lock(mutex_);
             progress_.draw(0, false);
         }
-        const std::size_t workers = std::min<std::size_t>(std::size_t(options_.jobs), options_.inputs.size());
+        const std::size_t workers =
+            std::min<std::size_t>(std::size_t(options_.jobs), options_.inputs.size());
         std::vector<std::thread> threads;
         threads.reserve(workers);
         for (std::size_t i = 0; i < workers; ++i)
@@ -97,7 +98,7 @@ public:
     bool anyFailed() const { return failed_; }
     bool anyCancelled() const { return cancelled_; }
 
-private:
+  private:
     void work() {
         for (;;) {
             const std::size_t index = next_.fetch_add(1);
@@ -170,7 +171,7 @@ private:
 /// Waits for SIGINT and SIGTERM on its own thread and stops the run at the first of them.
 /// The signals must already be blocked in every thread.
 class SignalWatcher {
-public:
+  public:
     SignalWatcher(const sigset_t& signals, Run& run)
         : signals_(signals), thread_([this, &run] { watch(run); }) {}
 
@@ -184,7 +185,7 @@ public:
     /// The signal that stopped the run, or 0.
     int received() const { return received_; }
 
-private:
+  private:
     void watch(Run& run) {
         for (;;) {
             int signal = 0;
@@ -250,4 +251,6 @@ int runTool(int argc, char** argv) {
 } // namespace
 } // namespace brimly::cli
 
-int main(int argc, char** argv) { return brimly::cli::runTool(argc, argv); }
+int main(int argc, char** argv) {
+    return brimly::cli::runTool(argc, argv);
+}

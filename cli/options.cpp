@@ -17,9 +17,13 @@ namespace {
 constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 constexpr int maxJobs = 64;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -48,9 +52,13 @@ std::optional<double> parseDouble(std::string_view text) {
     return value;
 }
 
-OptionError usage(std::string message) { return OptionError{false, std::move(message)}; }
+OptionError usage(std::string message) {
+    return OptionError{false, std::move(message)};
+}
 
-std::string inQuotes(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string inQuotes(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
 
 using Handler = std::function<std::optional<OptionError>(Options&, std::string_view)>;
 
@@ -63,64 +71,72 @@ struct OptionSpec {
 
 std::vector<OptionSpec> builtInOptions() {
     std::vector<OptionSpec> specs;
-    specs.push_back({"limit", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
-                         const auto bytes = parseByteSize(v);
-                         if (!bytes)
-                             return usage("invalid size " + inQuotes(v) +
-                                          " for --limit (use e.g. 500, 500KB or 1.5MB)");
-                         o.requirements.targetBytes = *bytes;
-                         return std::nullopt;
-                     }});
-    specs.push_back({"max-edge", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
-                         const auto edge = parseCount(v);
-                         if (!edge)
-                             return usage("invalid pixel count " + inQuotes(v) + " for --max-edge");
-                         o.requirements.maxEdge = *edge;
-                         return std::nullopt;
-                     }});
-    specs.push_back({"exact", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
-                         const auto size = parseDimensions(v);
-                         if (!size)
-                             return usage("invalid dimensions " + inQuotes(v) +
-                                          " for --exact (use WxH, e.g. 1080x1350)");
-                         o.requirements.exactWidth = size->first;
-                         o.requirements.exactHeight = size->second;
-                         return std::nullopt;
-                     }});
-    specs.push_back({"crop", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
-                         const auto crop = parseCrop(v);
-                         if (!crop)
-                             return usage("invalid position " + inQuotes(v) +
-                                          " for --crop (use X,Y, e.g. 0.5,0.3)");
-                         o.requirements.crop = *crop;
-                         return std::nullopt;
-                     }});
-    specs.push_back({"format", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
-                         const auto format = outputFormatFromRaw(v);
-                         if (!format)
-                             return usage("invalid format " + inQuotes(v) +
-                                          " for --format (use auto, jpeg or png)");
-                         o.requirements.outputFormat = *format;
-                         return std::nullopt;
-                     }});
-    specs.push_back({"output", 'o', true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
-                         if (v.empty())
-                             return usage("the output folder must not be empty");
-                         o.outputDir = std::filesystem::path(std::string(v));
-                         return std::nullopt;
-                     }});
-    specs.push_back({"jobs", 'j', true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
-                         const auto jobs = parseCount(v);
-                         if (!jobs || *jobs < 1 || *jobs > maxJobs)
-                             return usage("invalid number " + inQuotes(v) + " for --jobs (use 1–" +
-                                          std::to_string(maxJobs) + ")");
-                         o.jobs = int(*jobs);
-                         return std::nullopt;
-                     }});
-    specs.push_back({"json", 0, false, [](Options& o, std::string_view) -> std::optional<OptionError> {
-                         o.json = true;
-                         return std::nullopt;
-                     }});
+    specs.push_back(
+        {"limit", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             const auto bytes = parseByteSize(v);
+             if (!bytes)
+                 return usage("invalid size " + inQuotes(v) +
+                              " for --limit (use e.g. 500, 500KB or 1.5MB)");
+             o.requirements.targetBytes = *bytes;
+             return std::nullopt;
+         }});
+    specs.push_back(
+        {"max-edge", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             const auto edge = parseCount(v);
+             if (!edge)
+                 return usage("invalid pixel count " + inQuotes(v) + " for --max-edge");
+             o.requirements.maxEdge = *edge;
+             return std::nullopt;
+         }});
+    specs.push_back(
+        {"exact", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             const auto size = parseDimensions(v);
+             if (!size)
+                 return usage("invalid dimensions " + inQuotes(v) +
+                              " for --exact (use WxH, e.g. 1080x1350)");
+             o.requirements.exactWidth = size->first;
+             o.requirements.exactHeight = size->second;
+             return std::nullopt;
+         }});
+    specs.push_back(
+        {"crop", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             const auto crop = parseCrop(v);
+             if (!crop)
+                 return usage("invalid position " + inQuotes(v) +
+                              " for --crop (use X,Y, e.g. 0.5,0.3)");
+             o.requirements.crop = *crop;
+             return std::nullopt;
+         }});
+    specs.push_back(
+        {"format", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             const auto format = outputFormatFromRaw(v);
+             if (!format)
+                 return usage("invalid format " + inQuotes(v) +
+                              " for --format (use auto, jpeg or png)");
+             o.requirements.outputFormat = *format;
+             return std::nullopt;
+         }});
+    specs.push_back(
+        {"output", 'o', true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             if (v.empty())
+                 return usage("the output folder must not be empty");
+             o.outputDir = std::filesystem::path(std::string(v));
+             return std::nullopt;
+         }});
+    specs.push_back(
+        {"jobs", 'j', true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             const auto jobs = parseCount(v);
+             if (!jobs || *jobs < 1 || *jobs > maxJobs)
+                 return usage("invalid number " + inQuotes(v) + " for --jobs (use 1–" +
+                              std::to_string(maxJobs) + ")");
+             o.jobs = int(*jobs);
+             return std::nullopt;
+         }});
+    specs.push_back(
+        {"json", 0, false, [](Options& o, std::string_view) -> std::optional<OptionError> {
+             o.json = true;
+             return std::nullopt;
+         }});
     // --help and --version are handled by the parser loop itself.
     specs.push_back({"help", 'h', false, {}});
     specs.push_back({"version", 0, false, {}});
@@ -135,7 +151,9 @@ ParseResult failure(ParseResult result, const OptionError& error) {
 
 } // namespace
 
-FitSettings defaultSettings() { return FitSettings(1'000'000, 2560, OutputFormat::Auto, 0, 0); }
+FitSettings defaultSettings() {
+    return FitSettings(1'000'000, 2560, OutputFormat::Auto, 0, 0);
+}
 
 std::optional<std::int64_t> parseByteSize(std::string_view text) {
     std::size_t i = 0;
@@ -174,7 +192,8 @@ std::optional<std::int64_t> parseByteSize(std::string_view text) {
     // The fraction's first unitDigits digits are whole bytes; the next one rounds.
     std::int64_t fractionBytes = 0;
     for (int d = 0; d < unitDigits; ++d)
-        fractionBytes = fractionBytes * 10 + (std::size_t(d) < fraction.size() ? fraction[d] - '0' : 0);
+        fractionBytes =
+            fractionBytes * 10 + (std::size_t(d) < fraction.size() ? fraction[d] - '0' : 0);
     if (fraction.size() > std::size_t(unitDigits) && fraction[unitDigits] >= '5')
         ++fractionBytes;
     return saturatingMulAdd(whole, unitBytes, fractionBytes);
@@ -249,7 +268,8 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
                     spec = &candidate;
             }
             if (spec && !spec->takesValue && value)
-                return failure(std::move(result), usage("option " + inQuotes(shown) + " takes no value"));
+                return failure(std::move(result),
+                               usage("option " + inQuotes(shown) + " takes no value"));
         } else {
             shown = argument.substr(0, 2);
             for (const OptionSpec& candidate : specs) {
@@ -274,7 +294,8 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
         }
         if (spec->takesValue && !value) {
             if (i + 1 >= arguments.size())
-                return failure(std::move(result), usage("option " + inQuotes(shown) + " needs a value"));
+                return failure(std::move(result),
+                               usage("option " + inQuotes(shown) + " needs a value"));
             value = arguments[++i];
         }
         if (auto error = spec->apply(options, value.value_or(std::string())))
@@ -308,14 +329,16 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
 
     if (typed.crop && !settings.isExact())
         return failure(std::move(result), usage("--crop applies only with --exact"));
-    const bool exactWithoutSides = typed.exactWidth && *typed.exactWidth == 0 && *typed.exactHeight == 0;
+    const bool exactWithoutSides =
+        typed.exactWidth && *typed.exactWidth == 0 && *typed.exactHeight == 0;
     if (!settings.isValid() || !options.crop.isValid() || exactWithoutSides)
         return failure(std::move(result), OptionError{true, {}});
 
     std::error_code ec;
     if (!std::filesystem::exists(options.outputDir, ec))
-        return failure(std::move(result),
-                       usage("output folder " + inQuotes(options.outputDir.string()) + " does not exist"));
+        return failure(
+            std::move(result),
+            usage("output folder " + inQuotes(options.outputDir.string()) + " does not exist"));
     if (!std::filesystem::is_directory(options.outputDir, ec))
         return failure(std::move(result),
                        usage(inQuotes(options.outputDir.string()) + " is not a folder"));
@@ -349,7 +372,8 @@ std::string helpText(const ParserHooks& hooks) {
         "      --format FMT    auto (PNG when the image uses transparency, JPEG otherwise),\n"
         "                      jpeg (on a white background) or png; default auto\n";
     for (const ExtraOption& extra : hooks.extraOptions) {
-        std::string left = "      --" + extra.name + (extra.valueName.empty() ? "" : " " + extra.valueName);
+        std::string left =
+            "      --" + extra.name + (extra.valueName.empty() ? "" : " " + extra.valueName);
         left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
         text += left + extra.help + "\n";
     }
@@ -371,6 +395,8 @@ std::string helpText(const ParserHooks& hooks) {
     return text;
 }
 
-std::string versionLine() { return std::string("brimly-fit ") + BRIMLY_VERSION; }
+std::string versionLine() {
+    return std::string("brimly-fit ") + BRIMLY_VERSION;
+}
 
 } // namespace brimly::cli

@@ -20,7 +20,7 @@ namespace brimly::cli {
 struct RequirementArgs {
     std::optional<std::int64_t> targetBytes;
     std::optional<std::int64_t> maxEdge;
-    std::optional<std::int64_t> exactWidth;  ///< set together with exactHeight
+    std::optional<std::int64_t> exactWidth; ///< set together with exactHeight
     std::optional<std::int64_t> exactHeight;
     std::optional<OutputFormat> outputFormat;
     std::optional<CropPosition> crop;
@@ -32,11 +32,11 @@ struct Options {
     /// Requirements the typed ones are applied over. Absent means defaultSettings(); an extra
     /// option (such as a named recipe) may set it.
     std::optional<FitSettings> baseSettings;
-    FitSettings settings;       ///< resolved requirements, valid when parsing succeeded
-    CropPosition crop;          ///< resolved crop, valid when parsing succeeded
+    FitSettings settings; ///< resolved requirements, valid when parsing succeeded
+    CropPosition crop;    ///< resolved crop, valid when parsing succeeded
     std::filesystem::path outputDir;
-    std::vector<std::string> arguments;           ///< FILE arguments as typed, in order
-    std::vector<std::filesystem::path> inputs;    ///< images to fit, in order
+    std::vector<std::string> arguments;        ///< FILE arguments as typed, in order
+    std::vector<std::filesystem::path> inputs; ///< images to fit, in order
     int jobs = 1;
     bool json = false;
 };
@@ -103,7 +103,8 @@ struct ParserHooks {
 /// Parses the arguments that follow the program name. Checks, in order: option syntax and
 /// values as they come (--help and --version end parsing at once), then that files and an
 /// output folder were given, then the requirements, then that the output folder exists.
-ParseResult parseArguments(const std::vector<std::string>& arguments, const ParserHooks& hooks = {});
+ParseResult parseArguments(const std::vector<std::string>& arguments,
+                           const ParserHooks& hooks = {});
 
 /// The --help text, ending with a newline.
 std::string helpText(const ParserHooks& hooks = {});

@@ -28,7 +28,8 @@ Outcome savedOutcome(std::string source, const FitResult& result, std::filesyste
     outcome.extension = result.fileExtension;
     outcome.bytes = static_cast<std::int64_t>(result.data.size());
     outcome.originalBytes = result.originalBytes;
-    outcome.message = verifiedText(result.width, result.height, result.fileExtension, settings.targetBytes);
+    outcome.message =
+        verifiedText(result.width, result.height, result.fileExtension, settings.targetBytes);
     return outcome;
 }
 

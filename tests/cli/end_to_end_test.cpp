@@ -43,7 +43,7 @@ struct Finished {
 
 /// brimly-fit running as a child process with its standard output and error captured.
 class Process {
-public:
+  public:
     explicit Process(const std::vector<std::string>& arguments) {
         int out[2], err[2];
         if (pipe(out) != 0 || pipe(err) != 0)
@@ -85,7 +85,8 @@ public:
         while (out_.find('\n', consumed_) == std::string::npos && pump())
             ;
         const auto end = out_.find('\n', consumed_);
-        std::string line = out_.substr(consumed_, end == std::string::npos ? std::string::npos : end - consumed_);
+        std::string line =
+            out_.substr(consumed_, end == std::string::npos ? std::string::npos : end - consumed_);
         consumed_ = end == std::string::npos ? out_.size() : end + 1;
         return line;
     }
@@ -106,7 +107,7 @@ public:
         return finished;
     }
 
-private:
+  private:
     // Reads what is available from either stream; false once both are closed.
     bool pump() {
         pollfd fds[2] = {{outFd_, POLLIN, 0}, {errFd_, POLLIN, 0}};
@@ -140,7 +141,9 @@ private:
     std::size_t consumed_ = 0;
 };
 
-Finished runTool(const std::vector<std::string>& arguments) { return Process(arguments).finish(); }
+Finished runTool(const std::vector<std::string>& arguments) {
+    return Process(arguments).finish();
+}
 
 std::set<std::string> filesIn(const fs::path& dir) {
     std::set<std::string> names;
@@ -154,7 +157,7 @@ std::string invalidSettingsLine() {
 }
 
 class EndToEnd : public ::testing::Test {
-protected:
+  protected:
     test::TempDir dir;
     fs::path in = dir / "in";
     fs::path out = dir / "out";
@@ -172,8 +175,8 @@ TEST_F(EndToEnd, FitsRealPhotosToTheLimitInInputOrder) {
     test::writePhoto(in / "logo.png", 1200, 800, {.alpha = true, .transparentHalf = true});
     test::writePhoto(in / "scan.tif", 1800, 2400, {.seed = 3});
 
-    const Finished run = runTool({"--limit", "300KB", "-j", "3", "-o", out.string(), src("beach.jpg"),
-                                  src("logo.png"), src("scan.tif")});
+    const Finished run = runTool({"--limit", "300KB", "-j", "3", "-o", out.string(),
+                                  src("beach.jpg"), src("logo.png"), src("scan.tif")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, ""); // no progress bar when standard error is not a terminal
     const auto lines = run.lines();
@@ -193,15 +196,17 @@ TEST_F(EndToEnd, FitsRealPhotosToTheLimitInInputOrder) {
         const test::Decoded decoded = test::decode(bytes);
         EXPECT_EQ(decoded.loader, expected[i].loader);
         EXPECT_LE(std::max(decoded.width, decoded.height), 2560);
-        EXPECT_EQ(lines[i], src(expected[i].source) + ": Verified · " + std::to_string(decoded.width) +
-                                " × " + std::to_string(decoded.height) + " · " + expected[i].extension +
+        EXPECT_EQ(lines[i], src(expected[i].source) + ": Verified · " +
+                                std::to_string(decoded.width) + " × " +
+                                std::to_string(decoded.height) + " · " + expected[i].extension +
                                 " · ≤ 300 KB → " + dst(expected[i].written));
     }
-    EXPECT_EQ(filesIn(out), (std::set<std::string>{"beach-brimly.jpg", "logo-brimly.png", "scan-brimly.jpg"}));
+    EXPECT_EQ(filesIn(out),
+              (std::set<std::string>{"beach-brimly.jpg", "logo-brimly.png", "scan-brimly.jpg"}));
 
     // Exact mode: a second run into the same folder never overwrites, it numbers the names.
-    const Finished exact = runTool({"--exact", "600x600", "--crop", "0,0", "--format", "png", "--limit",
-                                    "2 MB", "-o", out.string(), src("beach.jpg")});
+    const Finished exact = runTool({"--exact", "600x600", "--crop", "0,0", "--format", "png",
+                                    "--limit", "2 MB", "-o", out.string(), src("beach.jpg")});
     EXPECT_EQ(exact.exitCode, 0) << exact.err;
     EXPECT_EQ(exact.out, src("beach.jpg") + ": Verified · 600 × 600 · PNG · ≤ 2 MB → " +
                              dst("beach-brimly.png") + "\n");
@@ -224,17 +229,20 @@ TEST_F(EndToEnd, FailedImagesAreReportedAndTheRestStillSaved) {
     const std::string unreadable(errorDescription(FitError::Kind::unreadable));
     EXPECT_EQ(lines[0], src("notes.jpg") + ": " + unreadable);
     EXPECT_EQ(lines[1], src("missing.jpg") + ": " + unreadable);
-    EXPECT_EQ(lines[2], src("good.jpg") + ": Verified · 800 × 600 · JPG · ≤ 1 MB → " + dst("good-brimly.jpg"));
+    EXPECT_EQ(lines[2], src("good.jpg") + ": Verified · 800 × 600 · JPG · ≤ 1 MB → " +
+                            dst("good-brimly.jpg"));
     EXPECT_EQ(filesIn(out), std::set<std::string>{"good-brimly.jpg"});
 }
 
 TEST_F(EndToEnd, JsonReportsEveryImageInInputOrder) {
-    std::vector<std::string> arguments = {"--json", "-j", "4", "--exact", "400x300", "-o", out.string()};
+    std::vector<std::string> arguments = {"--json",  "-j", "4",         "--exact",
+                                          "400x300", "-o", out.string()};
     std::vector<std::string> names;
     for (int i = 0; i < 8; ++i) {
         // Every third image is too small for the frame.
         const std::string name = "p" + std::to_string(i) + ".jpg";
-        test::writePhoto(in / name, i % 3 == 1 ? 200 : 900 + 50 * i, i % 3 == 1 ? 150 : 700, {.seed = unsigned(i)});
+        test::writePhoto(in / name, i % 3 == 1 ? 200 : 900 + 50 * i, i % 3 == 1 ? 150 : 700,
+                         {.seed = unsigned(i)});
         names.push_back(name);
         arguments.push_back(src(name));
     }
@@ -279,7 +287,8 @@ TEST_F(EndToEnd, BadOptionsAndRequirementsExitTwoWithoutWork) {
          "brimly-fit: invalid size 'lots' for --limit (use e.g. 500, 500KB or 1.5MB)\n" + hint},
         {{"--shiny", "-o", out.string(), file}, "brimly-fit: unknown option '--shiny'\n" + hint},
         {{file}, "brimly-fit: an output folder is required (-o DIR)\n" + hint},
-        {{"-o", dst("nowhere"), file}, "brimly-fit: output folder '" + dst("nowhere") + "' does not exist\n" + hint},
+        {{"-o", dst("nowhere"), file},
+         "brimly-fit: output folder '" + dst("nowhere") + "' does not exist\n" + hint},
         {{"--limit", "5", "-o", out.string(), file}, invalidSettingsLine()},
         {{"--limit", "25001", "-o", out.string(), file}, invalidSettingsLine()},
         {{"--max-edge", "32", "-o", out.string(), file}, invalidSettingsLine()},
@@ -316,7 +325,8 @@ TEST_F(EndToEnd, InterruptStopsCleanlyAndLeavesOnlyFinishedCopies) {
         SCOPED_TRACE(signal);
         const fs::path folder = out / std::to_string(signal);
         fs::create_directory(folder);
-        std::vector<std::string> arguments = {"--json", "-j", "2", "--limit", "40KB", "-o", folder.string()};
+        std::vector<std::string> arguments = {"--json", "-j",           "2", "--limit", "40KB",
+                                              "-o",     folder.string()};
         arguments.insert(arguments.end(), sources.begin(), sources.end());
 
         Process process(arguments);

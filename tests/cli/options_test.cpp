@@ -11,20 +11,14 @@ namespace {
 
 TEST(ByteSize, AcceptsNumbersOfKilobytesAndMegabytes) {
     const std::pair<const char*, std::int64_t> cases[] = {
-        {"500", 500'000},
-        {"500KB", 500'000},
-        {"500kb", 500'000},
-        {"500 Kb", 500'000},
-        {"1.5MB", 1'500'000},
-        {"1.5 mb", 1'500'000},
-        {"2 MB", 2'000'000},
-        {"0.5", 500},
-        {"25000", 25'000'000},
-        {"010", 10'000},
-        {"10.0005", 10'001},          // half a byte rounds up
-        {"10.0004999", 10'000},       // below half rounds down
-        {"1.2345675MB", 1'234'568},
-        {"0", 0},
+        {"500", 500'000},           {"500KB", 500'000},
+        {"500kb", 500'000},         {"500 Kb", 500'000},
+        {"1.5MB", 1'500'000},       {"1.5 mb", 1'500'000},
+        {"2 MB", 2'000'000},        {"0.5", 500},
+        {"25000", 25'000'000},      {"010", 10'000},
+        {"10.0005", 10'001},    // half a byte rounds up
+        {"10.0004999", 10'000}, // below half rounds down
+        {"1.2345675MB", 1'234'568}, {"0", 0},
     };
     for (const auto& [text, bytes] : cases)
         EXPECT_EQ(parseByteSize(text), bytes) << text;
@@ -33,8 +27,9 @@ TEST(ByteSize, AcceptsNumbersOfKilobytesAndMegabytes) {
 }
 
 TEST(ByteSize, RejectsEverythingElse) {
-    for (const char* text : {"", "abc", "-5", "+5", "5.", ".5", "5 ", "5  KB", " 5", "5KiB", "5GB",
-                             "5B", "5 k", "1e3", "1,000", "1.5.0", "0x10", "KB", "5KB ", "５"})
+    for (const char* text :
+         {"",    "abc", "-5",  "+5",  "5.",    ".5",    "5 ",   "5  KB", " 5",   "5KiB",
+          "5GB", "5B",  "5 k", "1e3", "1,000", "1.5.0", "0x10", "KB",    "5KB ", "５"})
         EXPECT_FALSE(parseByteSize(text).has_value()) << text;
 }
 
@@ -42,7 +37,8 @@ TEST(OtherValues, DimensionsCropAndCounts) {
     using Size = std::pair<std::int64_t, std::int64_t>;
     EXPECT_EQ(parseDimensions("1080x1350"), Size(1080, 1350));
     EXPECT_EQ(parseDimensions("64X64"), Size(64, 64));
-    for (const char* text : {"1080", "1080x", "x1350", "1080x1350x2", "-64x64", "10.5x64", "1080 x 1350", "1080×1350"})
+    for (const char* text :
+         {"1080", "1080x", "x1350", "1080x1350x2", "-64x64", "10.5x64", "1080 x 1350", "1080×1350"})
         EXPECT_FALSE(parseDimensions(text).has_value()) << text;
 
     EXPECT_EQ(parseCrop("0,1"), CropPosition(0, 1));
@@ -57,7 +53,7 @@ TEST(OtherValues, DimensionsCropAndCounts) {
 }
 
 class ParseArguments : public ::testing::Test {
-protected:
+  protected:
     test::TempDir out;
 
     // The arguments with "-o <out>" and one file appended.
@@ -93,10 +89,16 @@ TEST_F(ParseArguments, DefaultsAndEveryOption) {
         {{"--max-edge=64"}, {1'000'000, 64, OutputFormat::Auto, 0, 0}},
         {{"--max-edge", "8192"}, {1'000'000, 8192, OutputFormat::Auto, 0, 0}},
         {{"--exact", "1080x1350"}, {1'000'000, 2560, OutputFormat::Auto, 1080, 1350}},
-        {{"--exact", "64x4096", "--crop", "0,1"}, {1'000'000, 2560, OutputFormat::Auto, 64, 4096}, {0, 1}},
+        {{"--exact", "64x4096", "--crop", "0,1"},
+         {1'000'000, 2560, OutputFormat::Auto, 64, 4096},
+         {0, 1}},
         {{"--format", "png"}, {1'000'000, 2560, OutputFormat::Png, 0, 0}},
         {{"--format=jpeg", "--format", "auto"}, {1'000'000, 2560, OutputFormat::Auto, 0, 0}},
-        {{"-j4", "--json"}, {1'000'000, 2560, OutputFormat::Auto, 0, 0}, CropPosition::center, 4, true},
+        {{"-j4", "--json"},
+         {1'000'000, 2560, OutputFormat::Auto, 0, 0},
+         CropPosition::center,
+         4,
+         true},
         {{"-j", "64"}, {1'000'000, 2560, OutputFormat::Auto, 0, 0}, CropPosition::center, 64},
         {{"--jobs=2"}, {1'000'000, 2560, OutputFormat::Auto, 0, 0}, CropPosition::center, 2},
     };
@@ -133,12 +135,17 @@ TEST_F(ParseArguments, UsageErrors) {
         {{"-hv", "-o", dir, "a.jpg"}, "unknown option '-hv'"},
         {{"--json=yes", "-o", dir, "a.jpg"}, "option '--json' takes no value"},
         {{"-o", dir, "a.jpg", "--limit"}, "option '--limit' needs a value"},
-        {{"--limit", "abc", "-o", dir, "a.jpg"}, "invalid size 'abc' for --limit (use e.g. 500, 500KB or 1.5MB)"},
-        {{"--limit", "-5", "-o", dir, "a.jpg"}, "invalid size '-5' for --limit (use e.g. 500, 500KB or 1.5MB)"},
+        {{"--limit", "abc", "-o", dir, "a.jpg"},
+         "invalid size 'abc' for --limit (use e.g. 500, 500KB or 1.5MB)"},
+        {{"--limit", "-5", "-o", dir, "a.jpg"},
+         "invalid size '-5' for --limit (use e.g. 500, 500KB or 1.5MB)"},
         {{"--max-edge", "big", "-o", dir, "a.jpg"}, "invalid pixel count 'big' for --max-edge"},
-        {{"--exact", "1080", "-o", dir, "a.jpg"}, "invalid dimensions '1080' for --exact (use WxH, e.g. 1080x1350)"},
-        {{"--crop", "0.5", "-o", dir, "a.jpg"}, "invalid position '0.5' for --crop (use X,Y, e.g. 0.5,0.3)"},
-        {{"--format", "JPEG", "-o", dir, "a.jpg"}, "invalid format 'JPEG' for --format (use auto, jpeg or png)"},
+        {{"--exact", "1080", "-o", dir, "a.jpg"},
+         "invalid dimensions '1080' for --exact (use WxH, e.g. 1080x1350)"},
+        {{"--crop", "0.5", "-o", dir, "a.jpg"},
+         "invalid position '0.5' for --crop (use X,Y, e.g. 0.5,0.3)"},
+        {{"--format", "JPEG", "-o", dir, "a.jpg"},
+         "invalid format 'JPEG' for --format (use auto, jpeg or png)"},
         {{"-j", "0", "-o", dir, "a.jpg"}, "invalid number '0' for --jobs (use 1–64)"},
         {{"-j65", "-o", dir, "a.jpg"}, "invalid number '65' for --jobs (use 1–64)"},
         {{"--max-edge", "2000", "--exact", "600x600", "-o", dir, "a.jpg"},
@@ -162,16 +169,25 @@ TEST_F(ParseArguments, UsageErrors) {
 
 TEST_F(ParseArguments, RequirementsOutOfRange) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--limit", "9.999"},       {"--limit", "25000.001"}, {"--limit", "0"},
+        {"--limit", "9.999"},
+        {"--limit", "25000.001"},
+        {"--limit", "0"},
         {"--limit", "99999999999999999999MB"},
-        {"--max-edge", "63"},       {"--max-edge", "8193"},   {"--exact", "63x100"},
-        {"--exact", "100x4097"},    {"--exact", "0x0"},       {"--exact", "100x0"},
-        {"--exact", "600x600", "--crop", "1.01,0"},           {"--exact", "600x600", "--crop", "0,-0.1"},
-        {"--exact", "600x600", "--crop", "nan,0.5"},          {"--exact", "600x600", "--crop", "inf,0.5"},
+        {"--max-edge", "63"},
+        {"--max-edge", "8193"},
+        {"--exact", "63x100"},
+        {"--exact", "100x4097"},
+        {"--exact", "0x0"},
+        {"--exact", "100x0"},
+        {"--exact", "600x600", "--crop", "1.01,0"},
+        {"--exact", "600x600", "--crop", "0,-0.1"},
+        {"--exact", "600x600", "--crop", "nan,0.5"},
+        {"--exact", "600x600", "--crop", "inf,0.5"},
     };
     for (const auto& arguments : cases) {
         const ParseResult result = parse(arguments);
-        EXPECT_EQ(result.action, ParseAction::invalidSettings) << ::testing::PrintToString(arguments);
+        EXPECT_EQ(result.action, ParseAction::invalidSettings)
+            << ::testing::PrintToString(arguments);
     }
 }
 
@@ -186,13 +202,14 @@ TEST_F(ParseArguments, HelpAndVersionEndParsing) {
 TEST_F(ParseArguments, HooksAddOptionsOverWhichTypedRequirementsWin) {
     const FitSettings square(2'000'000, 0, OutputFormat::Png, 1080, 1080);
     ParserHooks hooks;
-    hooks.extraOptions.push_back({"recipe", "NAME", "apply a saved recipe",
-                                  [&](Options& o, std::string_view name) -> std::optional<OptionError> {
-                                      if (name != "square")
-                                          return OptionError{false, "no recipe named '" + std::string(name) + "'"};
-                                      o.baseSettings = square;
-                                      return std::nullopt;
-                                  }});
+    hooks.extraOptions.push_back(
+        {"recipe", "NAME", "apply a saved recipe",
+         [&](Options& o, std::string_view name) -> std::optional<OptionError> {
+             if (name != "square")
+                 return OptionError{false, "no recipe named '" + std::string(name) + "'"};
+             o.baseSettings = square;
+             return std::nullopt;
+         }});
     hooks.expandInputs = [](Options& o) -> std::optional<OptionError> {
         for (const std::string& argument : o.arguments) {
             if (argument == "empty-folder")
@@ -215,12 +232,12 @@ TEST_F(ParseArguments, HooksAddOptionsOverWhichTypedRequirementsWin) {
     const ParseResult unknown = parse({"--recipe", "round"}, hooks);
     EXPECT_EQ(unknown.action, ParseAction::usageError);
     EXPECT_EQ(unknown.message, "no recipe named 'round'");
-    const ParseResult empty =
-        parseArguments({"-o", out.path().string(), "empty-folder"}, hooks);
+    const ParseResult empty = parseArguments({"-o", out.path().string(), "empty-folder"}, hooks);
     EXPECT_EQ(empty.action, ParseAction::usageError);
     EXPECT_EQ(empty.message, "no images in 'empty-folder'");
 
-    EXPECT_NE(helpText(hooks).find("      --recipe NAME   apply a saved recipe\n"), std::string::npos);
+    EXPECT_NE(helpText(hooks).find("      --recipe NAME   apply a saved recipe\n"),
+              std::string::npos);
     EXPECT_EQ(helpText().find("--recipe"), std::string::npos);
 }
 

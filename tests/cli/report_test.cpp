@@ -30,16 +30,18 @@ TEST(Report, TextLines) {
     EXPECT_EQ(textLine(savedOutcome("in/beach.jpg", result(1600, 1067, "jpg", 480'000, 4'000'000),
                                     "out/beach-brimly.jpg", settings)),
               "in/beach.jpg: Verified · 1600 × 1067 · JPG · ≤ 500 KB → out/beach-brimly.jpg");
-    EXPECT_EQ(textLine(fitFailure("anim.gif", FitError(FitError::Kind::multipleFrames))),
-              "anim.gif: Animated and multi-page images aren’t supported. Export a single frame first.");
+    EXPECT_EQ(
+        textLine(fitFailure("anim.gif", FitError(FitError::Kind::multipleFrames))),
+        "anim.gif: Animated and multi-page images aren’t supported. Export a single frame first.");
     EXPECT_EQ(textLine(ioFailure("a.jpg", std::make_error_code(std::errc::permission_denied))),
               "a.jpg: Permission denied");
     EXPECT_EQ(textLine(cancelledOutcome("a.jpg")), "a.jpg: Cancelled");
 }
 
 TEST(Report, JsonObjectsHaveExactlyTheKeysInOrder) {
-    const std::vector<std::string> keys = {"source", "ok",    "output", "width", "height",
-                                           "extension", "bytes", "originalBytes", "error", "message"};
+    const std::vector<std::string> keys = {"source", "ok",        "output", "width",
+                                           "height", "extension", "bytes",  "originalBytes",
+                                           "error",  "message"};
     const auto parse = [&](const Outcome& outcome) {
         const std::string line = jsonLine(outcome);
         EXPECT_EQ(line.find('\n'), std::string::npos);
@@ -52,8 +54,9 @@ TEST(Report, JsonObjectsHaveExactlyTheKeysInOrder) {
     };
 
     const FitSettings settings(2'000'000, 0, OutputFormat::Png, 1080, 1080);
-    const auto saved = parse(savedOutcome("shots/a.png", result(1080, 1080, "png", 1'234'567, 9'000'000),
-                                          "out/a-brimly.png", settings));
+    const auto saved =
+        parse(savedOutcome("shots/a.png", result(1080, 1080, "png", 1'234'567, 9'000'000),
+                           "out/a-brimly.png", settings));
     EXPECT_EQ(saved["source"], "shots/a.png");
     EXPECT_EQ(saved["ok"], true);
     EXPECT_EQ(saved["output"], "out/a-brimly.png");
