@@ -36,9 +36,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The header of a file. Returns nothing when the file cannot be read, is not one of the
-/// accepted containers (JPEG, PNG, HEVC-coded HEIF, TIFF, BMP, GIF), or its header is broken.
-std::optional<Header> probeFile(const std::filesystem::path& path);
+/// An opened source file and its header. The file stays open for the life of the object, so
+/// decoding reads the file that was checked, even if its name is replaced meanwhile.
+class Source {
+public:
+    const Header& header() const;
+
+    struct Impl;
+    explicit Source(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
+    const Impl& impl() const { return *impl_; }
+
+private:
+    std::shared_ptr<const Impl> impl_;
+};
+
+/// Opens a file and reads its header without decoding pixels. Returns nothing when the file
+/// cannot be read, is not one of the accepted containers (JPEG, PNG, HEVC-coded HEIF, TIFF,
+/// BMP, GIF), or its header is broken.
+std::optional<Source> openFile(const std::filesystem::path& path);
 
 /// The header of an encoded buffer, as probeFile().
 std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size);
@@ -58,12 +73,11 @@ private:
     std::shared_ptr<const Impl> impl_;
 };
 
-/// Decodes image 0 of `path` (whose header is `header`): the full image, never an embedded
+/// Decodes image 0 of `source`: the full image, never an embedded
 /// preview, turned upright by its orientation, converted to sRGB and scaled with shrink-on-load
 /// and Lanczos so that its longest side is at most `maxSide`, never enlarged. Returns nothing
 /// when decoding fails, including truncated or corrupt data.
-std::optional<Image> decodeUpright(const std::filesystem::path& path, const Header& header,
-                                   std::int64_t maxSide);
+std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide);
 
 /// True when the image has alpha and any pixel's alpha is below 255.
 bool containsTransparency(const Image& image);
