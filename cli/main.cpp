@@ -4,19 +4,22 @@
 // Threads: the main thread parses, starts the workers and a signal-waiting thread, and joins
 // them. Workers take images in order from a shared counter, run the engine and export the
 // copy; whichever worker finishes an image prints every outcome that is now complete in input
-// order. SIGINT and SIGTERM are blocked in every thread and received only by the
-// signal-waiting thread, which requests stop on the run's stop source.
+// order. SIGINT and SIGTERM are blocked in every thread and read only by the signal-waiting
+// thread, which requests stop on the run's stop source; no work happens in a signal handler.
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <fcntl.h>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <pthread.h>
 #include <stop_token>
 #include <string>
+#include <sys/signalfd.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -169,18 +172,32 @@ class Run {
 };
 
 /// Waits for SIGINT and SIGTERM on its own thread and stops the run at the first of them.
-/// The signals must already be blocked in every thread.
+/// The signals must already be blocked in every thread; they are read from a signal file
+/// descriptor, and a pipe wakes the thread when the run is over.
 class SignalWatcher {
   public:
-    SignalWatcher(const sigset_t& signals, Run& run)
-        : signals_(signals), thread_([this, &run] { watch(run); }) {}
+    SignalWatcher(const sigset_t& signals, Run& run) {
+        signalFd_ = signalfd(-1, &signals, SFD_CLOEXEC);
+        if (signalFd_ < 0 || pipe2(wake_, O_CLOEXEC) != 0)
+            return; // the run goes on, it just cannot be stopped early
+        thread_ = std::thread([this, &run] { watch(run); });
+    }
 
     ~SignalWatcher() {
-        finished_ = true;
-        // Wakes the waiting thread; it sees finished_ and ends without stopping anything.
-        pthread_kill(thread_.native_handle(), SIGTERM);
-        thread_.join();
+        if (thread_.joinable()) {
+            const char byte = 0;
+            while (write(wake_[1], &byte, 1) < 0 && errno == EINTR)
+                ;
+            thread_.join();
+        }
+        for (int fd : {signalFd_, wake_[0], wake_[1]}) {
+            if (fd >= 0)
+                close(fd);
+        }
     }
+
+    SignalWatcher(const SignalWatcher&) = delete;
+    SignalWatcher& operator=(const SignalWatcher&) = delete;
 
     /// The signal that stopped the run, or 0.
     int received() const { return received_; }
@@ -188,21 +205,27 @@ class SignalWatcher {
   private:
     void watch(Run& run) {
         for (;;) {
-            int signal = 0;
-            if (sigwait(&signals_, &signal) != 0)
-                continue;
-            if (finished_)
+            pollfd fds[2] = {{signalFd_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+            if (poll(fds, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
                 return;
+            }
+            if (fds[1].revents != 0)
+                return;
+            signalfd_siginfo info{};
+            if (read(signalFd_, &info, sizeof info) != ssize_t(sizeof info))
+                continue;
             if (received_ == 0) {
-                received_ = signal;
+                received_ = int(info.ssi_signo);
                 run.stopSource().request_stop();
                 run.noteStopping();
             }
         }
     }
 
-    sigset_t signals_;
-    std::atomic<bool> finished_{false};
+    int signalFd_ = -1;
+    int wake_[2] = {-1, -1};
     std::atomic<int> received_{0};
     std::thread thread_;
 };

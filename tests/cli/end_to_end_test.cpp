@@ -93,7 +93,8 @@ class Process {
 
     void sendSignal(int signal) { kill(pid_, signal); }
 
-    /// Reads both streams to their end and waits for the exit.
+    /// Reads both streams to their end and waits for the exit. The output is all of it, lines
+    /// already read included.
     Finished finish() {
         while (pump())
             ;
@@ -185,9 +186,9 @@ TEST_F(EndToEnd, FitsRealPhotosToTheLimitInInputOrder) {
     const struct {
         std::string source, written, extension, loader;
     } expected[] = {
-        {"beach.jpg", "beach-brimly.jpg", "JPG", "jpegload_buffer"},
-        {"logo.png", "logo-brimly.png", "PNG", "pngload_buffer"},
-        {"scan.tif", "scan-brimly.jpg", "JPG", "jpegload_buffer"},
+        {"beach.jpg", "beach-brimly.jpg", "JPG", "VipsForeignLoadJpegBuffer"},
+        {"logo.png", "logo-brimly.png", "PNG", "VipsForeignLoadPngBuffer"},
+        {"scan.tif", "scan-brimly.jpg", "JPG", "VipsForeignLoadJpegBuffer"},
     };
     for (std::size_t i = 0; i < 3; ++i) {
         const auto bytes = test::readFile(out / expected[i].written);
@@ -232,6 +233,26 @@ TEST_F(EndToEnd, FailedImagesAreReportedAndTheRestStillSaved) {
     EXPECT_EQ(lines[2], src("good.jpg") + ": Verified · 800 × 600 · JPG · ≤ 1 MB → " +
                             dst("good-brimly.jpg"));
     EXPECT_EQ(filesIn(out), std::set<std::string>{"good-brimly.jpg"});
+}
+
+TEST_F(EndToEnd, AFolderThatRefusesFilesGivesTheSystemsDescription) {
+    // Root ignores permission bits; sysfs refuses new files even to root.
+    fs::path folder = out;
+    if (geteuid() == 0)
+        folder = "/sys/kernel";
+    else
+        fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec);
+    if (!fs::is_directory(folder))
+        GTEST_SKIP() << "no folder that refuses files";
+    test::writePhoto(in / "a.jpg", 400, 300);
+
+    const Finished run = runTool({"--json", "-o", folder.string(), src("a.jpg")});
+    EXPECT_EQ(run.exitCode, 1);
+    const auto objects = run.objects();
+    ASSERT_EQ(objects.size(), 1u) << run.out;
+    EXPECT_EQ(objects[0]["ok"], false);
+    EXPECT_EQ(objects[0]["error"], "io");
+    EXPECT_EQ(objects[0]["message"], std::make_error_code(std::errc::permission_denied).message());
 }
 
 TEST_F(EndToEnd, JsonReportsEveryImageInInputOrder) {
@@ -336,9 +357,7 @@ TEST_F(EndToEnd, InterruptStopsCleanlyAndLeavesOnlyFinishedCopies) {
         const Finished run = process.finish();
         EXPECT_EQ(run.exitCode, 128 + signal) << run.err;
 
-        std::vector<nlohmann::json> objects{nlohmann::json::parse(first)};
-        for (const auto& o : run.objects())
-            objects.push_back(o);
+        const auto objects = run.objects(); // the whole output, first line included
         ASSERT_EQ(objects.size(), sources.size());
         std::set<std::string> saved;
         std::size_t cancelled = 0;
@@ -360,7 +379,7 @@ TEST_F(EndToEnd, InterruptStopsCleanlyAndLeavesOnlyFinishedCopies) {
         for (const std::string& name : saved) {
             const auto bytes = test::readFile(folder / name);
             EXPECT_LE(bytes.size(), 40'000u);
-            EXPECT_EQ(test::decode(bytes).loader, "jpegload_buffer");
+            EXPECT_EQ(test::decode(bytes).loader, "VipsForeignLoadJpegBuffer");
         }
     }
 }
