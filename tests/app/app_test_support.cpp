@@ -10,12 +10,30 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <QTest>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace brimly::test {
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs) { return QTest::qWaitFor(done, timeoutMs); }
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
+    if (done())
+        return true;
+    // The loop sleeps until an event arrives (a worker's result wakes it at once); the timer only
+    // re-checks the condition and enforces the deadline.
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(1);
+    const QDeadlineTimer deadline(timeoutMs);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || deadline.hasExpired())
+            loop.quit();
+    });
+    check.start();
+    loop.exec();
+    return done();
+}
 
 QList<QUrl> fileUrls(const std::vector<std::filesystem::path>& paths) {
     QList<QUrl> urls;
