@@ -107,7 +107,8 @@ FitEngine FakeEngine::engine() const {
         }
         if (stop.stop_requested())
             throw Cancelled();
-        if (!startsWith(contents(url), "IMG"))
+        const std::string text = contents(url);
+        if (!startsWith(text, "IMG") && !startsWith(text, "BAD"))
             throw FitError(FitError::Kind::unreadable);
         PreviewImage image;
         image.width = 4;
@@ -147,7 +148,7 @@ FitEngine FakeEngine::engine() const {
         FitResult result;
         result.data.assign({'I', 'M', 'G'});
         if (startsWith(text, "IMGBIG"))
-            result.data.resize(1003, 'x');
+            result.data.resize(20'003, 'x');
         result.width = 160;
         result.height = 120;
         result.fileExtension = "jpg";

@@ -59,9 +59,9 @@ public:
 };
 
 /// A stand-in engine driven by file contents, so runs do not depend on image decoding:
-///  - preview: a 4 × 3 image for files whose text starts with "IMG", else `unreadable`;
+///  - preview: a 4 × 3 image for files whose text starts with "IMG" or "BAD", else `unreadable`;
 ///  - fit: files starting with "IMG" give a "jpg" result of 160 × 120 whose bytes are "IMG"
-///    (plus 1,000 bytes for files starting with "IMGBIG", larger than such a source); files
+///    (padded to 20,003 bytes for files starting with "IMGBIG"); files
 ///    starting with "BAD" fail with `targetUnreachable`, anything else with `unreadable`;
 ///  - verify: passes when the bytes start with "IMG" and fit the limit, else `verificationFailed`;
 ///  - exportResult: writes "<stem>-brimly[-n].<ext>" exclusively.
@@ -146,3 +146,6 @@ private:
 };
 
 } // namespace brimly::test
+
+// Readable test failure output for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
