@@ -268,8 +268,7 @@ TEST_F(RunTest, AWorkingCopyThatCannotBeWrittenFailsTheItem) {
     h.fitAndWait();
     EXPECT_TRUE(m.items()[0].failed);
     EXPECT_FALSE(m.items()[0].output);
-    EXPECT_FALSE(m.items()[0].state.isEmpty());
-    EXPECT_NE(m.items()[0].state, verified);
+    EXPECT_EQ(m.items()[0].state, QStringLiteral("No such file or directory"));
     EXPECT_EQ(m.message(), QStringLiteral("0 ready to save. 1 couldn’t fit; see each image for details."));
 }
 
