@@ -87,6 +87,7 @@ void EdgeButton::paintContent(QPainter& painter) {
 
 EdgeRow::EdgeRow(qint64 edge, QWidget* parent) : PlainButton(parent), edge_(edge) {
     setText(label(edge));
+    setAccessibleName(text());
     setCheckable(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFont(systemFont(kRowFont));

@@ -156,7 +156,7 @@ void Popover::paintEvent(QPaintEvent*) {
         painter.translate(0, 2);
         painter.setBrush(Qt::NoBrush);
         for (int i = kShadowMargin; i >= 1; --i) {
-            painter.setPen(QPen(QColor(20, 16, 40, 4), 2.0 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(QPen(QColor(20, 16, 40, 3), 2.0 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawPath(shape);
         }
         painter.restore();

@@ -141,7 +141,6 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent) : QDialog
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column_->setSpacing(kSpacing);
-    column_->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* title = makeLabel(QStringLiteral("Make it a recipe."), systemFont(27, QFont::Bold), Palette::ink(), this);
     title->setObjectName(QStringLiteral("recipeManagerTitle"));
@@ -236,6 +235,7 @@ void RecipeManagerView::setFeedback(const QString& text) {
     feedbackLabel_->setText(text);
     feedbackLabel_->setAccessibleName(text);
     feedbackLabel_->setVisible(!text.isEmpty());
+    fitHeight();
     // Announced at once, like a live region: the label's name is its text.
     QAccessibleEvent event(feedbackLabel_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
@@ -249,8 +249,10 @@ void RecipeManagerView::rebuildList() {
     }
     const QList<UploadRecipe>& recipes = model_.recipes();
     divider_->setVisible(!recipes.isEmpty());
-    if (recipes.isEmpty())
+    if (recipes.isEmpty()) {
+        fitHeight();
         return;
+    }
 
     list_ = new QScrollArea(this);
     list_->setObjectName(QStringLiteral("savedRecipeList"));
@@ -286,6 +288,7 @@ void RecipeManagerView::rebuildList() {
     }
     rows->addStretch(1);
     list_->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget() turns it on
     const int contentWidth = kWidth - 2 * kPadding;
     content->setFixedWidth(contentWidth);
     const int contentHeight = rows->sizeHint().height();
@@ -294,6 +297,15 @@ void RecipeManagerView::rebuildList() {
         content->setFixedWidth(contentWidth - list_->verticalScrollBar()->sizeHint().width() - 4);
     }
     column_->insertWidget(listIndex_, list_);
+    list_->show(); // at once, so the height below counts it
+    fitHeight();
+}
+
+void RecipeManagerView::fitHeight() {
+    // The sheet is exactly as tall as its content at its fixed width.
+    column_->invalidate();
+    column_->activate();
+    setFixedHeight(column_->totalHeightForWidth(kWidth));
 }
 
 } // namespace brimly

@@ -50,6 +50,7 @@ private:
     void refreshSaveButton();
     void rebuildList();
     void setFeedback(const QString& text);
+    void fitHeight();
 
     AppModel& model_;
     QLabel* summary_ = nullptr;

@@ -137,6 +137,7 @@ RecipeToolbar::RecipeToolbar(QWidget* parent) : QWidget(parent) {
 RecipeRow::RecipeRow(const UploadRecipe& recipe, QWidget* parent) : PlainButton(parent), recipe_(recipe) {
     setObjectName(QStringLiteral("recipeRow"));
     setText(fromUtf8(recipe.name));
+    setAccessibleName(text());
     setCheckable(true);
     setFont(systemFont(kRowFont));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -309,6 +310,7 @@ void RecipePicker::setRecipes(const std::vector<UploadRecipe>& examples, const Q
         }
         list->addStretch(1);
         userList_->setWidget(listContent);
+        listContent->setAutoFillBackground(false); // setWidget() turns it on
         column->addWidget(userList_);
     }
     setCurrent(current);

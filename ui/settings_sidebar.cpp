@@ -242,6 +242,7 @@ SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent) : QWidget(par
     controls->addWidget(buildFormatCard());
     controls->addStretch(1);
     scroll_->setWidget(scrollContent_);
+    scrollContent_->setAutoFillBackground(false); // setWidget() turns it on
     column->addWidget(scroll_, 1);
 
     column->addWidget(buildPrivacyNote());
@@ -332,6 +333,7 @@ SettingsCard* SettingsSidebar::buildFileSizeCard() {
         auto* chip = new SidebarChoice(chipLabel(preset), false, chips);
         chip->setObjectName(QStringLiteral("sizeChip") + QString::number(preset));
         chip->setAccessibleName(chipLabel(preset));
+        chip->setMinimumWidth(1); // the four share the card's width, narrower than their natural size if need be
         chipRow->addWidget(chip, 1);
         connect(chip, &QAbstractButton::clicked, this, [this, preset] { chooseSizePreset(preset); });
         sizeChips_[i] = chip;
@@ -498,6 +500,8 @@ void SettingsSidebar::setShowEdgePicker(bool show) {
         edgePopover_->close();
     }
 }
+
+RecipeManagerView* SettingsSidebar::recipeManager() const { return manager_.data(); }
 
 bool SettingsSidebar::showRecipes() const { return manager_ && manager_->isVisible(); }
 

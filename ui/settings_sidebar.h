@@ -65,7 +65,7 @@ public:
     void setShowRecipes(bool show);
 
     /// The open recipe manager sheet, or nullptr.
-    RecipeManagerView* recipeManager() const { return manager_; }
+    RecipeManagerView* recipeManager() const;
     Popover* recipePopover() const { return recipePopover_; }
     Popover* edgePopover() const { return edgePopover_; }
     QScrollArea* scrollArea() const { return scroll_; }
