@@ -437,8 +437,13 @@ const Header& Source::header() const { return impl_->header; }
 std::optional<Source> openFile(const std::filesystem::path& path) {
     initialise();
     auto impl = std::make_shared<Source::Impl>();
-    impl->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // Non-blocking, so that a name swapped for a FIFO cannot stall the open; only regular
+    // files are read.
+    impl->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (impl->fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    if (::fstat(impl->fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     const int fd = impl->fd;
     const Bytes bytes(fd);
