@@ -1,0 +1,64 @@
+#include "engine_checks.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "crafted_files.h"
+#include "image_fitter.h"
+
+namespace brimly::test {
+
+Decoded checkFittedCopy(const FitResult& result, const FitSettings& settings) {
+    Decoded d;
+    try {
+        d = decode(result.data);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "the copy does not decode: " << e.what();
+        return d;
+    }
+    EXPECT_EQ(d.width, result.width);
+    EXPECT_EQ(d.height, result.height);
+    EXPECT_GT(result.data.size(), 0u);
+    EXPECT_LE(std::int64_t(result.data.size()), settings.targetBytes);
+    EXPECT_NO_THROW(ImageFitter::verify(result, settings));
+
+    for (const auto& name : d.metadata) {
+        for (const char* prefix : {"exif-", "xmp", "iptc", "icc-profile", "orientation", "png-comment",
+                                   "gif-comment", "heif-", "photoshop"})
+            EXPECT_NE(name.rfind(prefix, 0), 0u) << "metadata field " << name << " in the copy";
+    }
+    if (result.fileExtension == "jpg") {
+        EXPECT_EQ(d.loader.rfind("jpegload", 0), 0u) << d.loader;
+        EXPECT_EQ(d.bands, 3);
+        for (int marker : jpegSegmentMarkers(result.data)) {
+            // APP1 (EXIF, XMP), APP2 (ICC), APP13 (IPTC), COM.
+            EXPECT_TRUE(marker != 0xE1 && marker != 0xE2 && marker != 0xED && marker != 0xFE)
+                << "JPEG segment 0x" << std::hex << marker << " in the copy";
+        }
+    } else if (result.fileExtension == "png") {
+        EXPECT_EQ(d.loader.rfind("pngload", 0), 0u) << d.loader;
+        const auto header = readPngHeader(result.data);
+        EXPECT_TRUE(header.has_value());
+        if (header) {
+            EXPECT_EQ(header->bitDepth, 8);
+            EXPECT_TRUE(header->colourType == 2 || header->colourType == 6) << header->colourType;
+            if (header->colourType == 6 && d.bands == 4) {
+                bool anyTransparent = false;
+                for (std::size_t i = 3; i < d.pixels.size() && !anyTransparent; i += 4)
+                    anyTransparent = d.pixels[i] != 255;
+                EXPECT_TRUE(anyTransparent) << "an opaque copy was written with an alpha channel";
+            }
+        }
+        for (const auto& type : pngChunkTypes(result.data)) {
+            EXPECT_TRUE(type != "eXIf" && type != "iCCP" && type != "tEXt" && type != "zTXt" &&
+                        type != "iTXt" && type != "tIME")
+                << "PNG chunk " << type << " in the copy";
+        }
+    } else {
+        ADD_FAILURE() << "unexpected extension " << result.fileExtension;
+    }
+    return d;
+}
+
+} // namespace brimly::test
