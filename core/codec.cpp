@@ -1,1 +1,713 @@
-// placeholder
+// The codec layer over libvips. This is the only file that includes vips.
+//
+// Loaders are chosen by what the file's bytes say, never by its name, and only the loaders
+// for the accepted containers are ever called; every other vips loader stays blocked.
+#include "codec.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vips/vips8>
+
+namespace brimly::codec {
+
+struct Image::Impl {
+    vips::VImage image;
+};
+
+struct Source::Impl {
+    int fd = -1;
+    Header header;
+    ~Impl() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+int Image::width() const { return impl_->image.width(); }
+int Image::height() const { return impl_->image.height(); }
+bool Image::hasAlpha() const { return impl_->image.bands() == 4; }
+
+namespace {
+
+using vips::VError;
+using vips::VImage;
+using vips::VSource;
+
+// Loader operations the engine may call. Everything else that loads is blocked.
+constexpr std::array allowedLoaders{
+    "VipsForeignLoadJpeg",  "VipsForeignLoadPng",         "VipsForeignLoadHeif",
+    "VipsForeignLoadTiff",  "VipsForeignLoadNsgif",       "VipsForeignLoadMagickBuffer",
+};
+
+void silenceWarnings(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+void initialise() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (VIPS_INIT("brimly") != 0)
+            vips_error_exit("cannot start libvips");
+        // Every image is decoded once and kept by its caller, so an operation cache would only
+        // hold memory.
+        vips_cache_set_max(0);
+        vips_cache_set_max_mem(0);
+        vips_cache_set_max_files(0);
+        vips_block_untrusted_set(TRUE);
+        vips_operation_block_set("VipsForeignLoad", TRUE);
+        // ImageMagick is only ever handed a BMP whose header was checked here first.
+        for (const char* name : allowedLoaders)
+            vips_operation_block_set(name, FALSE);
+        // Warnings about odd but decodable files would only clutter the user's terminal.
+        g_log_set_handler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
+                          silenceWarnings, nullptr);
+    });
+}
+
+// Clears vips' global error buffer after a failure so it does not grow without bound.
+void forgetError() { vips_error_clear(); }
+
+std::shared_ptr<const Image::Impl> wrap(VImage image) {
+    auto impl = std::make_shared<Image::Impl>();
+    impl->image = std::move(image);
+    return impl;
+}
+
+// ---- reading raw bytes ------------------------------------------------------------------
+
+// Reads up to `size` bytes at `offset` from a file or a buffer.
+class Bytes {
+public:
+    explicit Bytes(int fd) : fd_(fd) {}
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    std::size_t read(std::uint64_t offset, void* out, std::size_t size) const {
+        if (fd_ >= 0) {
+            std::size_t done = 0;
+            while (done < size) {
+                const ssize_t n = ::pread(fd_, static_cast<char*>(out) + done, size - done,
+                                          static_cast<off_t>(offset + done));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    break;
+                done += static_cast<std::size_t>(n);
+            }
+            return done;
+        }
+        if (offset >= size_)
+            return 0;
+        const std::size_t n = std::min<std::size_t>(size, size_ - offset);
+        std::memcpy(out, data_ + offset, n);
+        return n;
+    }
+
+private:
+    int fd_ = -1;
+    const std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+std::uint32_t be32(const std::uint8_t* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
+           std::uint32_t(p[3]);
+}
+std::uint32_t le32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+           (std::uint32_t(p[3]) << 24);
+}
+std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+
+constexpr std::uint8_t pngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+
+// ISO base media brands of HEIF files. Which codec a "mif1" file really uses is checked on
+// its header: only HEVC-coded images are accepted.
+bool isHeifBrand(std::string_view brand) {
+    static constexpr std::string_view brands[] = {"heic", "heix", "heim", "heis", "hevc",
+                                                  "hevx", "hevm", "hevs", "mif1", "msf1"};
+    return std::find(std::begin(brands), std::end(brands), brand) != std::end(brands);
+}
+
+Container sniff(const Bytes& bytes) {
+    std::uint8_t head[16] = {};
+    const std::size_t n = bytes.read(0, head, sizeof head);
+    if (n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF)
+        return Container::Jpeg;
+    if (n >= 8 && std::memcmp(head, pngSignature, 8) == 0)
+        return Container::Png;
+    if (n >= 6 && (std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0))
+        return Container::Gif;
+    if (n >= 4 && (std::memcmp(head, "II*\0", 4) == 0 || std::memcmp(head, "MM\0*", 4) == 0 ||
+                   std::memcmp(head, "II+\0", 4) == 0 || std::memcmp(head, "MM\0+", 4) == 0))
+        return Container::Tiff;
+    if (n >= 2 && head[0] == 'B' && head[1] == 'M')
+        return Container::Bmp;
+    if (n >= 12 && std::memcmp(head + 4, "ftyp", 4) == 0) {
+        // Major brand, then the compatible brands up to the end of the ftyp box.
+        const std::uint32_t boxSize = be32(head);
+        if (isHeifBrand(std::string_view(reinterpret_cast<const char*>(head + 8), 4)))
+            return Container::Heif;
+        const std::uint32_t end = std::min<std::uint32_t>(boxSize, 4096);
+        for (std::uint32_t offset = 16; offset + 4 <= end; offset += 4) {
+            char brand[4];
+            if (bytes.read(offset, brand, 4) != 4)
+                break;
+            if (isHeifBrand(std::string_view(brand, 4)))
+                return Container::Heif;
+        }
+    }
+    return Container::Unknown;
+}
+
+// BMP: the file header and the size fields of the DIB header, read here so that ImageMagick
+// only ever sees a file whose claimed size has been checked.
+std::optional<Header> bmpHeader(const Bytes& bytes) {
+    std::uint8_t h[26] = {};
+    if (bytes.read(0, h, sizeof h) != sizeof h)
+        return std::nullopt;
+    const std::uint32_t dibSize = le32(h + 14);
+    Header header;
+    header.type = Container::Bmp;
+    header.frames = 1;
+    if (dibSize == 12) { // BITMAPCOREHEADER
+        header.width = le16(h + 18);
+        header.height = le16(h + 20);
+    } else if (dibSize >= 40 && dibSize <= 256) { // BITMAPINFOHEADER and its successors
+        header.width = static_cast<std::int32_t>(le32(h + 18));
+        const auto height = static_cast<std::int32_t>(le32(h + 22));
+        header.height = height == INT32_MIN ? 0 : std::abs(height); // negative = top-down rows
+    } else {
+        return std::nullopt;
+    }
+    return header;
+}
+
+struct PngFacts {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::int64_t frames = 1;
+};
+
+// PNG: the size from IHDR, and the frame count of an animated PNG from its acTL chunk, which
+// libpng ignores. Chunks are walked up to the first IDAT.
+std::optional<PngFacts> pngFacts(const Bytes& bytes) {
+    std::uint8_t ihdr[8 + 8 + 8] = {};
+    if (bytes.read(0, ihdr, sizeof ihdr) != sizeof ihdr || std::memcmp(ihdr + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    PngFacts facts;
+    facts.width = be32(ihdr + 16);
+    facts.height = be32(ihdr + 20);
+    std::uint64_t offset = 8;
+    for (int chunk = 0; chunk < 100000; ++chunk) {
+        std::uint8_t head[12];
+        if (bytes.read(offset, head, 8) != 8)
+            break;
+        const std::uint32_t length = be32(head);
+        if (std::memcmp(head + 4, "IDAT", 4) == 0 || std::memcmp(head + 4, "IEND", 4) == 0)
+            break;
+        if (std::memcmp(head + 4, "acTL", 4) == 0 && length >= 8) {
+            std::uint8_t actl[4];
+            if (bytes.read(offset + 8, actl, 4) == 4)
+                facts.frames = std::max<std::int64_t>(1, be32(actl));
+            break;
+        }
+        offset += 12ull + length;
+    }
+    return facts;
+}
+
+int intField(const VImage& image, const char* name, int fallback) {
+    if (image.get_typeof(name) == 0)
+        return fallback;
+    try {
+        return image.get_int(name);
+    } catch (const VError&) {
+        forgetError();
+        return fallback;
+    }
+}
+
+vips::VOption* loadOptions(VipsAccess access) {
+    return VImage::option()->set("access", access)->set("fail_on", VIPS_FAIL_ON_ERROR);
+}
+
+// Opens the primary image of a source with the loader for its container.
+VImage loadSource(const VSource& source, Container type, VipsAccess access, int jpegShrink = 1) {
+    switch (type) {
+    case Container::Jpeg:
+        return VImage::jpegload_source(source, loadOptions(access)->set("shrink", jpegShrink));
+    case Container::Png:
+        // Text chunk limits only guard metadata, which is never kept.
+        return VImage::pngload_source(source, loadOptions(access)->set("unlimited", true));
+    case Container::Tiff:
+        return VImage::tiffload_source(source, loadOptions(access));
+    case Container::Gif:
+        return VImage::gifload_source(source, loadOptions(access));
+    case Container::Heif:
+        // The primary image, never its embedded thumbnail; the size limits that matter are
+        // checked before decoding, so libheif's own cap must not refuse what they allow.
+        return VImage::heifload_source(
+            source, loadOptions(access)->set("thumbnail", false)->set("unlimited", true));
+    case Container::Bmp:
+    case Container::Unknown:
+        break;
+    }
+    throw VError("no source loader");
+}
+
+std::optional<std::vector<std::uint8_t>> readAll(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size < 0)
+        return std::nullopt;
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(st.st_size));
+    if (Bytes(fd).read(0, data.data(), data.size()) != data.size())
+        return std::nullopt;
+    return data;
+}
+
+std::optional<Header> probe(const Bytes& bytes, const std::function<VImage()>& open) {
+    Header header;
+    header.type = sniff(bytes);
+    switch (header.type) {
+    case Container::Unknown:
+        return std::nullopt;
+    case Container::Bmp:
+        return bmpHeader(bytes);
+    default:
+        break;
+    }
+    std::optional<PngFacts> png;
+    if (header.type == Container::Png) {
+        png = pngFacts(bytes);
+        if (!png)
+            return std::nullopt;
+        // A header that claims more pixels than could ever be processed is answered from IHDR
+        // alone, so the decoder never sees it.
+        if (png->width > 100'000 || png->height > 100'000 || png->width * png->height > 100'000'000) {
+            header.width = png->width;
+            header.height = png->height;
+            header.frames = png->frames;
+            return header;
+        }
+    }
+    try {
+        const VImage image = open();
+        header.width = image.width();
+        header.height = image.height();
+        header.frames = std::max(1, intField(image, VIPS_META_N_PAGES, 1));
+        header.orientation = intField(image, VIPS_META_ORIENTATION, 1);
+        if (header.type == Container::Heif) {
+            const char* compression = nullptr;
+            if (image.get_typeof("heif-compression") == 0 ||
+                vips_image_get_string(image.get_image(), "heif-compression", &compression) != 0 ||
+                std::string_view(compression) != "hevc")
+                return std::nullopt;
+        }
+        if (png) {
+            header.width = png->width;
+            header.height = png->height;
+            header.frames = png->frames;
+        }
+    } catch (const VError&) {
+        forgetError();
+        return std::nullopt;
+    }
+    return header;
+}
+
+// A fresh vips source reading the descriptor from its start. Sources made this way are used
+// one after another, never at the same time, so the shared file offset is never contended.
+VSource sourceAt(int fd) {
+    ::lseek(fd, 0, SEEK_SET);
+    return VSource::new_from_descriptor(fd);
+}
+
+// libjpeg can shrink by 2, 4 or 8 while decoding. Block shrinking sharpens, so leave at
+// least a factor of two for the Lanczos resize that follows.
+int jpegShrinkFor(double factor) {
+    if (factor >= 16)
+        return 8;
+    if (factor >= 8)
+        return 4;
+    if (factor >= 4)
+        return 2;
+    return 1;
+}
+
+int colourBands(const VImage& image) {
+    switch (image.interpretation()) {
+    case VIPS_INTERPRETATION_CMYK:
+        return 4;
+    case VIPS_INTERPRETATION_B_W:
+    case VIPS_INTERPRETATION_GREY16:
+        return 1;
+    default:
+        return image.bands() >= 3 ? 3 : 1;
+    }
+}
+
+// Alpha as 8 bits: 16-bit alpha keeps its top byte, anything else is clipped.
+VImage alphaToByte(const VImage& alpha) {
+    if (alpha.format() == VIPS_FORMAT_UCHAR)
+        return alpha;
+    if (alpha.format() == VIPS_FORMAT_USHORT)
+        return (alpha >> 8).cast(VIPS_FORMAT_UCHAR);
+    if (alpha.format() == VIPS_FORMAT_FLOAT || alpha.format() == VIPS_FORMAT_DOUBLE)
+        return (alpha * 255.0).cast(VIPS_FORMAT_UCHAR);
+    return alpha.cast(VIPS_FORMAT_UCHAR);
+}
+
+// The colour bands as 8-bit sRGB: an embedded profile is honoured, CMYK without one uses a
+// standard CMYK profile, grey, 16-bit and other spaces are converted.
+VImage colourToSrgb(VImage colour) {
+    const bool hasProfile = colour.get_typeof(VIPS_META_ICC_NAME) != 0;
+    const bool cmyk = colour.interpretation() == VIPS_INTERPRETATION_CMYK;
+    if (hasProfile || cmyk) {
+        try {
+            auto options = VImage::option()->set("embedded", hasProfile)->set("depth", 8)->set(
+                "intent", VIPS_INTENT_RELATIVE);
+            if (cmyk)
+                options->set("input_profile", "cmyk");
+            else
+                options->set("input_profile", "srgb");
+            colour = colour.icc_transform("srgb", options);
+        } catch (const VError&) {
+            // A broken profile: fall back to the plain conversion below.
+            forgetError();
+        }
+    }
+    if (colour.interpretation() != VIPS_INTERPRETATION_sRGB || colour.bands() != 3)
+        colour = colour.colourspace(VIPS_INTERPRETATION_sRGB);
+    if (colour.bands() > 3)
+        colour = colour.extract_band(0, VImage::option()->set("n", 3));
+    if (colour.format() != VIPS_FORMAT_UCHAR)
+        colour = colour.cast(VIPS_FORMAT_UCHAR);
+    return colour;
+}
+
+VImage materialise(const VImage& image) {
+    return image.copy_memory().copy(
+        VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+}
+
+// Resamples to exactly width × height. Alpha is premultiplied while resampling so that
+// transparent pixels do not bleed their colour into their neighbours.
+VImage resample(const VImage& in, int width, int height) {
+    if (in.width() == width && in.height() == height)
+        return in;
+    const bool alpha = in.bands() == 4;
+    VImage image = alpha ? in.premultiply() : in;
+    image = image.resize(double(width) / in.width(),
+                         VImage::option()
+                             ->set("vscale", double(height) / in.height())
+                             ->set("kernel", VIPS_KERNEL_LANCZOS3));
+    if (alpha)
+        image = image.unpremultiply();
+    image = image.cast(VIPS_FORMAT_UCHAR);
+    // The resizer rounds each side to the nearest pixel; settle any last-pixel difference.
+    if (image.width() != width || image.height() != height) {
+        image = image.embed(0, 0, std::max(width, image.width()), std::max(height, image.height()),
+                            VImage::option()->set("extend", VIPS_EXTEND_COPY));
+        image = image.extract_area(0, 0, width, height);
+    }
+    return image;
+}
+
+} // namespace
+
+// ---- headers ----------------------------------------------------------------------------
+
+const Header& Source::header() const { return impl_->header; }
+
+std::optional<Source> openFile(const std::filesystem::path& path) {
+    initialise();
+    auto impl = std::make_shared<Source::Impl>();
+    impl->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (impl->fd < 0)
+        return std::nullopt;
+    const int fd = impl->fd;
+    const Bytes bytes(fd);
+    const auto header = probe(bytes, [&] {
+        return loadSource(sourceAt(fd), sniff(bytes), VIPS_ACCESS_SEQUENTIAL);
+    });
+    if (!header)
+        return std::nullopt;
+    impl->header = *header;
+    return Source(std::move(impl));
+}
+
+std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size) {
+    initialise();
+    if (data == nullptr || size == 0)
+        return std::nullopt;
+    const Bytes bytes(data, size);
+    return probe(bytes, [&] {
+        return loadSource(VSource::new_from_memory(data, size), sniff(bytes), VIPS_ACCESS_SEQUENTIAL);
+    });
+}
+
+// ---- decoding ---------------------------------------------------------------------------
+
+std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide) {
+    initialise();
+    const Header& header = source.header();
+    const int fd = source.impl().fd;
+    if (maxSide < 1 || header.width < 1 || header.height < 1)
+        return std::nullopt;
+    try {
+        const std::int64_t longest = std::max(header.width, header.height);
+        const std::int64_t target = std::min(maxSide, longest);
+
+        VImage in;
+        if (header.type == Container::Bmp) {
+            // ImageMagick reads from memory so that nothing in the file's name is interpreted.
+            auto data = readAll(fd);
+            if (!data)
+                return std::nullopt;
+            VipsBlob* blob = vips_blob_new(nullptr, data->data(), data->size());
+            try {
+                in = VImage::magickload_buffer(blob, VImage::option()->set("n", 1));
+            } catch (...) {
+                vips_area_unref(VIPS_AREA(blob));
+                throw;
+            }
+            vips_area_unref(VIPS_AREA(blob));
+            // The loader reads everything now; the buffer may then go.
+            in = in.copy_memory();
+        } else {
+            const int shrink = header.type == Container::Jpeg
+                                   ? jpegShrinkFor(double(longest) / double(target))
+                                   : 1;
+            in = loadSource(sourceAt(fd), header.type, VIPS_ACCESS_SEQUENTIAL, shrink);
+        }
+        // The file may have changed since its header was read: never decode more than that
+        // header promised.
+        if (in.width() > header.width || in.height() > header.height)
+            return std::nullopt;
+
+        // Split off alpha, bring colour to 8-bit sRGB, then join them again.
+        const int bands = colourBands(in);
+        const bool alpha = in.bands() > bands;
+        VImage colour = in.bands() > bands ? in.extract_band(0, VImage::option()->set("n", bands)) : in;
+        VImage image = colourToSrgb(colour);
+        if (alpha)
+            image = image.bandjoin(alphaToByte(in.extract_band(bands)));
+
+        // Scale to the working size; the longest side rounds to exactly `target`.
+        const int inLongest = std::max(image.width(), image.height());
+        if (inLongest > target) {
+            const double scale = double(target) / double(inLongest);
+            const int w = std::max(1, int(std::lround(image.width() * scale)));
+            const int h = std::max(1, int(std::lround(image.height() * scale)));
+            image = resample(image, w, h);
+        }
+        image = image.copy_memory();
+
+        // Turning upright works on the small image in memory.
+        const int orientation = intField(in, VIPS_META_ORIENTATION, 1);
+        if (orientation > 1 && orientation <= 8) {
+            image.set(VIPS_META_ORIENTATION, orientation);
+            image = image.autorot();
+        }
+        return Image(wrap(materialise(image)));
+    } catch (const VError&) {
+        forgetError();
+        return std::nullopt;
+    }
+}
+
+// ---- drawing ----------------------------------------------------------------------------
+
+bool containsTransparency(const Image& image) {
+    if (!image.hasAlpha())
+        return false;
+    try {
+        return image.impl().image.extract_band(3).min() < 255.0;
+    } catch (const VError& e) {
+        forgetError();
+        throw CodecError(e.what());
+    }
+}
+
+Image flattenOnWhite(const Image& image) {
+    if (!image.hasAlpha())
+        return image;
+    try {
+        const VImage flat = image.impl().image.flatten(
+            VImage::option()->set("background", std::vector<double>{255, 255, 255}));
+        return Image(wrap(materialise(flat.cast(VIPS_FORMAT_UCHAR))));
+    } catch (const VError& e) {
+        forgetError();
+        throw CodecError(e.what());
+    }
+}
+
+Image resized(const Image& image, int width, int height) {
+    if (width < 1 || height < 1)
+        throw CodecError("empty canvas");
+    if (image.width() == width && image.height() == height)
+        return image;
+    try {
+        return Image(wrap(materialise(resample(image.impl().image, width, height))));
+    } catch (const VError& e) {
+        forgetError();
+        throw CodecError(e.what());
+    }
+}
+
+Image coverCrop(const Image& image, int width, int height, double x, double y) {
+    if (width < 1 || height < 1 || image.width() < 1 || image.height() < 1)
+        throw CodecError("empty canvas");
+    const double k = std::max(double(width) / image.width(), double(height) / image.height());
+    const int scaledWidth = std::max(width, int(std::lround(image.width() * k)));
+    const int scaledHeight = std::max(height, int(std::lround(image.height() * k)));
+    try {
+        const VImage scaled = resample(image.impl().image, scaledWidth, scaledHeight);
+        const int left = int(std::lround(std::clamp(x, 0.0, 1.0) * (scaledWidth - width)));
+        const int top = int(std::lround(std::clamp(y, 0.0, 1.0) * (scaledHeight - height)));
+        return Image(wrap(materialise(scaled.extract_area(left, top, width, height))));
+    } catch (const VError& e) {
+        forgetError();
+        throw CodecError(e.what());
+    }
+}
+
+// ---- encoding ---------------------------------------------------------------------------
+
+int jpegQuality(double quality) {
+    // The small epsilon keeps halves such as 0.695 from rounding down through binary error.
+    return int(std::clamp<long>(std::lround(quality * 100.0 + 1e-9), 1, 100));
+}
+
+namespace {
+
+// Collects encoded bytes in memory and refuses further writes once the output has grown past
+// its budget or the encoding was abandoned; the encoder then stops with an error.
+class BudgetTarget {
+public:
+    explicit BudgetTarget(const EncodeLimits& limits) : limits_(limits) {
+        VipsTargetCustom* custom = vips_target_custom_new();
+        g_signal_connect(custom, "write", G_CALLBACK(&BudgetTarget::onWrite), this);
+        target_ = vips::VTarget(VIPS_TARGET(custom));
+    }
+
+    const vips::VTarget& target() const { return target_; }
+    bool stopped() const { return stopped_; }
+    std::vector<std::uint8_t> take() { return std::move(bytes_); }
+
+private:
+    static gint64 onWrite(VipsTargetCustom*, const void* data, gint64 length, BudgetTarget* self) {
+        const auto& limits = self->limits_;
+        const bool abandoned = limits.abandon && limits.abandon->load(std::memory_order_relaxed);
+        const bool overBudget =
+            limits.budget >= 0 && std::int64_t(self->bytes_.size()) + length > limits.budget;
+        if (abandoned || overBudget) {
+            self->stopped_ = true;
+            return -1;
+        }
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        self->bytes_.insert(self->bytes_.end(), p, p + length);
+        return length;
+    }
+
+    EncodeLimits limits_;
+    vips::VTarget target_{nullptr};
+    std::vector<std::uint8_t> bytes_;
+    bool stopped_ = false;
+};
+
+// Called as the encoder pulls pixels: an abandoned encoding is killed here, long before it
+// would write its first byte (a progressive encoder writes only when it has seen every row).
+void onEval(VipsImage* image, VipsProgress*, const std::atomic<bool>* abandon) {
+    if (abandon->load(std::memory_order_relaxed))
+        vips_image_set_kill(image, TRUE);
+}
+
+template <typename Save>
+std::optional<std::vector<std::uint8_t>> encodeWith(const Image& image, const EncodeLimits& limits,
+                                                    Save&& save) {
+    BudgetTarget sink(limits);
+    try {
+        // Each encoding reads through its own header, so killing one leaves the others alone.
+        VImage own = image.impl().image.copy();
+        if (limits.abandon) {
+            vips_image_set_progress(own.get_image(), TRUE);
+            g_signal_connect(own.get_image(), "eval", G_CALLBACK(&onEval),
+                             const_cast<std::atomic<bool>*>(limits.abandon));
+        }
+        save(own, sink.target());
+        if (vips_image_iskilled(own.get_image()))
+            return std::nullopt;
+    } catch (const VError& e) {
+        forgetError();
+        if (sink.stopped() || (limits.abandon && limits.abandon->load()))
+            return std::nullopt;
+        throw CodecError(e.what());
+    }
+    if (sink.stopped())
+        return std::nullopt;
+    return sink.take();
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double quality,
+                                                    const EncodeLimits& limits) {
+    if (image.hasAlpha())
+        throw CodecError("JPEG has no alpha");
+    return encodeWith(image, limits, [&](const VImage& own, const vips::VTarget& target) {
+        // Chroma is always subsampled 4:2:0: libjpeg would otherwise switch to 4:4:4 at high
+        // quality by itself and make sizes jump, which the quality search must not see.
+        // Progressive scans with optimised tables make the same pixels about 5 % smaller.
+        own.jpegsave_target(
+            target, VImage::option()
+                        ->set("Q", jpegQuality(quality))
+                        ->set("optimize_coding", true)
+                        ->set("interlace", true)
+                        ->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON)
+                        ->set("strip", true));
+    });
+}
+
+std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const EncodeLimits& limits) {
+    return encodeWith(image, limits, [&](const VImage& own, const vips::VTarget& target) {
+        // zlib level 6 with adaptive row filters: close to the smallest lossless output at a
+        // fraction of the time of level 9.
+        own.pngsave_target(target, VImage::option()
+                                                      ->set("compression", 6)
+                                                      ->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL)
+                                                      ->set("strip", true));
+    });
+}
+
+PreviewImage toPreview(const Image& image) {
+    PreviewImage preview;
+    const VImage& vi = image.impl().image;
+    preview.width = vi.width();
+    preview.height = vi.height();
+    preview.channels = vi.bands();
+    const std::size_t size = std::size_t(preview.width) * preview.height * preview.channels;
+    preview.pixels.resize(size);
+    try {
+        std::size_t written = 0;
+        void* memory = vi.write_to_memory(&written);
+        std::memcpy(preview.pixels.data(), memory, std::min(written, size));
+        g_free(memory);
+    } catch (const VError& e) {
+        forgetError();
+        throw CodecError(e.what());
+    }
+    return preview;
+}
+
+} // namespace brimly::codec

@@ -5,6 +5,7 @@
 // called from any thread; an Image is immutable once made and may be shared between threads.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -36,9 +37,24 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The header of a file. Returns nothing when the file cannot be read, is not one of the
-/// accepted containers (JPEG, PNG, HEVC-coded HEIF, TIFF, BMP, GIF), or its header is broken.
-std::optional<Header> probeFile(const std::filesystem::path& path);
+/// An opened source file and its header. The file stays open for the life of the object, so
+/// decoding reads the file that was checked, even if its name is replaced meanwhile.
+class Source {
+public:
+    const Header& header() const;
+
+    struct Impl;
+    explicit Source(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
+    const Impl& impl() const { return *impl_; }
+
+private:
+    std::shared_ptr<const Impl> impl_;
+};
+
+/// Opens a file and reads its header without decoding pixels. Returns nothing when the file
+/// cannot be read, is not one of the accepted containers (JPEG, PNG, HEVC-coded HEIF, TIFF,
+/// BMP, GIF), or its header is broken.
+std::optional<Source> openFile(const std::filesystem::path& path);
 
 /// The header of an encoded buffer, as probeFile().
 std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size);
@@ -58,12 +74,11 @@ private:
     std::shared_ptr<const Impl> impl_;
 };
 
-/// Decodes image 0 of `path` (whose header is `header`): the full image, never an embedded
+/// Decodes image 0 of `source`: the full image, never an embedded
 /// preview, turned upright by its orientation, converted to sRGB and scaled with shrink-on-load
 /// and Lanczos so that its longest side is at most `maxSide`, never enlarged. Returns nothing
 /// when decoding fails, including truncated or corrupt data.
-std::optional<Image> decodeUpright(const std::filesystem::path& path, const Header& header,
-                                   std::int64_t maxSide);
+std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide);
 
 /// True when the image has alpha and any pixel's alpha is below 255.
 bool containsTransparency(const Image& image);
@@ -78,15 +93,24 @@ Image resized(const Image& image, int width, int height);
 /// (`x`, `y`) in 0…1: 0 shows the left/top edge, 1 the right/bottom edge.
 Image coverCrop(const Image& image, int width, int height, double x, double y);
 
-/// Baseline-compatible progressive JPEG with optimised Huffman tables, 4:2:0 chroma and no
-/// metadata. `quality` 0…1 maps to the encoder's Q as round(quality × 100), clamped to 1…100.
-/// The image must be opaque.
-std::vector<std::uint8_t> encodeJpeg(const Image& image, double quality);
+/// Limits on one encoding. An encoding that would grow past `budget` bytes, or that is
+/// abandoned through `abandon`, stops as soon as that is noticed and yields nothing: the
+/// search only needs to know that it does not fit.
+struct EncodeLimits {
+    std::int64_t budget = -1;                       ///< largest useful size; -1 for none
+    const std::atomic<bool>* abandon = nullptr;     ///< set by another thread to stop early
+};
 
-/// Lossless PNG, no metadata, with or without alpha as the image has it.
-std::vector<std::uint8_t> encodePng(const Image& image);
+/// Progressive JPEG with optimised Huffman tables, 4:2:0 chroma and no metadata. `quality`
+/// 0…1 maps to the encoder's Q as jpegQuality(). The image must be opaque. Returns nothing
+/// when the limits stopped it; throws CodecError when encoding fails.
+std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double quality,
+                                                    const EncodeLimits& limits = {});
 
-/// The libjpeg quality factor used for an engine quality.
+/// Lossless PNG, no metadata, with or without alpha as the image has it. Limits as encodeJpeg().
+std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const EncodeLimits& limits = {});
+
+/// The libjpeg quality factor for an engine quality: round(quality × 100), clamped to 1…100.
 int jpegQuality(double quality);
 
 /// The pixels of the image, interleaved.

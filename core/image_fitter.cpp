@@ -1,16 +1,441 @@
-// Temporary stand-ins until the engine lands; every call refuses.
+// The fit search, verification and previews.
 #include "image_fitter.h"
 
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <map>
+#include <memory>
+#include <thread>
+#include <optional>
+#include <system_error>
+
+#include "codec.h"
+#include "search_strategy.h"
+
 namespace brimly {
-FitResult ImageFitter::fit(const std::filesystem::path&, const FitSettings&, const CropPosition&, std::stop_token) {
-    throw FitError(FitError::Kind::unreadable);
+
+namespace {
+
+using Kind = FitError::Kind;
+
+std::atomic<SearchStrategy> currentStrategy{SearchStrategy::Speculative};
+
+constexpr std::int64_t maxFileBytes = 250'000'000;
+constexpr std::int64_t maxSidePixels = 100'000;
+constexpr std::int64_t maxPixels = 100'000'000;
+constexpr std::int64_t uncappedLongestSide = 8192; // the longest side when maxEdge is 0
+constexpr std::int64_t exactExtraPixels = 2;
+constexpr std::int64_t processingLimitPixels = 64'000'000;
+constexpr double firstQuality = 0.94;
+constexpr double qualityFloor = 0.45;
+constexpr int bisectionSteps = 9;
+constexpr std::int64_t smallestUsefulSide = 64;
+constexpr int maxSizeAttempts = 32;
+constexpr std::int64_t maxPreviewEdge = 1600;
+
+[[noreturn]] void fail(Kind kind) { throw FitError(kind); }
+
+void checkCancelled(const std::stop_token& stop) {
+    if (stop.stop_requested())
+        throw Cancelled();
 }
-void ImageFitter::verify(const FitResult&, const FitSettings&) { throw FitError(FitError::Kind::verificationFailed); }
-PreviewImage ImageFitter::preview(const std::filesystem::path&, std::int64_t, std::stop_token) {
-    throw FitError(FitError::Kind::unreadable);
+
+struct ValidatedSource {
+    codec::Source source;
+    std::int64_t fileSize;
+    std::int64_t width;  // stored, before orientation
+    std::int64_t height; // stored, before orientation
+};
+
+// The one gate every source passes before any pixel is decoded. Only file attributes and
+// headers are read.
+ValidatedSource validatedSource(const std::filesystem::path& url) {
+    if (url.empty())
+        fail(Kind::unreadable);
+    std::error_code ec;
+    const auto status = std::filesystem::status(url, ec);
+    if (ec)
+        fail(Kind::unreadable);
+    if (!std::filesystem::is_regular_file(status))
+        fail(Kind::unreadable);
+    const auto size = std::filesystem::file_size(url, ec);
+    if (ec || size > std::uintmax_t(maxFileBytes))
+        fail(ec ? Kind::unreadable : Kind::tooLarge);
+
+    auto source = codec::openFile(url);
+    if (!source)
+        fail(Kind::unreadable);
+    const codec::Header& header = source->header();
+    if (header.width <= 0 || header.height <= 0)
+        fail(Kind::unreadable);
+    if (header.width > maxSidePixels || header.height > maxSidePixels ||
+        header.width * header.height > maxPixels)
+        fail(Kind::tooLarge);
+    if (header.frames != 1)
+        fail(Kind::multipleFrames);
+    return {std::move(*source), std::int64_t(size), header.width, header.height};
 }
-std::filesystem::path ImageFitter::exportResult(const FitResult&, std::string_view, const std::filesystem::path&) {
-    throw std::filesystem::filesystem_error("not yet", std::make_error_code(std::errc::not_supported));
+
+// A codec failure while drawing or encoding is always reported as cannotEncode.
+template <typename F>
+auto drawing(F&& f) -> decltype(f()) {
+    try {
+        return f();
+    } catch (const codec::CodecError&) {
+        fail(Kind::cannotEncode);
+    }
 }
-std::string ImageFitter::resultStem(std::string_view) { return "image"; }
+
+// One encoding under the search's size limit: the bytes when they fit, nothing when they do
+// not (the encoder stops as soon as the output passes the limit).
+std::optional<std::vector<std::uint8_t>> encode(const codec::Image& image, bool png, double quality,
+                                                const codec::EncodeLimits& limits) {
+    return drawing([&] {
+        return png ? codec::encodePng(image, limits) : codec::encodeJpeg(image, quality, limits);
+    });
+}
+
+bool imageContainsTransparency(const codec::Image& image) {
+    return drawing([&] { return codec::containsTransparency(image); });
+}
+
+// ceil(numerator × value / denominator) for non-negative integers.
+std::int64_t ceilScaled(std::int64_t value, std::int64_t numerator, std::int64_t denominator) {
+    return (numerator * value + denominator - 1) / denominator;
+}
+
+// Cores and memory that encodings guessed ahead of need may use, shared by every fit in the
+// process. A fit's own thread always counts as busy, so fits running side by side (several
+// images at once) leave no room for guessing and cost no extra work.
+class SpareCapacity {
+public:
+    static SpareCapacity& shared() {
+        static SpareCapacity instance;
+        return instance;
+    }
+
+    void enterFit() { busy_.fetch_add(1); }
+    void leaveFit() { busy_.fetch_sub(1); }
+
+    // Claims one core and `pixels` of working memory for an extra encoding, if both are free.
+    bool tryClaim(std::int64_t pixels) {
+        int busy = busy_.load();
+        do {
+            if (busy >= cores_)
+                return false;
+        } while (!busy_.compare_exchange_weak(busy, busy + 1));
+        std::int64_t used = pixels_.load();
+        do {
+            if (used + pixels > maxPixelsInFlight) {
+                busy_.fetch_sub(1);
+                return false;
+            }
+        } while (!pixels_.compare_exchange_weak(used, used + pixels));
+        return true;
+    }
+
+    void release(std::int64_t pixels) {
+        pixels_.fetch_sub(pixels);
+        busy_.fetch_sub(1);
+    }
+
+private:
+    // A progressive JPEG encoder holds every coefficient of the image until it finishes, so
+    // extra encodings of large images would multiply the memory a fit needs.
+    static constexpr std::int64_t maxPixelsInFlight = 24'000'000;
+
+    SpareCapacity() : cores_(std::max(1, int(std::thread::hardware_concurrency()))) {}
+
+    const int cores_;
+    std::atomic<int> busy_{0};
+    std::atomic<std::int64_t> pixels_{0};
+};
+
+class FitInProgress {
+public:
+    FitInProgress() { SpareCapacity::shared().enterFit(); }
+    ~FitInProgress() { SpareCapacity::shared().leaveFit(); }
+    FitInProgress(const FitInProgress&) = delete;
+    FitInProgress& operator=(const FitInProgress&) = delete;
+};
+
+// The JPEG encodings of one candidate. Each effective encoder quality is encoded at most once,
+// and while the search waits for one encoding, the ones it may need next run on spare cores.
+// Only whether an encoding fits decides the search's path, so the answer is exactly the one of
+// trying the qualities one after another.
+class JpegTrials {
+public:
+    JpegTrials(const codec::Image& candidate, std::int64_t targetBytes)
+        : candidate_(candidate), targetBytes_(targetBytes),
+          sequential_(searchStrategy() == SearchStrategy::Sequential),
+          pixels_(std::int64_t(candidate.width()) * candidate.height()) {}
+
+    ~JpegTrials() {
+        for (auto& [q, trial] : trials_)
+            trial->abandon.store(true);
+        for (auto& [q, trial] : trials_)
+            if (trial->running.valid())
+                trial->running.wait();
+    }
+
+    JpegTrials(const JpegTrials&) = delete;
+    JpegTrials& operator=(const JpegTrials&) = delete;
+
+    // Starts encoding `quality` on a spare core, unless it is known or no core is spare.
+    void guess(double quality) {
+        const int q = codec::jpegQuality(quality);
+        if (sequential_ || trials_.count(q) || !SpareCapacity::shared().tryClaim(pixels_))
+            return;
+        auto trial = std::make_shared<Trial>();
+        trial->running = std::async(std::launch::async, [this, quality, trial] {
+            struct Release {
+                std::int64_t pixels;
+                ~Release() { SpareCapacity::shared().release(pixels); }
+            } release{pixels_};
+            return run(quality, trial->abandon);
+        });
+        trials_.emplace(q, std::move(trial));
+    }
+
+    using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+    // The bytes of `quality` when they fit `targetBytes`, or null when they do not.
+    Bytes fits(double quality) {
+        const int q = codec::jpegQuality(quality);
+        auto& trial = trials_[q];
+        if (!trial || sequential_)
+            trial = std::make_shared<Trial>();
+        if (trial->running.valid()) {
+            trial->outcome = trial->running.get();
+            trial->done = !trial->outcome.abandoned;
+        }
+        if (!trial->done) {
+            trial->abandon.store(false); // a guess given up earlier is needed after all
+            trial->outcome = run(quality, trial->abandon);
+            trial->done = true;
+        }
+        return trial->outcome.bytes;
+    }
+
+    // Stops guesses whose quality the search can no longer reach.
+    void abandonOutside(double low, double high) {
+        const int lowQ = codec::jpegQuality(low);
+        const int highQ = codec::jpegQuality(high);
+        for (auto& [q, trial] : trials_)
+            if ((q < lowQ || q > highQ) && trial->running.valid())
+                trial->abandon.store(true);
+    }
+
+private:
+    struct Outcome {
+        Bytes bytes;
+        bool abandoned = false;
+    };
+    struct Trial {
+        std::atomic<bool> abandon{false};
+        std::future<Outcome> running;
+        Outcome outcome;
+        bool done = false;
+    };
+
+    Outcome run(double quality, const std::atomic<bool>& abandon) const {
+        Outcome outcome;
+        if (auto bytes = encode(candidate_, false, quality, {targetBytes_, &abandon}))
+            outcome.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+        outcome.abandoned = !outcome.bytes && abandon.load();
+        return outcome;
+    }
+
+    const codec::Image& candidate_;
+    const std::int64_t targetBytes_;
+    const bool sequential_;
+    const std::int64_t pixels_;
+    std::map<int, std::shared_ptr<Trial>> trials_;
+};
+
+// Guesses the midpoints the next `depth` bisection steps below (low, high) may visit.
+void guessAhead(JpegTrials& trials, double low, double high, int depth) {
+    std::vector<std::pair<double, double>> level{{low, high}};
+    for (int d = 0; d < depth; ++d) {
+        std::vector<std::pair<double, double>> next;
+        for (const auto& [lo, hi] : level) {
+            const double mid = (lo + hi) / 2;
+            trials.guess(mid);
+            next.emplace_back(lo, mid);
+            next.emplace_back(mid, hi);
+        }
+        level = std::move(next);
+    }
+}
+
+// How many bisection levels are guessed ahead of the one being encoded.
+constexpr int guessDepth = 2;
+
+// The highest JPEG quality that fits, or nothing when even the floor does not. The first
+// quality is taken as is when it fits; otherwise the range between floor and first quality is
+// bisected a fixed number of times.
+std::optional<std::vector<std::uint8_t>> searchJpegQuality(const codec::Image& candidate,
+                                                           std::int64_t targetBytes,
+                                                           const std::stop_token& stop) {
+    JpegTrials trials(candidate, targetBytes);
+    trials.guess(qualityFloor);
+    if (const auto first = trials.fits(firstQuality))
+        return *first;
+    guessAhead(trials, qualityFloor, firstQuality, guessDepth);
+    auto best = trials.fits(qualityFloor);
+    if (!best)
+        return std::nullopt;
+    double low = qualityFloor;
+    double high = firstQuality;
+    for (int step = 0; step < bisectionSteps; ++step) {
+        checkCancelled(stop);
+        const double mid = (low + high) / 2;
+        guessAhead(trials, low, high, std::min(guessDepth + 1, bisectionSteps - step));
+        if (auto bytes = trials.fits(mid)) {
+            best = std::move(bytes);
+            low = mid;
+        } else {
+            high = mid;
+        }
+        trials.abandonOutside(low, high);
+    }
+    return *best;
+}
+
+} // namespace
+
+void setSearchStrategy(SearchStrategy strategy) { currentStrategy.store(strategy); }
+SearchStrategy searchStrategy() { return currentStrategy.load(); }
+
+FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& settings,
+                           const CropPosition& crop, std::stop_token stop) {
+    if (!settings.isValid() || !crop.isValid())
+        fail(Kind::invalidSettings);
+    checkCancelled(stop);
+
+    const ValidatedSource source = validatedSource(url);
+    const FitInProgress inProgress;
+    const std::int64_t pw = source.width;
+    const std::int64_t ph = source.height;
+    const std::int64_t longest = std::max(pw, ph);
+    const bool exact = settings.isExact();
+    const std::int64_t ew = settings.exactWidth;
+    const std::int64_t eh = settings.exactHeight;
+
+    // The working size: the longest side the source is decoded at.
+    std::int64_t workingSize = 0;
+    if (!exact) {
+        const std::int64_t edge = settings.maxEdge == 0 ? uncappedLongestSide : settings.maxEdge;
+        workingSize = std::min(edge, longest);
+    } else {
+        const int orientation = source.source.header().orientation;
+        const bool quarterTurn = orientation >= 5 && orientation <= 8;
+        const std::int64_t ow = quarterTurn ? ph : pw;
+        const std::int64_t oh = quarterTurn ? pw : ph;
+        if (ow < ew || oh < eh)
+            fail(Kind::sourceTooSmall);
+        // Cover scale s = max(ew / ow, eh / oh), kept as a fraction so the ceiling is exact.
+        const bool widthDecides = ew * oh >= eh * ow;
+        const std::int64_t num = widthDecides ? ew : eh;
+        const std::int64_t den = widthDecides ? ow : oh;
+        workingSize = std::min(longest, ceilScaled(longest, num, den) + exactExtraPixels);
+        // Decoded pixels pw × ph × (workingSize / longest)², compared without rounding.
+        if (pw * ph * workingSize * workingSize > processingLimitPixels * longest * longest)
+            fail(Kind::processingLimit);
+    }
+
+    const auto working = codec::decodeUpright(source.source, workingSize);
+    if (!working)
+        fail(Kind::unreadable);
+
+    const bool transparent = imageContainsTransparency(*working);
+    const bool png = settings.outputFormat == OutputFormat::Png ||
+                     (settings.outputFormat == OutputFormat::Auto && transparent);
+    const bool keepTransparency = png && transparent;
+    const char* extension = png ? "png" : "jpg";
+
+    if (exact && (working->width() < ew || working->height() < eh))
+        fail(Kind::sourceTooSmall);
+
+    // Every candidate is drawn from this one image: the working image itself, or composed over
+    // white when transparency is not kept.
+    const codec::Image base =
+        keepTransparency ? *working : drawing([&] { return codec::flattenOnWhite(*working); });
+    codec::Image candidate =
+        exact ? drawing([&] { return codec::coverCrop(base, int(ew), int(eh), crop.x, crop.y); })
+              : base;
+
+    for (int attempt = 0; attempt < maxSizeAttempts; ++attempt) {
+        checkCancelled(stop);
+        std::optional<std::vector<std::uint8_t>> answer;
+        if (png) {
+            answer = encode(candidate, true, 1.0, {settings.targetBytes, nullptr});
+        } else {
+            answer = searchJpegQuality(candidate, settings.targetBytes, stop);
+        }
+        if (answer) {
+            FitResult result;
+            result.data = std::move(*answer);
+            result.width = candidate.width();
+            result.height = candidate.height();
+            result.fileExtension = extension;
+            result.originalBytes = source.fileSize;
+            verify(result, settings);
+            return result;
+        }
+        if (exact)
+            fail(Kind::exactTargetUnreachable);
+
+        const std::int64_t w = candidate.width();
+        const std::int64_t h = candidate.height();
+        const std::int64_t nw = std::max<std::int64_t>(1, w * 4 / 5);
+        const std::int64_t nh = std::max<std::int64_t>(1, h * 4 / 5);
+        if (std::max(nw, nh) < smallestUsefulSide || (nw == w && nh == h))
+            fail(Kind::targetUnreachable);
+        candidate = drawing([&] { return codec::resized(base, int(nw), int(nh)); });
+    }
+    fail(Kind::targetUnreachable);
+}
+
+void ImageFitter::verify(const FitResult& result, const FitSettings& settings) {
+    const auto check = [](bool ok) {
+        if (!ok)
+            fail(Kind::verificationFailed);
+    };
+    check(settings.isValid());
+    check(!result.data.empty() && std::int64_t(result.data.size()) <= settings.targetBytes);
+    const auto header = codec::probeBuffer(result.data.data(), result.data.size());
+    check(header && header->frames == 1 && header->type != codec::Container::Unknown);
+    check(header->width == result.width && header->height == result.height);
+    const auto named =
+        result.fileExtension == "png" ? codec::Container::Png : codec::Container::Jpeg;
+    check(header->type == named);
+    if (settings.outputFormat == OutputFormat::Png)
+        check(header->type == codec::Container::Png);
+    if (settings.outputFormat == OutputFormat::Jpeg)
+        check(header->type == codec::Container::Jpeg);
+    if (settings.isExact()) {
+        check(header->width == settings.exactWidth && header->height == settings.exactHeight);
+    } else {
+        const std::int64_t edge = settings.maxEdge == 0 ? uncappedLongestSide : settings.maxEdge;
+        check(std::max(header->width, header->height) <= edge);
+    }
+}
+
+PreviewImage ImageFitter::preview(const std::filesystem::path& url, std::int64_t maxEdge,
+                                  std::stop_token stop) {
+    checkCancelled(stop);
+    const ValidatedSource source = validatedSource(url);
+    const auto image = codec::decodeUpright(source.source, std::clamp<std::int64_t>(maxEdge, 1, maxPreviewEdge));
+    if (!image)
+        fail(Kind::unreadable);
+    checkCancelled(stop);
+    try {
+        return codec::toPreview(*image);
+    } catch (const codec::CodecError&) {
+        fail(Kind::unreadable);
+    }
+}
+
 } // namespace brimly

@@ -127,9 +127,11 @@ void writePhoto(const std::filesystem::path& path, int width, int height, const 
         image.heifsave(file.c_str(), VImage::option()->set("Q", 50)->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1));
     else if (ext == ".gif")
         image.gifsave(file.c_str());
-    else if (ext == ".bmp")
+    else if (ext == ".bmp") {
+        // The engine blocks ImageMagick's untrusted savers process-wide; fixtures may use it.
+        vips_operation_block_set("VipsForeignSaveMagick", FALSE);
         image.magicksave(file.c_str(), VImage::option()->set("format", "bmp"));
-    else if (ext == ".webp")
+    } else if (ext == ".webp")
         image.webpsave(file.c_str());
     else
         throw std::runtime_error("no fixture writer for " + ext);
