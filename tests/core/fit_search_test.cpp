@@ -62,7 +62,7 @@ std::optional<int> searchedQuality(ReferenceSizes& sizes, std::int64_t limit) {
 class FitSearch : public ::testing::Test {
 protected:
     void SetUp() override {
-        writePhoto(source(), 320, 240);
+        writePhoto(source(), 400, 300);
         // The reference encoder must read back as the quality it was given, and the source must
         // be big enough that the floor needs more than the smallest valid limit.
         ASSERT_EQ(jpegQualityOf(referenceJpeg(source(), 94)), 94);
@@ -85,8 +85,8 @@ TEST_F(FitSearch, FirstQualityIsTakenWhenItFits) {
         const auto settings = flexible(25'000'000, 0, format);
         const auto result = ImageFitter::fit(source(), settings, CropPosition::center);
         checkFittedCopy(result, settings);
-        EXPECT_EQ(result.width, 320);
-        EXPECT_EQ(result.height, 240);
+        EXPECT_EQ(result.width, 400);
+        EXPECT_EQ(result.height, 300);
         // Higher qualities would fit too; 0.94 is the answer.
         EXPECT_EQ(jpegQualityOf(result.data), 94);
         EXPECT_EQ(std::int64_t(result.data.size()), sizes.at(94)) << "reference encoder differs from the engine";
@@ -110,8 +110,8 @@ TEST_F(FitSearch, BisectionMatchesTheSearchOverReferenceSizes) {
         ASSERT_TRUE(expected.has_value());
         FitResult result;
         ASSERT_NO_THROW(result = fitJpeg(limit));
-        EXPECT_EQ(result.width, 320) << "the floor fits, so the first size is kept";
-        EXPECT_EQ(result.height, 240);
+        EXPECT_EQ(result.width, 400) << "the floor fits, so the first size is kept";
+        EXPECT_EQ(result.height, 300);
         EXPECT_EQ(jpegQualityOf(result.data), *expected);
         EXPECT_EQ(std::int64_t(result.data.size()), sizes.at(*expected));
         EXPECT_LE(std::int64_t(result.data.size()), limit);
@@ -124,8 +124,8 @@ TEST_F(FitSearch, BelowTheFloorTheCopyShrinksToEightyPercent) {
     const auto settings = flexible(limit, 0, OutputFormat::Jpeg);
     FitResult result;
     ASSERT_NO_THROW(result = fitJpeg(limit));
-    EXPECT_EQ(result.width, 256);
-    EXPECT_EQ(result.height, 192);
+    EXPECT_EQ(result.width, 320);
+    EXPECT_EQ(result.height, 240);
     checkFittedCopy(result, settings);
     const auto quality = jpegQualityOf(result.data);
     ASSERT_TRUE(quality.has_value());
@@ -149,6 +149,7 @@ TEST(FitShrink, SizeAttemptsTruncateEachSideAndStopBelow64) {
     for (const auto& [w, h] : sequence) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
         ASSERT_GE(limit, 10'000) << "fixture compresses too well for this check";
+        std::int64_t next = 0;
         for (auto format : {OutputFormat::Auto, OutputFormat::Png}) {
             const auto settings = flexible(limit, 0, format);
             FitResult r;
@@ -157,9 +158,9 @@ TEST(FitShrink, SizeAttemptsTruncateEachSideAndStopBelow64) {
             EXPECT_EQ(r.height, h);
             EXPECT_EQ(r.fileExtension, "png") << "a PNG that is too large is never turned into a JPEG";
             checkFittedCopy(r, settings);
-            if (format == OutputFormat::Auto)
-                limit = std::int64_t(r.data.size()) - 1;
+            next = std::int64_t(r.data.size()) - 1;
         }
+        limit = next;
     }
     ASSERT_GE(limit, 10'000) << "fixture compresses too well for this check";
     EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(dir / "noise.png", flexible(limit), CropPosition::center); }),
@@ -180,18 +181,18 @@ TEST(FitShrink, SmallSourceThatDoesNotFitIsUnreachableAtOnce) {
 
 TEST(FitShrink, ExactModeNeverShrinks) {
     TempDir dir;
-    writePhoto(dir / "photo.png", 320, 240);
+    writePhoto(dir / "photo.png", 400, 300);
     // At its own size the exact copy is the whole source: the reference sizes apply.
     ReferenceSizes sizes(dir / "photo.png");
     ASSERT_GT(sizes.at(45), 12'000);
-    const auto below = exact(sizes.at(45) - 1, 320, 240, OutputFormat::Jpeg);
+    const auto below = exact(sizes.at(45) - 1, 400, 300, OutputFormat::Jpeg);
     EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(dir / "photo.png", below, CropPosition::center); }),
               "exactTargetUnreachable");
     const auto limit = (sizes.at(70) + sizes.at(71)) / 2;
-    const auto settings = exact(limit, 320, 240, OutputFormat::Jpeg);
+    const auto settings = exact(limit, 400, 300, OutputFormat::Jpeg);
     const auto r = ImageFitter::fit(dir / "photo.png", settings, CropPosition::center);
-    EXPECT_EQ(r.width, 320);
-    EXPECT_EQ(r.height, 240);
+    EXPECT_EQ(r.width, 400);
+    EXPECT_EQ(r.height, 300);
     EXPECT_EQ(jpegQualityOf(r.data), searchedQuality(sizes, limit));
     checkFittedCopy(r, settings);
 }

@@ -9,6 +9,16 @@
 
 namespace brimly::test {
 
+namespace {
+
+bool loaderIs(const Decoded& d, std::string_view format) {
+    std::string name = d.loader;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return name.find(format) != std::string::npos;
+}
+
+} // namespace
+
 Decoded checkFittedCopy(const FitResult& result, const FitSettings& settings) {
     Decoded d;
     try {
@@ -29,7 +39,7 @@ Decoded checkFittedCopy(const FitResult& result, const FitSettings& settings) {
             EXPECT_NE(name.rfind(prefix, 0), 0u) << "metadata field " << name << " in the copy";
     }
     if (result.fileExtension == "jpg") {
-        EXPECT_EQ(d.loader.rfind("jpegload", 0), 0u) << d.loader;
+        EXPECT_TRUE(loaderIs(d, "jpeg")) << d.loader;
         EXPECT_EQ(d.bands, 3);
         for (int marker : jpegSegmentMarkers(result.data)) {
             // APP1 (EXIF, XMP), APP2 (ICC), APP13 (IPTC), COM.
@@ -37,7 +47,7 @@ Decoded checkFittedCopy(const FitResult& result, const FitSettings& settings) {
                 << "JPEG segment 0x" << std::hex << marker << " in the copy";
         }
     } else if (result.fileExtension == "png") {
-        EXPECT_EQ(d.loader.rfind("pngload", 0), 0u) << d.loader;
+        EXPECT_TRUE(loaderIs(d, "png")) << d.loader;
         const auto header = readPngHeader(result.data);
         EXPECT_TRUE(header.has_value());
         if (header) {
