@@ -41,7 +41,7 @@ std::size_t entriesIn(const fs::path& dir) {
 
 /// A tmpfs mounted for one test; nothing when mounting is not allowed here.
 class ScratchMount {
-public:
+  public:
     ScratchMount(const fs::path& at, unsigned long flags, const char* options) : at_(at) {
         fs::create_directories(at);
         mounted_ = ::mount("tmpfs", at.c_str(), "tmpfs", flags, options) == 0;
@@ -52,19 +52,20 @@ public:
     }
     bool mounted() const { return mounted_; }
 
-private:
+  private:
     fs::path at_;
     bool mounted_ = false;
 };
 
 TEST(ResultStem, ShortensByDecomposedLengthAtCharacterBoundaries) {
-    const std::string eAcuteNfc = "\xC3\xA9";           // é, U+00E9
-    const std::string eAcuteNfd = "e\xCC\x81";          // e + U+0301
-    const std::string eDotAcute = "e\xCC\x81\xCC\xA3";  // e + U+0301 + U+0323
+    const std::string eAcuteNfc = "\xC3\xA9";             // é, U+00E9
+    const std::string eAcuteNfd = "e\xCC\x81";            // e + U+0301
+    const std::string eDotAcute = "e\xCC\x81\xCC\xA3";    // e + U+0301 + U+0323
     const std::string eDotAcuteNfd = "e\xCC\xA3\xCC\x81"; // canonical order: U+0323 first
-    const std::string han = "\xED\x95\x9C";             // 한, U+D55C
+    const std::string han = "\xED\x95\x9C";               // 한, U+D55C
     const std::string hanNfd = "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB"; // three jamo
-    const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+    const std::string family =
+        "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
     const std::string acute = "\xCC\x81";
 
     const std::pair<std::string, std::string> cases[] = {
@@ -92,18 +93,21 @@ TEST(ResultStem, ShortensByDecomposedLengthAtCharacterBoundaries) {
     };
     for (const auto& [name, stem] : cases) {
         const auto got = ImageFitter::resultStem(name);
-        EXPECT_EQ(got, stem) << "for a name of " << name.size() << " bytes: got " << got.size() << " bytes";
+        EXPECT_EQ(got, stem) << "for a name of " << name.size() << " bytes: got " << got.size()
+                             << " bytes";
         EXPECT_LE(got.size(), 200u);
     }
 }
 
 TEST(ResultStem, BrokenUtf8GivesAValidName) {
     const std::string names[] = {
-        "\xFF\xFE" "bad.jpg",
-        "caf\xC3.jpg",                   // cut in the middle of a character
-        "\xED\xA0\x80surrogate.png",     // an encoded surrogate
+        "\xFF\xFE"
+        "bad.jpg",
+        "caf\xC3.jpg",                    // cut in the middle of a character
+        "\xED\xA0\x80surrogate.png",      // an encoded surrogate
         repeat("\xE2\x82", 150) + ".jpg", // many incomplete characters
-        "\xC0\xAF" "overlong.jpg",
+        "\xC0\xAF"
+        "overlong.jpg",
     };
     for (const auto& name : names) {
         std::string stem;
@@ -114,7 +118,10 @@ TEST(ResultStem, BrokenUtf8GivesAValidName) {
     }
     TempDir dir;
     fs::path written;
-    ASSERT_NO_THROW(written = ImageFitter::exportResult(resultWith("jpg"), "\xFF\xFE" "bad.jpg", dir.path()));
+    ASSERT_NO_THROW(written = ImageFitter::exportResult(resultWith("jpg"),
+                                                        "\xFF\xFE"
+                                                        "bad.jpg",
+                                                        dir.path()));
     EXPECT_TRUE(isValidUtf8(written.filename().string()));
     EXPECT_TRUE(written.filename().string().ends_with("-brimly.jpg"));
     EXPECT_TRUE(fs::is_regular_file(written));
@@ -142,7 +149,8 @@ TEST(Export, NamesComeFromTheSourceAndTheResult) {
     int i = 0;
     for (const auto& c : cases) {
         const Bytes data{std::uint8_t(i), 0xAB, std::uint8_t(i++)};
-        const auto written = ImageFitter::exportResult(resultWith(c.extension, data), c.originalName, dir.path());
+        const auto written =
+            ImageFitter::exportResult(resultWith(c.extension, data), c.originalName, dir.path());
         EXPECT_EQ(written, dir / c.fileName);
         EXPECT_EQ(readFile(dir / c.fileName), data) << c.fileName;
     }
@@ -158,8 +166,10 @@ TEST(Export, ExistingEntriesAreSkippedAndNeverTouched) {
     fs::create_directory(dir / "photo-brimly-4.jpg");
 
     const Bytes data{9, 8, 7, 6};
-    EXPECT_EQ(ImageFitter::exportResult(resultWith("jpg", data), "photo.jpg", dir.path()), dir / "photo-brimly-5.jpg");
-    EXPECT_EQ(ImageFitter::exportResult(resultWith("jpg", data), "photo.jpeg", dir.path()), dir / "photo-brimly-6.jpg");
+    EXPECT_EQ(ImageFitter::exportResult(resultWith("jpg", data), "photo.jpg", dir.path()),
+              dir / "photo-brimly-5.jpg");
+    EXPECT_EQ(ImageFitter::exportResult(resultWith("jpg", data), "photo.jpeg", dir.path()),
+              dir / "photo-brimly-6.jpg");
     EXPECT_EQ(readFile(dir / "photo-brimly-5.jpg"), data);
 
     EXPECT_EQ(readFile(dir / "photo-brimly.jpg"), Bytes({'k', 'e', 'e', 'p', ' ', 'm', 'e'}));
@@ -185,7 +195,8 @@ TEST(Export, AllTenThousandNamesTaken) {
     EXPECT_EQ(entriesIn(dir.path()), 10'000u);
     EXPECT_EQ(fs::file_size(dir / "photo-brimly-10000.jpg"), 0u);
     // Another extension is a different set of names.
-    EXPECT_EQ(ImageFitter::exportResult(resultWith("png"), "photo.jpg", dir.path()), dir / "photo-brimly.png");
+    EXPECT_EQ(ImageFitter::exportResult(resultWith("png"), "photo.jpg", dir.path()),
+              dir / "photo-brimly.png");
 }
 
 TEST(Export, FileSystemErrorsArePassedOn) {
@@ -207,7 +218,9 @@ TEST(Export, FileSystemErrorsArePassedOn) {
         } catch (const fs::filesystem_error& e) {
             EXPECT_EQ(e.code(), c.code) << e.what();
             // The system's own description reaches the caller.
-            EXPECT_NE(std::string(e.what()).find(std::make_error_code(c.code).message()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::make_error_code(c.code).message()),
+                      std::string::npos)
+                << e.what();
         }
     }
     EXPECT_FALSE(fs::exists(dir / "missing"));
@@ -231,7 +244,8 @@ TEST(Export, ReadOnlyFolder) {
         ImageFitter::exportResult(resultWith("jpg"), "photo.jpg", folder);
         ADD_FAILURE() << "exported into a read-only folder";
     } catch (const fs::filesystem_error& e) {
-        EXPECT_TRUE(e.code() == std::errc::read_only_file_system || e.code() == std::errc::permission_denied)
+        EXPECT_TRUE(e.code() == std::errc::read_only_file_system ||
+                    e.code() == std::errc::permission_denied)
             << e.what();
         EXPECT_NE(e.code(), std::errc::file_exists);
     }
@@ -252,7 +266,8 @@ TEST(Export, FullDiskLeavesNoPartialFile) {
     }
     EXPECT_EQ(entriesIn(folder), 0u) << "a partial file was left behind";
     // The name is free again for a copy that fits.
-    EXPECT_EQ(ImageFitter::exportResult(resultWith("jpg"), "photo.jpg", folder), folder / "photo-brimly.jpg");
+    EXPECT_EQ(ImageFitter::exportResult(resultWith("jpg"), "photo.jpg", folder),
+              folder / "photo-brimly.jpg");
 }
 
 TEST(Export, ConcurrentExportsNeverShareAName) {
@@ -266,7 +281,8 @@ TEST(Export, ConcurrentExportsNeverShareAName) {
                 const Bytes data{std::uint8_t(t), std::uint8_t(i)};
                 fs::path path;
                 try {
-                    path = ImageFitter::exportResult(resultWith("jpg", data), "same.jpg", dir.path());
+                    path =
+                        ImageFitter::exportResult(resultWith("jpg", data), "same.jpg", dir.path());
                 } catch (const std::exception&) {
                     // Left empty; the checks below report it.
                 }

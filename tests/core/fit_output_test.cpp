@@ -35,7 +35,8 @@ std::string rgbAt(const Decoded& d, int x, int y) {
            std::to_string(d.pixel(x, y, 2)) + ")";
 }
 
-FitResult fitOk(const fs::path& path, const FitSettings& settings, const CropPosition& crop = CropPosition::center) {
+FitResult fitOk(const fs::path& path, const FitSettings& settings,
+                const CropPosition& crop = CropPosition::center) {
     try {
         return ImageFitter::fit(path, settings, crop);
     } catch (const FitError& e) {
@@ -79,12 +80,18 @@ TEST(FitSettingsCheck, InvalidSettingsOrCropAreRefusedFirst) {
     // Settings come before cancellation, and cancellation before the source.
     std::stop_source stopped;
     stopped.request_stop();
-    EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(missing, flexible(1), CropPosition::center, stopped.get_token()); }),
+    EXPECT_EQ(outcomeOf([&] {
+                  ImageFitter::fit(missing, flexible(1), CropPosition::center, stopped.get_token());
+              }),
               "invalidSettings");
-    EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(missing, flexible(500'000), CropPosition::center,
-                                               stopped.get_token()); }),
+    EXPECT_EQ(outcomeOf([&] {
+                  ImageFitter::fit(missing, flexible(500'000), CropPosition::center,
+                                   stopped.get_token());
+              }),
               "cancelled");
-    EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(missing, flexible(500'000), CropPosition::center); }), "unreadable");
+    EXPECT_EQ(
+        outcomeOf([&] { ImageFitter::fit(missing, flexible(500'000), CropPosition::center); }),
+        "unreadable");
 }
 
 // ---- format and transparency ----------------------------------------------------------------
@@ -155,16 +162,20 @@ TEST(FitFormat, KeptTransparencyAndWhiteBackground) {
 
     // Transparent areas become white in JPEG; opaque areas keep their colour.
     const auto source = decode(readFile(dir / "half.png"));
-    const auto white = decode(fitOk(dir / "half.png", flexible(2'000'000, 0, OutputFormat::Jpeg)).data);
+    const auto white =
+        decode(fitOk(dir / "half.png", flexible(2'000'000, 0, OutputFormat::Jpeg)).data);
     ASSERT_EQ(white.bands, 3);
     for (int y : {5, 40, 75}) {
         EXPECT_TRUE(near(white, 90, y, {255, 255, 255}, 6)) << rgbAt(white, 90, y);
-        EXPECT_TRUE(near(white, 20, y, {std::uint8_t(source.pixel(20, y, 0)), std::uint8_t(source.pixel(20, y, 1)),
-                                        std::uint8_t(source.pixel(20, y, 2))},
-                         12))
+        EXPECT_TRUE(
+            near(white, 20, y,
+                 {std::uint8_t(source.pixel(20, y, 0)), std::uint8_t(source.pixel(20, y, 1)),
+                  std::uint8_t(source.pixel(20, y, 2))},
+                 12))
             << rgbAt(white, 20, y);
     }
-    const auto png = decode(fitOk(dir / "half.png", flexible(2'000'000, 0, OutputFormat::Png)).data);
+    const auto png =
+        decode(fitOk(dir / "half.png", flexible(2'000'000, 0, OutputFormat::Png)).data);
     ASSERT_EQ(png.bands, 4);
     EXPECT_EQ(png.pixel(90, 40, 3), 0);
     EXPECT_EQ(png.pixel(20, 40, 3), 255);
@@ -186,15 +197,23 @@ TEST(FitColour, EverySourceBecomesPlainEightBitSrgb) {
     PhotoOptions grey;
     grey.grey = true;
     grey.detailed = false;
+    PhotoOptions greyAlpha = grey;
+    greyAlpha.transparentHalf = true;
     PhotoOptions grey16 = grey;
     grey16.sixteenBit = true;
     PhotoOptions cmyk;
     cmyk.cmyk = true;
     cmyk.detailed = false;
     const Case cases[] = {
-        {"sixteen.png", sixteen}, {"sixteen.tif", sixteen}, {"sixteen-alpha.png", sixteenAlpha},
-        {"grey.jpg", grey},       {"grey.png", grey},       {"grey16.png", grey16},
-        {"cmyk.jpg", cmyk},       {"cmyk.tif", cmyk},
+        {"sixteen.png", sixteen},
+        {"sixteen.tif", sixteen},
+        {"sixteen-alpha.png", sixteenAlpha},
+        {"grey.jpg", grey},
+        {"grey.png", grey},
+        {"grey16.png", grey16},
+        {"grey-alpha.png", greyAlpha},
+        {"cmyk.jpg", cmyk},
+        {"cmyk.tif", cmyk},
     };
     PhotoOptions plain;
     plain.detailed = false;
@@ -222,7 +241,8 @@ TEST(FitColour, EverySourceBecomesPlainEightBitSrgb) {
             } else {
                 for (int b = 0; b < 3; ++b)
                     EXPECT_NEAR(d.pixel(x, y, b), reference.pixel(x, y, b), c.options.cmyk ? 30 : 8)
-                        << "band " << b << " " << rgbAt(d, x, y) << " vs " << rgbAt(reference, x, y);
+                        << "band " << b << " " << rgbAt(d, x, y) << " vs "
+                        << rgbAt(reference, x, y);
             }
         }
     }
@@ -238,14 +258,16 @@ TEST(FitColour, NoMetadataReachesACopy) {
     cmyk.cmyk = true;
     cmyk.withExif = true;
     writePhoto(dir / "profiled.jpg", 160, 120, cmyk);
-    ASSERT_TRUE(containsText(readFile(dir / "camera.jpg"), "secret place")) << "fixture lacks its EXIF";
+    ASSERT_TRUE(containsText(readFile(dir / "camera.jpg"), "secret place"))
+        << "fixture lacks its EXIF";
     const auto profiled = decode(readFile(dir / "profiled.jpg")).metadata;
     ASSERT_NE(std::find(profiled.begin(), profiled.end(), "icc-profile-data"), profiled.end())
         << "fixture lacks its ICC profile";
 
     for (const char* file : {"camera.jpg", "profiled.jpg"}) {
         for (auto format : {OutputFormat::Jpeg, OutputFormat::Png}) {
-            for (const auto& settings : {flexible(2'000'000, 0, format), exact(2'000'000, 100, 100, format)}) {
+            for (const auto& settings :
+                 {flexible(2'000'000, 0, format), exact(2'000'000, 100, 100, format)}) {
                 SCOPED_TRACE(std::string(file) + " as " + std::string(rawValue(format)) +
                              (settings.isExact() ? " exact" : ""));
                 const auto result = fitOk(dir / file, settings);
@@ -271,8 +293,8 @@ TEST(FitSize, NeverEnlargedAndBoundedByMaximumEdge) {
         int width, height; // height or width within one pixel where the other side is bounded
     };
     const Case cases[] = {
-        {"small.jpg", 0, 40, 30},     {"small.jpg", 64, 40, 30},   {"photo.jpg", 0, 300, 200},
-        {"photo.jpg", 2000, 300, 200}, {"photo.jpg", 300, 300, 200}, {"photo.jpg", 100, 100, 67},
+        {"small.jpg", 0, 40, 30},      {"small.jpg", 64, 40, 30},      {"photo.jpg", 0, 300, 200},
+        {"photo.jpg", 2000, 300, 200}, {"photo.jpg", 300, 300, 200},   {"photo.jpg", 100, 100, 67},
         {"photo.jpg", 64, 64, 43},     {"portrait.png", 120, 75, 120},
     };
     for (const auto& c : cases) {
@@ -281,7 +303,8 @@ TEST(FitSize, NeverEnlargedAndBoundedByMaximumEdge) {
         const auto result = fitOk(dir / c.file, settings);
         checkFittedCopy(result, settings);
         EXPECT_EQ(std::max(result.width, result.height), std::max(c.width, c.height));
-        EXPECT_NEAR(double(std::min(result.width, result.height)), std::min(c.width, c.height), 1.0);
+        EXPECT_NEAR(double(std::min(result.width, result.height)), std::min(c.width, c.height),
+                    1.0);
     }
 }
 
@@ -340,7 +363,8 @@ TEST(FitOrientation, CopiesAreUpright) {
         const int qx[4] = {d.width / 4, d.width * 3 / 4, d.width / 4, d.width * 3 / 4};
         const int qy[4] = {d.height / 4, d.height / 4, d.height * 3 / 4, d.height * 3 / 4};
         for (int q = 0; q < 4; ++q)
-            EXPECT_TRUE(near(d, qx[q], qy[q], expected[std::size_t(q)])) << "quadrant " << q << " " << rgbAt(d, qx[q], qy[q]);
+            EXPECT_TRUE(near(d, qx[q], qy[q], expected[std::size_t(q)]))
+                << "quadrant " << q << " " << rgbAt(d, qx[q], qy[q]);
     }
 }
 
@@ -348,13 +372,29 @@ TEST(FitOrientation, ExactModeMeasuresTheUprightSource) {
     TempDir dir;
     // Stored 403 × 302, shown upright as 302 × 403.
     writeQuadrants(dir / "portrait.jpg", 403, 302, {red, green, blue, yellow}, 6);
-    EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(dir / "portrait.jpg", exact(2'000'000, 350, 300), CropPosition::center); }),
+    EXPECT_EQ(outcomeOf([&] {
+                  ImageFitter::fit(dir / "portrait.jpg", exact(2'000'000, 350, 300),
+                                   CropPosition::center);
+              }),
               "sourceTooSmall");
     const auto settings = exact(2'000'000, 300, 350);
     const auto result = fitOk(dir / "portrait.jpg", settings);
     EXPECT_EQ(result.width, 300);
     EXPECT_EQ(result.height, 350);
     checkFittedCopy(result, settings);
+
+    // The crop is placed on the upright picture, whose quadrants are blue, red (top) and
+    // yellow, green (bottom), split at row 201. A 300 × 300 frame at the top shows row 120
+    // of the picture at its row 120; at the bottom it shows row 223.
+    const auto square = exact(2'000'000, 300, 300, OutputFormat::Png);
+    const auto top = decode(fitOk(dir / "portrait.jpg", square, CropPosition(0.5, 0)).data);
+    const auto bottom = decode(fitOk(dir / "portrait.jpg", square, CropPosition(0.5, 1)).data);
+    ASSERT_EQ(top.width, 300);
+    ASSERT_EQ(bottom.width, 300);
+    EXPECT_TRUE(near(top, 75, 120, blue)) << rgbAt(top, 75, 120);
+    EXPECT_TRUE(near(top, 225, 120, red)) << rgbAt(top, 225, 120);
+    EXPECT_TRUE(near(bottom, 75, 120, yellow)) << rgbAt(bottom, 75, 120);
+    EXPECT_TRUE(near(bottom, 225, 120, green)) << rgbAt(bottom, 225, 120);
 }
 
 // ---- exact mode -----------------------------------------------------------------------------
@@ -373,13 +413,17 @@ TEST(FitExact, CropPositionPicksThePartOfTheSource) {
         bool alongX;
     };
     const Case cases[] = {
-        {"columns.png", {0, 0.5}, red, blue, true},       {"columns.png", {1, 0.5}, green, yellow, true},
-        {"columns.png", {0.5, 0}, red, yellow, true},     {"columns.png", {0.5, 1}, red, yellow, true},
-        {"rows.png", {0.5, 0}, red, blue, false},         {"rows.png", {0.5, 1}, green, yellow, false},
+        {"columns.png", {0, 0.5}, red, blue, true},
+        {"columns.png", {1, 0.5}, green, yellow, true},
+        {"columns.png", {0.5, 0}, red, yellow, true},
+        {"columns.png", {0.5, 1}, red, yellow, true},
+        {"rows.png", {0.5, 0}, red, blue, false},
+        {"rows.png", {0.5, 1}, green, yellow, false},
         {"rows.png", {1, 0.5}, red, yellow, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " crop " + std::to_string(c.crop.x) + "," + std::to_string(c.crop.y));
+        SCOPED_TRACE(std::string(c.file) + " crop " + std::to_string(c.crop.x) + "," +
+                     std::to_string(c.crop.y));
         const auto settings = exact(2'000'000, 100, 100, OutputFormat::Png);
         const auto result = fitOk(dir / c.file, settings, c.crop);
         ASSERT_EQ(result.width, 100);
@@ -388,12 +432,14 @@ TEST(FitExact, CropPositionPicksThePartOfTheSource) {
         // Frame position 5 % and 95 % along the cut axis show source 15 % and 85 % of a
         // 300-px square.
         const int a = 5, b = 94, m = 50;
-        const auto& [x1, y1, x2, y2] = c.alongX ? std::array<int, 4>{a, m, b, m} : std::array<int, 4>{m, a, m, b};
+        const auto& [x1, y1, x2, y2] =
+            c.alongX ? std::array<int, 4>{a, m, b, m} : std::array<int, 4>{m, a, m, b};
         EXPECT_TRUE(near(d, x1, y1, c.first)) << rgbAt(d, x1, y1);
         EXPECT_TRUE(near(d, x2, y2, c.last)) << rgbAt(d, x2, y2);
     }
     // Centred, the frame shows source columns 50…350.
-    const auto centred = decode(fitOk(dir / "columns.png", exact(2'000'000, 100, 100, OutputFormat::Png)).data);
+    const auto centred =
+        decode(fitOk(dir / "columns.png", exact(2'000'000, 100, 100, OutputFormat::Png)).data);
     EXPECT_TRUE(near(centred, 5, 50, red)) << rgbAt(centred, 5, 50);
     EXPECT_TRUE(near(centred, 40, 50, green)) << rgbAt(centred, 40, 50);
     EXPECT_TRUE(near(centred, 60, 50, blue)) << rgbAt(centred, 60, 50);
@@ -402,13 +448,24 @@ TEST(FitExact, CropPositionPicksThePartOfTheSource) {
 TEST(FitExact, SourceTooSmallForTheFrame) {
     TempDir dir;
     writePhoto(dir / "photo.jpg", 300, 200);
-    const std::pair<std::int64_t, std::int64_t> tooBig[] = {{301, 64}, {64, 201}, {400, 100}, {301, 201}};
+    const std::pair<std::int64_t, std::int64_t> tooBig[] = {
+        {301, 64}, {64, 201}, {400, 100}, {301, 201}};
     for (const auto& [w, h] : tooBig)
-        EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(dir / "photo.jpg", exact(2'000'000, w, h), CropPosition::center); }),
+        EXPECT_EQ(outcomeOf([&] {
+                      ImageFitter::fit(dir / "photo.jpg", exact(2'000'000, w, h),
+                                       CropPosition::center);
+                  }),
                   "sourceTooSmall")
             << w << "x" << h;
+    // Exact mode ignores the maximum edge.
+    const auto ignoresEdge = FitSettings(2'000'000, 64, OutputFormat::Auto, 300, 200);
+    const auto full = fitOk(dir / "photo.jpg", ignoresEdge);
+    EXPECT_EQ(full.width, 300);
+    EXPECT_EQ(full.height, 200);
+    checkFittedCopy(full, ignoresEdge);
     // The full source size fits exactly; one side of it too.
-    for (const auto& [w, h] : {std::pair<std::int64_t, std::int64_t>{300, 200}, {300, 64}, {64, 200}}) {
+    for (const auto& [w, h] :
+         {std::pair<std::int64_t, std::int64_t>{300, 200}, {300, 64}, {64, 200}}) {
         const auto settings = exact(2'000'000, w, h);
         const auto result = fitOk(dir / "photo.jpg", settings);
         EXPECT_EQ(result.width, w);
@@ -444,7 +501,8 @@ TEST(FitExact, ProcessingLimitIsCheckedBeforeDecoding) {
         const auto path = dir / (std::to_string(c.width) + "x" + std::to_string(c.height) + ".png");
         writeFile(path, headerOnlyPng(c.width, c.height));
         EXPECT_EQ(outcomeOf([&] {
-                      ImageFitter::fit(path, exact(2'000'000, c.exactWidth, c.exactHeight), CropPosition::center);
+                      ImageFitter::fit(path, exact(2'000'000, c.exactWidth, c.exactHeight),
+                                       CropPosition::center);
                   }),
                   c.expected)
             << c.width << "x" << c.height << " to " << c.exactWidth << "x" << c.exactHeight;
@@ -460,7 +518,10 @@ TEST(FitExact, TooLargeExactPngIsNeverReplaced) {
 
     // Noise with transparency: far beyond 10 KB as PNG at 300 × 300.
     for (auto format : {OutputFormat::Auto, OutputFormat::Png}) {
-        EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(dir / "noise.png", exact(10'000, 300, 300, format), CropPosition::center); }),
+        EXPECT_EQ(outcomeOf([&] {
+                      ImageFitter::fit(dir / "noise.png", exact(10'000, 300, 300, format),
+                                       CropPosition::center);
+                  }),
                   "exactTargetUnreachable");
     }
     // A photo whose JPEG would fit but whose kept-transparency PNG does not: automatic
@@ -469,11 +530,16 @@ TEST(FitExact, TooLargeExactPngIsNeverReplaced) {
     const auto jpeg = fitOk(dir / "photo.png", jpegSettings);
     checkFittedCopy(jpeg, jpegSettings);
     EXPECT_EQ(jpeg.fileExtension, "jpg");
-    EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(dir / "photo.png", exact(60'000, 300, 300), CropPosition::center); }),
+    EXPECT_EQ(outcomeOf([&] {
+                  ImageFitter::fit(dir / "photo.png", exact(60'000, 300, 300),
+                                   CropPosition::center);
+              }),
               "exactTargetUnreachable");
     // Exact JPEG that cannot fit even at the lowest quality does not shrink either.
-    EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(dir / "photo.png", exact(10'000, 400, 400, OutputFormat::Jpeg),
-                                               CropPosition::center); }),
+    EXPECT_EQ(outcomeOf([&] {
+                  ImageFitter::fit(dir / "photo.png", exact(10'000, 400, 400, OutputFormat::Jpeg),
+                                   CropPosition::center);
+              }),
               "exactTargetUnreachable");
 }
 
@@ -492,7 +558,8 @@ TEST(FitConcurrency, ParallelFitsMatchSequentialOnes) {
     const auto settings = flexible(40'000, 180);
     auto run = [&](const fs::path& f) {
         FitResult r;
-        const auto outcome = outcomeOf([&] { r = ImageFitter::fit(f, settings, CropPosition::center); });
+        const auto outcome =
+            outcomeOf([&] { r = ImageFitter::fit(f, settings, CropPosition::center); });
         return std::make_pair(outcome, r);
     };
     std::vector<std::pair<std::string, FitResult>> sequential;
@@ -519,12 +586,17 @@ TEST(FitCancellation, StopIsNotAFailure) {
 
     std::stop_source already;
     already.request_stop();
-    EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(dir / "noise.png", settings, CropPosition::center, already.get_token()); }),
+    EXPECT_EQ(outcomeOf([&] {
+                  ImageFitter::fit(dir / "noise.png", settings, CropPosition::center,
+                                   already.get_token());
+              }),
               "cancelled");
 
     std::stop_source later;
     auto running = std::async(std::launch::async, [&] {
-        return outcomeOf([&] { ImageFitter::fit(dir / "noise.png", settings, CropPosition::center, later.get_token()); });
+        return outcomeOf([&] {
+            ImageFitter::fit(dir / "noise.png", settings, CropPosition::center, later.get_token());
+        });
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     later.request_stop();

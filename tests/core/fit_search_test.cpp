@@ -20,20 +20,23 @@ namespace {
 namespace fs = std::filesystem;
 using namespace brimly::test;
 
-int libjpegQuality(double q) { return std::clamp(int(std::lround(q * 100)), 1, 100); }
+int libjpegQuality(double q) {
+    return std::clamp(int(std::lround(q * 100)), 1, 100);
+}
 
 /// Sizes of the reference encodings of one source, by libjpeg quality.
 class ReferenceSizes {
-public:
+  public:
     explicit ReferenceSizes(fs::path source) : source_(std::move(source)) {}
     std::int64_t at(int quality) {
         auto it = sizes_.find(quality);
         if (it == sizes_.end())
-            it = sizes_.emplace(quality, std::int64_t(referenceJpeg(source_, quality).size())).first;
+            it =
+                sizes_.emplace(quality, std::int64_t(referenceJpeg(source_, quality).size())).first;
         return it->second;
     }
 
-private:
+  private:
     fs::path source_;
     std::map<int, std::int64_t> sizes_;
 };
@@ -60,7 +63,7 @@ std::optional<int> searchedQuality(ReferenceSizes& sizes, std::int64_t limit) {
 }
 
 class FitSearch : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         writePhoto(source(), 400, 300);
         // The reference encoder must read back as the quality it was given, and the source must
@@ -73,7 +76,8 @@ protected:
     fs::path source() const { return dir / "photo.png"; }
 
     FitResult fitJpeg(std::int64_t limit) {
-        return ImageFitter::fit(source(), flexible(limit, 0, OutputFormat::Jpeg), CropPosition::center);
+        return ImageFitter::fit(source(), flexible(limit, 0, OutputFormat::Jpeg),
+                                CropPosition::center);
     }
 
     TempDir dir;
@@ -89,7 +93,8 @@ TEST_F(FitSearch, FirstQualityIsTakenWhenItFits) {
         EXPECT_EQ(result.height, 300);
         // Higher qualities would fit too; 0.94 is the answer.
         EXPECT_EQ(jpegQualityOf(result.data), 94);
-        EXPECT_EQ(std::int64_t(result.data.size()), sizes.at(94)) << "reference encoder differs from the engine";
+        EXPECT_EQ(std::int64_t(result.data.size()), sizes.at(94))
+            << "reference encoder differs from the engine";
     }
     // A limit of exactly that size still takes it.
     const auto atLimit = fitJpeg(sizes.at(94));
@@ -137,7 +142,8 @@ TEST(FitShrink, SizeAttemptsTruncateEachSideAndStopBelow64) {
     TempDir dir;
     // Partly transparent noise: PNG in automatic format, about 4 bytes per pixel.
     writeNoiseRgba(dir / "noise.png", 100, 79);
-    const auto first = ImageFitter::fit(dir / "noise.png", flexible(25'000'000), CropPosition::center);
+    const auto first =
+        ImageFitter::fit(dir / "noise.png", flexible(25'000'000), CropPosition::center);
     ASSERT_EQ(first.fileExtension, "png");
     ASSERT_EQ(first.width, 100);
     ASSERT_EQ(first.height, 79);
@@ -153,17 +159,21 @@ TEST(FitShrink, SizeAttemptsTruncateEachSideAndStopBelow64) {
         for (auto format : {OutputFormat::Auto, OutputFormat::Png}) {
             const auto settings = flexible(limit, 0, format);
             FitResult r;
-            ASSERT_NO_THROW(r = ImageFitter::fit(dir / "noise.png", settings, CropPosition::center));
+            ASSERT_NO_THROW(
+                r = ImageFitter::fit(dir / "noise.png", settings, CropPosition::center));
             EXPECT_EQ(r.width, w);
             EXPECT_EQ(r.height, h);
-            EXPECT_EQ(r.fileExtension, "png") << "a PNG that is too large is never turned into a JPEG";
+            EXPECT_EQ(r.fileExtension, "png")
+                << "a PNG that is too large is never turned into a JPEG";
             checkFittedCopy(r, settings);
             next = std::int64_t(r.data.size()) - 1;
         }
         limit = next;
     }
     ASSERT_GE(limit, 10'000) << "fixture compresses too well for this check";
-    EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(dir / "noise.png", flexible(limit), CropPosition::center); }),
+    EXPECT_EQ(outcomeOf([&] {
+                  ImageFitter::fit(dir / "noise.png", flexible(limit), CropPosition::center);
+              }),
               "targetUnreachable");
 }
 
@@ -171,7 +181,9 @@ TEST(FitShrink, SmallSourceThatDoesNotFitIsUnreachableAtOnce) {
     TempDir dir;
     // 63 × 63 noise is about 16 KB as PNG; the next size would be 50 × 50, below 64 px.
     writeNoiseRgba(dir / "noise.png", 63, 63);
-    EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(dir / "noise.png", flexible(10'000), CropPosition::center); }),
+    EXPECT_EQ(outcomeOf([&] {
+                  ImageFitter::fit(dir / "noise.png", flexible(10'000), CropPosition::center);
+              }),
               "targetUnreachable");
     // With room it comes back at its own size.
     const auto r = ImageFitter::fit(dir / "noise.png", flexible(100'000), CropPosition::center);

@@ -44,10 +44,10 @@ TEST(SourceGate, AcceptsEverySupportedFormatByContent) {
         std::string drawnAs; // the extension the content is drawn in
     };
     const Case cases[] = {
-        {"photo.jpg", ".jpg"},         {"photo.png", ".png"},          {"photo.heic", ".heic"},
-        {"photo.tif", ".tif"},         {"photo.bmp", ".bmp"},          {"still.gif", ".gif"},
-        {"png-inside.jpg", ".png"},    {"jpeg-inside.png", ".jpg"},    {"heic-inside.tif", ".heic"},
-        {"no-extension", ".jpg"},      {"UPPER.JPEG", ".jpg"},
+        {"photo.jpg", ".jpg"},      {"photo.png", ".png"},       {"photo.heic", ".heic"},
+        {"photo.tif", ".tif"},      {"photo.bmp", ".bmp"},       {"still.gif", ".gif"},
+        {"png-inside.jpg", ".png"}, {"jpeg-inside.png", ".jpg"}, {"heic-inside.tif", ".heic"},
+        {"no-extension", ".jpg"},   {"UPPER.JPEG", ".jpg"},
     };
     for (const auto& c : cases) {
         const auto drawn = dir / ("drawn-" + c.name + c.drawnAs);
@@ -157,9 +157,11 @@ TEST(SourceGate, PixelLimitsFromHeaders) {
     // The files declare their size but hold no real pixel data: a size that passes the gate
     // fails later when decoding, so "unreadable" means the gate let it through.
     const Case cases[] = {
-        {10'000, 10'001, "tooLarge"}, {10'001, 10'000, "tooLarge"},  {100'001, 1, "tooLarge"},
-        {1, 100'001, "tooLarge"},     {100'000, 1'001, "tooLarge"},  {10'000, 10'000, "unreadable"},
-        {100'000, 1'000, "unreadable"}, {1'000, 100'000, "unreadable"}, {100, 100, "unreadable"},
+        {10'000, 10'001, "tooLarge"},   {10'001, 10'000, "tooLarge"},
+        {100'001, 1, "tooLarge"},       {1, 100'001, "tooLarge"},
+        {100'000, 1'001, "tooLarge"},   {10'000, 10'000, "unreadable"},
+        {100'000, 1'000, "unreadable"}, {1'000, 100'000, "unreadable"},
+        {100, 100, "unreadable"},
     };
     for (const auto& c : cases) {
         const auto path = dir / (std::to_string(c.width) + "x" + std::to_string(c.height) + ".png");
@@ -201,11 +203,15 @@ TEST(SourceGate, TruncatedFilesNeverGiveAResult) {
     };
     for (const auto& [bytes, cuts] : sources) {
         for (auto cut : cuts) {
-            const auto path = dir / ("cut-" + std::to_string(cut) + (bytes == &jpeg ? ".jpg" : ".png"));
+            const auto path =
+                dir / ("cut-" + std::to_string(cut) + (bytes == &jpeg ? ".jpg" : ".png"));
             writeFile(path, Bytes(bytes->begin(), bytes->begin() + std::ptrdiff_t(cut)));
             // Whatever size is asked for: a cut file must never decode into a partial image.
             for (std::int64_t maxEdge : {0, 64}) {
-                EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(path, flexible(2'000'000, maxEdge), CropPosition::center); }),
+                EXPECT_EQ(outcomeOf([&] {
+                              ImageFitter::fit(path, flexible(2'000'000, maxEdge),
+                                               CropPosition::center);
+                          }),
                           "unreadable")
                     << "fit " << path.filename() << " maxEdge " << maxEdge;
             }
@@ -221,7 +227,8 @@ TEST(SourceGate, SpecialFilesAreRefusedWithoutBlocking) {
     TempDir dir;
     const auto fifo = dir / "pipe.jpg";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const auto& [name, call] : std::vector<std::pair<std::string, std::function<std::string()>>>{
+    for (const auto& [name, call] :
+         std::vector<std::pair<std::string, std::function<std::string()>>>{
              {"fit", [&] { return fitOutcome(fifo); }},
              {"preview", [&] { return previewOutcome(fifo); }}}) {
         auto pending = std::async(std::launch::async, call);
@@ -245,7 +252,9 @@ TEST(SourceGate, NeverTouchesTheSourceOrItsFolder) {
     const auto before = readFile(dir / "photo.jpg");
     const auto modified = fs::last_write_time(dir / "photo.jpg");
 
-    EXPECT_EQ(outcomeOf([&] { ImageFitter::fit(dir / "photo.jpg", flexible(10'000, 64), CropPosition::center); }),
+    EXPECT_EQ(outcomeOf([&] {
+                  ImageFitter::fit(dir / "photo.jpg", flexible(10'000, 64), CropPosition::center);
+              }),
               "ok");
     EXPECT_EQ(outcomeOf([&] { ImageFitter::preview(dir / "photo.jpg", 400); }), "ok");
 

@@ -25,8 +25,8 @@ void put16(Bytes& out, std::uint16_t v) {
 }
 
 std::uint32_t get32(const Bytes& b, std::size_t at) {
-    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 |
-           std::uint32_t(b[at + 3]);
+    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
+           std::uint32_t(b[at + 2]) << 8 | std::uint32_t(b[at + 3]);
 }
 
 struct Chunk {
@@ -45,7 +45,8 @@ std::vector<Chunk> parsePng(const Bytes& png) {
             break;
         Chunk c;
         c.type.assign(reinterpret_cast<const char*>(&png[at + 4]), 4);
-        c.data.assign(png.begin() + std::ptrdiff_t(at + 8), png.begin() + std::ptrdiff_t(at + 8 + length));
+        c.data.assign(png.begin() + std::ptrdiff_t(at + 8),
+                      png.begin() + std::ptrdiff_t(at + 8 + length));
         chunks.push_back(std::move(c));
         at += 12 + length;
     }
@@ -57,10 +58,10 @@ Bytes frameControl(std::uint32_t sequence, std::uint32_t width, std::uint32_t he
     put32(d, sequence);
     put32(d, width);
     put32(d, height);
-    put32(d, 0); // x offset
-    put32(d, 0); // y offset
-    put16(d, 1); // delay numerator
-    put16(d, 10); // delay denominator
+    put32(d, 0);    // x offset
+    put32(d, 0);    // y offset
+    put16(d, 1);    // delay numerator
+    put16(d, 10);   // delay denominator
     d.push_back(0); // dispose: none
     d.push_back(0); // blend: source
     return d;
@@ -142,7 +143,9 @@ Bytes twoFrameApng(const Bytes& png) {
         else if (pixels.empty() && chunks[i].type != "IEND")
             beforeData.push_back(chunks[i]);
     }
-    auto append = [](Bytes& out, const Bytes& chunk) { out.insert(out.end(), chunk.begin(), chunk.end()); };
+    auto append = [](Bytes& out, const Bytes& chunk) {
+        out.insert(out.end(), chunk.begin(), chunk.end());
+    };
     Bytes out(pngSignature.begin(), pngSignature.end());
     append(out, pngChunk("IHDR", chunks[0].data));
     Bytes actl;
@@ -215,7 +218,8 @@ std::vector<std::string> pngChunkTypes(const Bytes& bytes) {
 
 namespace {
 
-// Walks the segments of a JPEG up to its first scan, calling f(marker, payload offset, payload size).
+// Walks the segments of a JPEG up to its first scan, calling f(marker, payload offset, payload
+// size).
 template <class F> bool walkJpeg(const Bytes& j, F&& f) {
     if (j.size() < 4 || j[0] != 0xFF || j[1] != 0xD8)
         return false;
@@ -244,10 +248,11 @@ template <class F> bool walkJpeg(const Bytes& j, F&& f) {
 } // namespace
 
 std::optional<int> jpegQualityOf(const Bytes& bytes) {
-    static const int base[64] = {16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
-                                 14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
-                                 18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
-                                 49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+    static const int base[64] = {16,  11,  10,  16,  24, 40, 51,  61,  12,  12,  14,  19,  26,
+                                 58,  60,  55,  14,  13, 16, 24,  40,  57,  69,  56,  14,  17,
+                                 22,  29,  51,  87,  80, 62, 18,  22,  37,  56,  68,  109, 103,
+                                 77,  24,  35,  55,  64, 81, 104, 113, 92,  49,  64,  78,  87,
+                                 103, 121, 120, 101, 72, 92, 95,  98,  112, 100, 103, 99};
     static const int zigzag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
                                    12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
                                    35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
@@ -294,7 +299,8 @@ std::vector<int> jpegSegmentMarkers(const Bytes& bytes) {
 
 bool containsText(const Bytes& bytes, std::string_view needle) {
     return std::search(bytes.begin(), bytes.end(), needle.begin(), needle.end(),
-                       [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }) != bytes.end();
+                       [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }) !=
+           bytes.end();
 }
 
 bool isValidUtf8(std::string_view text) {

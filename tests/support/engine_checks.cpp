@@ -13,7 +13,8 @@ namespace {
 
 bool loaderIs(const Decoded& d, std::string_view format) {
     std::string name = d.loader;
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return name.find(format) != std::string::npos;
 }
 
@@ -34,8 +35,8 @@ Decoded checkFittedCopy(const FitResult& result, const FitSettings& settings) {
     EXPECT_NO_THROW(ImageFitter::verify(result, settings));
 
     for (const auto& name : d.metadata) {
-        for (const char* prefix : {"exif-", "xmp", "iptc", "icc-profile", "orientation", "png-comment",
-                                   "gif-comment", "heif-", "photoshop"})
+        for (const char* prefix : {"exif-", "xmp", "iptc", "icc-profile", "orientation",
+                                   "png-comment", "gif-comment", "heif-", "photoshop"})
             EXPECT_NE(name.rfind(prefix, 0), 0u) << "metadata field " << name << " in the copy";
     }
     if (result.fileExtension == "jpg") {
