@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,6 +64,10 @@ void initialise() {
         vips_cache_set_max(0);
         vips_cache_set_max_mem(0);
         vips_cache_set_max_files(0);
+        // Decoders here read sequentially and encoders are single-threaded, so more than a few
+        // worker threads only add buffers: four keep a 100-megapixel decode within about 1.5×
+        // its result and are as fast as one per core.
+        vips_concurrency_set(std::min(4, std::max(1, int(std::thread::hardware_concurrency()))));
         vips_block_untrusted_set(TRUE);
         vips_operation_block_set("VipsForeignLoad", TRUE);
         // ImageMagick is only ever handed a BMP whose header was checked here first.
