@@ -111,6 +111,7 @@ TEST(FitFormat, AutomaticFollowsRealTransparency) {
     writePhoto(dir / "one-pixel.png", 160, 120, onePixel);
     writePhoto(dir / "half.png", 160, 120, half);
     writePhoto(dir / "opaque.jpg", 160, 120, opaque);
+    writePhoto(dir / "half.gif", 160, 120, half);
 
     struct Case {
         const char* file;
@@ -129,6 +130,8 @@ TEST(FitFormat, AutomaticFollowsRealTransparency) {
         {"opaque.jpg", OutputFormat::Png, "png", 3},
         {"opaque-alpha.png", OutputFormat::Png, "png", 3},
         {"half.png", OutputFormat::Png, "png", 4},
+        {"half.gif", OutputFormat::Auto, "png", 4},
+        {"half.gif", OutputFormat::Jpeg, "jpg", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " as " + std::string(rawValue(c.format)));
@@ -179,6 +182,46 @@ TEST(FitFormat, KeptTransparencyAndWhiteBackground) {
     ASSERT_EQ(png.bands, 4);
     EXPECT_EQ(png.pixel(90, 40, 3), 0);
     EXPECT_EQ(png.pixel(20, 40, 3), 255);
+}
+
+TEST(FitFormat, SemiTransparentPixelsOverWhite) {
+    TempDir dir;
+    writeSolidRgba(dir / "glass.png", 80, 60, {200, 0, 40}, 128);
+    // JPEG: composed over white, c × a + 255 × (1 − a).
+    const auto jpeg =
+        decode(fitOk(dir / "glass.png", flexible(2'000'000, 0, OutputFormat::Jpeg)).data);
+    ASSERT_EQ(jpeg.bands, 3);
+    const double a = 128.0 / 255.0;
+    const Rgb over{std::uint8_t(std::lround(200 * a + 255 * (1 - a))),
+                   std::uint8_t(std::lround(255 * (1 - a))),
+                   std::uint8_t(std::lround(40 * a + 255 * (1 - a)))};
+    EXPECT_TRUE(near(jpeg, 40, 30, over, 4)) << rgbAt(jpeg, 40, 30);
+    // PNG keeps colour and alpha as they are.
+    const auto png = decode(fitOk(dir / "glass.png", flexible(2'000'000)).data);
+    ASSERT_EQ(png.bands, 4);
+    EXPECT_TRUE(near(png, 40, 30, {200, 0, 40}, 2)) << rgbAt(png, 40, 30);
+    EXPECT_NEAR(png.pixel(40, 30, 3), 128, 1);
+}
+
+TEST(FitFormat, TransparencyIsJudgedOnTheWholePicture) {
+    TempDir dir;
+    PhotoOptions half;
+    half.transparentHalf = true;
+    half.detailed = false;
+    writePhoto(dir / "half.png", 200, 100, half);
+    const auto settings = exact(2'000'000, 100, 100);
+    // The frame at the left shows only opaque pixels, yet the picture uses transparency:
+    // automatic format keeps it as PNG.
+    const auto left = fitOk(dir / "half.png", settings, CropPosition(0, 0.5));
+    EXPECT_EQ(left.fileExtension, "png");
+    const auto leftPixels = checkFittedCopy(left, settings);
+    const auto right = fitOk(dir / "half.png", settings, CropPosition(1, 0.5));
+    EXPECT_EQ(right.fileExtension, "png");
+    const auto rightPixels = checkFittedCopy(right, settings);
+    ASSERT_EQ(rightPixels.bands, 4);
+    EXPECT_EQ(rightPixels.pixel(50, 50, 3), 0);
+    if (leftPixels.bands == 4)
+        EXPECT_EQ(leftPixels.pixel(50, 50, 3), 255);
 }
 
 // ---- colour and metadata --------------------------------------------------------------------
@@ -245,6 +288,34 @@ TEST(FitColour, EverySourceBecomesPlainEightBitSrgb) {
                         << rgbAt(reference, x, y);
             }
         }
+    }
+}
+
+TEST(FitColour, ColourProfilesAreConvertedToSrgb) {
+    TempDir dir;
+    // Stored in Display P3 this red reads about (202, 54, 44); shown right it is sRGB
+    // (220, 30, 30) again.
+    const Rgb srgb{220, 30, 30};
+    for (const char* file : {"p3.jpg", "p3.png", "p3.tif"}) {
+        writeSolidInProfile(dir / file, 64, 64, srgb, "p3");
+        const auto stored = decode(readFile(dir / file));
+        ASSERT_GT(std::abs(stored.pixel(32, 32, 0) - 220) + std::abs(stored.pixel(32, 32, 1) - 30),
+                  20)
+            << "fixture is not in a wider colour space";
+        for (auto format : {OutputFormat::Jpeg, OutputFormat::Png}) {
+            SCOPED_TRACE(std::string(file) + " as " + std::string(rawValue(format)));
+            const auto settings = flexible(2'000'000, 0, format);
+            const auto d = checkFittedCopy(fitOk(dir / file, settings), settings);
+            if (d.pixels.empty())
+                continue;
+            EXPECT_TRUE(near(d, 32, 32, srgb, 6)) << rgbAt(d, 32, 32);
+        }
+        const auto preview = ImageFitter::preview(dir / file, 400);
+        ASSERT_EQ(preview.width, 64);
+        const auto at = (32u * 64u + 32u) * std::size_t(preview.channels);
+        for (int b = 0; b < 3; ++b)
+            EXPECT_NEAR(preview.pixels[at + std::size_t(b)], srgb[std::size_t(b)], 6)
+                << file << " preview band " << b;
     }
 }
 
@@ -347,9 +418,12 @@ std::array<Rgb, 4> uprightQuadrants(const std::array<Rgb, 4>& stored, int o) {
 TEST(FitOrientation, CopiesAreUpright) {
     TempDir dir;
     const std::array<Rgb, 4> colours{red, green, blue, yellow};
-    for (int o = 1; o <= 8; ++o) {
-        SCOPED_TRACE("orientation " + std::to_string(o));
-        const auto path = dir / ("o" + std::to_string(o) + ".jpg");
+    const std::pair<int, const char*> cases[] = {{1, ".jpg"}, {2, ".jpg"}, {3, ".jpg"}, {4, ".jpg"},
+                                                 {5, ".jpg"}, {6, ".jpg"}, {7, ".jpg"}, {8, ".jpg"},
+                                                 {3, ".tif"}, {6, ".tif"}, {8, ".tif"}};
+    for (const auto& [o, ext] : cases) {
+        SCOPED_TRACE("orientation " + std::to_string(o) + " " + ext);
+        const auto path = dir / ("o" + std::to_string(o) + ext);
         writeQuadrants(path, 160, 100, colours, o);
         const bool turned = o >= 5;
         const auto settings = flexible(2'000'000);

@@ -54,12 +54,6 @@ Decoded checkFittedCopy(const FitResult& result, const FitSettings& settings) {
         if (header) {
             EXPECT_EQ(header->bitDepth, 8);
             EXPECT_TRUE(header->colourType == 2 || header->colourType == 6) << header->colourType;
-            if (header->colourType == 6 && d.bands == 4) {
-                bool anyTransparent = false;
-                for (std::size_t i = 3; i < d.pixels.size() && !anyTransparent; i += 4)
-                    anyTransparent = d.pixels[i] != 255;
-                EXPECT_TRUE(anyTransparent) << "an opaque copy was written with an alpha channel";
-            }
         }
         for (const auto& type : pngChunkTypes(result.data)) {
             EXPECT_TRUE(type != "eXIf" && type != "iCCP" && type != "tEXt" && type != "zTXt" &&

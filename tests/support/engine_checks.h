@@ -37,7 +37,8 @@ template <class F> std::string outcomeOf(F&& call) {
 
 /// Checks what holds for every fitted copy: the bytes decode to the stated width and height
 /// in the format the extension names, fit the limit, pass verification, and carry no metadata
-/// (no EXIF, XMP, IPTC, ICC profile or text chunks). Opaque copies have 3 bands. Returns the
+/// (no EXIF, XMP, IPTC, ICC profile or text chunks). JPEG copies are 3-band sRGB; PNG copies are
+/// 8-bit RGB or RGBA. Returns the
 /// decoded copy for further checks; records failures with gtest.
 Decoded checkFittedCopy(const FitResult& result, const FitSettings& settings);
 

@@ -100,6 +100,32 @@ void writeNoiseRgba(const std::filesystem::path& path, int width, int height, un
     save(image, path, 1);
 }
 
+void writeSolidRgba(const std::filesystem::path& path, int width, int height, const Rgb& rgb,
+                    std::uint8_t alpha) {
+    ensureVips();
+    VImage image =
+        VImage::black(width, height, VImage::option()->set("bands", 4)) +
+        std::vector<double>{double(rgb[0]), double(rgb[1]), double(rgb[2]), double(alpha)};
+    asSrgb(image).pngsave(path.string().c_str());
+}
+
+void writeSolidInProfile(const std::filesystem::path& path, int width, int height, const Rgb& srgb,
+                         const char* profile) {
+    ensureVips();
+    VImage image =
+        asSrgb(VImage::black(width, height, VImage::option()->set("bands", 3)) + colour(srgb));
+    image = image.icc_transform(
+        profile, VImage::option()->set("input_profile", "srgb")->set("embedded", false));
+    const auto file = path.string();
+    const auto ext = path.extension().string();
+    if (ext == ".jpg")
+        image.jpegsave(file.c_str(), VImage::option()->set("Q", 95));
+    else if (ext == ".png")
+        image.pngsave(file.c_str());
+    else
+        image.tiffsave(file.c_str());
+}
+
 void writeBlankPng(const std::filesystem::path& path, int width, int height) {
     ensureVips();
     VImage image = VImage::black(width, height).cast(VIPS_FORMAT_UCHAR);

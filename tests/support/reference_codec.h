@@ -26,6 +26,15 @@ void writeQuadrants(const std::filesystem::path& path, int width, int height,
 /// it stays close to 4 bytes per pixel even after moderate downscaling.
 void writeNoiseRgba(const std::filesystem::path& path, int width, int height, unsigned seed = 1);
 
+/// One colour with one alpha value everywhere, saved as an RGBA PNG.
+void writeSolidRgba(const std::filesystem::path& path, int width, int height, const Rgb& colour,
+                    std::uint8_t alpha);
+
+/// A solid sRGB colour converted into the named colour space ("p3", "cmyk", …) and saved
+/// with that profile embedded (jpg, png or tif).
+void writeSolidInProfile(const std::filesystem::path& path, int width, int height, const Rgb& srgb,
+                         const char* profile);
+
 /// An all-black 1-bit grey PNG: huge pixel counts stay small on disk.
 void writeBlankPng(const std::filesystem::path& path, int width, int height);
 
