@@ -170,6 +170,32 @@ TEST(SourceGate, PixelLimitsFromHeaders) {
     }
 }
 
+TEST(SourceGate, PixelLimitsFromJpegAndTiffHeaders) {
+    TempDir dir;
+    PhotoOptions smooth;
+    smooth.detailed = false;
+    writePhoto(dir / "small.jpg", 16, 16, smooth);
+    writePhoto(dir / "small.tif", 16, 16, smooth);
+    const auto jpeg = readFile(dir / "small.jpg");
+    const auto tiff = readFile(dir / "small.tif");
+    // The headers claim sizes their data cannot fill; the gate must refuse on the claim alone.
+    const std::pair<std::string, Bytes> cases[] = {
+        {"60000x60000.jpg", withJpegSize(jpeg, 60'000, 60'000)},
+        {"10000x10001.jpg", withJpegSize(jpeg, 10'000, 10'001)},
+        {"10001x10000.jpg", withJpegSize(jpeg, 10'001, 10'000)},
+        {"100001x1.tif", withTiffSize(tiff, 100'001, 1)},
+        {"1x100001.tif", withTiffSize(tiff, 1, 100'001)},
+        {"10000x10001.tif", withTiffSize(tiff, 10'000, 10'001)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        writeFile(dir / name, bytes);
+        expectGate(dir / name, "tooLarge", name);
+    }
+    // At the limit the gate lets it through, and decoding finds the data missing.
+    writeFile(dir / "10000x10000.tif", withTiffSize(tiff, 10'000, 10'000));
+    expectGate(dir / "10000x10000.tif", "unreadable", "10000x10000.tif");
+}
+
 TEST(SourceGate, PixelLimitComesBeforeFrameCount) {
     TempDir dir;
     writeFile(dir / "huge-animated.png", withAnimationControl(headerOnlyPng(10'000, 10'001), 2));

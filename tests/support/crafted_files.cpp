@@ -165,6 +165,67 @@ Bytes twoFrameApng(const Bytes& png) {
     return out;
 }
 
+Bytes withJpegSize(const Bytes& jpeg, std::uint16_t width, std::uint16_t height) {
+    Bytes out = jpeg;
+    std::size_t at = 2;
+    while (at + 9 < out.size() && out[at] == 0xFF) {
+        const int marker = out[at + 1];
+        const std::size_t length = std::size_t(out[at + 2]) << 8 | out[at + 3];
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            out[at + 5] = std::uint8_t(height >> 8);
+            out[at + 6] = std::uint8_t(height);
+            out[at + 7] = std::uint8_t(width >> 8);
+            out[at + 8] = std::uint8_t(width);
+            return out;
+        }
+        at += 2 + length;
+    }
+    throw std::runtime_error("JPEG without a frame header");
+}
+
+Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height) {
+    Bytes out = tiff;
+    const bool little = out.at(0) == 'I';
+    auto get16 = [&](std::size_t at) {
+        return little ? std::uint32_t(out[at] | out[at + 1] << 8) : std::uint32_t(out[at] << 8 | out[at + 1]);
+    };
+    auto get32le = [&](std::size_t at) {
+        return little ? std::uint32_t(out[at]) | std::uint32_t(out[at + 1]) << 8 | std::uint32_t(out[at + 2]) << 16 |
+                            std::uint32_t(out[at + 3]) << 24
+                      : get32(out, at);
+    };
+    auto set16 = [&](std::size_t at, std::uint32_t v) {
+        out[at + (little ? 0 : 1)] = std::uint8_t(v);
+        out[at + (little ? 1 : 0)] = std::uint8_t(v >> 8);
+    };
+    auto set32 = [&](std::size_t at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            out[at + std::size_t(little ? i : 3 - i)] = std::uint8_t(v >> (8 * i));
+    };
+    const std::size_t ifd = get32le(4);
+    const std::uint32_t entries = get16(ifd);
+    for (std::uint32_t e = 0; e < entries; ++e) {
+        const std::size_t at = ifd + 2 + 12 * e;
+        const std::uint32_t tag = get16(at);
+        if (tag != 256 && tag != 257)
+            continue;
+        set16(at + 2, 4); // LONG
+        set32(at + 4, 1);
+        set32(at + 8, tag == 256 ? width : height);
+    }
+    return out;
+}
+
+Bytes gifWithScreen(std::uint16_t width, std::uint16_t height) {
+    Bytes out{'G', 'I', 'F', '8', '9', 'a'};
+    out.insert(out.end(), {std::uint8_t(width), std::uint8_t(width >> 8), std::uint8_t(height),
+                           std::uint8_t(height >> 8), 0x80, 0, 0});
+    out.insert(out.end(), {0, 0, 0, 255, 255, 255});                 // two-colour table
+    out.insert(out.end(), {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0});        // one 1 × 1 frame at 0, 0
+    out.insert(out.end(), {0x02, 0x02, 0x44, 0x01, 0x00, 0x3B});     // its pixels, trailer
+    return out;
+}
+
 std::string minimalPdf() {
     const char* objects[] = {
         "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n",

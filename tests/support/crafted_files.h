@@ -30,6 +30,16 @@ Bytes withAnimationControl(const Bytes& png, std::uint32_t frames);
 /// A real two-frame animated PNG built from a still PNG: both frames show the same pixels.
 Bytes twoFrameApng(const Bytes& png);
 
+/// `jpeg` with the size in its frame header (SOF) replaced; the scan data stays as it was.
+Bytes withJpegSize(const Bytes& jpeg, std::uint16_t width, std::uint16_t height);
+
+/// `tiff` (one page, little- or big-endian) with the ImageWidth and ImageLength of its first
+/// directory replaced.
+Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height);
+
+/// A GIF whose logical screen is `width` × `height` holding one 1 × 1 frame.
+Bytes gifWithScreen(std::uint16_t width, std::uint16_t height);
+
 /// A one-page PDF document.
 std::string minimalPdf();
 
