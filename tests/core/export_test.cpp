@@ -247,7 +247,7 @@ TEST(Export, ReadOnlyFolder) {
         EXPECT_TRUE(e.code() == std::errc::read_only_file_system ||
                     e.code() == std::errc::permission_denied)
             << e.what();
-        EXPECT_NE(e.code(), std::errc::file_exists);
+        EXPECT_NE(std::string(e.what()).find(e.code().message()), std::string::npos) << e.what();
     }
     EXPECT_EQ(entriesIn(folder), 0u);
 }

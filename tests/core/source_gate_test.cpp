@@ -64,7 +64,23 @@ TEST(SourceGate, AcceptsEverySupportedFormatByContent) {
         EXPECT_EQ(result.height, 80);
         EXPECT_EQ(result.originalBytes, std::int64_t(fs::file_size(path)));
         EXPECT_EQ(result.fileExtension, "jpg") << "an opaque source in automatic format";
-        checkFittedCopy(result, roomy);
+        const auto copy = checkFittedCopy(result, roomy);
+        // Same picture: compare a few pixels with the source as the imaging library reads it.
+        const auto original = decode(readFile(path));
+        // Means over 9 × 9 blocks, so a dithered GIF compares fairly too.
+        const auto mean = [](const Decoded& d, int cx, int cy, int band) {
+            int sum = 0;
+            for (int y = cy - 4; y <= cy + 4; ++y)
+                for (int x = cx - 4; x <= cx + 4; ++x)
+                    sum += d.pixel(x, y, band);
+            return sum / 81.0;
+        };
+        if (copy.width == original.width && copy.height == original.height && original.bands >= 3) {
+            for (const auto& [x, y] : {std::pair{10, 10}, std::pair{60, 40}, std::pair{110, 70}})
+                for (int b = 0; b < 3; ++b)
+                    EXPECT_NEAR(mean(copy, x, y, b), mean(original, x, y, b), 5)
+                        << x << "," << y << " band " << b;
+        }
 
         PreviewImage preview;
         ASSERT_NO_THROW(preview = ImageFitter::preview(path, 400));

@@ -171,7 +171,8 @@ Bytes withJpegSize(const Bytes& jpeg, std::uint16_t width, std::uint16_t height)
     while (at + 9 < out.size() && out[at] == 0xFF) {
         const int marker = out[at + 1];
         const std::size_t length = std::size_t(out[at + 2]) << 8 | out[at + 3];
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+            marker != 0xCC) {
             out[at + 5] = std::uint8_t(height >> 8);
             out[at + 6] = std::uint8_t(height);
             out[at + 7] = std::uint8_t(width >> 8);
@@ -187,11 +188,12 @@ Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height)
     Bytes out = tiff;
     const bool little = out.at(0) == 'I';
     auto get16 = [&](std::size_t at) {
-        return little ? std::uint32_t(out[at] | out[at + 1] << 8) : std::uint32_t(out[at] << 8 | out[at + 1]);
+        return little ? std::uint32_t(out[at] | out[at + 1] << 8)
+                      : std::uint32_t(out[at] << 8 | out[at + 1]);
     };
     auto get32le = [&](std::size_t at) {
-        return little ? std::uint32_t(out[at]) | std::uint32_t(out[at + 1]) << 8 | std::uint32_t(out[at + 2]) << 16 |
-                            std::uint32_t(out[at + 3]) << 24
+        return little ? std::uint32_t(out[at]) | std::uint32_t(out[at + 1]) << 8 |
+                            std::uint32_t(out[at + 2]) << 16 | std::uint32_t(out[at + 3]) << 24
                       : get32(out, at);
     };
     auto set16 = [&](std::size_t at, std::uint32_t v) {
@@ -220,9 +222,9 @@ Bytes gifWithScreen(std::uint16_t width, std::uint16_t height) {
     Bytes out{'G', 'I', 'F', '8', '9', 'a'};
     out.insert(out.end(), {std::uint8_t(width), std::uint8_t(width >> 8), std::uint8_t(height),
                            std::uint8_t(height >> 8), 0x80, 0, 0});
-    out.insert(out.end(), {0, 0, 0, 255, 255, 255});                 // two-colour table
-    out.insert(out.end(), {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0});        // one 1 × 1 frame at 0, 0
-    out.insert(out.end(), {0x02, 0x02, 0x44, 0x01, 0x00, 0x3B});     // its pixels, trailer
+    out.insert(out.end(), {0, 0, 0, 255, 255, 255});             // two-colour table
+    out.insert(out.end(), {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0});    // one 1 × 1 frame at 0, 0
+    out.insert(out.end(), {0x02, 0x02, 0x44, 0x01, 0x00, 0x3B}); // its pixels, trailer
     return out;
 }
 
