@@ -112,6 +112,8 @@ TEST(FitFormat, AutomaticFollowsRealTransparency) {
     writePhoto(dir / "half.png", 160, 120, half);
     writePhoto(dir / "opaque.jpg", 160, 120, opaque);
     writePhoto(dir / "half.gif", 160, 120, half);
+    writePhoto(dir / "half.heic", 160, 120, half);
+    writePhoto(dir / "half.tif", 160, 120, half);
 
     struct Case {
         const char* file;
@@ -132,6 +134,8 @@ TEST(FitFormat, AutomaticFollowsRealTransparency) {
         {"half.png", OutputFormat::Png, "png", 4},
         {"half.gif", OutputFormat::Auto, "png", 4},
         {"half.gif", OutputFormat::Jpeg, "jpg", 3},
+        {"half.heic", OutputFormat::Auto, "png", 4},
+        {"half.tif", OutputFormat::Auto, "png", 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " as " + std::string(rawValue(c.format)));
