@@ -248,8 +248,9 @@ TEST(SourceGate, TruncatedFilesNeverGiveAResult) {
             const auto path =
                 dir / ("cut-" + std::to_string(cut) + (bytes == &jpeg ? ".jpg" : ".png"));
             writeFile(path, Bytes(bytes->begin(), bytes->begin() + std::ptrdiff_t(cut)));
-            // Whatever size is asked for: a cut file must never decode into a partial image.
-            for (std::int64_t maxEdge : {0, 64}) {
+            // Whatever size is asked for, and however often: a cut file must never decode
+            // into a partial image.
+            for (std::int64_t maxEdge : {0, 64, 0, 64}) {
                 EXPECT_EQ(outcomeOf([&] {
                               ImageFitter::fit(path, flexible(2'000'000, maxEdge),
                                                CropPosition::center);
@@ -257,7 +258,7 @@ TEST(SourceGate, TruncatedFilesNeverGiveAResult) {
                           "unreadable")
                     << "fit " << path.filename() << " maxEdge " << maxEdge;
             }
-            for (std::int64_t maxEdge : {64, 400}) {
+            for (std::int64_t maxEdge : {64, 400, 64, 400}) {
                 EXPECT_EQ(outcomeOf([&] { ImageFitter::preview(path, maxEdge); }), "unreadable")
                     << "preview " << path.filename() << " at " << maxEdge;
             }
