@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaProperty>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include "app_test_support.h"
 #include "recipe_store.h"
@@ -109,6 +111,25 @@ TEST(AppModelRequirements, Summary) {
     m.setExactPixels(true);
     m.setPixelWidth(QStringLiteral("abc"));
     EXPECT_EQ(m.requirementSummary(), QStringLiteral("≤ 500 KB · abc × 600 px · JPEG"));
+}
+
+TEST(AppModelRequirements, EveryPropertyCanBeObserved) {
+    ModelHarness h;
+    const QMetaObject* meta = h->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        EXPECT_TRUE(property.hasNotifySignal()) << property.name();
+        EXPECT_TRUE(property.read(&h.model()).isValid()) << property.name();
+    }
+    EXPECT_EQ(h->property("requirementSummary").toString(),
+              QStringLiteral("≤ 1 MB · Up to 2560 px · Auto format"));
+    QSignalSpy requirements(&h.model(), &AppModel::requirementsChanged);
+    QSignalSpy target(&h.model(), &AppModel::targetKBChanged);
+    EXPECT_TRUE(h->setProperty("targetKB", qint64(250)));
+    EXPECT_EQ(target.count(), 1);
+    EXPECT_EQ(requirements.count(), 1);
+    h->setTargetKB(250);
+    EXPECT_EQ(target.count(), 1) << "no signal without a change";
 }
 
 TEST(AppModelRequirements, EmptyBatchDerivedValues) {
