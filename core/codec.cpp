@@ -437,8 +437,13 @@ const Header& Source::header() const { return impl_->header; }
 std::optional<Source> openFile(const std::filesystem::path& path) {
     initialise();
     auto impl = std::make_shared<Source::Impl>();
-    impl->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // Non-blocking, so that a name swapped for a FIFO cannot stall the open; only regular
+    // files are read.
+    impl->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (impl->fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    if (::fstat(impl->fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     const int fd = impl->fd;
     const Bytes bytes(fd);
@@ -613,7 +618,7 @@ public:
 private:
     static gint64 onWrite(VipsTargetCustom*, const void* data, gint64 length, BudgetTarget* self) {
         const auto& limits = self->limits_;
-        const bool abandoned = limits.abandon && limits.abandon->load(std::memory_order_relaxed);
+        const bool abandoned = limits.abandoned();
         const bool overBudget =
             limits.budget >= 0 && std::int64_t(self->bytes_.size()) + length > limits.budget;
         if (abandoned || overBudget) {
@@ -633,8 +638,8 @@ private:
 
 // Called as the encoder pulls pixels: an abandoned encoding is killed here, long before it
 // would write its first byte (a progressive encoder writes only when it has seen every row).
-void onEval(VipsImage* image, VipsProgress*, const std::atomic<bool>* abandon) {
-    if (abandon->load(std::memory_order_relaxed))
+void onEval(VipsImage* image, VipsProgress*, const EncodeLimits* limits) {
+    if (limits->abandoned())
         vips_image_set_kill(image, TRUE);
 }
 
@@ -645,17 +650,17 @@ std::optional<std::vector<std::uint8_t>> encodeWith(const Image& image, const En
     try {
         // Each encoding reads through its own header, so killing one leaves the others alone.
         VImage own = image.impl().image.copy();
-        if (limits.abandon) {
+        if (limits.abandon || limits.abandonAll) {
             vips_image_set_progress(own.get_image(), TRUE);
             g_signal_connect(own.get_image(), "eval", G_CALLBACK(&onEval),
-                             const_cast<std::atomic<bool>*>(limits.abandon));
+                             const_cast<EncodeLimits*>(&limits));
         }
         save(own, sink.target());
         if (vips_image_iskilled(own.get_image()))
             return std::nullopt;
     } catch (const VError& e) {
         forgetError();
-        if (sink.stopped() || (limits.abandon && limits.abandon->load()))
+        if (sink.stopped() || limits.abandoned())
             return std::nullopt;
         throw CodecError(e.what());
     }
