@@ -29,7 +29,8 @@ PhotoOptions smooth() {
 }
 
 // Pixels of the placeholder symbol: close to muted, inside the centred 48-point square.
-int placeholderPixels(const QImage& image, const BoundedPreview& preview, const Backdrop& backdrop) {
+int placeholderPixels(const QImage& image, const BoundedPreview& preview,
+                      const Backdrop& backdrop) {
     const QRect box(preview.width() / 2 - 24, preview.height() / 2 - 24, 48, 48);
     int count = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
