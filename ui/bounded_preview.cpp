@@ -82,6 +82,14 @@ void BoundedPreview::setUrl(const std::filesystem::path& url) {
         startLoad();
 }
 
+void BoundedPreview::reload() {
+    cancelLoad();
+    loaded_ = false;
+    setImage({});
+    if (isVisible())
+        startLoad();
+}
+
 void BoundedPreview::setPlaceholderAlignment(Qt::Alignment alignment) {
     placeholderAlignment_ = alignment;
     update();

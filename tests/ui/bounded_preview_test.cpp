@@ -126,10 +126,15 @@ TEST_F(BoundedPreviewTest, AnotherUrlShowsThePlaceholderAtOnceThenOnlyTheNewImag
     EXPECT_EQ(shown, (std::vector<QSize>{QSize(640, 480), QSize(300, 500)}));
     screenshot(backdrop, QStringLiteral("bounded_preview_portrait"));
 
-    // The same url again keeps what is shown.
+    // The same url again keeps what is shown; reload() reads a file rewritten in place.
     preview->setUrl(third);
     EXPECT_TRUE(preview->hasImage());
     EXPECT_FALSE(preview->isLoading());
+    writePhoto(third, 500, 200, smooth());
+    preview->reload();
+    EXPECT_FALSE(preview->hasImage());
+    ASSERT_TRUE(waitFor([&] { return !preview->isLoading(); }));
+    EXPECT_EQ(preview->image().size(), QSize(500, 200));
 }
 
 TEST_F(BoundedPreviewTest, AFileThatCannotBeDecodedKeepsThePlaceholder) {

@@ -9,6 +9,7 @@
 #include "text_block.h"
 #include "ui_test_support.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -167,6 +168,13 @@ TEST(SidebarSegmentedControl, SegmentsShareTheTrackAndTheWholeSegmentTakesClicks
     EXPECT_EQ(control->selectedIndex(), 2);
     EXPECT_TRUE(png->isSelected());
     EXPECT_FALSE(control->segment(0)->isSelected());
+    // Assistive technologies read the segment's label and its selected state.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(png);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("PNG · preserve transparency"));
+    EXPECT_TRUE(accessible->state().checkable);
+    EXPECT_TRUE(accessible->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(control->segment(0))->state().checked);
     image = screenshot(backdrop, QStringLiteral("segmented_format_png"));
     EXPECT_COLOR_NEAR(backdrop.pixel(image, control, QPoint(third.left() + 2, midY)), kWhite, 1);
 
