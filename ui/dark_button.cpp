@@ -33,7 +33,9 @@ QSize DarkButton::sizeHint() const {
                  metrics.height() + 2 * kPaddingY);
 }
 
-QSize DarkButton::minimumSizeHint() const { return sizeHint(); }
+QSize DarkButton::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void DarkButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);

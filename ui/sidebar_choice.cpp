@@ -33,7 +33,9 @@ SidebarChoice::SidebarChoice(const QString& text, bool filled, QWidget* parent)
     });
 }
 
-void SidebarChoice::setSelected(bool selected) { setChecked(selected); }
+void SidebarChoice::setSelected(bool selected) {
+    setChecked(selected);
+}
 
 void SidebarChoice::setFilled(bool filled) {
     if (filled_ == filled)
@@ -59,7 +61,9 @@ QSize SidebarChoice::sizeHint() const {
                  metrics.height() + 2 * kPaddingY);
 }
 
-QSize SidebarChoice::minimumSizeHint() const { return sizeHint(); }
+QSize SidebarChoice::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void SidebarChoice::paintEvent(QPaintEvent*) {
     QPainter painter(this);

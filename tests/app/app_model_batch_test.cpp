@@ -19,8 +19,8 @@ using test::qpath;
 using test::waitUntil;
 using test::writeText;
 
-const QString unreadableText = QStringLiteral(
-    "This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, HEIC, TIFF or BMP.");
+const QString unreadableText = QStringLiteral("This file isn’t a supported image, or it could not "
+                                              "be read. Try a JPEG, PNG, HEIC, TIFF or BMP.");
 
 /// Writes `count` files named <prefix><i>.jpg holding "IMG" and returns their paths.
 std::vector<fs::path> images(const fs::path& folder, int count, const std::string& prefix = "p") {
@@ -34,7 +34,7 @@ std::vector<fs::path> images(const fs::path& folder, int count, const std::strin
 }
 
 class BatchTest : public ::testing::Test {
-protected:
+  protected:
     FakeEngine fake;
     ModelHarness h{fake.engine()};
     AppModel& m = h.model();
@@ -66,9 +66,12 @@ TEST_F(BatchTest, AddingFilesLoadsThumbnailsAndMarksUnreadableOnes) {
     EXPECT_FALSE(m.message());
 
     // The same files again, also spelled differently: nothing new.
-    m.add({fileUrl(paths[0]), fileUrl(dir / "in" / "." / "p1.jpg"), QUrl(QStringLiteral("https://example.com/a.jpg"))});
+    m.add({fileUrl(paths[0]), fileUrl(dir / "in" / "." / "p1.jpg"),
+           QUrl(QStringLiteral("https://example.com/a.jpg"))});
     EXPECT_EQ(m.items().size(), 3);
-    EXPECT_EQ(m.message(), QStringLiteral("Those images are already in this batch. Use Clear to start a new one."));
+    EXPECT_EQ(
+        m.message(),
+        QStringLiteral("Those images are already in this batch. Use Clear to start a new one."));
 
     // A thumbnail pass only visits items without a thumbnail.
     const auto more = images(dir / "more", 1);
@@ -90,8 +93,9 @@ TEST_F(BatchTest, BatchLimitForFilesAndFolders) {
 
     h.addAndWait({fileUrl(dir / "three")});
     EXPECT_EQ(m.items().size(), 498);
-    EXPECT_EQ(m.message(), QStringLiteral("This selection exceeds the 500-image batch limit. No images were "
-                                          "added. Choose a smaller folder."));
+    EXPECT_EQ(m.message(),
+              QStringLiteral("This selection exceeds the 500-image batch limit. No images were "
+                             "added. Choose a smaller folder."));
     EXPECT_FALSE(m.scanning());
 
     h.addAndWait({fileUrl(three[0]), fileUrl(three[1])});
@@ -114,8 +118,9 @@ TEST_F(BatchTest, FolderMessages) {
     h.addAndWait({fileUrl(root), fileUrl(dir / "loose.txt")});
     EXPECT_EQ(scanningSpy.count(), 2);
     EXPECT_EQ(m.items().size(), 8);
-    EXPECT_EQ(m.message(), QStringLiteral("Added 8 images, including subfolders. Skipped 3 unsupported or "
-                                          "unreadable entries."));
+    EXPECT_EQ(m.message(),
+              QStringLiteral("Added 8 images, including subfolders. Skipped 3 unsupported or "
+                             "unreadable entries."));
     EXPECT_EQ(m.items()[0].source, qpath(dir / "loose.txt"));
     EXPECT_EQ(m.items()[1].source, qpath(root / "p0.jpg"));
     EXPECT_EQ(m.items()[7].source, qpath(root / "sub" / "s2.jpg"));
@@ -123,8 +128,9 @@ TEST_F(BatchTest, FolderMessages) {
 
     h.addAndWait({fileUrl(root)});
     EXPECT_EQ(m.items().size(), 8);
-    EXPECT_EQ(m.message(), QStringLiteral("No new supported images found. Hidden files, links and app "
-                                          "packages are skipped."));
+    EXPECT_EQ(m.message(),
+              QStringLiteral("No new supported images found. Hidden files, links and app "
+                             "packages are skipped."));
 
     images(dir / "clean", 1, "c");
     h.addAndWait({fileUrl(dir / "clean")});
@@ -148,8 +154,9 @@ TEST_F(BatchTest, FolderWithAnUnreadableSubfolder) {
     ModelHarness fresh(engine.engine());
     fresh.addAndWait({fileUrl(root)});
     EXPECT_EQ(fresh->items().size(), 7);
-    EXPECT_EQ(fresh->message(), QStringLiteral("Added 7 images, including subfolders. Skipped 3 unsupported or "
-                                               "unreadable entries."));
+    EXPECT_EQ(fresh->message(),
+              QStringLiteral("Added 7 images, including subfolders. Skipped 3 unsupported or "
+                             "unreadable entries."));
 }
 
 TEST_F(BatchTest, TooManyEntries) {
@@ -159,8 +166,9 @@ TEST_F(BatchTest, TooManyEntries) {
         writeText(root / ("n" + std::to_string(i)), "");
     h.addAndWait({fileUrl(root)});
     EXPECT_TRUE(m.items().isEmpty());
-    EXPECT_EQ(m.message(), QStringLiteral("This folder has more than 20,000 entries. Choose a smaller folder. "
-                                          "No images were added."));
+    EXPECT_EQ(m.message(),
+              QStringLiteral("This folder has more than 20,000 entries. Choose a smaller folder. "
+                             "No images were added."));
 }
 
 TEST_F(BatchTest, ClearDuringAScanDropsItsOutcome) {
@@ -261,7 +269,8 @@ TEST_F(BatchTest, CropChanges) {
     EXPECT_EQ(m.items()[0].width, 160) << "the last fitted size is kept";
     EXPECT_EQ(m.completed(), 2);
     EXPECT_FALSE(m.previewOriginal());
-    EXPECT_EQ(m.message(), QStringLiteral("Crop updated for this image. Fit it again to check the export."));
+    EXPECT_EQ(m.message(),
+              QStringLiteral("Crop updated for this image. Fit it again to check the export."));
 
     // The same position again changes nothing.
     QSignalSpy rows(&m, &AppModel::itemChanged);

@@ -24,10 +24,11 @@ const QString unreachable =
     QStringLiteral("This image couldn’t fit the limit at a useful size. Try a larger limit.");
 const QString verified = QStringLiteral("Verified · 160 × 120 · JPG · ≤ 1 MB");
 const QString paused = QStringLiteral("Paused · ready to resume");
-const QString pauseMessage = QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue.");
+const QString pauseMessage =
+    QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue.");
 
 class RunTest : public ::testing::Test {
-protected:
+  protected:
     /// Adds files named `names` (in order) with the given contents and waits for the thumbnails.
     void addFiles(const std::vector<std::pair<std::string, std::string>>& files) {
         std::vector<fs::path> paths;
@@ -61,12 +62,14 @@ TEST_F(RunTest, OneFailureAmongThree) {
     EXPECT_EQ(m.completed(), 3);
     EXPECT_EQ(m.readyCount(), 2);
     EXPECT_EQ(m.failedCount(), 1);
-    EXPECT_EQ(m.message(), QStringLiteral("2 ready to save. 1 couldn’t fit; see each image for details."));
+    EXPECT_EQ(m.message(),
+              QStringLiteral("2 ready to save. 1 couldn’t fit; see each image for details."));
     EXPECT_EQ(m.selected(), m.items()[0].id) << "the first ready item is selected";
 
     // Working copies: <ID>.jpg in the working folder, with the engine's bytes.
     const ImageItem& a = m.items()[0];
-    EXPECT_EQ(*a.output, m.workingFolder() + u'/' + QString::fromStdString(a.id.toString()) + QStringLiteral(".jpg"));
+    EXPECT_EQ(*a.output, m.workingFolder() + u'/' + QString::fromStdString(a.id.toString()) +
+                             QStringLiteral(".jpg"));
     EXPECT_EQ(test::readFile(a.output->toStdString()), std::vector<std::uint8_t>({'I', 'M', 'G'}));
     EXPECT_EQ(a.outputBytes, 3);
     EXPECT_EQ(a.inputBytes, 5);
@@ -101,7 +104,8 @@ TEST_F(RunTest, VerifiedTextUsesTheByteCount) {
 }
 
 TEST_F(RunTest, PauseInTheMiddleAndResume) {
-    addFiles({{"1.jpg", "IMG"}, {"2.jpg", "IMG"}, {"3.jpg", "IMG"}, {"4.jpg", "IMG"}, {"5.jpg", "IMG"}});
+    addFiles(
+        {{"1.jpg", "IMG"}, {"2.jpg", "IMG"}, {"3.jpg", "IMG"}, {"4.jpg", "IMG"}, {"5.jpg", "IMG"}});
     fake.hold("2.jpg", /*honourStop=*/true);
     m.fit(false);
     ASSERT_TRUE(waitUntil([&] { return fake.waiting("2.jpg"); }));
@@ -118,7 +122,8 @@ TEST_F(RunTest, PauseInTheMiddleAndResume) {
 
     fake.release("2.jpg");
     h.fitAndWait();
-    EXPECT_EQ(fake.fitted(), std::vector<std::string>({"1.jpg", "2.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"}));
+    EXPECT_EQ(fake.fitted(),
+              std::vector<std::string>({"1.jpg", "2.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"}));
     EXPECT_EQ(m.readyCount(), 5);
     EXPECT_FALSE(m.message());
 }
@@ -135,7 +140,8 @@ TEST_F(RunTest, AResultThatArrivesAfterThePauseIsDropped) {
     EXPECT_EQ(states(), QStringList({verified, paused, "Ready"}));
     EXPECT_FALSE(m.items()[1].output);
     EXPECT_EQ(m.message(), pauseMessage);
-    EXPECT_FALSE(QFileInfo::exists(m.workingFolder() + u'/' + QString::fromStdString(m.items()[1].id.toString()) +
+    EXPECT_FALSE(QFileInfo::exists(m.workingFolder() + u'/' +
+                                   QString::fromStdString(m.items()[1].id.toString()) +
                                    QStringLiteral(".jpg")));
     EXPECT_EQ(QDir(m.workingFolder()).entryList(QDir::Files).size(), 1);
 }
@@ -269,7 +275,8 @@ TEST_F(RunTest, AWorkingCopyThatCannotBeWrittenFailsTheItem) {
     EXPECT_TRUE(m.items()[0].failed);
     EXPECT_FALSE(m.items()[0].output);
     EXPECT_EQ(m.items()[0].state, QStringLiteral("No such file or directory"));
-    EXPECT_EQ(m.message(), QStringLiteral("0 ready to save. 1 couldn’t fit; see each image for details."));
+    EXPECT_EQ(m.message(),
+              QStringLiteral("0 ready to save. 1 couldn’t fit; see each image for details."));
 }
 
 class SaveTest : public RunTest {};
@@ -299,9 +306,11 @@ TEST_F(SaveTest, SaveThroughTheFolderPanelTwiceIntoOneFolder) {
     EXPECT_EQ(m.message(), QStringLiteral("Saved 3 fitted copies. Your originals are untouched."));
     QStringList names = QDir(qpath(out)).entryList(QDir::Files);
     names.sort();
-    EXPECT_EQ(names, QStringList({"beach-brimly-2.jpg", "beach-brimly.jpg", "cat-brimly-2.jpg", "cat-brimly-3.jpg",
-                                  "cat-brimly.jpg", "later-brimly-2.jpg", "later-brimly.jpg"}));
-    EXPECT_EQ(test::readFile(out / "cat-brimly.jpg").size(), std::string("someone else's file").size());
+    EXPECT_EQ(names, QStringList({"beach-brimly-2.jpg", "beach-brimly.jpg", "cat-brimly-2.jpg",
+                                  "cat-brimly-3.jpg", "cat-brimly.jpg", "later-brimly-2.jpg",
+                                  "later-brimly.jpg"}));
+    EXPECT_EQ(test::readFile(out / "cat-brimly.jpg").size(),
+              std::string("someone else's file").size());
     EXPECT_EQ(test::readFile(dir / "in" / "beach.heic").size(), 3u) << "the original is untouched";
 }
 
@@ -332,8 +341,9 @@ TEST_F(SaveTest, VerificationAgainstTheCurrentRequirements) {
     // every copy against the requirements of the moment.
     m.setTargetKB(10);
     h.exportAndWait(qpath(dir.path()));
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 2. big.jpg: The export didn’t pass its size, pixel or "
-                                          "format check. No copy was marked ready."));
+    EXPECT_EQ(m.message(),
+              QStringLiteral("Saved 1 of 2. big.jpg: The export didn’t pass its size, pixel or "
+                             "format check. No copy was marked ready."));
     EXPECT_FALSE(fs::exists(dir / "big-brimly.jpg"));
     EXPECT_TRUE(fs::exists(dir / "small-brimly.jpg"));
     m.setTargetKB(9);
@@ -387,13 +397,16 @@ TEST_F(SaveTest, InspectionCopiesAndCleanUp) {
     const QString name = QFileInfo(first).fileName();
     EXPECT_EQ(QFileInfo(first).absolutePath(), m.workingFolder() + QStringLiteral("/Inspection"));
     EXPECT_EQ(name.size(), 36 + 1 + 40 + 4);
-    EXPECT_TRUE(name.endsWith(QStringLiteral("-Holiday at the beach with a very long na.jpg"))) << name.toStdString();
-    EXPECT_EQ(test::readFile(first.toStdString()), test::readFile(m.items()[0].output->toStdString()));
+    EXPECT_TRUE(name.endsWith(QStringLiteral("-Holiday at the beach with a very long na.jpg")))
+        << name.toStdString();
+    EXPECT_EQ(test::readFile(first.toStdString()),
+              test::readFile(m.items()[0].output->toStdString()));
 
     m.setSelected(id);
     m.inspect();
     ASSERT_EQ(h.services().opened.size(), 1);
-    EXPECT_TRUE(h.services().opened[0].startsWith(m.workingFolder() + QStringLiteral("/Inspection/")));
+    EXPECT_TRUE(
+        h.services().opened[0].startsWith(m.workingFolder() + QStringLiteral("/Inspection/")));
     EXPECT_NE(h.services().opened[0], *m.items()[0].output);
 
     QString error;
@@ -401,7 +414,8 @@ TEST_F(SaveTest, InspectionCopiesAndCleanUp) {
     EXPECT_EQ(error, QStringLiteral("No such file or directory"));
     m.setSelected(m.items()[1].id);
     m.inspect();
-    EXPECT_EQ(m.message(), QStringLiteral("Couldn’t open an inspection copy: No such file or directory"));
+    EXPECT_EQ(m.message(),
+              QStringLiteral("Couldn’t open an inspection copy: No such file or directory"));
     EXPECT_EQ(h.services().opened.size(), 1);
 
     const fs::path out = dir / "out";
@@ -418,7 +432,8 @@ TEST_F(SaveTest, ClearRemovesCopiesAndInspectionFolder) {
     h.fitAndWait();
     ASSERT_FALSE(m.inspectionCopy(m.items()[0].id).isEmpty());
     m.clear();
-    EXPECT_TRUE(QDir(m.workingFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(
+        QDir(m.workingFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_EQ(m.completed(), 0);
 }
 

@@ -22,12 +22,13 @@ using test::waitUntil;
 using test::writePhoto;
 
 bool hasExif(const test::Decoded& decoded) {
-    return std::any_of(decoded.metadata.begin(), decoded.metadata.end(), [](const std::string& name) {
-        return name.find("exif") != std::string::npos || name.find("xmp") != std::string::npos;
-    });
+    return std::any_of(
+        decoded.metadata.begin(), decoded.metadata.end(), [](const std::string& name) {
+            return name.find("exif") != std::string::npos || name.find("xmp") != std::string::npos;
+        });
 }
 
-TEST(EndToEnd, FolderOfPhotosToSavedCopiesAndBack) {
+TEST(ModelEndToEnd, FolderOfPhotosToSavedCopiesAndBack) {
     ModelHarness h; // the real engine
     AppModel& m = h.model();
     const fs::path photos = h.dir() / "Holiday";
@@ -49,15 +50,18 @@ TEST(EndToEnd, FolderOfPhotosToSavedCopiesAndBack) {
 
     h.addAndWait({fileUrl(photos)});
     ASSERT_EQ(m.items().size(), 5);
-    EXPECT_EQ(m.message(), QStringLiteral("Added 5 images, including subfolders. Skipped 1 unsupported or "
-                                          "unreadable entries."));
+    EXPECT_EQ(m.message(),
+              QStringLiteral("Added 5 images, including subfolders. Skipped 1 unsupported or "
+                             "unreadable entries."));
     QStringList order;
     for (const auto& item : m.items())
         order.append(QDir(qpath(photos)).relativeFilePath(item.source));
-    EXPECT_EQ(order, QStringList({"beach2.jpg", "beach10.jpg", "broken.jpg", "day 2/logo.png", "day 2/scan.tif"}));
+    EXPECT_EQ(order, QStringList({"beach2.jpg", "beach10.jpg", "broken.jpg", "day 2/logo.png",
+                                  "day 2/scan.tif"}));
     EXPECT_EQ(m.previewsLoaded(), 5);
     for (const auto& item : m.items()) {
-        EXPECT_EQ(item.inputBytes, qint64(fs::file_size(item.source.toStdString()))) << item.source.toStdString();
+        EXPECT_EQ(item.inputBytes, qint64(fs::file_size(item.source.toStdString())))
+            << item.source.toStdString();
         if (item.source.endsWith(QStringLiteral("broken.jpg")))
             continue;
         ASSERT_FALSE(item.thumbnail.isNull()) << item.source.toStdString();
@@ -66,8 +70,9 @@ TEST(EndToEnd, FolderOfPhotosToSavedCopiesAndBack) {
     EXPECT_EQ(m.items()[1].thumbnail.size(), QSize(400, 267)) << "proportional, longest side 400";
     const ImageItem& broken = m.items()[2];
     EXPECT_TRUE(broken.failed);
-    EXPECT_EQ(broken.state, QStringLiteral("This file isn’t a supported image, or it could not be read. Try a "
-                                           "JPEG, PNG, HEIC, TIFF or BMP."));
+    EXPECT_EQ(broken.state,
+              QStringLiteral("This file isn’t a supported image, or it could not be read. Try a "
+                             "JPEG, PNG, HEIC, TIFF or BMP."));
 
     m.setTargetKB(300);
     m.setCustomKB(QStringLiteral("300"));
@@ -77,7 +82,8 @@ TEST(EndToEnd, FolderOfPhotosToSavedCopiesAndBack) {
     h.fitAndWait();
     EXPECT_EQ(m.readyCount(), 4);
     EXPECT_EQ(m.failedCount(), 1);
-    EXPECT_EQ(m.message(), QStringLiteral("4 ready to save. 1 couldn’t fit; see each image for details."));
+    EXPECT_EQ(m.message(),
+              QStringLiteral("4 ready to save. 1 couldn’t fit; see each image for details."));
     EXPECT_EQ(m.items()[0].state, QStringLiteral("Verified · 800 × 1200 · JPG · ≤ 300 KB"));
     EXPECT_EQ(m.items()[3].fileExtension, QStringLiteral("png")) << "real transparency keeps PNG";
     EXPECT_GT(m.savedBytes(), 0);
@@ -97,10 +103,11 @@ TEST(EndToEnd, FolderOfPhotosToSavedCopiesAndBack) {
         int height;
         const char* loader;
     };
-    for (const Expected& e : {Expected{"beach2-brimly.jpg", 800, 1200, "VipsForeignLoadJpegBuffer"},
-                              Expected{"beach10-brimly.jpg", 1200, 800, "VipsForeignLoadJpegBuffer"},
-                              Expected{"logo-brimly.png", 900, 600, "VipsForeignLoadPngBuffer"},
-                              Expected{"scan-brimly.jpg", 1200, 900, "VipsForeignLoadJpegBuffer"}}) {
+    for (const Expected& e :
+         {Expected{"beach2-brimly.jpg", 800, 1200, "VipsForeignLoadJpegBuffer"},
+          Expected{"beach10-brimly.jpg", 1200, 800, "VipsForeignLoadJpegBuffer"},
+          Expected{"logo-brimly.png", 900, 600, "VipsForeignLoadPngBuffer"},
+          Expected{"scan-brimly.jpg", 1200, 900, "VipsForeignLoadJpegBuffer"}}) {
         const auto bytes = test::readFile(out / e.name);
         ASSERT_FALSE(bytes.empty()) << e.name;
         EXPECT_LE(bytes.size(), 300'000u) << e.name;

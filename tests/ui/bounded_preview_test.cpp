@@ -29,7 +29,8 @@ PhotoOptions smooth() {
 }
 
 // Pixels of the placeholder symbol: close to muted, inside the centred 48-point square.
-int placeholderPixels(const QImage& image, const BoundedPreview& preview, const Backdrop& backdrop) {
+int placeholderPixels(const QImage& image, const BoundedPreview& preview,
+                      const Backdrop& backdrop) {
     const QRect box(preview.width() / 2 - 24, preview.height() / 2 - 24, 48, 48);
     int count = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
@@ -125,10 +126,15 @@ TEST_F(BoundedPreviewTest, AnotherUrlShowsThePlaceholderAtOnceThenOnlyTheNewImag
     EXPECT_EQ(shown, (std::vector<QSize>{QSize(640, 480), QSize(300, 500)}));
     screenshot(backdrop, QStringLiteral("bounded_preview_portrait"));
 
-    // The same url again keeps what is shown.
+    // The same url again keeps what is shown; reload() reads a file rewritten in place.
     preview->setUrl(third);
     EXPECT_TRUE(preview->hasImage());
     EXPECT_FALSE(preview->isLoading());
+    writePhoto(third, 500, 200, smooth());
+    preview->reload();
+    EXPECT_FALSE(preview->hasImage());
+    ASSERT_TRUE(waitFor([&] { return !preview->isLoading(); }));
+    EXPECT_EQ(preview->image().size(), QSize(500, 200));
 }
 
 TEST_F(BoundedPreviewTest, AFileThatCannotBeDecodedKeepsThePlaceholder) {

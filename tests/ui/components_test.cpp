@@ -146,7 +146,7 @@ TEST(MiniBenefit, ColumnIsSevenApartAndTheDetailWrapsWithExtraLineSpacing) {
                                       QStringLiteral("EXIF and GPS left behind.")),
                       1, Qt::AlignTop);
     Backdrop backdrop(row, Palette::paper(), 22);
-    backdrop.resize(640, 10);
+    backdrop.fitWidth(640);
     screenshot(backdrop, QStringLiteral("mini_benefits"));
 
     const QWidget* icon = fits->iconView();

@@ -9,6 +9,7 @@
 #include "text_block.h"
 #include "ui_test_support.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,7 +72,7 @@ TEST(SidebarChoice, SegmentsChipsAndDisabledStatesPaintTheirBackgroundBorderAndL
         choice->setSelected(c.selected);
         choice->setEnabled(c.enabled);
         Backdrop backdrop(choice, c.backdrop, 6);
-        backdrop.resize(160, 10);
+        backdrop.fitWidth(160);
         const QImage image = screenshot(backdrop, QStringLiteral("sidebar_choice_") + c.name);
 
         EXPECT_EQ(choice->width(), 160 - 12); // full width
@@ -105,7 +106,7 @@ TEST(SidebarChoice, PressingFadesAnEnabledChoiceButNotADisabledOne) {
         choice->setDown(pressed);
         EXPECT_DOUBLE_EQ(choice->drawOpacity(), !enabled ? 0.45 : pressed ? 0.65 : 1.0);
         Backdrop backdrop(choice, kWhite, 6);
-        backdrop.resize(120, 10);
+        backdrop.fitWidth(120);
         return screenshot(backdrop, name);
     };
     const QImage rest = render(true, false, QStringLiteral("sidebar_chip_rest"));
@@ -129,7 +130,7 @@ TEST(SidebarSegmentedControl, SegmentsShareTheTrackAndTheWholeSegmentTakesClicks
     control->addSegment(QStringLiteral("PNG"), QStringLiteral("PNG · preserve transparency"));
     control->setSelectedIndex(0);
     Backdrop backdrop(control, kWhite, 10);
-    backdrop.resize(238, 10);
+    backdrop.fitWidth(238);
     QImage image = screenshot(backdrop, QStringLiteral("segmented_format_auto"));
 
     ASSERT_EQ(control->count(), 3);
@@ -167,6 +168,13 @@ TEST(SidebarSegmentedControl, SegmentsShareTheTrackAndTheWholeSegmentTakesClicks
     EXPECT_EQ(control->selectedIndex(), 2);
     EXPECT_TRUE(png->isSelected());
     EXPECT_FALSE(control->segment(0)->isSelected());
+    // Assistive technologies read the segment's label and its selected state.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(png);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("PNG · preserve transparency"));
+    EXPECT_TRUE(accessible->state().checkable);
+    EXPECT_TRUE(accessible->state().checked);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(control->segment(0))->state().checked);
     image = screenshot(backdrop, QStringLiteral("segmented_format_png"));
     EXPECT_COLOR_NEAR(backdrop.pixel(image, control, QPoint(third.left() + 2, midY)), kWhite, 1);
 
@@ -202,7 +210,7 @@ TEST(SettingsCard, HeaderAndThreeRowsAreSevenApartInsideTenOfPaddingOnTheCardBac
 
     const QColor backdropColor = SidebarPalette::backgroundStart();
     Backdrop backdrop(card, backdropColor, 14);
-    backdrop.resize(246, 10);
+    backdrop.fitWidth(246);
     const QImage image = screenshot(backdrop, QStringLiteral("settings_card_file_size"));
 
     const QWidget* rows[] = {card->header(), field, chips, hint};
@@ -256,7 +264,8 @@ TEST(SettingsCard, DimensionsCardWithSegmentsReadsAsTheSidebarDoes) {
     mode->addSegment(QStringLiteral("Exact pixels"));
     mode->setSelectedIndex(0);
     dimensions->addRow(mode);
-    auto* hint = new TextBlock(QStringLiteral("Up to 8192 px. May shrink to fit.\nNever enlarged."));
+    auto* hint =
+        new TextBlock(QStringLiteral("Up to 8192 px. May shrink to fit.\nNever enlarged."));
     hint->setFont(systemFont(9));
     hint->setTextColor(SidebarPalette::secondary());
     hint->setLineSpacing(2);
@@ -281,7 +290,7 @@ TEST(SettingsCard, DimensionsCardWithSegmentsReadsAsTheSidebarDoes) {
     layout->addWidget(disabled);
 
     Backdrop backdrop(column, SidebarPalette::backgroundStart(), 14);
-    backdrop.resize(246, 10);
+    backdrop.fitWidth(246);
     screenshot(backdrop, QStringLiteral("settings_cards_dimensions_format"));
     EXPECT_EQ(hint->lineCount(hint->width()), 2);
     EXPECT_EQ(mode->y(), dimensions->header()->geometry().bottom() + 1 + 7);

@@ -41,13 +41,28 @@ std::map<std::string, char32_t> iconSetCodepoints() {
 }
 
 TEST(Symbols, EverySymbolTheInterfaceNamesIsInTheTableOnce) {
-    const std::set<std::string> used{
-        "photo", "photo.badge.arrow.down.fill", "photo.on.rectangle",
-        "arrow.down.right.and.arrow.up.left", "arrow.up.left.and.arrow.down.right",
-        "arrow.down.to.line.compact", "arrow.down.document", "arrow.up.right.square",
-        "slider.horizontal.3", "location.slash", "lock.shield", "checkmark.shield.fill",
-        "checkmark.circle.fill", "checkmark", "info.circle", "square.stack.3d.up",
-        "chevron.down", "plus", "xmark", "multiply", "crop", "trash"};
+    const std::set<std::string> used{"photo",
+                                     "photo.badge.arrow.down.fill",
+                                     "photo.on.rectangle",
+                                     "arrow.down.right.and.arrow.up.left",
+                                     "arrow.up.left.and.arrow.down.right",
+                                     "arrow.down.to.line.compact",
+                                     "arrow.down.document",
+                                     "arrow.up.right.square",
+                                     "slider.horizontal.3",
+                                     "location.slash",
+                                     "lock.shield",
+                                     "checkmark.shield.fill",
+                                     "checkmark.circle.fill",
+                                     "checkmark",
+                                     "info.circle",
+                                     "square.stack.3d.up",
+                                     "chevron.down",
+                                     "plus",
+                                     "xmark",
+                                     "multiply",
+                                     "crop",
+                                     "trash"};
     std::set<std::string> seen;
     for (const SymbolGlyph& glyph : symbolTable())
         EXPECT_TRUE(seen.insert(std::string(glyph.name)).second) << "twice: " << glyph.name;

@@ -55,6 +55,12 @@ Backdrop::Backdrop(QWidget* content, const QColor& color, int margin) : color_(c
     layout->addWidget(content);
 }
 
+void Backdrop::fitWidth(int width) {
+    layout()->activate();
+    const int height = hasHeightForWidth() ? heightForWidth(width) : sizeHint().height();
+    resize(width, height);
+}
+
 QColor Backdrop::pixel(const QImage& image, const QWidget* content, QPoint point) const {
     const QPoint at = content->mapTo(this, point);
     return image.pixelColor(at);

@@ -27,6 +27,8 @@ class Backdrop : public QWidget {
 public:
     Backdrop(QWidget* content, const QColor& color, int margin = 12);
     QColor color() const { return color_; }
+    /// Resizes to `width` and the height the content needs at that width.
+    void fitWidth(int width);
     /// The pixel of `image` (a screenshot of this backdrop) at `point` of `content`.
     QColor pixel(const QImage& image, const QWidget* content, QPoint point) const;
 
@@ -36,7 +38,7 @@ private:
 
 } // namespace brimly::test
 
-#define EXPECT_COLOR_NEAR(actual, expected, tolerance)                                           \
-    EXPECT_LE(::brimly::test::colorDistance((actual), (expected)), (tolerance))                  \
-        << "actual " << (actual).name().toStdString() << " expected "                            \
+#define EXPECT_COLOR_NEAR(actual, expected, tolerance)                                             \
+    EXPECT_LE(::brimly::test::colorDistance((actual), (expected)), (tolerance))                    \
+        << "actual " << (actual).name().toStdString() << " expected "                              \
         << (expected).name().toStdString()
