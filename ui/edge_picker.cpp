@@ -26,7 +26,9 @@ constexpr qreal kFieldRadius = 7;
 // Space between the items of a row (the value and its chevron, a label and its check mark).
 constexpr qreal kItemSpacing = 6;
 
-QString pixelsText(qint64 edge) { return QString::number(edge) + QStringLiteral(" px"); }
+QString pixelsText(qint64 edge) {
+    return QString::number(edge) + QStringLiteral(" px");
+}
 
 } // namespace
 
@@ -55,32 +57,40 @@ QString EdgeButton::valueText() const {
 QSize EdgeButton::sizeHint() const {
     const QFontMetricsF caption(systemFont(kButtonFont));
     const QFontMetricsF value(systemFont(kButtonFont, QFont::Medium));
-    const qreal width = 2 * kButtonPadding + caption.horizontalAdvance(QStringLiteral("Max. edge")) + 4 +
+    const qreal width = 2 * kButtonPadding +
+                        caption.horizontalAdvance(QStringLiteral("Max. edge")) + 4 +
                         value.horizontalAdvance(valueText()) + kItemSpacing + kChevronSize;
     return QSize(int(std::ceil(width)), kButtonHeight);
 }
 
-QSize EdgeButton::minimumSizeHint() const { return sizeHint(); }
+QSize EdgeButton::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void EdgeButton::paintContent(QPainter& painter) {
     const QRectF bounds(rect());
-    painter.fillPath(continuousRoundedRect(bounds, kFieldRadius), withOpacity(SidebarPalette::inset(), 0.7));
+    painter.fillPath(continuousRoundedRect(bounds, kFieldRadius),
+                     withOpacity(SidebarPalette::inset(), 0.7));
 
     const QRectF inner = bounds.adjusted(kButtonPadding, 0, -kButtonPadding, 0);
     const QFont captionFont = systemFont(kButtonFont);
     const QFont valueFont = systemFont(kButtonFont, QFont::Medium);
     painter.setFont(captionFont);
     painter.setPen(SidebarPalette::secondary());
-    painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QStringLiteral("Max. edge"));
+    painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QStringLiteral("Max. edge"));
 
-    const QRectF chevron(inner.right() - kChevronSize, inner.center().y() - kChevronSize / 2, kChevronSize,
-                         kChevronSize);
-    paintSymbol(painter, chevron, "chevron.down", kChevronSize + 2, QFont::DemiBold, SidebarPalette::ink());
+    const QRectF chevron(inner.right() - kChevronSize, inner.center().y() - kChevronSize / 2,
+                         kChevronSize, kChevronSize);
+    paintSymbol(painter, chevron, "chevron.down", kChevronSize + 2, QFont::DemiBold,
+                SidebarPalette::ink());
 
     painter.setFont(valueFont);
     painter.setPen(SidebarPalette::ink());
-    const QRectF valueRect(inner.left(), inner.top(), chevron.left() - kItemSpacing - inner.left(), inner.height());
-    painter.drawText(valueRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, valueText());
+    const QRectF valueRect(inner.left(), inner.top(), chevron.left() - kItemSpacing - inner.left(),
+                           inner.height());
+    painter.drawText(valueRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                     valueText());
 }
 
 // --- EdgeRow ----------------------------------------------------------------------------------
@@ -104,7 +114,8 @@ void EdgeRow::setCurrent(bool current) {
 
 QSize EdgeRow::sizeHint() const {
     const QFontMetricsF metrics(font());
-    const qreal width = 2 * kRowPadding + metrics.horizontalAdvance(text()) + kItemSpacing + kRowFont + 2;
+    const qreal width =
+        2 * kRowPadding + metrics.horizontalAdvance(text()) + kItemSpacing + kRowFont + 2;
     return QSize(int(std::ceil(width)), int(std::ceil(metrics.height() + 2 * kRowPadding)));
 }
 
@@ -119,8 +130,10 @@ void EdgeRow::paintContent(QPainter& painter) {
     painter.drawText(inner.adjusted(0, 0, -(checkSize + kItemSpacing), 0),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
     if (isCurrent()) {
-        const QRectF check(inner.right() - checkSize, inner.center().y() - checkSize / 2, checkSize, checkSize);
-        paintSymbol(painter, check, "checkmark", checkSize, QFont::Medium, SidebarPalette::violet());
+        const QRectF check(inner.right() - checkSize, inner.center().y() - checkSize / 2, checkSize,
+                           checkSize);
+        paintSymbol(painter, check, "checkmark", checkSize, QFont::Medium,
+                    SidebarPalette::violet());
     }
 }
 

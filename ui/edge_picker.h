@@ -16,7 +16,7 @@ namespace brimly {
 /// is "Original, up to 8192 pixels" or "<n> pixels".
 class EdgeButton : public PlainButton {
     Q_OBJECT
-public:
+  public:
     explicit EdgeButton(QWidget* parent = nullptr);
 
     /// Shows `edge` (0 for the original size).
@@ -28,10 +28,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-protected:
+  protected:
     void paintContent(QPainter& painter) override;
 
-private:
+  private:
     qint64 edge_ = -1;
 };
 
@@ -40,7 +40,7 @@ private:
 /// padding on every side, full width, on `inset` (current row) or nothing, radius 7.
 class EdgeRow : public PlainButton {
     Q_OBJECT
-public:
+  public:
     EdgeRow(qint64 edge, QWidget* parent = nullptr);
 
     qint64 edge() const { return edge_; }
@@ -51,11 +51,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-protected:
+  protected:
     void paintContent(QPainter& painter) override;
     void nextCheckState() override {}
 
-private:
+  private:
     qint64 edge_;
 };
 
@@ -63,7 +63,7 @@ private:
 /// row per preset, a column 5 apart with 12 of padding, 220 wide.
 class EdgePicker : public QWidget {
     Q_OBJECT
-public:
+  public:
     EdgePicker(std::span<const qint64> presets, QWidget* parent = nullptr);
 
     /// Marks the row whose preset equals `edge`.
@@ -72,11 +72,11 @@ public:
 
     static constexpr int kWidth = 220;
 
-signals:
+  signals:
     /// The user chose the preset `edge`.
     void edgeChosen(qint64 edge);
 
-private:
+  private:
     std::vector<EdgeRow*> rows_;
 };
 

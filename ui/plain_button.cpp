@@ -15,7 +15,7 @@ namespace brimly {
 namespace {
 
 class PlainButtonAccessible final : public QAccessibleWidget {
-public:
+  public:
     explicit PlainButtonAccessible(PlainButton* button)
         : QAccessibleWidget(button, QAccessible::Button) {}
 
@@ -31,7 +31,7 @@ public:
             return button()->accessibleValue();
         case QAccessible::Description:
             return button()->accessibleDescription().isEmpty() ? button()->toolTip()
-                                                                : button()->accessibleDescription();
+                                                               : button()->accessibleDescription();
         default:
             return QAccessibleWidget::text(t);
         }

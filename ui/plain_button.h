@@ -15,7 +15,7 @@ namespace brimly {
 /// accessibleValue() as its value; its press action clicks it. Main thread only.
 class PlainButton : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     explicit PlainButton(QWidget* parent = nullptr);
 
     /// The value announced to assistive technology (empty for none).
@@ -28,7 +28,7 @@ public:
     /// Installs the accessibility support of PlainButton; done by the constructor.
     static void installAccessibility();
 
-protected:
+  protected:
     /// Paints the button at full opacity; the base class applies the state's opacity.
     virtual void paintContent(QPainter& painter) = 0;
     /// Corner radius of the keyboard focus ring.
@@ -39,7 +39,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     QString accessibleValue_;
     bool keyboardFocus_ = false;
 };

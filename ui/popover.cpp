@@ -54,7 +54,9 @@ void Popover::setContent(QWidget* content) {
         reposition();
 }
 
-int Popover::shadowMargin() const { return translucent_ ? kShadowMargin : 0; }
+int Popover::shadowMargin() const {
+    return translucent_ ? kShadowMargin : 0;
+}
 
 QRectF Popover::panelRect() const {
     const qreal m = shadowMargin();
@@ -70,22 +72,23 @@ QPainterPath Popover::outline() const {
     const QRectF panel = panelRect();
     QPainterPath path = continuousRoundedRect(panel, kRadius);
     const qreal half = kArrowWidth / 2;
-    const qreal y = std::clamp(arrowY_, panel.top() + kRadius + half, panel.bottom() - kRadius - half);
+    const qreal y =
+        std::clamp(arrowY_, panel.top() + kRadius + half, panel.bottom() - kRadius - half);
     QPainterPath arrow;
     if (arrowLeading_) {
         const qreal base = panel.left() + 1;
         arrow.moveTo(base, y - half);
         arrow.cubicTo(base - kArrowDepth * 0.45, y - half * 0.45, base - kArrowDepth, y - 1.5,
                       base - kArrowDepth, y);
-        arrow.cubicTo(base - kArrowDepth, y + 1.5, base - kArrowDepth * 0.45, y + half * 0.45,
-                      base, y + half);
+        arrow.cubicTo(base - kArrowDepth, y + 1.5, base - kArrowDepth * 0.45, y + half * 0.45, base,
+                      y + half);
     } else {
         const qreal base = panel.right() - 1;
         arrow.moveTo(base, y - half);
         arrow.cubicTo(base + kArrowDepth * 0.45, y - half * 0.45, base + kArrowDepth, y - 1.5,
                       base + kArrowDepth, y);
-        arrow.cubicTo(base + kArrowDepth, y + 1.5, base + kArrowDepth * 0.45, y + half * 0.45,
-                      base, y + half);
+        arrow.cubicTo(base + kArrowDepth, y + 1.5, base + kArrowDepth * 0.45, y + half * 0.45, base,
+                      y + half);
     }
     arrow.closeSubpath();
     return path.united(arrow);
@@ -125,13 +128,15 @@ void Popover::reposition() {
     // Beside the trailing edge; beside the leading edge when the screen ends first.
     arrowLeading_ = true;
     int x = anchorRect.right() + 1 + kGap - m;
-    if (x + windowSize.width() > area.right() + 1 && anchorRect.left() - kGap - windowSize.width() + m >= area.left()) {
+    if (x + windowSize.width() > area.right() + 1 &&
+        anchorRect.left() - kGap - windowSize.width() + m >= area.left()) {
         arrowLeading_ = false;
         x = anchorRect.left() - kGap - windowSize.width() + m;
     }
     const int centreY = anchorRect.center().y();
     int y = centreY - windowSize.height() / 2;
-    y = std::clamp(y, area.top() - m, std::max(area.top() - m, area.bottom() + 1 + m - windowSize.height()));
+    y = std::clamp(y, area.top() - m,
+                   std::max(area.top() - m, area.bottom() + 1 + m - windowSize.height()));
     arrowY_ = centreY + 0.5 - y;
 
     setGeometry(QRect(QPoint(x, y), windowSize));
@@ -156,7 +161,8 @@ void Popover::paintEvent(QPaintEvent*) {
         painter.translate(0, 2);
         painter.setBrush(Qt::NoBrush);
         for (int i = kShadowMargin; i >= 1; --i) {
-            painter.setPen(QPen(QColor(20, 16, 40, 3), 2.0 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(
+                QPen(QColor(20, 16, 40, 3), 2.0 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawPath(shape);
         }
         painter.restore();

@@ -15,7 +15,7 @@ namespace brimly {
 /// shadow; elsewhere the window is cut to the panel's shape. Main thread only.
 class Popover : public QWidget {
     Q_OBJECT
-public:
+  public:
     /// `owner` keeps the popover alive; the popover is its own top-level window.
     explicit Popover(QWidget* owner);
 
@@ -38,17 +38,17 @@ public:
     static constexpr qreal kArrowWidth = 18;
     static constexpr qreal kRadius = 10;
 
-signals:
+  signals:
     /// The popover was closed, whatever closed it.
     void closed();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     QPainterPath outline() const;
     int shadowMargin() const;
     void applyMask();

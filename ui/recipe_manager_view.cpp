@@ -31,10 +31,16 @@ constexpr qreal kBodyFont = 13;
 constexpr qreal kCaptionFont = 10;
 
 // The desktop's purple and grey of the light appearance.
-QColor systemPurple() { return QColor::fromRgbF(0.686f, 0.322f, 0.871f); }
-QColor systemGrey() { return QColor::fromRgbF(0.557f, 0.557f, 0.576f); }
+QColor systemPurple() {
+    return QColor::fromRgbF(0.686f, 0.322f, 0.871f);
+}
+QColor systemGrey() {
+    return QColor::fromRgbF(0.557f, 0.557f, 0.576f);
+}
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette p = widget->palette();
@@ -53,24 +59,25 @@ QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, Q
 
 /// A rounded box of purple at 6 % around one label, 12 of padding.
 class SummaryBox : public QWidget {
-public:
+  public:
     SummaryBox(QLabel* label, QWidget* parent) : QWidget(parent) {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(12, 12, 12, 12);
         layout->addWidget(label);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(continuousRoundedRect(QRectF(rect()), 10), withOpacity(systemPurple(), 0.06));
+        painter.fillPath(continuousRoundedRect(QRectF(rect()), 10),
+                         withOpacity(systemPurple(), 0.06));
     }
 };
 
 /// A saved recipe's name as a plain button, on one line, cut when too long.
 class RecipeNameButton : public PlainButton {
-public:
+  public:
     RecipeNameButton(const QString& name, QWidget* parent) : PlainButton(parent) {
         setText(name);
         setAccessibleName(name);
@@ -84,7 +91,7 @@ public:
     }
     QSize minimumSizeHint() const override { return QSize(40, sizeHint().height()); }
 
-protected:
+  protected:
     void paintContent(QPainter& painter) override {
         painter.setFont(font());
         painter.setPen(Palette::ink());
@@ -96,14 +103,14 @@ protected:
 
 /// The borderless trash button of a saved recipe.
 class TrashButton : public PlainButton {
-public:
+  public:
     TrashButton(const QString& recipeName, QWidget* parent) : PlainButton(parent) {
         setAccessibleName(QStringLiteral("Delete recipe ") + recipeName);
         setToolTip(QStringLiteral("Delete recipe"));
         setFixedSize(22, 22);
     }
 
-protected:
+  protected:
     void paintContent(QPainter& painter) override {
         paintSymbol(painter, QRectF(rect()), "trash", 16, QFont::Normal, Palette::muted());
     }
@@ -112,10 +119,10 @@ protected:
 
 /// One saved recipe: its name and its trash button on grey at 5 % (radius 8), 10 of padding.
 class SavedRecipeRow : public QWidget {
-public:
+  public:
     explicit SavedRecipeRow(QWidget* parent) : QWidget(parent) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -129,9 +136,12 @@ QString RecipeManagerView::savedFeedback() {
     return QStringLiteral("Saved. Choose it from Upload recipes whenever you need it.");
 }
 
-QString RecipeManagerView::refusedFeedback() { return QString::fromUtf8(recipeRuleText); }
+QString RecipeManagerView::refusedFeedback() {
+    return QString::fromUtf8(recipeRuleText);
+}
 
-RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("recipeManager"));
     setWindowTitle(QStringLiteral("Upload recipes"));
     setWindowModality(Qt::WindowModal);
@@ -142,12 +152,14 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent) : QDialog
     column_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column_->setSpacing(kSpacing);
 
-    auto* title = makeLabel(QStringLiteral("Make it a recipe."), systemFont(27, QFont::Bold), Palette::ink(), this);
+    auto* title = makeLabel(QStringLiteral("Make it a recipe."), systemFont(27, QFont::Bold),
+                            Palette::ink(), this);
     title->setObjectName(QStringLiteral("recipeManagerTitle"));
     column_->addWidget(title);
 
     column_->addWidget(makeLabel(
-        QStringLiteral("Save these requirements for your next batch. Recipes stay on this computer."),
+        QStringLiteral(
+            "Save these requirements for your next batch. Recipes stay on this computer."),
         systemFont(kBodyFont), Palette::muted(), this));
 
     summary_ = makeLabel(QString(), systemFont(kBodyFont, QFont::DemiBold), Palette::ink(), this);
@@ -171,8 +183,9 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent) : QDialog
     nameRow->addWidget(saveButton_);
     column_->addLayout(nameRow);
 
-    column_->addWidget(makeLabel(QStringLiteral("Saving an existing name replaces that recipe. Up to 20 recipes."),
-                                 systemFont(kCaptionFont), Palette::muted(), this));
+    column_->addWidget(
+        makeLabel(QStringLiteral("Saving an existing name replaces that recipe. Up to 20 recipes."),
+                  systemFont(kCaptionFont), Palette::muted(), this));
 
     feedbackLabel_ = makeLabel(QString(), systemFont(kCaptionFont), Palette::ink(), this);
     feedbackLabel_->setObjectName(QStringLiteral("recipeFeedback"));
@@ -209,15 +222,21 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent) : QDialog
     rebuildList();
 }
 
-QString RecipeManagerView::name() const { return nameField_->text(); }
+QString RecipeManagerView::name() const {
+    return nameField_->text();
+}
 
 bool RecipeManagerView::canSave() const {
     return model_.requirementsReady() && !name().trimmed().isEmpty();
 }
 
-void RecipeManagerView::refreshSummary() { summary_->setText(model_.requirementSummary()); }
+void RecipeManagerView::refreshSummary() {
+    summary_->setText(model_.requirementSummary());
+}
 
-void RecipeManagerView::refreshSaveButton() { saveButton_->setEnabled(canSave()); }
+void RecipeManagerView::refreshSaveButton() {
+    saveButton_->setEnabled(canSave());
+}
 
 void RecipeManagerView::save() {
     if (!canSave())

@@ -23,7 +23,7 @@ class AppModel;
 /// keep the sheet open; applying a recipe closes it. Open it with open(). Main thread only.
 class RecipeManagerView : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit RecipeManagerView(AppModel& model, QWidget* parent = nullptr);
 
     static constexpr int kWidth = 460;
@@ -45,7 +45,7 @@ public:
     /// Saves the current requirements under the name typed (the save button's action).
     void save();
 
-private:
+  private:
     void refreshSummary();
     void refreshSaveButton();
     void rebuildList();

@@ -38,9 +38,13 @@ constexpr qreal kCheckGap = 8;
 
 const QString kNoRecipe = QStringLiteral("Upload recipes");
 
-QColor toolbarFill() { return withOpacity(QColor(255, 255, 255), 0.75); }
+QColor toolbarFill() {
+    return withOpacity(QColor(255, 255, 255), 0.75);
+}
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // A thin scroll bar over a clear groove, in the sidebar's ink.
 const char* kThinScrollBar =
@@ -77,8 +81,9 @@ QSize RecipeButton::sizeHint() const {
 }
 
 QSize RecipeButton::minimumSizeHint() const {
-    return QSize(int(2 * kToolbarPadding + kStackSymbolSize + 2 * kToolbarSpacing + 2 + kChevronSize + 24),
-                 kToolbarHeight);
+    return QSize(
+        int(2 * kToolbarPadding + kStackSymbolSize + 2 * kToolbarSpacing + 2 + kChevronSize + 24),
+        kToolbarHeight);
 }
 
 void RecipeButton::paintContent(QPainter& painter) {
@@ -87,15 +92,20 @@ void RecipeButton::paintContent(QPainter& painter) {
     const QRectF inner = bounds.adjusted(kToolbarPadding, 0, -kToolbarPadding, 0);
     const qreal midY = inner.center().y();
 
-    const QRectF stack(inner.left(), midY - kStackSymbolSize / 2, kStackSymbolSize, kStackSymbolSize);
-    paintSymbol(painter, stack, "square.stack.3d.up", kStackSymbolSize, QFont::Medium, SidebarPalette::violet());
+    const QRectF stack(inner.left(), midY - kStackSymbolSize / 2, kStackSymbolSize,
+                       kStackSymbolSize);
+    paintSymbol(painter, stack, "square.stack.3d.up", kStackSymbolSize, QFont::Medium,
+                SidebarPalette::violet());
 
-    const QRectF chevron(inner.right() - kChevronSize, midY - kChevronSize / 2, kChevronSize, kChevronSize);
-    paintSymbol(painter, chevron, "chevron.down", kChevronSize + 2, QFont::Bold, SidebarPalette::secondary());
+    const QRectF chevron(inner.right() - kChevronSize, midY - kChevronSize / 2, kChevronSize,
+                         kChevronSize);
+    paintSymbol(painter, chevron, "chevron.down", kChevronSize + 2, QFont::Bold,
+                SidebarPalette::secondary());
 
     const qreal textLeft = stack.right() + kToolbarSpacing;
     const qreal textRight = chevron.left() - kToolbarSpacing - 2;
-    const QRectF textRect(textLeft, inner.top(), std::max<qreal>(0, textRight - textLeft), inner.height());
+    const QRectF textRect(textLeft, inner.top(), std::max<qreal>(0, textRight - textLeft),
+                          inner.height());
     painter.setFont(font());
     painter.setPen(SidebarPalette::ink());
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, int(textRect.width()));
@@ -134,7 +144,8 @@ RecipeToolbar::RecipeToolbar(QWidget* parent) : QWidget(parent) {
 
 // --- RecipeRow --------------------------------------------------------------------------------
 
-RecipeRow::RecipeRow(const UploadRecipe& recipe, QWidget* parent) : PlainButton(parent), recipe_(recipe) {
+RecipeRow::RecipeRow(const UploadRecipe& recipe, QWidget* parent)
+    : PlainButton(parent), recipe_(recipe) {
     setObjectName(QStringLiteral("recipeRow"));
     setText(fromUtf8(recipe.name));
     setAccessibleName(text());
@@ -206,7 +217,8 @@ QSize RecipeRow::minimumSizeHint() const {
 
 void RecipeRow::paintContent(QPainter& painter) {
     const QRectF bounds(rect());
-    painter.fillPath(continuousRoundedRect(bounds, kRowRadius), withOpacity(SidebarPalette::inset(), 0.6));
+    painter.fillPath(continuousRoundedRect(bounds, kRowRadius),
+                     withOpacity(SidebarPalette::inset(), 0.6));
     const QRectF inner = bounds.adjusted(kRowPadding, kRowPadding, -kRowPadding, -kRowPadding);
     const QStringList lines = shownLines(width());
     const QFontMetricsF metrics(font());
@@ -219,8 +231,10 @@ void RecipeRow::paintContent(QPainter& painter) {
         y += metrics.lineSpacing();
     }
     if (isMarked()) {
-        const QRectF check(inner.right() - kCheckSize, inner.center().y() - kCheckSize / 2, kCheckSize, kCheckSize);
-        paintSymbol(painter, check, "checkmark", kCheckSize, QFont::Medium, SidebarPalette::violet());
+        const QRectF check(inner.right() - kCheckSize, inner.center().y() - kCheckSize / 2,
+                           kCheckSize, kCheckSize);
+        paintSymbol(painter, check, "checkmark", kCheckSize, QFont::Medium,
+                    SidebarPalette::violet());
     }
 }
 
@@ -240,8 +254,8 @@ RecipeRow* RecipePicker::makeRow(const UploadRecipe& recipe, QWidget* parent) {
     return row;
 }
 
-void RecipePicker::setRecipes(const std::vector<UploadRecipe>& examples, const QList<UploadRecipe>& recipes,
-                              const FitSettings& current) {
+void RecipePicker::setRecipes(const std::vector<UploadRecipe>& examples,
+                              const QList<UploadRecipe>& recipes, const FitSettings& current) {
     // Old rows may be in the middle of delivering a click: hide them now, delete them later.
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         child->hide();

@@ -22,7 +22,7 @@ namespace brimly {
 /// on white at 75 % (radius 9). Its tooltip is the recipe's name or "Choose an upload recipe".
 class RecipeButton : public PlainButton {
     Q_OBJECT
-public:
+  public:
     explicit RecipeButton(QWidget* parent = nullptr);
 
     /// Shows the active recipe's name, or "Upload recipes" for none.
@@ -31,7 +31,7 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-protected:
+  protected:
     void paintContent(QPainter& painter) override;
     qreal focusRadius() const override { return 9; }
 };
@@ -40,13 +40,13 @@ protected:
 /// (radius 9). Accessible name "Save or manage recipes".
 class ManagerButton : public PlainButton {
     Q_OBJECT
-public:
+  public:
     explicit ManagerButton(QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return QSize(32, 32); }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-protected:
+  protected:
     void paintContent(QPainter& painter) override;
     qreal focusRadius() const override { return 9; }
 };
@@ -55,13 +55,13 @@ protected:
 /// manager button, 6 apart.
 class RecipeToolbar : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit RecipeToolbar(QWidget* parent = nullptr);
 
     RecipeButton* recipeButton() const { return recipeButton_; }
     ManagerButton* managerButton() const { return managerButton_; }
 
-private:
+  private:
     RecipeButton* recipeButton_;
     ManagerButton* managerButton_;
 };
@@ -71,7 +71,7 @@ private:
 /// 12 px, 9 of padding on every side, full width, on `inset` at 60 % (radius 7).
 class RecipeRow : public PlainButton {
     Q_OBJECT
-public:
+  public:
     RecipeRow(const UploadRecipe& recipe, QWidget* parent = nullptr);
 
     const UploadRecipe& recipe() const { return recipe_; }
@@ -86,11 +86,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-protected:
+  protected:
     void paintContent(QPainter& painter) override;
     void nextCheckState() override {}
 
-private:
+  private:
     qreal textWidth(int width) const;
 
     UploadRecipe recipe_;
@@ -102,7 +102,7 @@ private:
 /// scrolls within 180.
 class RecipePicker : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit RecipePicker(QWidget* parent = nullptr);
 
     /// Builds the rows anew: the examples, then `recipes`, marked against `current`.
@@ -119,10 +119,10 @@ public:
     static constexpr int kWidth = 260;
     static constexpr int kListMaxHeight = 180;
 
-signals:
+  signals:
     void recipeChosen(const brimly::UploadRecipe& recipe);
 
-private:
+  private:
     RecipeRow* makeRow(const UploadRecipe& recipe, QWidget* parent);
     void fitUserList();
 

@@ -38,7 +38,9 @@ constexpr int kFieldHeight = 28;
 constexpr qreal kFieldRadius = 7;
 
 // The desktop's red of the light appearance, for hints that name a problem.
-QColor systemRed() { return QColor::fromRgbF(1.0f, 0.231f, 0.188f); }
+QColor systemRed() {
+    return QColor::fromRgbF(1.0f, 0.231f, 0.188f);
+}
 
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette p = widget->palette();
@@ -92,8 +94,9 @@ void syncText(QLineEdit* field, const QString& text) {
 
 /// The limit row: the field and "KB max", the label's baseline on the field's text baseline.
 class LimitRow : public QWidget {
-public:
-    LimitRow(QLineEdit* field, QLabel* unit, QWidget* parent) : QWidget(parent), field_(field), unit_(unit) {
+  public:
+    LimitRow(QLineEdit* field, QLabel* unit, QWidget* parent)
+        : QWidget(parent), field_(field), unit_(unit) {
         field_->setParent(this);
         unit_->setParent(this);
         setFixedHeight(31);
@@ -102,7 +105,7 @@ public:
     QSize sizeHint() const override { return QSize(120, 31); }
     QSize minimumSizeHint() const override { return QSize(unit_->sizeHint().width() + 40, 31); }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent*) override {
         const int unitWidth = unit_->sizeHint().width();
         const int fieldWidth = std::max(0, width() - unitWidth - 6);
@@ -112,11 +115,12 @@ protected:
         const int baseline = (height() - fieldMetrics.height() + 1) / 2 + fieldMetrics.ascent();
         const QFontMetrics unitMetrics(unit_->font());
         const QSize unitSize = unit_->sizeHint();
-        const int unitTop = baseline - unitMetrics.ascent() - (unitSize.height() - unitMetrics.height()) / 2;
+        const int unitTop =
+            baseline - unitMetrics.ascent() - (unitSize.height() - unitMetrics.height()) / 2;
         unit_->setGeometry(fieldWidth + 6, unitTop, unitWidth, unitSize.height());
     }
 
-private:
+  private:
     QLineEdit* field_;
     QLabel* unit_;
 };
@@ -124,20 +128,21 @@ private:
 /// A box on `inset` at 70 % (radius 7, 28 tall, 8 of padding left and right) holding a caption
 /// and an exact-size field.
 class ExactBox : public QWidget {
-public:
+  public:
     ExactBox(const QString& letter, QLineEdit* field, QWidget* parent) : QWidget(parent) {
         setFixedHeight(kFieldHeight);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(8, 0, 8, 0);
         row->setSpacing(6);
-        auto* caption = makeLabel(letter, systemFont(9, QFont::Medium), SidebarPalette::secondary(), this);
+        auto* caption =
+            makeLabel(letter, systemFont(9, QFont::Medium), SidebarPalette::secondary(), this);
         row->addWidget(caption, 0, Qt::AlignVCenter);
         field->setParent(this);
         row->addWidget(field, 1, Qt::AlignVCenter);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -167,7 +172,9 @@ int formatIndex(OutputFormat format) {
     return -1;
 }
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 } // namespace
 
@@ -206,11 +213,14 @@ QString SettingsSidebar::chipLabel(qint64 presetKB) {
 }
 
 bool SettingsSidebar::exactFieldsValid(const QString& width, const QString& height) {
-    const auto inRange = [](const std::optional<qint64>& side) { return side && *side >= 64 && *side <= 4096; };
+    const auto inRange = [](const std::optional<qint64>& side) {
+        return side && *side >= 64 && *side <= 4096;
+    };
     return inRange(parseDecimalInteger(width)) && inRange(parseDecimalInteger(height));
 }
 
-SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
+    : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("settingsSidebar"));
     setAccessibleName(QStringLiteral("Upload requirements"));
     setFixedWidth(kWidth);
@@ -265,21 +275,25 @@ SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent) : QWidget(par
         model_.applyRecipe(recipe);
         setShowRecipePicker(false);
     });
-    connect(recipePopover_, &Popover::closed, this, [this] { emit showRecipePickerChanged(false); });
+    connect(recipePopover_, &Popover::closed, this,
+            [this] { emit showRecipePickerChanged(false); });
 
     connect(toolbar_->recipeButton(), &QAbstractButton::clicked, this,
             [this] { setShowRecipePicker(!showRecipePicker()); });
-    connect(toolbar_->managerButton(), &QAbstractButton::clicked, this, [this] { setShowRecipes(true); });
+    connect(toolbar_->managerButton(), &QAbstractButton::clicked, this,
+            [this] { setShowRecipes(true); });
 
     // Everything shown is drawn from the model whenever it changes.
-    for (auto signal : {&AppModel::targetKBChanged, &AppModel::customKBChanged, &AppModel::maxEdgeChanged,
-                        &AppModel::outputFormatChanged, &AppModel::exactPixelsChanged,
-                        &AppModel::pixelWidthChanged, &AppModel::pixelHeightChanged,
-                        &AppModel::requirementsChanged, &AppModel::activeRecipeNameChanged})
+    for (auto signal :
+         {&AppModel::targetKBChanged, &AppModel::customKBChanged, &AppModel::maxEdgeChanged,
+          &AppModel::outputFormatChanged, &AppModel::exactPixelsChanged,
+          &AppModel::pixelWidthChanged, &AppModel::pixelHeightChanged,
+          &AppModel::requirementsChanged, &AppModel::activeRecipeNameChanged})
         connect(&model_, signal, this, &SettingsSidebar::refresh);
     connect(&model_, &AppModel::recipesChanged, this, [this] {
         if (showRecipePicker()) {
-            recipePicker_->setRecipes(UploadRecipe::examples(), model_.recipes(), model_.fitSettings());
+            recipePicker_->setRecipes(UploadRecipe::examples(), model_.recipes(),
+                                      model_.fitSettings());
             recipePopover_->reposition();
         }
     });
@@ -309,7 +323,8 @@ QWidget* SettingsSidebar::buildTitleRow() {
 }
 
 SettingsCard* SettingsSidebar::buildFileSizeCard() {
-    auto* card = new SettingsCard(QStringLiteral("File size"), "arrow.down.document", scrollContent_);
+    auto* card =
+        new SettingsCard(QStringLiteral("File size"), "arrow.down.document", scrollContent_);
     card->setObjectName(QStringLiteral("fileSizeCard"));
 
     sizeField_ = makePlainField(roundedFont(25, QFont::DemiBold), nullptr);
@@ -318,8 +333,8 @@ SettingsCard* SettingsSidebar::buildFileSizeCard() {
     sizeField_->setAccessibleName(QStringLiteral("Custom limit in kilobytes"));
     sizeField_->setAccessibleDescription(QStringLiteral("10 to 25,000 kilobytes per image"));
     connect(sizeField_, &QLineEdit::textEdited, this, &SettingsSidebar::sizeFieldEdited);
-    auto* unit = makeLabel(QStringLiteral("KB max"), systemFont(10, QFont::Medium), SidebarPalette::secondary(),
-                           nullptr);
+    auto* unit = makeLabel(QStringLiteral("KB max"), systemFont(10, QFont::Medium),
+                           SidebarPalette::secondary(), nullptr);
     unit->setObjectName(QStringLiteral("sizeUnit"));
     card->addRow(new LimitRow(sizeField_, unit, card));
 
@@ -333,9 +348,11 @@ SettingsCard* SettingsSidebar::buildFileSizeCard() {
         auto* chip = new SidebarChoice(chipLabel(preset), false, chips);
         chip->setObjectName(QStringLiteral("sizeChip") + QString::number(preset));
         chip->setAccessibleName(chipLabel(preset));
-        chip->setMinimumWidth(1); // the four share the card's width, narrower than their natural size if need be
+        chip->setMinimumWidth(
+            1); // the four share the card's width, narrower than their natural size if need be
         chipRow->addWidget(chip, 1);
-        connect(chip, &QAbstractButton::clicked, this, [this, preset] { chooseSizePreset(preset); });
+        connect(chip, &QAbstractButton::clicked, this,
+                [this, preset] { chooseSizePreset(preset); });
         sizeChips_[i] = chip;
     }
     card->addRow(chips);
@@ -346,14 +363,17 @@ SettingsCard* SettingsSidebar::buildFileSizeCard() {
 }
 
 SettingsCard* SettingsSidebar::buildDimensionsCard() {
-    auto* card = new SettingsCard(QStringLiteral("Dimensions"), "arrow.up.left.and.arrow.down.right", scrollContent_);
+    auto* card = new SettingsCard(QStringLiteral("Dimensions"),
+                                  "arrow.up.left.and.arrow.down.right", scrollContent_);
     card->setObjectName(QStringLiteral("dimensionsCard"));
 
     dimensionControl_ = new SidebarSegmentedControl(card);
     dimensionControl_->setObjectName(QStringLiteral("dimensionControl"));
     dimensionControl_->setAccessibleName(QStringLiteral("Dimensions"));
-    dimensionControl_->addSegment(QStringLiteral("Flexible"))->setObjectName(QStringLiteral("flexibleSegment"));
-    dimensionControl_->addSegment(QStringLiteral("Exact pixels"))->setObjectName(QStringLiteral("exactSegment"));
+    dimensionControl_->addSegment(QStringLiteral("Flexible"))
+        ->setObjectName(QStringLiteral("flexibleSegment"));
+    dimensionControl_->addSegment(QStringLiteral("Exact pixels"))
+        ->setObjectName(QStringLiteral("exactSegment"));
     connect(dimensionControl_, &SidebarSegmentedControl::segmentActivated, this, [this](int index) {
         model_.setExactPixels(index == 1);
         model_.settingsChanged();
@@ -367,7 +387,8 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
     auto* exact = new QHBoxLayout(exactRow_);
     exact->setContentsMargins(0, 0, 0, 0);
     exact->setSpacing(6);
-    auto makeSideField = [this](const char* objectName, const QString& letter, const QString& accessible,
+    auto makeSideField = [this](const char* objectName, const QString& letter,
+                                const QString& accessible,
                                 void (AppModel::*write)(const QString&)) {
         QLineEdit* field = makePlainField(systemFont(12, QFont::Medium), nullptr);
         field->setObjectName(QString::fromLatin1(objectName));
@@ -380,13 +401,15 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
         });
         return field;
     };
-    widthField_ = makeSideField("exactWidthField", QStringLiteral("W"), QStringLiteral("Exact width in pixels"),
-                                &AppModel::setPixelWidth);
-    heightField_ = makeSideField("exactHeightField", QStringLiteral("H"), QStringLiteral("Exact height in pixels"),
-                                 &AppModel::setPixelHeight);
+    widthField_ = makeSideField("exactWidthField", QStringLiteral("W"),
+                                QStringLiteral("Exact width in pixels"), &AppModel::setPixelWidth);
+    heightField_ =
+        makeSideField("exactHeightField", QStringLiteral("H"),
+                      QStringLiteral("Exact height in pixels"), &AppModel::setPixelHeight);
     exact->addWidget(new ExactBox(QStringLiteral("W"), widthField_, exactRow_), 1);
-    exact->addWidget(new SymbolView("multiply", 8, QFont::Normal, SidebarPalette::secondary(), exactRow_), 0,
-                     Qt::AlignVCenter);
+    exact->addWidget(
+        new SymbolView("multiply", 8, QFont::Normal, SidebarPalette::secondary(), exactRow_), 0,
+        Qt::AlignVCenter);
     exact->addWidget(new ExactBox(QStringLiteral("H"), heightField_, exactRow_), 1);
     card->addRow(exactRow_);
     exactHint_ = makeHint(card, "exactHint");
@@ -395,7 +418,8 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
     // Flexible: the maximum-edge button.
     edgeButton_ = new EdgeButton(card);
     edgeButton_->setObjectName(QStringLiteral("maxEdgeButton"));
-    connect(edgeButton_, &QAbstractButton::clicked, this, [this] { setShowEdgePicker(!showEdgePicker()); });
+    connect(edgeButton_, &QAbstractButton::clicked, this,
+            [this] { setShowEdgePicker(!showEdgePicker()); });
     card->addRow(edgeButton_);
     edgeHint_ = makeHint(card, "edgeHint");
     card->addRow(edgeHint_);
@@ -433,13 +457,14 @@ QWidget* SettingsSidebar::buildPrivacyNote() {
     note->setObjectName(QStringLiteral("privacyNote"));
     const QString text = QStringLiteral("On your computer. Originals kept.");
     note->setAccessibleName(text);
-    note->setToolTip(
-        QStringLiteral("Your images never leave your computer. Brimly saves new copies and never changes your originals."));
+    note->setToolTip(QStringLiteral("Your images never leave your computer. Brimly saves new "
+                                    "copies and never changes your originals."));
     auto* row = new QHBoxLayout(note);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    row->addWidget(new SymbolView("lock.shield", 10, QFont::Normal, SidebarPalette::secondary(), note), 0,
-                   Qt::AlignVCenter);
+    row->addWidget(
+        new SymbolView("lock.shield", 10, QFont::Normal, SidebarPalette::secondary(), note), 0,
+        Qt::AlignVCenter);
     auto* label = makeLabel(text, systemFont(9), SidebarPalette::secondary(), note);
     label->setObjectName(QStringLiteral("privacyLabel"));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -473,7 +498,9 @@ void SettingsSidebar::chooseEdgePreset(qint64 edge) {
 
 // --- Flags ------------------------------------------------------------------------------------
 
-bool SettingsSidebar::showRecipePicker() const { return recipePopover_->isVisible(); }
+bool SettingsSidebar::showRecipePicker() const {
+    return recipePopover_->isVisible();
+}
 
 void SettingsSidebar::setShowRecipePicker(bool show) {
     if (show == showRecipePicker())
@@ -487,7 +514,9 @@ void SettingsSidebar::setShowRecipePicker(bool show) {
     }
 }
 
-bool SettingsSidebar::showEdgePicker() const { return edgePopover_->isVisible(); }
+bool SettingsSidebar::showEdgePicker() const {
+    return edgePopover_->isVisible();
+}
 
 void SettingsSidebar::setShowEdgePicker(bool show) {
     if (show == showEdgePicker())
@@ -501,9 +530,13 @@ void SettingsSidebar::setShowEdgePicker(bool show) {
     }
 }
 
-RecipeManagerView* SettingsSidebar::recipeManager() const { return manager_.data(); }
+RecipeManagerView* SettingsSidebar::recipeManager() const {
+    return manager_.data();
+}
 
-bool SettingsSidebar::showRecipes() const { return manager_ && manager_->isVisible(); }
+bool SettingsSidebar::showRecipes() const {
+    return manager_ && manager_->isVisible();
+}
 
 void SettingsSidebar::setShowRecipes(bool show) {
     if (show == showRecipes())
@@ -529,7 +562,8 @@ void SettingsSidebar::refresh() {
         sizeChips_[i]->setSelected(target == kSizePresets[i]);
     const bool sizeValid = target >= 10 && target <= 25'000;
     setHint(sizeHint_,
-            sizeValid ? QStringLiteral("Per image · 10 KB to 25 MB") : QStringLiteral("Enter a limit from 10 to 25,000 KB."),
+            sizeValid ? QStringLiteral("Per image · 10 KB to 25 MB")
+                      : QStringLiteral("Enter a limit from 10 to 25,000 KB."),
             !sizeValid);
 
     // Dimensions.
@@ -542,7 +576,8 @@ void SettingsSidebar::refresh() {
     syncText(widthField_, model_.pixelWidth());
     syncText(heightField_, model_.pixelHeight());
     if (exactFieldsValid(model_.pixelWidth(), model_.pixelHeight()))
-        setHint(exactHint_, QStringLiteral("Adjust each crop in the preview.\n64–4096 px per side."), false);
+        setHint(exactHint_,
+                QStringLiteral("Adjust each crop in the preview.\n64–4096 px per side."), false);
     else
         setHint(exactHint_, QStringLiteral("Use 64–4096 pixels for each side."), true);
     const qint64 edge = model_.maxEdge();

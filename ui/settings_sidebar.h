@@ -42,7 +42,7 @@ std::optional<qint64> parseDecimalInteger(const QString& text);
 /// maximum-edge popover and the recipe manager sheet are open. Main thread only.
 class SettingsSidebar : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SettingsSidebar(AppModel& model, QWidget* parent = nullptr);
     ~SettingsSidebar() override;
 
@@ -76,15 +76,15 @@ public:
     /// 64…4096.
     static bool exactFieldsValid(const QString& width, const QString& height);
 
-signals:
+  signals:
     void showRecipePickerChanged(bool shown);
     void showEdgePickerChanged(bool shown);
     void showRecipesChanged(bool shown);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QWidget* buildTitleRow();
     SettingsCard* buildFileSizeCard();
     SettingsCard* buildDimensionsCard();

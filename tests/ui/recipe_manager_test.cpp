@@ -24,13 +24,16 @@ RecipeManagerView* openManager(SidebarHarness& h) {
     return sheet;
 }
 
-QLabel* feedbackLabel(RecipeManagerView* sheet) { return sheet->findChild<QLabel*>(QStringLiteral("recipeFeedback")); }
+QLabel* feedbackLabel(RecipeManagerView* sheet) {
+    return sheet->findChild<QLabel*>(QStringLiteral("recipeFeedback"));
+}
 
 QStringList listedNames(RecipeManagerView* sheet) {
     QStringList names;
     if (!sheet->recipeList())
         return names;
-    for (auto* button : sheet->recipeList()->findChildren<QAbstractButton*>(QStringLiteral("savedRecipeName")))
+    for (auto* button :
+         sheet->recipeList()->findChildren<QAbstractButton*>(QStringLiteral("savedRecipeName")))
         names << button->text();
     return names;
 }
@@ -88,8 +91,9 @@ TEST(RecipeManager, SavesUnderAValidNameAndRefusesAnInvalidOne) {
     typeInto(sheet->nameField(), tooLong);
     ASSERT_TRUE(sheet->saveButton()->isEnabled());
     click(sheet->saveButton());
-    EXPECT_EQ(sheet->feedback(), QStringLiteral("Use a name of 1–40 characters, valid requirements and no more "
-                                                "than 20 recipes."));
+    EXPECT_EQ(sheet->feedback(),
+              QStringLiteral("Use a name of 1–40 characters, valid requirements and no more "
+                             "than 20 recipes."));
     EXPECT_TRUE(feedbackLabel(sheet)->isVisible());
     EXPECT_EQ(sheet->nameField()->text(), tooLong);
     EXPECT_TRUE(h.model().recipes().isEmpty());
@@ -98,7 +102,8 @@ TEST(RecipeManager, SavesUnderAValidNameAndRefusesAnInvalidOne) {
 
     typeInto(sheet->nameField(), QStringLiteral("  Passport  "));
     QTest::keyClick(sheet->nameField(), Qt::Key_Return); // the save button is the default one
-    EXPECT_EQ(sheet->feedback(), QStringLiteral("Saved. Choose it from Upload recipes whenever you need it."));
+    EXPECT_EQ(sheet->feedback(),
+              QStringLiteral("Saved. Choose it from Upload recipes whenever you need it."));
     EXPECT_TRUE(sheet->nameField()->text().isEmpty());
     EXPECT_FALSE(sheet->saveButton()->isEnabled());
     ASSERT_EQ(h.model().recipes().size(), 1);
@@ -107,7 +112,8 @@ TEST(RecipeManager, SavesUnderAValidNameAndRefusesAnInvalidOne) {
     EXPECT_TRUE(sheet->findChild<QWidget*>(QStringLiteral("recipeListDivider"))->isVisible());
     EXPECT_TRUE(h.sidebar().showRecipes());
     // The sidebar behind names the recipe now in force.
-    EXPECT_EQ(h.find<RecipeButton>(QStringLiteral("recipeButton"))->text(), QStringLiteral("Passport"));
+    EXPECT_EQ(h.find<RecipeButton>(QStringLiteral("recipeButton"))->text(),
+              QStringLiteral("Passport"));
 
     // Saving the same name in another spelling replaces the recipe in place.
     h.model().setTargetKB(300);
@@ -135,7 +141,8 @@ TEST(RecipeManager, DeletesARecipeAndAppliesAnother) {
     EXPECT_EQ(listedNames(sheet), (QStringList{"Forum avatar", "Print shop"}));
     screenshot(*sheet, QStringLiteral("recipe_manager_two_recipes"));
 
-    auto* trash = findByAccessibleName<QAbstractButton>(sheet, QStringLiteral("Delete recipe Forum avatar"));
+    auto* trash =
+        findByAccessibleName<QAbstractButton>(sheet, QStringLiteral("Delete recipe Forum avatar"));
     ASSERT_NE(trash, nullptr);
     click(trash);
     EXPECT_TRUE(h.sidebar().showRecipes());
@@ -158,7 +165,8 @@ TEST(RecipeManager, DeletesARecipeAndAppliesAnother) {
     EXPECT_EQ(sheet->recipeList(), nullptr);
     EXPECT_FALSE(sheet->findChild<QWidget*>(QStringLiteral("recipeListDivider"))->isVisible());
     EXPECT_EQ(h.model().activeRecipeName(), std::nullopt);
-    EXPECT_EQ(h.find<RecipeButton>(QStringLiteral("recipeButton"))->text(), QStringLiteral("Upload recipes"));
+    EXPECT_EQ(h.find<RecipeButton>(QStringLiteral("recipeButton"))->text(),
+              QStringLiteral("Upload recipes"));
     QTest::keyClick(sheet, Qt::Key_Escape);
     EXPECT_TRUE(waitFor([&] { return !h.sidebar().showRecipes(); }));
 }

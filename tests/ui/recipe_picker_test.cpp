@@ -75,7 +75,8 @@ TEST(RecipePicker, ListsTheExamplesAndAppliesOne) {
     for (QLabel* label : picker->findChildren<QLabel*>())
         texts << label->text();
     EXPECT_EQ(texts, (QStringList{"Upload recipes", "Examples · check your own requirements"}));
-    EXPECT_EQ(rowNames(picker->exampleRows()), (QStringList{"Web photo", "Square thumbnail", "Portrait upload"}));
+    EXPECT_EQ(rowNames(picker->exampleRows()),
+              (QStringList{"Web photo", "Square thumbnail", "Portrait upload"}));
     EXPECT_TRUE(picker->userRows().empty());
     EXPECT_EQ(picker->userList(), nullptr);
     EXPECT_EQ(picker->findChild<QWidget*>(QStringLiteral("recipeDivider")), nullptr);
@@ -106,7 +107,8 @@ TEST(RecipePicker, ListsTheExamplesAndAppliesOne) {
 
     // Changing a requirement afterwards forgets the recipe and its mark.
     click(h.find(QStringLiteral("formatSegmentPNG")));
-    EXPECT_EQ(h.find<RecipeButton>(QStringLiteral("recipeButton"))->text(), QStringLiteral("Upload recipes"));
+    EXPECT_EQ(h.find<RecipeButton>(QStringLiteral("recipeButton"))->text(),
+              QStringLiteral("Upload recipes"));
     picker = openPicker(h);
     EXPECT_TRUE(markedNames(picker).isEmpty());
     // Requirements typed back by hand mark the recipe again, without naming it.

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     brimly::applyLightAppearance(app);
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("plain");
-    const QString output = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("sidebar_preview.png");
+    const QString output =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("sidebar_preview.png");
 
     QTemporaryDir dir;
     QSettings settings(dir.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat);

@@ -21,7 +21,9 @@ namespace {
 
 const QColor kRed = QColor::fromRgbF(1.0f, 0.231f, 0.188f);
 
-QColor textColor(QWidget* widget) { return widget->palette().color(QPalette::Active, QPalette::WindowText); }
+QColor textColor(QWidget* widget) {
+    return widget->palette().color(QPalette::Active, QPalette::WindowText);
+}
 
 /// The chips that are drawn selected, by label.
 QStringList selectedChips(SidebarHarness& h) {
@@ -48,7 +50,8 @@ TEST(SettingsSidebar, ShowsTheModelsStartingRequirements) {
     EXPECT_EQ(sidebar.width(), 246);
     EXPECT_EQ(h.find<QLabel>(QStringLiteral("appName"))->text(), QStringLiteral("Brimly"));
 
-    auto* field = findByAccessibleName<QLineEdit>(&sidebar, QStringLiteral("Custom limit in kilobytes"));
+    auto* field =
+        findByAccessibleName<QLineEdit>(&sidebar, QStringLiteral("Custom limit in kilobytes"));
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->text(), QStringLiteral("1000"));
     EXPECT_EQ(field->placeholderText(), QStringLiteral("Limit"));
@@ -84,8 +87,9 @@ TEST(SettingsSidebar, ShowsTheModelsStartingRequirements) {
 
     QWidget* note = h.find(QStringLiteral("privacyNote"));
     EXPECT_EQ(note->accessibleName(), QStringLiteral("On your computer. Originals kept."));
-    EXPECT_EQ(note->toolTip(), QStringLiteral("Your images never leave your computer. Brimly saves new copies and "
-                                              "never changes your originals."));
+    EXPECT_EQ(note->toolTip(),
+              QStringLiteral("Your images never leave your computer. Brimly saves new copies and "
+                             "never changes your originals."));
     EXPECT_FALSE(sidebar.showEdgePicker());
     EXPECT_FALSE(sidebar.showRecipePicker());
     EXPECT_FALSE(sidebar.showRecipes());
@@ -156,21 +160,25 @@ TEST(SettingsSidebar, ExactPixelsShowsTheSizeFieldsAndTheirHint) {
     SidebarHarness h;
     click(findByAccessibleName(&h.sidebar(), QStringLiteral("Exact pixels")));
     EXPECT_TRUE(h.model().exactPixels());
-    EXPECT_TRUE(accessibleChecked(findByAccessibleName(&h.sidebar(), QStringLiteral("Exact pixels"))));
+    EXPECT_TRUE(
+        accessibleChecked(findByAccessibleName(&h.sidebar(), QStringLiteral("Exact pixels"))));
     EXPECT_FALSE(accessibleChecked(findByAccessibleName(&h.sidebar(), QStringLiteral("Flexible"))));
     EXPECT_TRUE(h.find(QStringLiteral("exactRow"))->isVisible());
     EXPECT_FALSE(h.find(QStringLiteral("maxEdgeButton"))->isVisible());
     EXPECT_FALSE(h.find(QStringLiteral("edgeHint"))->isVisible());
 
-    auto* width = findByAccessibleName<QLineEdit>(&h.sidebar(), QStringLiteral("Exact width in pixels"));
-    auto* height = findByAccessibleName<QLineEdit>(&h.sidebar(), QStringLiteral("Exact height in pixels"));
+    auto* width =
+        findByAccessibleName<QLineEdit>(&h.sidebar(), QStringLiteral("Exact width in pixels"));
+    auto* height =
+        findByAccessibleName<QLineEdit>(&h.sidebar(), QStringLiteral("Exact height in pixels"));
     ASSERT_NE(width, nullptr);
     ASSERT_NE(height, nullptr);
     EXPECT_EQ(width->text(), QStringLiteral("600"));
     EXPECT_EQ(width->placeholderText(), QStringLiteral("W"));
     EXPECT_EQ(height->placeholderText(), QStringLiteral("H"));
     auto* hint = h.find<TextBlock>(QStringLiteral("exactHint"));
-    EXPECT_EQ(hint->text(), QStringLiteral("Adjust each crop in the preview.\n64–4096 px per side."));
+    EXPECT_EQ(hint->text(),
+              QStringLiteral("Adjust each crop in the preview.\n64–4096 px per side."));
     EXPECT_EQ(hint->lineCount(hint->width()), 2);
     h.scene(QStringLiteral("sidebar_exact_valid"));
 
@@ -180,7 +188,7 @@ TEST(SettingsSidebar, ExactPixelsShowsTheSizeFieldsAndTheirHint) {
         bool valid;
     };
     const Case cases[] = {
-        {"64", "4096", true}, {"63", "600", false}, {"600", "4097", false},
+        {"64", "4096", true}, {"63", "600", false},  {"600", "4097", false},
         {"", "600", false},   {"1e3", "600", false}, {"+640", "0480", true},
     };
     for (const Case& c : cases) {
@@ -189,8 +197,9 @@ TEST(SettingsSidebar, ExactPixelsShowsTheSizeFieldsAndTheirHint) {
         typeInto(height, QString::fromUtf8(c.height));
         EXPECT_EQ(h.model().pixelWidth(), QString::fromUtf8(c.width));
         EXPECT_EQ(h.model().pixelHeight(), QString::fromUtf8(c.height));
-        EXPECT_EQ(hint->text(), c.valid ? QStringLiteral("Adjust each crop in the preview.\n64–4096 px per side.")
-                                        : QStringLiteral("Use 64–4096 pixels for each side."));
+        EXPECT_EQ(hint->text(),
+                  c.valid ? QStringLiteral("Adjust each crop in the preview.\n64–4096 px per side.")
+                          : QStringLiteral("Use 64–4096 pixels for each side."));
         EXPECT_EQ(textColor(hint), c.valid ? SidebarPalette::secondary() : kRed);
         if (std::string_view(c.width) == "1e3")
             h.scene(QStringLiteral("sidebar_exact_invalid"));
@@ -215,14 +224,17 @@ TEST(SettingsSidebar, FormatSegmentsChooseTheOutputFormat) {
         const char* hint;
     };
     const Case cases[] = {
-        {"PNG · preserve transparency", "PNG", OutputFormat::Png, "Keeps transparency. Can make larger files."},
-        {"JPEG · white background", "JPEG", OutputFormat::Jpeg, "Transparency becomes a white background."},
+        {"PNG · preserve transparency", "PNG", OutputFormat::Png,
+         "Keeps transparency. Can make larger files."},
+        {"JPEG · white background", "JPEG", OutputFormat::Jpeg,
+         "Transparency becomes a white background."},
         {"Automatic", "Auto", OutputFormat::Auto, "JPEG for photos. PNG for transparency."},
     };
     auto* control = h.find<SidebarSegmentedControl>(QStringLiteral("formatControl"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        auto* segment = findByAccessibleName<SidebarChoice>(control, QString::fromUtf8(c.accessible));
+        auto* segment =
+            findByAccessibleName<SidebarChoice>(control, QString::fromUtf8(c.accessible));
         ASSERT_NE(segment, nullptr);
         EXPECT_EQ(segment->text(), QString::fromUtf8(c.title));
         click(segment);
@@ -233,7 +245,8 @@ TEST(SettingsSidebar, FormatSegmentsChooseTheOutputFormat) {
             if (control->segment(i) != segment)
                 EXPECT_FALSE(control->segment(i)->isSelected());
         }
-        EXPECT_EQ(h.find<TextBlock>(QStringLiteral("formatHint"))->text(), QString::fromUtf8(c.hint));
+        EXPECT_EQ(h.find<TextBlock>(QStringLiteral("formatHint"))->text(),
+                  QString::fromUtf8(c.hint));
         if (c.format == OutputFormat::Png)
             h.scene(QStringLiteral("sidebar_format_png"));
     }
@@ -266,7 +279,8 @@ TEST(SettingsSidebar, MaximumEdgePopoverChoosesAPresetAndCloses) {
         if (row->isCurrent())
             current << row->text();
     }
-    EXPECT_EQ(labels, (QStringList{"Original · up to 8192 px", "2560 px", "1920 px", "1280 px", "800 px"}));
+    EXPECT_EQ(labels,
+              (QStringList{"Original · up to 8192 px", "2560 px", "1920 px", "1280 px", "800 px"}));
     EXPECT_EQ(current, QStringList{QStringLiteral("2560 px")});
     h.scene(QStringLiteral("sidebar_edge_popover"), {popover});
 
@@ -282,7 +296,8 @@ TEST(SettingsSidebar, MaximumEdgePopoverChoosesAPresetAndCloses) {
     click(findByAccessibleName(popover, QStringLiteral("Original · up to 8192 px")));
     EXPECT_EQ(h.model().maxEdge(), 0);
     EXPECT_EQ(button->valueText(), QStringLiteral("Original"));
-    EXPECT_EQ(accessibleText(button, QAccessible::Value), QStringLiteral("Original, up to 8192 pixels"));
+    EXPECT_EQ(accessibleText(button, QAccessible::Value),
+              QStringLiteral("Original, up to 8192 pixels"));
     EXPECT_EQ(h.find<TextBlock>(QStringLiteral("edgeHint"))->text(),
               QStringLiteral("Up to 8192 px. May shrink to fit.\nNever enlarged."));
     h.scene(QStringLiteral("sidebar_edge_original"));

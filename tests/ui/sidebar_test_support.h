@@ -28,8 +28,7 @@ bool accessibleChecked(QWidget* widget);
 
 /// The first descendant of `root` (including top-level children such as popovers) whose
 /// accessible name is `name`; nullptr when there is none.
-template <typename T = QWidget>
-T* findByAccessibleName(QObject* root, const QString& name) {
+template <typename T = QWidget> T* findByAccessibleName(QObject* root, const QString& name) {
     for (T* widget : root->findChildren<T*>()) {
         if (widget->accessibleName() == name)
             return widget;
@@ -40,7 +39,7 @@ T* findByAccessibleName(QObject* root, const QString& name) {
 /// The model over a temporary preferences file with canned desktop services and the stand-in
 /// engine, and a 520 × 600 window with the sidebar on the left of a paper-coloured main area.
 class SidebarHarness {
-public:
+  public:
     SidebarHarness();
     ~SidebarHarness();
 
@@ -51,8 +50,7 @@ public:
     QWidget& window() { return *window_; }
 
     /// The descendant of the sidebar called `objectName` (fails the test when missing).
-    template <typename T = QWidget>
-    T* find(const QString& objectName) {
+    template <typename T = QWidget> T* find(const QString& objectName) {
         T* widget = sidebar_->findChild<T*>(objectName);
         EXPECT_NE(widget, nullptr) << objectName.toStdString();
         return widget;
@@ -67,7 +65,7 @@ public:
     /// as <name>.png.
     QImage scene(const QString& name, std::initializer_list<QWidget*> popups = {});
 
-private:
+  private:
     FakeEngine engine_;
     ModelHarness models_;
     std::unique_ptr<QWidget> window_;
