@@ -119,6 +119,9 @@ TEST(SettingsSidebar, TypingALimitSetsTheTargetAndTheHintAndChipsFollow) {
         {" 500", 0, false, {}},
         {"1500", 1500, true, {}},
         {"+500", 500, true, {"500 KB"}},
+        {"9223372036854775807", 9223372036854775807, false, {}},
+        {"9223372036854775808", 0, false, {}},
+        {"-20", -20, false, {}},
         {"2000", 2000, true, {"2 MB"}},
     };
     SidebarHarness h;
@@ -362,6 +365,22 @@ TEST(SettingsSidebar, NothingInTheScrollAreaReactsWhileAFitRuns) {
     EXPECT_TRUE(h.find(QStringLiteral("sizeField"))->isEnabled());
     click(h.find(QStringLiteral("sizeChip200")));
     EXPECT_EQ(h.model().targetKB(), 200);
+}
+
+TEST(SettingsSidebar, NothingInTheScrollAreaReactsWhileCopiesAreSaved) {
+    SidebarHarness h;
+    h.startHeldSave();
+    click(h.find(QStringLiteral("sizeChip200")));
+    click(findByAccessibleName(&h.sidebar(), QStringLiteral("JPEG · white background")));
+    click(h.find(QStringLiteral("maxEdgeButton")));
+    EXPECT_EQ(h.model().targetKB(), 1000);
+    EXPECT_EQ(h.model().outputFormat(), OutputFormat::Auto);
+    EXPECT_FALSE(h.sidebar().showEdgePicker());
+    EXPECT_FALSE(h.find(QStringLiteral("sidebarControls"))->isEnabled());
+    EXPECT_TRUE(h.find(QStringLiteral("privacyNote"))->isEnabled());
+    h.finishHeldSave();
+    EXPECT_TRUE(h.find(QStringLiteral("sidebarControls"))->isEnabled());
+    EXPECT_EQ(h.model().readyCount(), 1); // the save did not discard the copy
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QTest>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace brimly::test {
 
 QString accessibleText(QWidget* widget, QAccessible::Text text) {
@@ -20,7 +23,33 @@ bool accessibleChecked(QWidget* widget) {
     return iface && iface->state().checked;
 }
 
-SidebarHarness::SidebarHarness() : models_(engine_.engine()) {
+// Holds the engine's export step (the write of a save) until opened.
+struct SidebarHarness::SaveGate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false;
+    bool waiting = false;
+};
+
+FitEngine SidebarHarness::gatedEngine() {
+    FitEngine engine = engine_.engine();
+    auto gate = saveGate_;
+    auto exportResult = engine.exportResult;
+    engine.exportResult = [gate, exportResult](const FitResult& result, std::string_view name,
+                                               const std::filesystem::path& directory) {
+        {
+            std::unique_lock lock(gate->mutex);
+            gate->waiting = true;
+            gate->changed.notify_all();
+            gate->changed.wait(lock, [&] { return !gate->held; });
+            gate->waiting = false;
+        }
+        return exportResult(result, name, directory);
+    };
+    return engine;
+}
+
+SidebarHarness::SidebarHarness() : saveGate_(std::make_shared<SaveGate>()), models_(gatedEngine()) {
     window_ = std::make_unique<QWidget>();
     window_->setObjectName(QStringLiteral("testWindow"));
     auto* row = new QHBoxLayout(window_.get());
@@ -42,6 +71,7 @@ SidebarHarness::SidebarHarness() : models_(engine_.engine()) {
 
 SidebarHarness::~SidebarHarness() {
     engine_.release("held.jpg");
+    finishHeldSave();
     if (model().busy()) {
         model().pause();
         waitUntil([&] { return !model().busy(); });
@@ -62,6 +92,35 @@ void SidebarHarness::startHeldFitRun() {
 void SidebarHarness::finishHeldFitRun() {
     engine_.release("held.jpg");
     ASSERT_TRUE(waitUntil([&] { return !model().busy(); }));
+}
+
+void SidebarHarness::startHeldSave() {
+    const auto file = models_.dir() / "saved.jpg";
+    writeText(file, "IMG saved");
+    models_.addAndWait({fileUrl(file)});
+    models_.fitAndWait();
+    ASSERT_EQ(model().readyCount(), 1);
+    {
+        std::lock_guard lock(saveGate_->mutex);
+        saveGate_->held = true;
+    }
+    const auto folder = models_.dir() / "out";
+    std::filesystem::create_directories(folder);
+    model().exportTo(qpath(folder));
+    ASSERT_TRUE(waitUntil([&] {
+        std::lock_guard lock(saveGate_->mutex);
+        return saveGate_->waiting;
+    }));
+    ASSERT_TRUE(model().exporting());
+}
+
+void SidebarHarness::finishHeldSave() {
+    {
+        std::lock_guard lock(saveGate_->mutex);
+        saveGate_->held = false;
+    }
+    saveGate_->changed.notify_all();
+    EXPECT_TRUE(waitUntil([&] { return !model().exporting(); }));
 }
 
 QImage SidebarHarness::scene(const QString& name, std::initializer_list<QWidget*> popups) {

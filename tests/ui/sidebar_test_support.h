@@ -60,13 +60,21 @@ class SidebarHarness {
     void startHeldFitRun();
     /// Lets the held run finish.
     void finishHeldFitRun();
+    /// Fits one image, then starts saving it; the save waits until finishHeldSave(), and
+    /// exporting() is true on return.
+    void startHeldSave();
+    void finishHeldSave();
 
     /// The window and any of `popups` that are open, drawn where they are on the screen, saved
     /// as <name>.png.
     QImage scene(const QString& name, std::initializer_list<QWidget*> popups = {});
 
   private:
+    struct SaveGate;
+    FitEngine gatedEngine();
+
     FakeEngine engine_;
+    std::shared_ptr<SaveGate> saveGate_;
     ModelHarness models_;
     std::unique_ptr<QWidget> window_;
     SettingsSidebar* sidebar_ = nullptr;
