@@ -19,8 +19,9 @@ RecipeManagerView* openManager(SidebarHarness& h) {
     EXPECT_TRUE(h.sidebar().showRecipes());
     RecipeManagerView* sheet = h.sidebar().recipeManager();
     EXPECT_NE(sheet, nullptr);
-    if (sheet)
+    if (sheet) {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    }
     return sheet;
 }
 

@@ -245,8 +245,9 @@ TEST(SettingsSidebar, FormatSegmentsChooseTheOutputFormat) {
         EXPECT_TRUE(segment->isSelected());
         EXPECT_TRUE(accessibleChecked(segment));
         for (int i = 0; i < control->count(); ++i) {
-            if (control->segment(i) != segment)
+            if (control->segment(i) != segment) {
                 EXPECT_FALSE(control->segment(i)->isSelected());
+            }
         }
         EXPECT_EQ(h.find<TextBlock>(QStringLiteral("formatHint"))->text(),
                   QString::fromUtf8(c.hint));
