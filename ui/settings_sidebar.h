@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "decimal_text.h"
+
 #include <array>
 #include <optional>
 
@@ -24,11 +26,6 @@ class SettingsCard;
 class SidebarChoice;
 class SidebarSegmentedControl;
 class TextBlock;
-
-/// Reads a text as a decimal integer: an optional leading "+" or "-", then one or more ASCII
-/// digits and nothing else, within the signed 64-bit range. No value for anything else (empty
-/// text, spaces, separators, decimal points, letters).
-std::optional<qint64> parseDecimalInteger(const QString& text);
 
 /// The column in which the user states the upload requirements of the whole batch: the brand
 /// mark and name, then a scroll area with the recipe toolbar and the cards "File size",
