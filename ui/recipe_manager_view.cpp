@@ -30,13 +30,6 @@ constexpr int kSpacing = 18;
 constexpr qreal kBodyFont = 13;
 constexpr qreal kCaptionFont = 10;
 
-// The desktop's purple and grey of the light appearance.
-QColor systemPurple() {
-    return QColor::fromRgbF(0.686f, 0.322f, 0.871f);
-}
-QColor systemGrey() {
-    return QColor::fromRgbF(0.557f, 0.557f, 0.576f);
-}
 
 QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -71,7 +64,7 @@ class SummaryBox : public QWidget {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(continuousRoundedRect(QRectF(rect()), 10),
-                         withOpacity(systemPurple(), 0.06));
+                         withOpacity(SystemColors::purple(), 0.06));
     }
 };
 
@@ -126,7 +119,7 @@ class SavedRecipeRow : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(continuousRoundedRect(QRectF(rect()), 8), withOpacity(systemGrey(), 0.05));
+        painter.fillPath(continuousRoundedRect(QRectF(rect()), 8), withOpacity(SystemColors::grey(), 0.05));
     }
 };
 

@@ -37,10 +37,6 @@ constexpr qreal kHintLineSpacing = 2;
 constexpr int kFieldHeight = 28;
 constexpr qreal kFieldRadius = 7;
 
-// The desktop's red of the light appearance, for hints that name a problem.
-QColor systemRed() {
-    return QColor::fromRgbF(1.0f, 0.231f, 0.188f);
-}
 
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette p = widget->palette();
@@ -67,7 +63,7 @@ TextBlock* makeHint(QWidget* parent, const char* objectName) {
 void setHint(TextBlock* hint, const QString& text, bool problem) {
     if (hint->text() != text)
         hint->setText(text);
-    hint->setTextColor(problem ? systemRed() : SidebarPalette::secondary());
+    hint->setTextColor(problem ? SystemColors::red() : SidebarPalette::secondary());
     hint->setAccessibleName(text);
 }
 
