@@ -92,6 +92,11 @@ BatchFooter::BatchFooter(AppModel& model, QWidget* parent) : QWidget(parent), mo
     pause_ = new DarkButton(QStringLiteral("Pause"), this);
     pause_->setObjectName(QStringLiteral("pauseButton"));
     pause_->setToolTip(QStringLiteral("Stop after the current step. Finished copies are kept."));
+    // Clicks do not take the focus, so a button that hides itself when clicked hands no focus
+    // ring to its neighbour; the keyboard still reaches every action.
+    for (QPushButton* button : {static_cast<QPushButton*>(retry_), static_cast<QPushButton*>(fit_),
+                                static_cast<QPushButton*>(save_), static_cast<QPushButton*>(pause_)})
+        button->setFocusPolicy(Qt::TabFocus);
     connect(retry_, &QPushButton::clicked, this, [this] { model_.fit(true); });
     connect(fit_, &QPushButton::clicked, this, [this] { model_.fit(false); });
     connect(save_, &QPushButton::clicked, this, [this] { model_.exportCopies(); });

@@ -309,6 +309,14 @@ ImageList::ImageList(AppModel& model, QWidget* parent) : QScrollArea(parent), mo
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     viewport()->setAutoFillBackground(false);
+    // A slim indicator rather than a full scroll bar with arrows.
+    verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { width: 10px; background: transparent; margin: 0; }"
+        "QScrollBar::handle:vertical { background: rgba(41, 38, 59, 0.28); border-radius: 3px;"
+        " min-height: 28px; margin: 2px 2px 2px 2px; }"
+        "QScrollBar::handle:vertical:hover { background: rgba(41, 38, 59, 0.45); }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
 
     content_ = new QWidget;
     content_->setAutoFillBackground(false);
@@ -397,17 +405,27 @@ void ImageList::refreshCurrent() {
         row->setCurrent(id && row->item().id == *id);
     if (id != currentId_) {
         currentId_ = id;
-        // Keep the current row in view, e.g. while a fit run moves from image to image.
-        // Deferred until the layout has placed new rows.
-        if (ImageRow* row = id ? rowFor(*id) : nullptr) {
-            QMetaObject::invokeMethod(
-                this, [this, row = QPointer<ImageRow>(row)] {
-                    if (row)
-                        ensureWidgetVisible(row, 0, 0);
-                },
-                Qt::QueuedConnection);
-        }
+        revealCurrent();
     }
+}
+
+void ImageList::revealCurrent() {
+    // Keeps the current row in view, e.g. while a fit run moves from image to image or the list
+    // gets shorter. Deferred until the layout has placed the rows.
+    ImageRow* row = currentId_ ? rowFor(*currentId_) : nullptr;
+    if (!row)
+        return;
+    QMetaObject::invokeMethod(
+        this, [this, row = QPointer<ImageRow>(row)] {
+            if (row)
+                ensureWidgetVisible(row, 0, 0);
+        },
+        Qt::QueuedConnection);
+}
+
+void ImageList::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    revealCurrent();
 }
 
 void ImageList::refreshRemovable() {

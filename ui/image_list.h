@@ -98,8 +98,12 @@ public:
     ImageRow* row(int index) const;
     ImageRow* rowFor(const Uuid& id) const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void rebuild();
+    void revealCurrent();
     void refreshRow(qsizetype index);
     void refreshCurrent();
     void refreshRemovable();
