@@ -36,7 +36,9 @@ constexpr std::int64_t thumbnailEdge = 400;
 
 const QString readyState = QStringLiteral("Ready");
 
-QString systemMessage(int error) { return QString::fromStdString(std::generic_category().message(error)); }
+QString systemMessage(int error) {
+    return QString::fromStdString(std::generic_category().message(error));
+}
 
 /// The user-facing text of the exception being handled: an engine error's fixed message, the
 /// operating system's description of a file-system error, or the exception's own text.
@@ -57,7 +59,8 @@ QString currentErrorText() {
 }
 
 QImage toImage(const PreviewImage& preview) {
-    if (preview.width <= 0 || preview.height <= 0 || (preview.channels != 3 && preview.channels != 4))
+    if (preview.width <= 0 || preview.height <= 0 ||
+        (preview.channels != 3 && preview.channels != 4))
         return {};
     const qsizetype stride = qsizetype(preview.width) * preview.channels;
     if (preview.pixels.size() < std::size_t(stride) * std::size_t(preview.height))
@@ -106,7 +109,9 @@ QString formatPart(OutputFormat format) {
     return QStringLiteral("Auto format");
 }
 
-QString byteCountText(qint64 bytes) { return QString::fromStdString(formatByteCount(bytes)); }
+QString byteCountText(qint64 bytes) {
+    return QString::fromStdString(formatByteCount(bytes));
+}
 
 struct PreviewOutcome {
     qint64 fileSize = 0;
@@ -149,10 +154,12 @@ struct AppModel::SaveRun {
 // ---------------------------------------------------------------------------------------------
 // Creation and destruction
 
-AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine engine, QObject* parent)
+AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine engine,
+                   QObject* parent)
     : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)) {
     pool_.setMaxThreadCount(4);
-    cache_ = QDir::tempPath() + QStringLiteral("/Brimly-") + QString::fromStdString(Uuid::random().toString());
+    cache_ = QDir::tempPath() + QStringLiteral("/Brimly-") +
+             QString::fromStdString(Uuid::random().toString());
 
     recipes_ = loadRecipes(defaults_);
 
@@ -191,7 +198,8 @@ void AppModel::createWorkingFolder() {
     int error = 0;
     for (int attempt = 0; attempt < 16; ++attempt) {
         if (attempt > 0)
-            cache_ = temp + QStringLiteral("/Brimly-") + QString::fromStdString(Uuid::random().toString());
+            cache_ = temp + QStringLiteral("/Brimly-") +
+                     QString::fromStdString(Uuid::random().toString());
         const QByteArray native = QFile::encodeName(cache_);
         if (::mkdir(native.constData(), S_IRWXU) == 0) {
             ::chmod(native.constData(), S_IRWXU); // whatever the umask left
@@ -211,7 +219,8 @@ void AppModel::runInBackground(int priority, Work work, Done done) {
         watcher->deleteLater();
         done(watcher->future().result());
     });
-    watcher->setFuture(QtConcurrent::task(std::move(work)).onThreadPool(pool_).withPriority(priority).spawn());
+    watcher->setFuture(
+        QtConcurrent::task(std::move(work)).onThreadPool(pool_).withPriority(priority).spawn());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -233,7 +242,9 @@ void AppModel::setSelected(const std::optional<Uuid>& id) {
         Q_EMIT batchChanged();
 }
 
-void AppModel::setPreviewOriginal(bool on) { assign(previewOriginal_, on, this, &AppModel::previewOriginalChanged); }
+void AppModel::setPreviewOriginal(bool on) {
+    assign(previewOriginal_, on, this, &AppModel::previewOriginalChanged);
+}
 
 void AppModel::setTargetKB(qint64 kb) {
     if (!requirementsLocked() && assign(targetKB_, kb, this, &AppModel::targetKBChanged))
@@ -251,7 +262,8 @@ void AppModel::setMaxEdge(qint64 pixels) {
 }
 
 void AppModel::setOutputFormat(OutputFormat format) {
-    if (!requirementsLocked() && assign(outputFormat_, format, this, &AppModel::outputFormatChanged))
+    if (!requirementsLocked() &&
+        assign(outputFormat_, format, this, &AppModel::outputFormatChanged))
         Q_EMIT requirementsChanged();
 }
 
@@ -270,11 +282,21 @@ void AppModel::setPixelHeight(const QString& text) {
         Q_EMIT requirementsChanged();
 }
 
-void AppModel::setBusy(bool on) { assign(busy_, on, this, &AppModel::busyChanged); }
-void AppModel::setImporting(bool on) { assign(importing_, on, this, &AppModel::importingChanged); }
-void AppModel::setScanning(bool on) { assign(scanning_, on, this, &AppModel::scanningChanged); }
-void AppModel::setExporting(bool on) { assign(exporting_, on, this, &AppModel::exportingChanged); }
-void AppModel::setCompleted(qint64 value) { assign(completed_, value, this, &AppModel::completedChanged); }
+void AppModel::setBusy(bool on) {
+    assign(busy_, on, this, &AppModel::busyChanged);
+}
+void AppModel::setImporting(bool on) {
+    assign(importing_, on, this, &AppModel::importingChanged);
+}
+void AppModel::setScanning(bool on) {
+    assign(scanning_, on, this, &AppModel::scanningChanged);
+}
+void AppModel::setExporting(bool on) {
+    assign(exporting_, on, this, &AppModel::exportingChanged);
+}
+void AppModel::setCompleted(qint64 value) {
+    assign(completed_, value, this, &AppModel::completedChanged);
+}
 void AppModel::setPreviewsLoaded(qint64 value) {
     assign(previewsLoaded_, value, this, &AppModel::previewsLoadedChanged);
 }
@@ -302,8 +324,7 @@ void AppModel::emitItemChanged(qsizetype row) {
     Q_EMIT batchChanged();
 }
 
-template <typename Change>
-void AppModel::updateItem(qsizetype row, Change change) {
+template <typename Change> void AppModel::updateItem(qsizetype row, Change change) {
     change(items_[row]);
     emitItemChanged(row);
 }
@@ -312,15 +333,18 @@ void AppModel::updateItem(qsizetype row, Change change) {
 // Derived values
 
 qint64 AppModel::pendingCount() const {
-    return std::count_if(items_.cbegin(), items_.cend(), [](const ImageItem& i) { return i.isPending(); });
+    return std::count_if(items_.cbegin(), items_.cend(),
+                         [](const ImageItem& i) { return i.isPending(); });
 }
 
 qint64 AppModel::readyCount() const {
-    return std::count_if(items_.cbegin(), items_.cend(), [](const ImageItem& i) { return i.isReady(); });
+    return std::count_if(items_.cbegin(), items_.cend(),
+                         [](const ImageItem& i) { return i.isReady(); });
 }
 
 qint64 AppModel::failedCount() const {
-    return std::count_if(items_.cbegin(), items_.cend(), [](const ImageItem& i) { return i.failed; });
+    return std::count_if(items_.cbegin(), items_.cend(),
+                         [](const ImageItem& i) { return i.failed; });
 }
 
 qint64 AppModel::savedBytes() const {
@@ -359,8 +383,8 @@ QString AppModel::requirementSummary() const {
         pixels = QStringLiteral("Up to 8192 px");
     else
         pixels = QStringLiteral("Up to ") + QString::number(maxEdge_) + QStringLiteral(" px");
-    return QStringLiteral("≤ ") + byteCountText(settings.targetBytes) + QStringLiteral(" · ") + pixels +
-           QStringLiteral(" · ") + formatPart(outputFormat_);
+    return QStringLiteral("≤ ") + byteCountText(settings.targetBytes) + QStringLiteral(" · ") +
+           pixels + QStringLiteral(" · ") + formatPart(outputFormat_);
 }
 
 bool AppModel::exactWithoutNumbers() const {
@@ -368,7 +392,9 @@ bool AppModel::exactWithoutNumbers() const {
     return exactPixels_ && settings.exactWidth == 0 && settings.exactHeight == 0;
 }
 
-bool AppModel::requirementsReady() const { return fitSettings().isValid() && !exactWithoutNumbers(); }
+bool AppModel::requirementsReady() const {
+    return fitSettings().isValid() && !exactWithoutNumbers();
+}
 
 qsizetype AppModel::rowOf(const Uuid& id) const {
     for (qsizetype row = 0; row < items_.size(); ++row) {
@@ -378,9 +404,13 @@ qsizetype AppModel::rowOf(const Uuid& id) const {
     return -1;
 }
 
-QString AppModel::inspectionFolder() const { return cache_ + QStringLiteral("/Inspection"); }
+QString AppModel::inspectionFolder() const {
+    return cache_ + QStringLiteral("/Inspection");
+}
 
-void AppModel::removeFile(const QString& path) const { QFile::remove(path); }
+void AppModel::removeFile(const QString& path) const {
+    QFile::remove(path);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Settings and recipes
@@ -406,7 +436,9 @@ void AppModel::persistSettings() {
     storeLastSettings(defaults_, settings, activeRecipeName_);
 }
 
-void AppModel::persistRecipes() { storeRecipes(defaults_, recipes_); }
+void AppModel::persistRecipes() {
+    storeRecipes(defaults_, recipes_);
+}
 
 void AppModel::settingsChanged() {
     if (requirementsLocked())
@@ -451,7 +483,8 @@ bool AppModel::saveRecipe(const QString& name) {
         if (equalsIgnoringCase(recipes_[i].name, trimmed))
             found = i;
     }
-    const UploadRecipe recipe(found >= 0 ? recipes_[found].id : Uuid::random(), trimmed, fitSettings());
+    const UploadRecipe recipe(found >= 0 ? recipes_[found].id : Uuid::random(), trimmed,
+                              fitSettings());
     if (!recipe.isValid())
         return false;
     QList<UploadRecipe> updated = recipes_;
@@ -511,18 +544,20 @@ void AppModel::chooseFiles() {
                                 QStringLiteral("image/png"),       QStringLiteral("image/heic"),
                                 QStringLiteral("image/tiff"),      QStringLiteral("image/bmp"),
                                 QStringLiteral("image/gif")};
-    services_->chooseFiles(request, [model = QPointer<AppModel>(this)](const QList<QUrl>& locations) {
-        if (model)
-            model->add(locations);
-    });
+    services_->chooseFiles(request,
+                           [model = QPointer<AppModel>(this)](const QList<QUrl>& locations) {
+                               if (model)
+                                   model->add(locations);
+                           });
 }
 
 void AppModel::add(const QList<QUrl>& locations) {
     if (busy_ || exporting_ || scanning_)
         return;
-    const bool anyFolder = std::any_of(locations.begin(), locations.end(), [](const QUrl& location) {
-        return location.isLocalFile() && QFileInfo(location.toLocalFile()).isDir();
-    });
+    const bool anyFolder =
+        std::any_of(locations.begin(), locations.end(), [](const QUrl& location) {
+            return location.isLocalFile() && QFileInfo(location.toLocalFile()).isDir();
+        });
     if (!anyFolder) {
         appendImages(locations);
         return;
@@ -570,7 +605,8 @@ void AppModel::add(const QList<QUrl>& locations) {
             }
             const ImportSelection& selection = *outcome.selection;
             if (selection.stoppedAtLimit) {
-                setMessage(QStringLiteral("This selection exceeds the ") + QString::number(batchLimit) +
+                setMessage(QStringLiteral("This selection exceeds the ") +
+                           QString::number(batchLimit) +
                            QStringLiteral("-image batch limit. No images were added. ") +
                            QStringLiteral("Choose a smaller folder."));
                 loadThumbnails();
@@ -582,8 +618,8 @@ void AppModel::add(const QList<QUrl>& locations) {
             const qint64 added = selection.urls.size();
             const qint64 passedOver = selection.skipped + selection.unreadable;
             if (added == 0) {
-                setMessage(QStringLiteral(
-                    "No new supported images found. Hidden files, links and app packages are skipped."));
+                setMessage(QStringLiteral("No new supported images found. Hidden files, links and "
+                                          "app packages are skipped."));
             } else {
                 QString text = QStringLiteral("Added ") + QString::number(added) +
                                QStringLiteral(" images, including subfolders.");
@@ -609,7 +645,8 @@ void AppModel::appendImages(const QList<QUrl>& locations) {
         kept.append(path);
     }
     if (kept.isEmpty()) {
-        setMessage(QStringLiteral("Those images are already in this batch. Use Clear to start a new one."));
+        setMessage(QStringLiteral(
+            "Those images are already in this batch. Use Clear to start a new one."));
         return;
     }
     if (items_.size() + kept.size() > batchLimit) {
@@ -696,8 +733,8 @@ void AppModel::loadNextThumbnail(const Task& pass, QList<ThumbnailEntry> entries
 // Fit run
 
 void AppModel::fit(bool retryFailed) {
-    if (busy_ || scanning_ || items_.isEmpty() || !fitSettings().isValid() || exactWithoutNumbers() ||
-        exporting_ || items_.size() > batchLimit)
+    if (busy_ || scanning_ || items_.isEmpty() || !fitSettings().isValid() ||
+        exactWithoutNumbers() || exporting_ || items_.size() > batchLimit)
         return;
     QList<Uuid> ids;
     for (const auto& item : items_) {
@@ -759,7 +796,9 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
             const bool cancelled = outcome.cancelled || (outcome.result && run->cancelled);
             if (cancelled || row < 0) {
                 if (row >= 0)
-                    updateItem(row, [](ImageItem& item) { item.state = QStringLiteral("Paused · ready to resume"); });
+                    updateItem(row, [](ImageItem& item) {
+                        item.state = QStringLiteral("Paused · ready to resume");
+                    });
                 finishRun(run);
                 return;
             }
@@ -767,18 +806,20 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
             if (outcome.result) {
                 const FitResult& result = *outcome.result;
                 const QString extension = QString::fromStdString(result.fileExtension);
-                const QString path = cache_ + u'/' + QString::fromStdString(id.toString()) + u'.' + extension;
+                const QString path =
+                    cache_ + u'/' + QString::fromStdString(id.toString()) + u'.' + extension;
                 QSaveFile file(path);
                 const bool written =
                     file.open(QIODevice::WriteOnly) &&
-                    file.write(reinterpret_cast<const char*>(result.data.data()), qint64(result.data.size())) ==
-                        qint64(result.data.size()) &&
+                    file.write(reinterpret_cast<const char*>(result.data.data()),
+                               qint64(result.data.size())) == qint64(result.data.size()) &&
                     file.commit();
                 if (written) {
                     const QString verified =
-                        QStringLiteral("Verified · ") + QString::number(result.width) + QStringLiteral(" × ") +
-                        QString::number(result.height) + QStringLiteral(" · ") + extension.toUpper() +
-                        QStringLiteral(" · ≤ ") + byteCountText(fitSettings().targetBytes);
+                        QStringLiteral("Verified · ") + QString::number(result.width) +
+                        QStringLiteral(" × ") + QString::number(result.height) +
+                        QStringLiteral(" · ") + extension.toUpper() + QStringLiteral(" · ≤ ") +
+                        byteCountText(fitSettings().targetBytes);
                     updateItem(row, [&](ImageItem& item) {
                         item.output = path;
                         item.outputBytes = qint64(result.data.size());
@@ -811,14 +852,16 @@ void AppModel::finishRun(const Task& run) {
     task_.reset();
     worker_.reset();
     if (cancelled) {
-        setMessage(QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
+        setMessage(
+            QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
     } else if (failedCount() > 0) {
         setMessage(QString::number(readyCount()) + QStringLiteral(" ready to save. ") +
                    QString::number(failedCount()) +
                    QStringLiteral(" couldn’t fit; see each image for details."));
     }
     if (readyCount() > 0) {
-        const auto first = std::find_if(items_.cbegin(), items_.cend(), [](const ImageItem& i) { return i.isReady(); });
+        const auto first = std::find_if(items_.cbegin(), items_.cend(),
+                                        [](const ImageItem& i) { return i.isReady(); });
         setSelected(first->id);
     }
 }
@@ -859,8 +902,8 @@ void AppModel::exportTo(const QString& folder) {
     run->settings = fitSettings();
     for (const auto& item : items_) {
         if (item.output)
-            run->entries.append({item.source, *item.output, item.width, item.height, item.fileExtension,
-                                 item.inputBytes});
+            run->entries.append({item.source, *item.output, item.width, item.height,
+                                 item.fileExtension, item.inputBytes});
     }
     saveNext(std::move(run), 0);
 }
@@ -873,7 +916,8 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
     const SaveEntry entry = run->entries[index];
     runInBackground<std::optional<QString>>(
         defaultPriority,
-        [engine = engine_, entry, folder = run->folder, settings = run->settings]() -> std::optional<QString> {
+        [engine = engine_, entry, folder = run->folder,
+         settings = run->settings]() -> std::optional<QString> {
             try {
                 QFile file(entry.output);
                 if (!file.open(QIODevice::ReadOnly))
@@ -888,14 +932,16 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
                 result.fileExtension = entry.fileExtension.toStdString();
                 result.originalBytes = entry.inputBytes;
                 engine.verify(result, settings);
-                engine.exportResult(result, QFile::encodeName(QFileInfo(entry.source).fileName()).toStdString(),
-                                    toPath(folder));
+                engine.exportResult(
+                    result, QFile::encodeName(QFileInfo(entry.source).fileName()).toStdString(),
+                    toPath(folder));
                 return std::nullopt;
             } catch (...) {
                 return currentErrorText();
             }
         },
-        [this, run, index, name = QFileInfo(entry.source).fileName()](const std::optional<QString>& error) {
+        [this, run, index,
+         name = QFileInfo(entry.source).fileName()](const std::optional<QString>& error) {
             if (error)
                 run->failures.append(name + QStringLiteral(": ") + *error);
             else
@@ -909,7 +955,8 @@ void AppModel::finishSave(const SaveRun& run) {
     if (run.saved > 0)
         setExportedDirectory(run.folder);
     if (run.failures.isEmpty()) {
-        setMessage(QStringLiteral("Saved ") + QString::number(run.saved) + QStringLiteral(" fitted ") +
+        setMessage(QStringLiteral("Saved ") + QString::number(run.saved) +
+                   QStringLiteral(" fitted ") +
                    (run.saved == 1 ? QStringLiteral("copy") : QStringLiteral("copies")) +
                    QStringLiteral(". Your originals are untouched."));
     } else {
@@ -935,8 +982,9 @@ QString AppModel::inspectionCopy(const Uuid& id, QString* error) {
         return fail(QString::fromStdString(code.message()));
     const QString stem = QString::fromStdString(
         graphemePrefix(QFileInfo(item.source).completeBaseName().toStdString(), 40));
-    const QString target = inspectionFolder() + u'/' + QString::fromStdString(Uuid::random().toString()) +
-                           u'-' + stem + u'.' + item.fileExtension;
+    const QString target = inspectionFolder() + u'/' +
+                           QString::fromStdString(Uuid::random().toString()) + u'-' + stem + u'.' +
+                           item.fileExtension;
     fs::copy_file(toPath(*item.output), toPath(target), fs::copy_options::none, code);
     if (code)
         return fail(QString::fromStdString(code.message()));

@@ -49,11 +49,13 @@ class AppModel : public QObject {
     Q_OBJECT
 
     Q_PROPERTY(QList<brimly::ImageItem> items READ items NOTIFY itemsChanged)
-    Q_PROPERTY(std::optional<brimly::Uuid> selected READ selected WRITE setSelected NOTIFY selectedChanged)
+    Q_PROPERTY(
+        std::optional<brimly::Uuid> selected READ selected WRITE setSelected NOTIFY selectedChanged)
     Q_PROPERTY(qint64 targetKB READ targetKB WRITE setTargetKB NOTIFY targetKBChanged)
     Q_PROPERTY(QString customKB READ customKB WRITE setCustomKB NOTIFY customKBChanged)
     Q_PROPERTY(qint64 maxEdge READ maxEdge WRITE setMaxEdge NOTIFY maxEdgeChanged)
-    Q_PROPERTY(brimly::OutputFormat outputFormat READ outputFormat WRITE setOutputFormat NOTIFY outputFormatChanged)
+    Q_PROPERTY(brimly::OutputFormat outputFormat READ outputFormat WRITE setOutputFormat NOTIFY
+                   outputFormatChanged)
     Q_PROPERTY(bool exactPixels READ exactPixels WRITE setExactPixels NOTIFY exactPixelsChanged)
     Q_PROPERTY(QString pixelWidth READ pixelWidth WRITE setPixelWidth NOTIFY pixelWidthChanged)
     Q_PROPERTY(QString pixelHeight READ pixelHeight WRITE setPixelHeight NOTIFY pixelHeightChanged)
@@ -61,13 +63,16 @@ class AppModel : public QObject {
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(bool importing READ importing NOTIFY importingChanged)
     Q_PROPERTY(bool scanning READ scanning NOTIFY scanningChanged)
-    Q_PROPERTY(std::optional<QString> activeRecipeName READ activeRecipeName NOTIFY activeRecipeNameChanged)
+    Q_PROPERTY(std::optional<QString> activeRecipeName READ activeRecipeName NOTIFY
+                   activeRecipeNameChanged)
     Q_PROPERTY(qint64 previewsLoaded READ previewsLoaded NOTIFY previewsLoadedChanged)
     Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
     Q_PROPERTY(qint64 completed READ completed NOTIFY completedChanged)
     Q_PROPERTY(std::optional<QString> message READ message NOTIFY messageChanged)
-    Q_PROPERTY(bool previewOriginal READ previewOriginal WRITE setPreviewOriginal NOTIFY previewOriginalChanged)
-    Q_PROPERTY(std::optional<QString> exportedDirectory READ exportedDirectory NOTIFY exportedDirectoryChanged)
+    Q_PROPERTY(bool previewOriginal READ previewOriginal WRITE setPreviewOriginal NOTIFY
+                   previewOriginalChanged)
+    Q_PROPERTY(std::optional<QString> exportedDirectory READ exportedDirectory NOTIFY
+                   exportedDirectoryChanged)
 
     Q_PROPERTY(qint64 pendingCount READ pendingCount NOTIFY batchChanged)
     Q_PROPERTY(qint64 readyCount READ readyCount NOTIFY batchChanged)
@@ -78,7 +83,7 @@ class AppModel : public QObject {
     Q_PROPERTY(QString requirementSummary READ requirementSummary NOTIFY requirementsChanged)
     Q_PROPERTY(bool requirementsReady READ requirementsReady NOTIFY requirementsChanged)
 
-public:
+  public:
     /// Most images a batch holds.
     static constexpr qsizetype batchLimit = 500;
 
@@ -208,7 +213,7 @@ public:
     /// Moves the crop window of one image (exact-pixel mode) and makes it pending again.
     void setCrop(const Uuid& id, const CropPosition& position);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void itemsChanged();
     void itemChanged(qsizetype row);
     void batchChanged();
@@ -233,7 +238,7 @@ Q_SIGNALS:
     void previewOriginalChanged();
     void exportedDirectoryChanged();
 
-private:
+  private:
     /// The handle of a main-thread task: its cancelled flag, checked where the task may stop,
     /// and the stop source of the background work it waits on.
     struct TaskHandle {

@@ -15,18 +15,18 @@ namespace brimly {
 /// How an open panel is set up.
 struct OpenPanelRequest {
     QString title;
-    QString prompt;                  ///< text of the confirm button; empty for the default
+    QString prompt; ///< text of the confirm button; empty for the default
     bool allowsMultipleSelection = false;
     bool canChooseFiles = true;
     bool canChooseDirectories = false;
     bool canCreateDirectories = false;
-    QStringList allowedMimeTypes;    ///< for files, e.g. "image/jpeg"; empty allows any file
+    QStringList allowedMimeTypes; ///< for files, e.g. "image/jpeg"; empty allows any file
 };
 
 /// Desktop services, all called on the main thread. Panels must not block the caller: they
 /// return at once and report the user's choice later through the callback, on the main thread.
 class DesktopServices {
-public:
+  public:
     virtual ~DesktopServices() = default;
 
     /// Shows an open panel for files and/or folders. Calls `onChosen` with the chosen

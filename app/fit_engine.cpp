@@ -8,7 +8,8 @@ FitEngine FitEngine::standard() {
                     const CropPosition& crop, std::stop_token stop) {
         return ImageFitter::fit(url, settings, crop, std::move(stop));
     };
-    engine.preview = [](const std::filesystem::path& url, std::int64_t maxEdge, std::stop_token stop) {
+    engine.preview = [](const std::filesystem::path& url, std::int64_t maxEdge,
+                        std::stop_token stop) {
         return ImageFitter::preview(url, maxEdge, std::move(stop));
     };
     engine.verify = [](const FitResult& result, const FitSettings& settings) {

@@ -81,12 +81,12 @@ Properties propertiesOf(const fs::directory_entry& entry) {
 }
 
 bool isHidden(const fs::path& path) {
-    const auto& name = path.filename().native();
-    return !name.empty() && name.front() == '.';
+    const fs::path name = path.filename();
+    return !name.empty() && name.native().front() == '.';
 }
 
 class Walk {
-public:
+  public:
     Walk(const QSet<QString>& excluding, qint64 limit, std::stop_token stop)
         : seen_(excluding), limit_(limit), stop_(std::move(stop)) {}
 
@@ -120,15 +120,16 @@ public:
 
     ImportSelection finish() {
         QCollator collator = naturalOrder();
-        std::stable_sort(result_.urls.begin(), result_.urls.end(), [&](const QUrl& a, const QUrl& b) {
-            return collator.compare(a.toLocalFile(), b.toLocalFile()) < 0;
-        });
+        std::stable_sort(result_.urls.begin(), result_.urls.end(),
+                         [&](const QUrl& a, const QUrl& b) {
+                             return collator.compare(a.toLocalFile(), b.toLocalFile()) < 0;
+                         });
         return std::move(result_);
     }
 
     ImportSelection partial() { return std::move(result_); }
 
-private:
+  private:
     static QCollator naturalOrder() {
         // Under the "C" locale Qt compares code units and ignores the numeric mode; use the
         // English order there so digit runs still compare by value.

@@ -13,15 +13,17 @@ namespace brimly {
 
 /// The outcome of one folder expansion. Plain value record.
 struct ImportSelection {
-    QList<QUrl> urls;            ///< accepted image files, as found (not normalised)
-    qint64 skipped = 0;          ///< links, packages, non-regular files, unsupported types, unreadable properties
-    qint64 unreadable = 0;       ///< folders that could not be opened and errors met while walking
-    bool stoppedAtLimit = false; ///< more than `limit` images were found; `urls` is then partial and unsorted
+    QList<QUrl> urls; ///< accepted image files, as found (not normalised)
+    qint64 skipped =
+        0; ///< links, packages, non-regular files, unsupported types, unreadable properties
+    qint64 unreadable = 0; ///< folders that could not be opened and errors met while walking
+    bool stoppedAtLimit =
+        false; ///< more than `limit` images were found; `urls` is then partial and unsorted
 };
 
 /// The walk met more entries than a selection may hold. what() is the user-facing message.
 class ImportTooLarge : public std::runtime_error {
-public:
+  public:
     ImportTooLarge();
 };
 

@@ -24,9 +24,9 @@ struct ImageItem {
     qint64 inputBytes = 0;         ///< size of the source file
     std::optional<QString> output; ///< the verified copy in the working folder
     qint64 outputBytes = 0;
-    qint64 width = 0;              ///< of the fitted copy
+    qint64 width = 0; ///< of the fitted copy
     qint64 height = 0;
-    QString fileExtension;         ///< "jpg" or "png" once fitted
+    QString fileExtension; ///< "jpg" or "png" once fitted
     QString state = QStringLiteral("Ready");
     bool failed = false;
     CropPosition crop = CropPosition::center;

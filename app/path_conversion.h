@@ -17,6 +17,8 @@ inline QString fromPath(const std::filesystem::path& path) {
     return QFile::decodeName(QByteArray::fromStdString(path.native()));
 }
 
-inline QString fromUtf8(const std::string& text) { return QString::fromStdString(text); }
+inline QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 } // namespace brimly

@@ -94,6 +94,7 @@ bool storeRecipes(QSettings& store, const QList<UploadRecipe>& recipes) {
     if (!data)
         return false;
     store.setValue(QLatin1StringView(PreferenceKeys::uploadRecipes), *data);
+    store.sync();
     return true;
 }
 
@@ -107,6 +108,7 @@ bool storeLastSettings(QSettings& store, const FitSettings& settings,
         store.setValue(QLatin1StringView(PreferenceKeys::activeRecipeName), *activeRecipeName);
     else
         store.remove(QLatin1StringView(PreferenceKeys::activeRecipeName));
+    store.sync();
     return true;
 }
 

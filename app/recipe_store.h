@@ -5,6 +5,7 @@
 //   "activeRecipeName.v1"  text, or no value: the recipe whose requirements are in force
 //   "uploadRecipes.v1"     binary data: a JSON array of recipe records
 // All functions run on the thread that owns the QSettings object (the main thread for the model).
+// Writes are flushed at once, so they survive an abnormal end of the process.
 #pragma once
 
 #include <optional>

@@ -99,6 +99,12 @@ Image coverCrop(const Image& image, int width, int height, double x, double y);
 struct EncodeLimits {
     std::int64_t budget = -1;                       ///< largest useful size; -1 for none
     const std::atomic<bool>* abandon = nullptr;     ///< set by another thread to stop early
+    const std::atomic<bool>* abandonAll = nullptr;  ///< a second such flag, shared by a group
+
+    bool abandoned() const {
+        return (abandon && abandon->load(std::memory_order_relaxed)) ||
+               (abandonAll && abandonAll->load(std::memory_order_relaxed));
+    }
 };
 
 /// Progressive JPEG with optimised Huffman tables, 4:2:0 chroma and no metadata. `quality`

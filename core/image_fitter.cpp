@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <deque>
 #include <future>
 #include <map>
 #include <memory>
@@ -160,18 +161,22 @@ public:
     FitInProgress& operator=(const FitInProgress&) = delete;
 };
 
-// The JPEG encodings of one candidate. Each effective encoder quality is encoded at most once,
-// and while the search waits for one encoding, the ones it may need next run on spare cores.
-// Only whether an encoding fits decides the search's path, so the answer is exactly the one of
-// trying the qualities one after another.
-class JpegTrials {
+// The encodings of one candidate. Each effective encoder quality is encoded at most once, and
+// while the search waits for one encoding, the ones it may need next run on spare cores. Only
+// whether an encoding fits decides the search's path, so the answer is exactly the one of
+// trying the qualities one after another. Used by one thread at a time.
+class Trials {
 public:
-    JpegTrials(const codec::Image& candidate, std::int64_t targetBytes)
-        : candidate_(candidate), targetBytes_(targetBytes),
-          sequential_(searchStrategy() == SearchStrategy::Sequential),
-          pixels_(std::int64_t(candidate.width()) * candidate.height()) {}
+    using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
-    ~JpegTrials() {
+    // `abandonAll`, when given, gives up every encoding of this candidate at once.
+    Trials(codec::Image candidate, bool png, std::int64_t targetBytes,
+           std::shared_ptr<const std::atomic<bool>> abandonAll)
+        : candidate_(std::move(candidate)), png_(png), targetBytes_(targetBytes),
+          abandonAll_(std::move(abandonAll)), sequential_(searchStrategy() == SearchStrategy::Sequential),
+          pixels_(std::int64_t(candidate_.width()) * candidate_.height()) {}
+
+    ~Trials() {
         for (auto& [q, trial] : trials_)
             trial->abandon.store(true);
         for (auto& [q, trial] : trials_)
@@ -179,8 +184,10 @@ public:
                 trial->running.wait();
     }
 
-    JpegTrials(const JpegTrials&) = delete;
-    JpegTrials& operator=(const JpegTrials&) = delete;
+    Trials(const Trials&) = delete;
+    Trials& operator=(const Trials&) = delete;
+
+    const codec::Image& candidate() const { return candidate_; }
 
     // Starts encoding `quality` on a spare core, unless it is known or no core is spare.
     void guess(double quality) {
@@ -188,17 +195,17 @@ public:
         if (sequential_ || trials_.count(q) || !SpareCapacity::shared().tryClaim(pixels_))
             return;
         auto trial = std::make_shared<Trial>();
-        trial->running = std::async(std::launch::async, [this, quality, trial] {
+        // The task sees the trial through a plain reference: the trial owns the task's future,
+        // and this object waits for every task before the trials go.
+        trial->running = std::async(std::launch::async, [this, quality, &abandon = trial->abandon] {
             struct Release {
                 std::int64_t pixels;
                 ~Release() { SpareCapacity::shared().release(pixels); }
             } release{pixels_};
-            return run(quality, trial->abandon);
+            return run(quality, abandon);
         });
         trials_.emplace(q, std::move(trial));
     }
-
-    using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
     // The bytes of `quality` when they fit `targetBytes`, or null when they do not.
     Bytes fits(double quality) {
@@ -213,6 +220,8 @@ public:
         if (!trial->done) {
             trial->abandon.store(false); // a guess given up earlier is needed after all
             trial->outcome = run(quality, trial->abandon);
+            if (trial->outcome.abandoned)
+                throw Abandoned();
             trial->done = true;
         }
         return trial->outcome.bytes;
@@ -226,6 +235,9 @@ public:
             if ((q < lowQ || q > highQ) && trial->running.valid())
                 trial->abandon.store(true);
     }
+
+    // Thrown out of a candidate whose whole group of encodings was given up.
+    struct Abandoned {};
 
 private:
     struct Outcome {
@@ -241,21 +253,24 @@ private:
 
     Outcome run(double quality, const std::atomic<bool>& abandon) const {
         Outcome outcome;
-        if (auto bytes = encode(candidate_, false, quality, {targetBytes_, &abandon}))
+        if (auto bytes = encode(candidate_, png_, quality, {targetBytes_, &abandon, abandonAll_.get()}))
             outcome.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
-        outcome.abandoned = !outcome.bytes && abandon.load();
+        outcome.abandoned =
+            !outcome.bytes && (abandon.load() || (abandonAll_ && abandonAll_->load()));
         return outcome;
     }
 
-    const codec::Image& candidate_;
+    const codec::Image candidate_;
+    const bool png_;
     const std::int64_t targetBytes_;
+    const std::shared_ptr<const std::atomic<bool>> abandonAll_;
     const bool sequential_;
     const std::int64_t pixels_;
     std::map<int, std::shared_ptr<Trial>> trials_;
 };
 
 // Guesses the midpoints the next `depth` bisection steps below (low, high) may visit.
-void guessAhead(JpegTrials& trials, double low, double high, int depth) {
+void guessAhead(Trials& trials, double low, double high, int depth) {
     std::vector<std::pair<double, double>> level{{low, high}};
     for (int d = 0; d < depth; ++d) {
         std::vector<std::pair<double, double>> next;
@@ -272,16 +287,24 @@ void guessAhead(JpegTrials& trials, double low, double high, int depth) {
 // How many bisection levels are guessed ahead of the one being encoded.
 constexpr int guessDepth = 2;
 
-// The highest JPEG quality that fits, or nothing when even the floor does not. The first
-// quality is taken as is when it fits; otherwise the range between floor and first quality is
-// bisected a fixed number of times.
-std::optional<std::vector<std::uint8_t>> searchJpegQuality(const codec::Image& candidate,
-                                                           std::int64_t targetBytes,
-                                                           const std::stop_token& stop) {
-    JpegTrials trials(candidate, targetBytes);
+// The first encodings of a size attempt, which decide whether it can succeed at all: the
+// first JPEG quality (with the floor guessed alongside), or the one PNG encoding.
+Trials::Bytes firstTry(Trials& trials, bool png) {
+    if (png)
+        return trials.fits(1.0);
     trials.guess(qualityFloor);
-    if (const auto first = trials.fits(firstQuality))
+    return trials.fits(firstQuality);
+}
+
+// The answer of one size attempt: the PNG encoding, or the highest JPEG quality that fits;
+// nothing when even the floor does not. The first quality is taken as is when it fits;
+// otherwise the range between floor and first quality is bisected a fixed number of times.
+std::optional<std::vector<std::uint8_t>> searchAttempt(Trials& trials, bool png,
+                                                       const std::stop_token& stop) {
+    if (const auto first = firstTry(trials, png))
         return *first;
+    if (png)
+        return std::nullopt;
     guessAhead(trials, qualityFloor, firstQuality, guessDepth);
     auto best = trials.fits(qualityFloor);
     if (!best)
@@ -302,6 +325,80 @@ std::optional<std::vector<std::uint8_t>> searchJpegQuality(const codec::Image& c
     }
     return *best;
 }
+
+// The next smaller size of a flexible search: 80 % of each side, truncated, at least 1 px.
+// Nothing when it is below the smallest useful size or no longer shrinks.
+std::optional<std::pair<int, int>> nextSize(int w, int h) {
+    const int nw = std::max(1, w * 4 / 5);
+    const int nh = std::max(1, h * 4 / 5);
+    if (std::max(nw, nh) < smallestUsefulSide || (nw == w && nh == h))
+        return std::nullopt;
+    return std::pair{nw, nh};
+}
+
+// How many smaller sizes a flexible search draws and tries ahead of the current one.
+constexpr int attemptsAhead = 3;
+
+// A size attempt drawn and started ahead of need on a spare core, while the search is still
+// busy with the one before it. Given up when the search ends before reaching it.
+class AttemptAhead {
+public:
+    AttemptAhead(const codec::Image& base, std::pair<int, int> size, bool png, std::int64_t targetBytes)
+        : size_(size), pixels_(std::int64_t(size.first) * size.second) {
+        const auto [width, height] = size;
+        if (searchStrategy() == SearchStrategy::Sequential ||
+            !SpareCapacity::shared().tryClaim(pixels_))
+            return;
+        running_ = std::async(std::launch::async, [base, width, height, png, targetBytes,
+                                                   abandon = abandon_,
+                                                   pixels = pixels_]() -> std::unique_ptr<Trials> {
+            struct Release {
+                std::int64_t pixels;
+                ~Release() { SpareCapacity::shared().release(pixels); }
+            } release{pixels};
+            auto trials = std::make_unique<Trials>(
+                drawing([&] { return codec::resized(base, width, height); }), png, targetBytes,
+                abandon);
+            if (!abandon->load())
+                firstTry(*trials, png);
+            return trials;
+        });
+    }
+
+    ~AttemptAhead() {
+        if (!handedOver_)
+            abandon_->store(true);
+        if (running_.valid())
+            running_.wait();
+    }
+
+    AttemptAhead(const AttemptAhead&) = delete;
+    AttemptAhead& operator=(const AttemptAhead&) = delete;
+
+    std::pair<int, int> size() const { return size_; }
+
+    // The attempt's encodings, handed over to the search; nothing when it was never started
+    // or could not be finished ahead (the search then draws it itself).
+    std::unique_ptr<Trials> take() {
+        if (!running_.valid())
+            return nullptr;
+        try {
+            auto trials = running_.get();
+            handedOver_ = true;
+            return trials;
+        } catch (const Trials::Abandoned&) {
+            return nullptr;
+        }
+    }
+
+private:
+    // Shared with the task, so that it stays valid for as long as the task runs.
+    std::shared_ptr<std::atomic<bool>> abandon_ = std::make_shared<std::atomic<bool>>(false);
+    const std::pair<int, int> size_;
+    const std::int64_t pixels_;
+    std::future<std::unique_ptr<Trials>> running_;
+    bool handedOver_ = false;
+};
 
 } // namespace
 
@@ -366,19 +463,34 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
         exact ? drawing([&] { return codec::coverCrop(base, int(ew), int(eh), crop.x, crop.y); })
               : base;
 
+    // Flexible mode draws every smaller candidate afresh from `base`; the next few are drawn and
+    // tried ahead on spare cores while the current one is searched.
+    auto trials = std::make_unique<Trials>(candidate, png, settings.targetBytes, nullptr);
+    std::deque<AttemptAhead> ahead;
     for (int attempt = 0; attempt < maxSizeAttempts; ++attempt) {
         checkCancelled(stop);
-        std::optional<std::vector<std::uint8_t>> answer;
-        if (png) {
-            answer = encode(candidate, true, 1.0, {settings.targetBytes, nullptr});
-        } else {
-            answer = searchJpegQuality(candidate, settings.targetBytes, stop);
+        const int w = trials->candidate().width();
+        const int h = trials->candidate().height();
+        const std::optional<std::pair<int, int>> next = exact ? std::nullopt : nextSize(w, h);
+        if (next) {
+            // Sizes already queued ahead, then further ones up to the lookahead depth.
+            std::pair<int, int> last = ahead.empty() ? *next : ahead.back().size();
+            if (ahead.empty() && attempt + 1 < maxSizeAttempts)
+                ahead.emplace_back(base, last, png, settings.targetBytes);
+            while (!ahead.empty() && int(ahead.size()) < attemptsAhead &&
+                   attempt + 1 + int(ahead.size()) < maxSizeAttempts) {
+                const auto further = nextSize(ahead.back().size().first, ahead.back().size().second);
+                if (!further)
+                    break;
+                ahead.emplace_back(base, *further, png, settings.targetBytes);
+            }
         }
-        if (answer) {
+
+        if (auto answer = searchAttempt(*trials, png, stop)) {
             FitResult result;
             result.data = std::move(*answer);
-            result.width = candidate.width();
-            result.height = candidate.height();
+            result.width = w;
+            result.height = h;
             result.fileExtension = extension;
             result.originalBytes = source.fileSize;
             verify(result, settings);
@@ -386,14 +498,17 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
         }
         if (exact)
             fail(Kind::exactTargetUnreachable);
-
-        const std::int64_t w = candidate.width();
-        const std::int64_t h = candidate.height();
-        const std::int64_t nw = std::max<std::int64_t>(1, w * 4 / 5);
-        const std::int64_t nh = std::max<std::int64_t>(1, h * 4 / 5);
-        if (std::max(nw, nh) < smallestUsefulSide || (nw == w && nh == h))
+        if (!next)
             fail(Kind::targetUnreachable);
-        candidate = drawing([&] { return codec::resized(base, int(nw), int(nh)); });
+        std::unique_ptr<Trials> drawnAhead;
+        if (!ahead.empty()) {
+            drawnAhead = ahead.front().take();
+            ahead.pop_front();
+        }
+        trials = drawnAhead ? std::move(drawnAhead)
+                            : std::make_unique<Trials>(
+                                  drawing([&] { return codec::resized(base, next->first, next->second); }),
+                                  png, settings.targetBytes, nullptr);
     }
     fail(Kind::targetUnreachable);
 }

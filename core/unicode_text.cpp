@@ -13,7 +13,8 @@ namespace brimly {
 namespace {
 
 icu::UnicodeString fromUtf8(std::string_view text) {
-    return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    return icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
 }
 
 std::string toUtf8(const icu::UnicodeString& text) {
@@ -50,7 +51,8 @@ std::string graphemePrefix(std::string_view text, std::size_t count) {
     const auto unicode = fromUtf8(text);
     auto breaks = characterBreaks(unicode);
     if (!breaks)
-        return toUtf8(unicode.tempSubString(0, unicode.moveIndex32(0, static_cast<int32_t>(count))));
+        return toUtf8(
+            unicode.tempSubString(0, unicode.moveIndex32(0, static_cast<int32_t>(count))));
     int32_t end = breaks->first();
     for (std::size_t i = 0; i < count; ++i) {
         const int32_t next = breaks->next();
@@ -83,7 +85,8 @@ std::string trimmedWhitespace(std::string_view text) {
             break;
         end = previous;
     }
-    return std::string(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+    return std::string(
+        text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
 }
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {

@@ -15,7 +15,7 @@ namespace brimly {
 /// A universally unique identifier. Value type, freely copied between threads.
 /// A default-constructed Uuid is the nil value (all zero bits).
 class Uuid {
-public:
+  public:
     Uuid() = default;
     explicit Uuid(const std::array<std::uint8_t, 16>& bytes) : bytes_(bytes) {}
 
@@ -36,7 +36,7 @@ public:
     friend bool operator==(const Uuid&, const Uuid&) = default;
     friend auto operator<=>(const Uuid&, const Uuid&) = default;
 
-private:
+  private:
     std::array<std::uint8_t, 16> bytes_{};
 };
 

@@ -66,7 +66,9 @@ BoundedPreview::BoundedPreview(const std::filesystem::path& url, QWidget* parent
     setAccessibleName(QString::fromStdString(url_.filename().string()));
 }
 
-BoundedPreview::~BoundedPreview() { cancelLoad(); }
+BoundedPreview::~BoundedPreview() {
+    cancelLoad();
+}
 
 void BoundedPreview::setUrl(const std::filesystem::path& url) {
     if (url == url_ && (loaded_ || loading_))
@@ -75,6 +77,14 @@ void BoundedPreview::setUrl(const std::filesystem::path& url) {
     url_ = url;
     loaded_ = false;
     setAccessibleName(QString::fromStdString(url_.filename().string()));
+    setImage({});
+    if (isVisible())
+        startLoad();
+}
+
+void BoundedPreview::reload() {
+    cancelLoad();
+    loaded_ = false;
     setImage({});
     if (isVisible())
         startLoad();
@@ -107,8 +117,8 @@ void BoundedPreview::startLoad() {
         emit loadFinished();
     });
     // The task gets copies of everything it needs and nothing of the widget.
-    load_->watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), decodePreview,
-                                                url_, load_->stop.get_token()));
+    load_->watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), decodePreview, url_,
+                                                load_->stop.get_token()));
 }
 
 void BoundedPreview::cancelLoad() {
@@ -147,7 +157,9 @@ QRectF BoundedPreview::imageRect() const {
                   fitted);
 }
 
-QSize BoundedPreview::sizeHint() const { return QSize(480, 320); }
+QSize BoundedPreview::sizeHint() const {
+    return QSize(480, 320);
+}
 
 QSize BoundedPreview::minimumSizeHint() const {
     return QSize(qRound(kPlaceholderSize), qRound(kPlaceholderSize));
@@ -157,8 +169,8 @@ void BoundedPreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (image_.isNull()) {
         const QSize natural(qRound(kPlaceholderSize), qRound(kPlaceholderSize));
-        const QRect box = QStyle::alignedRect(layoutDirection(), placeholderAlignment_, natural,
-                                              rect());
+        const QRect box =
+            QStyle::alignedRect(layoutDirection(), placeholderAlignment_, natural, rect());
         paintSymbol(painter, box, kPlaceholderSymbol, kPlaceholderSize, QFont::Normal,
                     Palette::muted());
         return;

@@ -31,6 +31,9 @@ public:
     /// Shows `url` from now on; a different url restarts loading (see the class comment).
     void setUrl(const std::filesystem::path& url);
 
+    /// Loads the current url again (for a file rewritten in place), dropping the image at once.
+    void reload();
+
     /// The loaded preview, or a null image while absent.
     const QImage& image() const { return image_; }
     bool hasImage() const { return !image_.isNull(); }

@@ -37,7 +37,9 @@ QSize DarkButton::sizeHint() const {
                  QFontMetrics(font()).height() + 2 * kPaddingY);
 }
 
-QSize DarkButton::minimumSizeHint() const { return sizeHint(); }
+QSize DarkButton::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void DarkButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -3,7 +3,9 @@
 namespace brimly {
 
 namespace {
-QColor rgb(double r, double g, double b) { return QColor::fromRgbF(float(r), float(g), float(b)); }
+QColor rgb(double r, double g, double b) {
+    return QColor::fromRgbF(float(r), float(g), float(b));
+}
 } // namespace
 
 const QColor& Palette::ink() {

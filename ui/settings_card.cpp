@@ -27,15 +27,20 @@ SettingsCard::SettingsCard(const QString& title, std::string_view icon, QWidget*
     setAccessibleName(title);
 }
 
-void SettingsCard::addRow(QWidget* row) { column_->addWidget(row); }
+void SettingsCard::addRow(QWidget* row) {
+    column_->addWidget(row);
+}
 
-void SettingsCard::addRow(QLayout* row) { column_->addLayout(row); }
+void SettingsCard::addRow(QLayout* row) {
+    column_->addLayout(row);
+}
 
 void SettingsCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(rect());
-    painter.fillPath(continuousRoundedRect(bounds, kRadius), withOpacity(QColor(255, 255, 255), 0.9));
+    painter.fillPath(continuousRoundedRect(bounds, kRadius),
+                     withOpacity(QColor(255, 255, 255), 0.9));
     painter.setPen(QPen(withOpacity(SidebarPalette::ink(), 0.045), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1), kRadius - 0.5));

@@ -5,6 +5,7 @@
 #include "shapes.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -32,7 +33,9 @@ SidebarChoice::SidebarChoice(const QString& text, bool filled, QWidget* parent)
     });
 }
 
-void SidebarChoice::setSelected(bool selected) { setChecked(selected); }
+void SidebarChoice::setSelected(bool selected) {
+    setChecked(selected);
+}
 
 void SidebarChoice::setFilled(bool filled) {
     if (filled_ == filled)
@@ -58,13 +61,33 @@ QSize SidebarChoice::sizeHint() const {
                  metrics.height() + 2 * kPaddingY);
 }
 
-QSize SidebarChoice::minimumSizeHint() const { return sizeHint(); }
+QSize SidebarChoice::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void SidebarChoice::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(drawOpacity());
+    const qreal opacity = drawOpacity();
+    if (opacity >= 1.0) {
+        paintChoice(painter);
+        return;
+    }
+    // The opacity applies to the choice as a whole, so the label does not show the background
+    // through it: draw into a layer, then lay the layer down faded.
+    const qreal dpr = devicePixelRatioF();
+    QPixmap layer(size() * dpr);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    {
+        QPainter layerPainter(&layer);
+        paintChoice(layerPainter);
+    }
+    painter.setOpacity(opacity);
+    painter.drawPixmap(0, 0, layer);
+}
 
+void SidebarChoice::paintChoice(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(rect());
     const QColor& violet = SidebarPalette::violet();
     if (isSelected()) {
@@ -78,7 +101,7 @@ void SidebarChoice::paintEvent(QPaintEvent*) {
             painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1), kRadius - 0.5));
         }
     }
-    if (hasFocus()) {
+    if (keyboardFocus_ && hasFocus()) {
         painter.setPen(QPen(withOpacity(violet, 0.6), 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1.5), kRadius - 0.75));
@@ -95,6 +118,20 @@ void SidebarChoice::changeEvent(QEvent* event) {
     QAbstractButton::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         update();
+}
+
+void SidebarChoice::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                     reason == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void SidebarChoice::focusOutEvent(QFocusEvent* event) {
+    keyboardFocus_ = false;
+    QAbstractButton::focusOutEvent(event);
+    update();
 }
 
 } // namespace brimly

@@ -3,6 +3,8 @@
 
 #include <QAbstractButton>
 
+class QPainter;
+
 namespace brimly {
 
 /// A choice drawn from its two flags:
@@ -12,8 +14,9 @@ namespace brimly {
 ///   (a segment); violet 9 % with a 1 px violet 15 % border inside when selected and not
 ///   filled (a chip); nothing when not selected;
 /// - the whole choice at 45 % opacity when disabled, otherwise 65 % while pressed.
-/// The whole rectangle takes clicks. `selected` is the accessible "checked" state; clicking
-/// does not change it (the owner sets it from the value the click chose).
+/// Keyboard focus shows as a violet ring. The whole rectangle takes clicks. `selected` is the
+/// accessible "checked" state; clicking does not change it (the owner sets it from the value the
+/// click chose).
 class SidebarChoice : public QAbstractButton {
     Q_OBJECT
 public:
@@ -34,11 +37,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override {}
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QFont labelFont() const;
+    void paintChoice(QPainter& painter) const;
 
     bool filled_;
+    bool keyboardFocus_ = false;
 };
 
 } // namespace brimly

@@ -140,7 +140,9 @@ private:
 
 } // namespace
 
-std::span<const SymbolGlyph> symbolTable() { return kSymbols; }
+std::span<const SymbolGlyph> symbolTable() {
+    return kSymbols;
+}
 
 const SymbolGlyph* findSymbol(std::string_view name) {
     for (const SymbolGlyph& glyph : kSymbols) {

@@ -53,7 +53,6 @@ QPixmap symbolPixmap(std::string_view name, qreal pointSize, QFont::Weight weigh
 /// An icon that draws the symbol at whatever size it is asked for (its natural size is
 /// `pointSize`). Disabled mode draws at 45 % opacity. A null icon when the symbol cannot be
 /// drawn.
-QIcon symbolIcon(std::string_view name, qreal pointSize, QFont::Weight weight,
-                 const QColor& color);
+QIcon symbolIcon(std::string_view name, qreal pointSize, QFont::Weight weight, const QColor& color);
 
 } // namespace brimly

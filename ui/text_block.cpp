@@ -37,7 +37,9 @@ void TextBlock::setTextColor(const QColor& color) {
 qreal TextBlock::layout(QTextLayout& textLayout, qreal width) const {
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     option.setWrapMode(QTextOption::WordWrap);
-    textLayout.setText(text());
+    QString shown = text();
+    shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    textLayout.setText(shown);
     textLayout.setFont(font());
     textLayout.setTextOption(option);
     textLayout.setCacheEnabled(true);

@@ -7,10 +7,10 @@ class QTextLayout;
 
 namespace brimly {
 
-/// Plain text, wrapped at word boundaries to the width it is given, aligned to the leading
-/// edge, with `lineSpacing` extra pixels between lines (none above the first or below the
-/// last). Reports its height for a width, so layouts give it the lines it needs; it is never
-/// truncated. The colour is the palette's WindowText; use setTextColor().
+/// Plain text ("\n" starts a new line), wrapped at word boundaries to the width it is given,
+/// aligned to the leading edge, with `lineSpacing` extra pixels between lines (none above the first
+/// or below the last). Reports its height for a width, so layouts give it the lines it needs; it is
+/// never truncated. The colour is the palette's WindowText; use setTextColor().
 class TextBlock : public QLabel {
     Q_OBJECT
 public:

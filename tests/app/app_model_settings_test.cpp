@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMetaProperty>
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include "app_test_support.h"
 #include "recipe_store.h"
@@ -27,7 +29,9 @@ const char* lastSettingsKey = PreferenceKeys::lastSettings;
 const char* activeKey = PreferenceKeys::activeRecipeName;
 const char* recipesKey = PreferenceKeys::uploadRecipes;
 
-QByteArray json(const nlohmann::json& value) { return QByteArray::fromStdString(value.dump()); }
+QByteArray json(const nlohmann::json& value) {
+    return QByteArray::fromStdString(value.dump());
+}
 
 void setRequirements(AppModel& model, qint64 kb, qint64 maxEdge, OutputFormat format) {
     model.setTargetKB(kb);
@@ -46,7 +50,8 @@ TEST(AppModelRequirements, FitSettingsFromTheFields) {
         qint64 kb;
         qint64 bytes;
     };
-    for (const auto& c : {KbCase{9, 0}, KbCase{10, 10'000}, KbCase{25'000, 25'000'000}, KbCase{25'001, 0}}) {
+    for (const auto& c :
+         {KbCase{9, 0}, KbCase{10, 10'000}, KbCase{25'000, 25'000'000}, KbCase{25'001, 0}}) {
         m.setTargetKB(c.kb);
         EXPECT_EQ(m.fitSettings().targetBytes, c.bytes) << c.kb;
     }
@@ -60,9 +65,22 @@ TEST(AppModelRequirements, FitSettingsFromTheFields) {
         qint64 value;
     };
     const SideCase sides[] = {
-        {"+640", 640}, {"0480", 480}, {"-12", -12}, {"0", 0}, {"9223372036854775807", INT64_MAX},
-        {"-9223372036854775808", INT64_MIN}, {" 640", -1}, {"640 ", -1}, {"640px", -1}, {"", -1},
-        {"+", -1}, {"-", -1}, {"+-5", -1}, {"9223372036854775808", -1}, {"٣", -1}, {"6 40", -1},
+        {"+640", 640},
+        {"0480", 480},
+        {"-12", -12},
+        {"0", 0},
+        {"9223372036854775807", INT64_MAX},
+        {"-9223372036854775808", INT64_MIN},
+        {" 640", -1},
+        {"640 ", -1},
+        {"640px", -1},
+        {"", -1},
+        {"+", -1},
+        {"-", -1},
+        {"+-5", -1},
+        {"9223372036854775808", -1},
+        {"٣", -1},
+        {"6 40", -1},
     };
     for (const auto& c : sides) {
         m.setPixelWidth(QString::fromUtf8(c.text));
@@ -95,6 +113,25 @@ TEST(AppModelRequirements, Summary) {
     EXPECT_EQ(m.requirementSummary(), QStringLiteral("≤ 500 KB · abc × 600 px · JPEG"));
 }
 
+TEST(AppModelRequirements, EveryPropertyCanBeObserved) {
+    ModelHarness h;
+    const QMetaObject* meta = h->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        EXPECT_TRUE(property.hasNotifySignal()) << property.name();
+        EXPECT_TRUE(property.read(&h.model()).isValid()) << property.name();
+    }
+    EXPECT_EQ(h->property("requirementSummary").toString(),
+              QStringLiteral("≤ 1 MB · Up to 2560 px · Auto format"));
+    QSignalSpy requirements(&h.model(), &AppModel::requirementsChanged);
+    QSignalSpy target(&h.model(), &AppModel::targetKBChanged);
+    EXPECT_TRUE(h->setProperty("targetKB", qint64(250)));
+    EXPECT_EQ(target.count(), 1);
+    EXPECT_EQ(requirements.count(), 1);
+    h->setTargetKB(250);
+    EXPECT_EQ(target.count(), 1) << "no signal without a change";
+}
+
 TEST(AppModelRequirements, EmptyBatchDerivedValues) {
     ModelHarness h;
     EXPECT_EQ(h->pendingCount(), 0);
@@ -109,9 +146,12 @@ TEST(AppModelRequirements, WorkingFolderIsPrivateAndExclusive) {
     ModelHarness h;
     const QString folder = h->workingFolder();
     const QString name = QFileInfo(folder).fileName();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Brimly-[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}$"))
-                    .match(name)
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(
+            QStringLiteral(
+                "^Brimly-[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}$"))
+            .match(name)
+            .hasMatch())
         << name.toStdString();
     EXPECT_EQ(QFileInfo(folder).absolutePath(), QDir::tempPath());
     struct stat info {};
@@ -138,7 +178,8 @@ TEST(AppModelRequirements, WorkingFolderFailureIsReported) {
     qputenv("TMPDIR", QFile::encodeName(qpath(dir / "locked")));
     {
         AppModel model(settings);
-        EXPECT_EQ(model.message(), QStringLiteral("Couldn’t create a working folder: Permission denied"));
+        EXPECT_EQ(model.message(),
+                  QStringLiteral("Couldn’t create a working folder: Permission denied"));
         EXPECT_FALSE(QFileInfo(model.workingFolder()).isDir());
     }
     if (saved.isNull())
@@ -165,9 +206,10 @@ TEST(AppModelSettingsStore, StoresRequirementsAndRestoresThem) {
     h->setPixelWidth(QStringLiteral("0"));
     h->setPixelHeight(QStringLiteral("0"));
     h->settingsChanged();
-    EXPECT_EQ(fitSettingsFromRecord(nlohmann::json::parse(
-                  h.settings().value(QLatin1StringView(lastSettingsKey)).toByteArray().toStdString())),
-              FitSettings(1'500'000, 0, OutputFormat::Jpeg, 0, 0));
+    EXPECT_EQ(
+        fitSettingsFromRecord(nlohmann::json::parse(
+            h.settings().value(QLatin1StringView(lastSettingsKey)).toByteArray().toStdString())),
+        FitSettings(1'500'000, 0, OutputFormat::Jpeg, 0, 0));
 
     h.restart();
     EXPECT_EQ(h->targetKB(), 1500);
@@ -181,8 +223,9 @@ TEST(AppModelSettingsStore, StoresRequirementsAndRestoresThem) {
 
 TEST(AppModelSettingsStore, RestoreRoundsDownAndEntersExactMode) {
     ModelHarness h;
-    h.settings().setValue(QLatin1StringView(lastSettingsKey),
-                          json(toRecord(FitSettings(1'234'567, 2560, OutputFormat::Png, 1080, 1350))));
+    h.settings().setValue(
+        QLatin1StringView(lastSettingsKey),
+        json(toRecord(FitSettings(1'234'567, 2560, OutputFormat::Png, 1080, 1350))));
     h.restart();
     EXPECT_EQ(h->targetKB(), 1234);
     EXPECT_EQ(h->customKB(), QStringLiteral("1234"));
@@ -197,9 +240,11 @@ TEST(AppModelSettingsStore, UnusableStoredValuesAreIgnored) {
     const FitSettings initial(1'000'000, 2560, OutputFormat::Auto, 0, 0);
     const QVariant unusable[] = {
         QByteArray("{not json"),
-        json(toRecord(FitSettings(5'000, 0, OutputFormat::Auto, 0, 0))),     // invalid settings
-        json(toRecord(FitSettings(300'000, 0, OutputFormat::Auto, 0, 0))).append(QByteArray(4'096, ' ')), // too large
-        QString::fromUtf8(json(toRecord(FitSettings(300'000, 0, OutputFormat::Auto, 0, 0)))), // text, not data
+        json(toRecord(FitSettings(5'000, 0, OutputFormat::Auto, 0, 0))), // invalid settings
+        json(toRecord(FitSettings(300'000, 0, OutputFormat::Auto, 0, 0)))
+            .append(QByteArray(4'096, ' ')), // too large
+        QString::fromUtf8(
+            json(toRecord(FitSettings(300'000, 0, OutputFormat::Auto, 0, 0)))), // text, not data
     };
     for (const auto& value : unusable) {
         h.settings().setValue(QLatin1StringView(lastSettingsKey), value);
@@ -210,7 +255,8 @@ TEST(AppModelSettingsStore, UnusableStoredValuesAreIgnored) {
     }
     // Just under the limit with padding is still read.
     h.settings().setValue(QLatin1StringView(lastSettingsKey),
-                          json(toRecord(FitSettings(300'000, 0, OutputFormat::Auto, 0, 0))).append(QByteArray(3'900, ' ')));
+                          json(toRecord(FitSettings(300'000, 0, OutputFormat::Auto, 0, 0)))
+                              .append(QByteArray(3'900, ' ')));
     h.restart();
     EXPECT_EQ(h->targetKB(), 300);
 }
@@ -222,7 +268,8 @@ TEST(AppModelSettingsStore, EditsForgetTheActiveRecipe) {
     m.applyRecipe(web);
     EXPECT_EQ(m.activeRecipeName(), QStringLiteral("Web photo"));
     EXPECT_EQ(m.fitSettings(), web.settings);
-    EXPECT_EQ(h.settings().value(QLatin1StringView(activeKey)).toString(), QStringLiteral("Web photo"));
+    EXPECT_EQ(h.settings().value(QLatin1StringView(activeKey)).toString(),
+              QStringLiteral("Web photo"));
 
     // Format away and back: the second change matches the applied settings again, but the name
     // once cleared stays cleared.
@@ -313,10 +360,12 @@ TEST(AppModelRecipes, SaveReplaceLimitAndDelete) {
     h.settings().remove(QLatin1StringView(lastSettingsKey));
     m.deleteRecipe(Uuid::random());
     EXPECT_EQ(m.recipes().size(), 19);
-    EXPECT_EQ(uploadRecipesFromRecord(nlohmann::json::parse(
-                  h.settings().value(QLatin1StringView(recipesKey)).toByteArray().toStdString()))
-                  .size(),
-              19u);
+    EXPECT_EQ(
+        uploadRecipesFromRecord(
+            nlohmann::json::parse(
+                h.settings().value(QLatin1StringView(recipesKey)).toByteArray().toStdString()))
+            .size(),
+        19u);
     EXPECT_TRUE(h.settings().contains(QLatin1StringView(lastSettingsKey)));
 }
 
@@ -354,9 +403,10 @@ TEST(AppModelRecipes, StoredListRules) {
     std::vector<UploadRecipe> list;
     const Uuid repeated = Uuid::random();
     list.emplace_back(repeated, "First", s);
-    list.emplace_back(repeated, "Same id", s);                                       // dropped
-    list.emplace_back(Uuid::random(), "Bad", FitSettings(1, 0, OutputFormat::Auto, 0, 0)); // dropped
-    list.emplace_back(Uuid::random(), "", s);                                        // dropped
+    list.emplace_back(repeated, "Same id", s); // dropped
+    list.emplace_back(Uuid::random(), "Bad",
+                      FitSettings(1, 0, OutputFormat::Auto, 0, 0)); // dropped
+    list.emplace_back(Uuid::random(), "", s);                       // dropped
     for (int i = 0; i < 25; ++i)
         list.emplace_back(Uuid::random(), "R" + std::to_string(i), s);
     h.settings().setValue(QLatin1StringView(recipesKey), json(toRecord(list)));

@@ -10,12 +10,30 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <QTest>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace brimly::test {
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs) { return QTest::qWaitFor(done, timeoutMs); }
+bool waitUntil(const std::function<bool()>& done, int timeoutMs) {
+    if (done())
+        return true;
+    // The loop sleeps until an event arrives (a worker's result wakes it at once); the timer only
+    // re-checks the condition and enforces the deadline.
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(1);
+    const QDeadlineTimer deadline(timeoutMs);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || deadline.hasExpired())
+            loop.quit();
+    });
+    check.start();
+    loop.exec();
+    return done();
+}
 
 QList<QUrl> fileUrls(const std::vector<std::filesystem::path>& paths) {
     QList<QUrl> urls;
@@ -24,7 +42,9 @@ QList<QUrl> fileUrls(const std::vector<std::filesystem::path>& paths) {
     return urls;
 }
 
-void writeText(const std::filesystem::path& path, const std::string& text) { writeFile(path, text); }
+void writeText(const std::filesystem::path& path, const std::string& text) {
+    writeFile(path, text);
+}
 
 namespace {
 
@@ -33,7 +53,9 @@ std::string contents(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+bool startsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
 
 } // namespace
 
@@ -89,7 +111,8 @@ FitEngine FakeEngine::engine() const {
         }
         if (stop.stop_requested())
             throw Cancelled();
-        if (!startsWith(contents(url), "IMG"))
+        const std::string text = contents(url);
+        if (!startsWith(text, "IMG") && !startsWith(text, "BAD"))
             throw FitError(FitError::Kind::unreadable);
         PreviewImage image;
         image.width = 4;
@@ -98,8 +121,8 @@ FitEngine FakeEngine::engine() const {
         image.pixels.assign(4 * 3 * 3, 200);
         return image;
     };
-    engine.fit = [state](const std::filesystem::path& url, const FitSettings& settings, const CropPosition&,
-                         std::stop_token stop) {
+    engine.fit = [state](const std::filesystem::path& url, const FitSettings& settings,
+                         const CropPosition&, std::stop_token stop) {
         ++state->fitCalls;
         const std::string name = url.filename().string();
         {
@@ -129,7 +152,7 @@ FitEngine FakeEngine::engine() const {
         FitResult result;
         result.data.assign({'I', 'M', 'G'});
         if (startsWith(text, "IMGBIG"))
-            result.data.resize(1003, 'x');
+            result.data.resize(20'003, 'x');
         result.width = 160;
         result.height = 120;
         result.fileExtension = "jpg";
@@ -138,28 +161,33 @@ FitEngine FakeEngine::engine() const {
     };
     engine.verify = [](const FitResult& result, const FitSettings& settings) {
         const std::string text(result.data.begin(), result.data.end());
-        if (!startsWith(text, "IMG") || static_cast<std::int64_t>(text.size()) > settings.targetBytes)
+        if (!startsWith(text, "IMG") ||
+            static_cast<std::int64_t>(text.size()) > settings.targetBytes)
             throw FitError(FitError::Kind::verificationFailed);
     };
     engine.exportResult = [](const FitResult& result, std::string_view originalName,
                              const std::filesystem::path& directory) {
         const std::string stem = std::filesystem::path(std::string(originalName)).stem().string();
         for (int n = 1; n <= 10'000; ++n) {
-            const auto name = stem + "-brimly" + (n >= 2 ? "-" + std::to_string(n) : "") + "." + result.fileExtension;
+            const auto name = stem + "-brimly" + (n >= 2 ? "-" + std::to_string(n) : "") + "." +
+                              result.fileExtension;
             const auto path = directory / name;
             const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
             if (fd < 0) {
                 if (errno == EEXIST)
                     continue;
-                throw std::filesystem::filesystem_error("export", path, std::error_code(errno, std::generic_category()));
+                throw std::filesystem::filesystem_error(
+                    "export", path, std::error_code(errno, std::generic_category()));
             }
             const auto written = ::write(fd, result.data.data(), result.data.size());
             ::close(fd);
             if (written != static_cast<ssize_t>(result.data.size()))
-                throw std::filesystem::filesystem_error("export", path, std::make_error_code(std::errc::io_error));
+                throw std::filesystem::filesystem_error("export", path,
+                                                        std::make_error_code(std::errc::io_error));
             return path;
         }
-        throw std::filesystem::filesystem_error("export", directory, std::make_error_code(std::errc::file_exists));
+        throw std::filesystem::filesystem_error("export", directory,
+                                                std::make_error_code(std::errc::file_exists));
     };
     return engine;
 }

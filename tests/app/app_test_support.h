@@ -31,17 +31,21 @@ bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30'000);
 inline QUrl fileUrl(const std::filesystem::path& path) {
     return QUrl::fromLocalFile(QString::fromStdString(path.string()));
 }
-inline QString qpath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+inline QString qpath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 QList<QUrl> fileUrls(const std::vector<std::filesystem::path>& paths);
 
 /// Desktop services that record requests and answer when the test says so.
 class FakeServices : public DesktopServices {
-public:
-    void chooseFiles(const OpenPanelRequest& request, std::function<void(const QList<QUrl>&)> onChosen) override {
+  public:
+    void chooseFiles(const OpenPanelRequest& request,
+                     std::function<void(const QList<QUrl>&)> onChosen) override {
         filesRequest = request;
         pendingFiles = std::move(onChosen);
     }
-    void chooseFolder(const OpenPanelRequest& request, std::function<void(const QString&)> onChosen) override {
+    void chooseFolder(const OpenPanelRequest& request,
+                      std::function<void(const QString&)> onChosen) override {
         folderRequest = request;
         pendingFolder = std::move(onChosen);
     }
@@ -59,9 +63,9 @@ public:
 };
 
 /// A stand-in engine driven by file contents, so runs do not depend on image decoding:
-///  - preview: a 4 × 3 image for files whose text starts with "IMG", else `unreadable`;
+///  - preview: a 4 × 3 image for files whose text starts with "IMG" or "BAD", else `unreadable`;
 ///  - fit: files starting with "IMG" give a "jpg" result of 160 × 120 whose bytes are "IMG"
-///    (plus 1,000 bytes for files starting with "IMGBIG", larger than such a source); files
+///    (padded to 20,003 bytes for files starting with "IMGBIG"); files
 ///    starting with "BAD" fail with `targetUnreachable`, anything else with `unreadable`;
 ///  - verify: passes when the bytes start with "IMG" and fit the limit, else `verificationFailed`;
 ///  - exportResult: writes "<stem>-brimly[-n].<ext>" exclusively.
@@ -69,7 +73,7 @@ public:
 /// Cancelled when stopped. A preview of a file named in holdPreview() waits likewise (ending
 /// with Cancelled when stopped).
 class FakeEngine {
-public:
+  public:
     FakeEngine();
     ~FakeEngine();
     FitEngine engine() const;
@@ -83,7 +87,7 @@ public:
     /// File names passed to fit, in call order.
     std::vector<std::string> fitted() const;
 
-private:
+  private:
     struct State {
         std::mutex mutex;
         std::condition_variable_any changed;
@@ -100,7 +104,7 @@ private:
 /// Temporary preferences file plus a model built on it; restart() makes a new model on the same
 /// store. The working folder of every model is removed at the end.
 class ModelHarness {
-public:
+  public:
     explicit ModelHarness(std::optional<FitEngine> engine = std::nullopt);
     ~ModelHarness();
 
@@ -118,7 +122,7 @@ public:
     /// exportTo() and wait until the save has ended.
     void exportAndWait(const QString& folder);
 
-private:
+  private:
     TempDir dir_;
     FakeServices services_;
     FitEngine engine_;
@@ -134,15 +138,20 @@ void writeText(const std::filesystem::path& path, const std::string& text);
 /// dropped from the effective set and restored afterwards. permissionsApply() is false when
 /// that is impossible here.
 class PermissionChecksEnforced {
-public:
+  public:
     PermissionChecksEnforced();
     ~PermissionChecksEnforced();
     bool permissionsApply() const { return applies_; }
 
-private:
+  private:
     bool applies_ = false;
     bool dropped_ = false;
     unsigned saved_[2][3]{};
 };
 
 } // namespace brimly::test
+
+// Readable test failure output for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}

@@ -41,11 +41,11 @@ TEST(ImageImport, WalkAcceptsImagesAndCountsWhatItPassesOver) {
     writeText(root / "photo.", "x");      // skipped: empty extension
     writeText(root / ".hidden.jpg", "x"); // not counted
     writeText(root / ".cache" / "inside.jpg", "x");
-    fs::create_symlink(root / "IMG_0001.JPG", root / "link.jpg");  // skipped, not followed
+    fs::create_symlink(root / "IMG_0001.JPG", root / "link.jpg"); // skipped, not followed
     fs::create_directories(dir / "elsewhere");
     writeText(dir / "elsewhere" / "far.png", "x");
     fs::create_directory_symlink(dir / "elsewhere", root / "linked folder"); // skipped, not entered
-    ASSERT_EQ(::mkfifo((root / "pipe.png").c_str(), 0600), 0);     // not a regular file: skipped
+    ASSERT_EQ(::mkfifo((root / "pipe.png").c_str(), 0600), 0); // not a regular file: skipped
 
     const auto selection = ImageImport::expand({fileUrl(root)}, {}, 500);
     EXPECT_EQ(names(selection.urls, root),
@@ -57,13 +57,15 @@ TEST(ImageImport, WalkAcceptsImagesAndCountsWhatItPassesOver) {
 
 TEST(ImageImport, NaturalCaseInsensitiveOrder) {
     TempDir dir;
-    for (const char* name : {"img10.png", "img2.png", "Img1.png", "b/a.png", "A1/z.png", "a10/z.png", "a9/z.png"}) {
+    for (const char* name :
+         {"img10.png", "img2.png", "Img1.png", "b/a.png", "A1/z.png", "a10/z.png", "a9/z.png"}) {
         fs::create_directories((dir / name).parent_path());
         writeText(dir / name, "x");
     }
     const auto selection = ImageImport::expand({fileUrl(dir.path())}, {}, 500);
     EXPECT_EQ(names(selection.urls, dir.path()),
-              QStringList({"A1/z.png", "a9/z.png", "a10/z.png", "b/a.png", "Img1.png", "img2.png", "img10.png"}));
+              QStringList({"A1/z.png", "a9/z.png", "a10/z.png", "b/a.png", "Img1.png", "img2.png",
+                           "img10.png"}));
 }
 
 TEST(ImageImport, DuplicatesAppearOnceAndAreNotCounted) {
@@ -74,7 +76,8 @@ TEST(ImageImport, DuplicatesAppearOnceAndAreNotCounted) {
     writeText(dir / "a" / "b" / "three.jpg", "x");
     // Already in the batch, given in a different spelling of the same location.
     const QSet<QString> excluding{normalisedPath(qpath(dir / "a" / "b" / "." / "three.jpg"))};
-    const QList<QUrl> selection{fileUrl(dir / "a"), fileUrl(dir / "a" / "b"), fileUrl(dir / "a" / ".." / "a" / "one.jpg")};
+    const QList<QUrl> selection{fileUrl(dir / "a"), fileUrl(dir / "a" / "b"),
+                                fileUrl(dir / "a" / ".." / "a" / "one.jpg")};
     const auto result = ImageImport::expand(selection, excluding, 500);
     EXPECT_EQ(names(result.urls, dir.path()), QStringList({"a/b/two.jpg", "a/one.jpg"}));
     EXPECT_EQ(result.skipped, 0);
@@ -90,13 +93,14 @@ TEST(ImageImport, FilesChosenDirectly) {
     writeText(dir / "folder" / "inside.gif", "x");
     const QList<QUrl> selection{
         fileUrl(dir / "folder"),
-        fileUrl(dir / "notes.txt"),          // any extension is kept when chosen directly
-        fileUrl(dir / "alias.png"),          // a link is skipped
+        fileUrl(dir / "notes.txt"), // any extension is kept when chosen directly
+        fileUrl(dir / "alias.png"), // a link is skipped
         QUrl(QStringLiteral("https://example.com/cat.jpg")), // not a file: ignored
-        fileUrl(dir / "gone.jpg"),           // properties unreadable: still kept
+        fileUrl(dir / "gone.jpg"),                           // properties unreadable: still kept
     };
     const auto result = ImageImport::expand(selection, {}, 500);
-    EXPECT_EQ(names(result.urls, dir.path()), QStringList({"folder/inside.gif", "gone.jpg", "notes.txt"}));
+    EXPECT_EQ(names(result.urls, dir.path()),
+              QStringList({"folder/inside.gif", "gone.jpg", "notes.txt"}));
     EXPECT_EQ(result.skipped, 1);
 }
 
@@ -135,8 +139,8 @@ TEST(ImageImport, EntryCap) {
         ImageImport::expand({fileUrl(root)}, {}, 500);
         FAIL() << "expected the entries error";
     } catch (const ImportTooLarge& error) {
-        EXPECT_STREQ(error.what(),
-                     "This folder has more than 20,000 entries. Choose a smaller folder. No images were added.");
+        EXPECT_STREQ(error.what(), "This folder has more than 20,000 entries. Choose a smaller "
+                                   "folder. No images were added.");
     }
 }
 
@@ -157,7 +161,8 @@ TEST(ImageImport, UnreadableFoldersAreCountedAndTheWalkGoesOn) {
     test::PermissionChecksEnforced enforced;
     if (!enforced.permissionsApply())
         GTEST_SKIP() << "cannot make a folder unreadable for this process";
-    const auto result = ImageImport::expand({fileUrl(root), fileUrl(dir / "closed"), fileUrl(dir / "after.png")}, {}, 500);
+    const auto result = ImageImport::expand(
+        {fileUrl(root), fileUrl(dir / "closed"), fileUrl(dir / "after.png")}, {}, 500);
     EXPECT_EQ(result.urls.size(), 8);
     EXPECT_EQ(result.skipped, 2);
     EXPECT_EQ(result.unreadable, 2);

@@ -30,20 +30,21 @@ TEST(UploadRecipe, NameRulesCountCharactersNotBytes) {
         {repeat("😀", 40), true},
         {repeat("😀", 41), false},
         {repeat(family, 40), true},
-        {repeat("e\u0301", 40), true},          // e + combining accent: 40 characters
+        {repeat("e\u0301", 40), true}, // e + combining accent: 40 characters
         {repeat("a", 40), true},
         {repeat("a", 41), false},
-        {"  " + repeat("b", 39), false},        // 41 as stored, 39 once trimmed
-        {" " + repeat("b", 38) + " ", true},    // 40 as stored
+        {"  " + repeat("b", 39), false},     // 41 as stored, 39 once trimmed
+        {" " + repeat("b", 38) + " ", true}, // 40 as stored
         {"     ", false},
         {"\n\n", false},
-        {"\t \u00A0\u2028", false},             // tab, no-break space, line separator
+        {"\t \u00A0\u2028", false}, // tab, no-break space, line separator
         {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(UploadRecipe(Uuid::random(), c.name, good).isValid(), c.valid) << c.name;
 
-    EXPECT_FALSE(UploadRecipe(Uuid::random(), "Tiny", {5'000, 0, OutputFormat::Auto, 0, 0}).isValid());
+    EXPECT_FALSE(
+        UploadRecipe(Uuid::random(), "Tiny", {5'000, 0, OutputFormat::Auto, 0, 0}).isValid());
 }
 
 TEST(UploadRecipe, IdentityAndEquality) {
@@ -130,16 +131,18 @@ TEST(Uuid, TextForm) {
         if (i == 8 || i == 13 || i == 18 || i == 23)
             EXPECT_EQ(text[i], '-');
         else
-            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(text[i])) || (text[i] >= 'A' && text[i] <= 'F'))
+            EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(text[i])) ||
+                        (text[i] >= 'A' && text[i] <= 'F'))
                 << text;
     }
     EXPECT_EQ(text[14], '4');
     EXPECT_EQ(Uuid::parse(text), id);
     EXPECT_EQ(Uuid::parse("e621e1f8-c36c-495a-93fc-0c247a3e6e5f"),
               Uuid::parse("E621E1F8-C36C-495A-93FC-0C247A3E6E5F"));
-    for (const char* bad : {"", "E621E1F8-C36C-495A-93FC-0C247A3E6E5", "E621E1F8-C36C-495A-93FC-0C247A3E6E5FF",
-                            "E621E1F8+C36C-495A-93FC-0C247A3E6E5F", "G621E1F8-C36C-495A-93FC-0C247A3E6E5F",
-                            "E621E1F-8C36C-495A-93FC-0C247A3E6E5F"})
+    for (const char* bad :
+         {"", "E621E1F8-C36C-495A-93FC-0C247A3E6E5", "E621E1F8-C36C-495A-93FC-0C247A3E6E5FF",
+          "E621E1F8+C36C-495A-93FC-0C247A3E6E5F", "G621E1F8-C36C-495A-93FC-0C247A3E6E5F",
+          "E621E1F-8C36C-495A-93FC-0C247A3E6E5F"})
         EXPECT_FALSE(Uuid::parse(bad)) << bad;
     EXPECT_NE(Uuid::random(), Uuid::random());
 }
