@@ -25,7 +25,8 @@ QUrl AppLinks::helpPage() const {
 }
 
 QUrl AppLinks::supportMail() const {
-    return QUrl(QStringLiteral("mailto:") + supportAddress + QStringLiteral("?subject=Brimly%20support"),
+    return QUrl(QStringLiteral("mailto:") + supportAddress +
+                    QStringLiteral("?subject=Brimly%20support"),
                 QUrl::TolerantMode);
 }
 

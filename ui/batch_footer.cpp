@@ -21,14 +21,15 @@ namespace {
 
 /// The message box's background: ink at 3.5 % in a rounded rectangle of radius 9.
 class MessageBackground : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(continuousRoundedRect(QRectF(rect()), 9), withOpacity(Palette::ink(), 0.035));
+        painter.fillPath(continuousRoundedRect(QRectF(rect()), 9),
+                         withOpacity(Palette::ink(), 0.035));
     }
 };
 
@@ -94,8 +95,9 @@ BatchFooter::BatchFooter(AppModel& model, QWidget* parent) : QWidget(parent), mo
     pause_->setToolTip(QStringLiteral("Stop after the current step. Finished copies are kept."));
     // Clicks do not take the focus, so a button that hides itself when clicked hands no focus
     // ring to its neighbour; the keyboard still reaches every action.
-    for (QPushButton* button : {static_cast<QPushButton*>(retry_), static_cast<QPushButton*>(fit_),
-                                static_cast<QPushButton*>(save_), static_cast<QPushButton*>(pause_)})
+    for (QPushButton* button :
+         {static_cast<QPushButton*>(retry_), static_cast<QPushButton*>(fit_),
+          static_cast<QPushButton*>(save_), static_cast<QPushButton*>(pause_)})
         button->setFocusPolicy(Qt::TabFocus);
     connect(retry_, &QPushButton::clicked, this, [this] { model_.fit(true); });
     connect(fit_, &QPushButton::clicked, this, [this] { model_.fit(false); });
@@ -118,11 +120,11 @@ BatchFooter::BatchFooter(AppModel& model, QWidget* parent) : QWidget(parent), mo
     column->addWidget(progress_);
     column->addLayout(actions);
 
-    for (auto signal : {&AppModel::batchChanged, &AppModel::busyChanged, &AppModel::importingChanged,
-                        &AppModel::scanningChanged, &AppModel::exportingChanged,
-                        &AppModel::messageChanged, &AppModel::exportedDirectoryChanged,
-                        &AppModel::previewsLoadedChanged, &AppModel::completedChanged,
-                        &AppModel::requirementsChanged})
+    for (auto signal :
+         {&AppModel::batchChanged, &AppModel::busyChanged, &AppModel::importingChanged,
+          &AppModel::scanningChanged, &AppModel::exportingChanged, &AppModel::messageChanged,
+          &AppModel::exportedDirectoryChanged, &AppModel::previewsLoadedChanged,
+          &AppModel::completedChanged, &AppModel::requirementsChanged})
         connect(&model_, signal, this, &BatchFooter::refresh);
     refresh();
 }
@@ -138,8 +140,8 @@ void BatchFooter::refresh() {
     if (model_.scanning())
         line = QStringLiteral("Finding images in folders… · Clear cancels importing");
     else if (model_.importing())
-        line = QStringLiteral("Loading previews ") + QString::number(model_.previewsLoaded()) + u'/' +
-               QString::number(count) + QStringLiteral(" · Clear cancels loading");
+        line = QStringLiteral("Loading previews ") + QString::number(model_.previewsLoaded()) +
+               u'/' + QString::number(count) + QStringLiteral(" · Clear cancels loading");
     progressLine_->setVisible(!line.isEmpty());
     progressLine_->setText(line);
 
@@ -159,9 +161,10 @@ void BatchFooter::refresh() {
     fit_->setText(readyCount > 0 ? QStringLiteral("Fit remaining") : QStringLiteral("Make it fit"));
     fit_->setEnabled(count > 0 && ready && !exporting && !model_.scanning());
     save_->setVisible(!busy && readyCount > 0);
-    save_->setText(exporting ? QStringLiteral("Saving…")
-                             : QStringLiteral("Save ") + QString::number(readyCount) +
-                                   (readyCount == 1 ? QStringLiteral(" image…") : QStringLiteral(" images…")));
+    save_->setText(
+        exporting ? QStringLiteral("Saving…")
+                  : QStringLiteral("Save ") + QString::number(readyCount) +
+                        (readyCount == 1 ? QStringLiteral(" image…") : QStringLiteral(" images…")));
     save_->setEnabled(!exporting);
     fit_->updateGeometry();
     save_->updateGeometry();

@@ -19,7 +19,7 @@ class DarkButton;
 /// fit button ("Make it fit" / "Fit remaining") and the save button ("Save N images…").
 class BatchFooter : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit BatchFooter(AppModel& model, QWidget* parent = nullptr);
 
     QWidget* messageBox() const { return messageBox_; }
@@ -32,7 +32,7 @@ public:
     DarkButton* saveButton() const { return save_; }
     DarkButton* pauseButton() const { return pause_; }
 
-private:
+  private:
     void refresh();
 
     AppModel& model_;

@@ -38,24 +38,26 @@ QLabel* makeLabel(const QFont& font, const QColor& color, QWidget* parent) {
 
 /// A widget that paints a rounded rectangle of one colour behind its children.
 class RoundedBackground : public QWidget {
-public:
+  public:
     RoundedBackground(QColor color, qreal radius, QWidget* parent)
         : QWidget(parent), color_(color), radius_(radius) {}
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(continuousRoundedRect(QRectF(rect()), radius_), color_);
     }
 
-private:
+  private:
     QColor color_;
     qreal radius_;
 };
 
 // The platform's standard green, as on a light background.
-QColor standardGreen() { return QColor::fromRgbF(0.20f, 0.78f, 0.35f); }
+QColor standardGreen() {
+    return QColor::fromRgbF(0.20f, 0.78f, 0.35f);
+}
 
 } // namespace
 
@@ -88,8 +90,9 @@ PreviewCard::PreviewCard(QWidget* parent) : QWidget(parent) {
                             QStringLiteral("Adjust crop"), toolbar_);
     crop_->setObjectName(QStringLiteral("adjustCropButton"));
     crop_->setFont(systemFont(10));
-    inspect_ = new QPushButton(symbolIcon("arrow.up.right.square", 11, QFont::Normal, Palette::ink()),
-                               QString(), toolbar_);
+    inspect_ =
+        new QPushButton(symbolIcon("arrow.up.right.square", 11, QFont::Normal, Palette::ink()),
+                        QString(), toolbar_);
     inspect_->setObjectName(QStringLiteral("inspectButton"));
     inspect_->setFont(systemFont(10));
     inspect_->setToolTip(QStringLiteral("Inspect the full-size export in your image viewer"));
@@ -101,8 +104,12 @@ PreviewCard::PreviewCard(QWidget* parent) : QWidget(parent) {
     tools->addWidget(inspect_);
 }
 
-QSize PreviewCard::minimumSizeHint() const { return QSize(200, kCardMinHeight); }
-QSize PreviewCard::sizeHint() const { return QSize(600, 320); }
+QSize PreviewCard::minimumSizeHint() const {
+    return QSize(200, kCardMinHeight);
+}
+QSize PreviewCard::sizeHint() const {
+    return QSize(600, 320);
+}
 
 void PreviewCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -145,7 +152,8 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
 
     strip_ = new RoundedBackground(withOpacity(standardGreen(), 0.045), 9, this);
     strip_->setObjectName(QStringLiteral("checkStrip"));
-    auto* shield = new SymbolView("checkmark.shield.fill", 14, QFont::Normal, Palette::checkGreen(), strip_);
+    auto* shield =
+        new SymbolView("checkmark.shield.fill", 14, QFont::Normal, Palette::checkGreen(), strip_);
     auto* checked = makeLabel(systemFont(11, QFont::DemiBold), Palette::ink(), strip_);
     checked->setText(QStringLiteral("Export checked"));
     checked->setToolTip(QStringLiteral("File size, pixel dimensions and output format verified"));
@@ -179,10 +187,10 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
     column->addLayout(queueHeader);
     column->addWidget(list_);
 
-    for (auto signal : {&AppModel::batchChanged, &AppModel::previewOriginalChanged,
-                        &AppModel::requirementsChanged, &AppModel::busyChanged,
-                        &AppModel::exportingChanged, &AppModel::importingChanged,
-                        &AppModel::messageChanged})
+    for (auto signal :
+         {&AppModel::batchChanged, &AppModel::previewOriginalChanged,
+          &AppModel::requirementsChanged, &AppModel::busyChanged, &AppModel::exportingChanged,
+          &AppModel::importingChanged, &AppModel::messageChanged})
         connect(&model_, signal, this, &BatchWorkspace::refresh);
     refresh();
 }
@@ -198,7 +206,9 @@ int BatchWorkspace::visibleRows() const {
     return std::max(1, std::min(int(model_.items().size()), cap));
 }
 
-void BatchWorkspace::refreshListHeight() { list_->setFixedHeight(ImageList::heightFor(visibleRows())); }
+void BatchWorkspace::refreshListHeight() {
+    list_->setFixedHeight(ImageList::heightFor(visibleRows()));
+}
 
 void BatchWorkspace::refresh() {
     const std::optional<ImageItem> current = model_.current();
@@ -207,7 +217,8 @@ void BatchWorkspace::refresh() {
     // Preview card.
     card_->setVisible(current.has_value());
     if (current) {
-        const QString shown = model_.previewOriginal() || !current->output ? current->source : *current->output;
+        const QString shown =
+            model_.previewOriginal() || !current->output ? current->source : *current->output;
         card_->preview_->setUrl(toPath(shown));
     }
     card_->switch_->setVisible(hasOutput);
@@ -218,8 +229,9 @@ void BatchWorkspace::refresh() {
         card_->sizeLabel_->setText(
             model_.previewOriginal()
                 ? QStringLiteral("Original · ") + byteCountText(current->inputBytes)
-                : QString::number(current->width) + QStringLiteral(" × ") + QString::number(current->height) +
-                      QStringLiteral(" · ") + current->fileExtension.toUpper());
+                : QString::number(current->width) + QStringLiteral(" × ") +
+                      QString::number(current->height) + QStringLiteral(" · ") +
+                      current->fileExtension.toUpper());
         card_->sizeLabel_->updateGeometry();
     }
     const bool crop = cropAvailable();
@@ -235,7 +247,8 @@ void BatchWorkspace::refresh() {
 
     // Queue header.
     const qsizetype count = model_.items().size();
-    count_->setText(QString::number(count) + (count == 1 ? QStringLiteral(" IMAGE") : QStringLiteral(" IMAGES")));
+    count_->setText(QString::number(count) +
+                    (count == 1 ? QStringLiteral(" IMAGE") : QStringLiteral(" IMAGES")));
     saved_->setVisible(model_.readyCount() > 0);
     saved_->setText(byteCountText(model_.savedBytes()) + QStringLiteral(" lighter"));
 

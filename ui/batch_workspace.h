@@ -22,7 +22,7 @@ class PreviewSwitch;
 /// or "Original preview") and, in its top-right corner, the "Adjust crop" and inspect buttons.
 class PreviewCard : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PreviewCard(QWidget* parent = nullptr);
 
     BoundedPreview* preview() const { return preview_; }
@@ -36,11 +36,11 @@ public:
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     friend class BatchWorkspace;
     void placeLayers();
 
@@ -59,7 +59,7 @@ private:
 /// owner through cropRequested().
 class BatchWorkspace : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit BatchWorkspace(AppModel& model, QWidget* parent = nullptr);
 
     PreviewCard* previewCard() const { return card_; }
@@ -73,10 +73,10 @@ public:
     /// message is shown and at most 3 otherwise, and at least 1.
     int visibleRows() const;
 
-signals:
+  signals:
     void cropRequested(const brimly::ImageItem& item);
 
-private:
+  private:
     void refresh();
     void refreshListHeight();
     bool cropAvailable() const;

@@ -20,7 +20,8 @@ QUrl AppDelegate::locationFor(const QString& path) {
     }
     // Relative paths are taken from the current folder; "." and ".." stay as given, the model
     // compares normalised locations.
-    return QUrl::fromLocalFile(QDir::isAbsolutePath(path) ? path : QDir::current().absoluteFilePath(path));
+    return QUrl::fromLocalFile(QDir::isAbsolutePath(path) ? path
+                                                          : QDir::current().absoluteFilePath(path));
 }
 
 void AppDelegate::openFiles(const QStringList& paths) {
@@ -52,10 +53,14 @@ BrimlyApp::BrimlyApp(QSettings& defaults, DesktopServices& services, QObject* pa
     : QObject(parent), delegate_(this) {
     model_ = std::make_unique<AppModel>(defaults, &services);
     window_ = std::make_unique<MainWindow>(*model_, AppLinks::fromSettings(defaults));
-    connect(window_.get(), &MainWindow::contentAppeared, this, [this] { delegate_.setModel(model_.get()); });
-    connect(window_.get(), &MainWindow::closed, this, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    connect(window_.get(), &MainWindow::contentAppeared, this,
+            [this] { delegate_.setModel(model_.get()); });
+    connect(
+        window_.get(), &MainWindow::closed, this, [] { QCoreApplication::quit(); },
+        Qt::QueuedConnection);
     if (QCoreApplication::instance())
-        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &BrimlyApp::shutDown);
+        connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                &BrimlyApp::shutDown);
 }
 
 BrimlyApp::~BrimlyApp() {

@@ -25,7 +25,7 @@ class MainWindow;
 /// to the model weakly. Main thread only.
 class AppDelegate : public QObject {
     Q_OBJECT
-public:
+  public:
     using QObject::QObject;
 
     /// Opens `paths` (turned into file locations in order): added at once when the model is
@@ -41,7 +41,7 @@ public:
     /// they are, relative ones against the current folder, "file:" URLs decoded.
     static QUrl locationFor(const QString& path);
 
-private:
+  private:
     QList<QUrl> pendingFiles_;
     QPointer<AppModel> model_;
 };
@@ -51,7 +51,7 @@ private:
 /// (shutDown(), also run by the destructor). Main thread only.
 class BrimlyApp : public QObject {
     Q_OBJECT
-public:
+  public:
     /// `defaults` is the preferences store and `services` the desktop services; both must
     /// outlive this object.
     BrimlyApp(QSettings& defaults, DesktopServices& services, QObject* parent = nullptr);
@@ -69,7 +69,7 @@ public:
     /// Stops the model's background work and deletes its working folder. Runs once.
     void shutDown();
 
-private:
+  private:
     AppDelegate delegate_;
     std::unique_ptr<AppModel> model_;
     std::unique_ptr<MainWindow> window_;

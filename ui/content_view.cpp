@@ -32,13 +32,13 @@ constexpr int kFallbackSide = 600;
 
 /// The 1-point divider between the sidebar and the main column.
 class Divider : public QWidget {
-public:
+  public:
     explicit Divider(QWidget* parent) : QWidget(parent) {
         setFixedWidth(1);
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter(this).fillRect(rect(), withOpacity(Palette::ink(), 0.07));
     }
@@ -46,23 +46,23 @@ protected:
 
 /// The main column's paper background.
 class PaperColumn : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Palette::paper()); }
 };
 
 /// The drop highlight: a violet outline over the whole content. Never takes the pointer.
 class DropOverlay : public QWidget {
-public:
+  public:
     explicit DropOverlay(QWidget* parent) : QWidget(parent) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setObjectName(QStringLiteral("dropOverlay"));
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -104,9 +104,11 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
     header_->setObjectName(QStringLiteral("header"));
     QFont titleFont = roundedFont(24, QFont::Bold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.8);
-    title_ = makeLabel(QStringLiteral("One recipe. Every image."), titleFont, Palette::ink(), header_);
-    auto* subtitle = makeLabel(QStringLiteral("Set the upload rules. Save checked copies for the whole batch."),
-                               systemFont(12), Palette::muted(), header_);
+    title_ =
+        makeLabel(QStringLiteral("One recipe. Every image."), titleFont, Palette::ink(), header_);
+    auto* subtitle =
+        makeLabel(QStringLiteral("Set the upload rules. Save checked copies for the whole batch."),
+                  systemFont(12), Palette::muted(), header_);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
     titles->addWidget(title_);
@@ -163,8 +165,8 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
     overlay_ = new DropOverlay(this);
     overlay_->hide();
 
-    for (auto signal : {&AppModel::itemsChanged, &AppModel::busyChanged, &AppModel::exportingChanged,
-                        &AppModel::scanningChanged})
+    for (auto signal : {&AppModel::itemsChanged, &AppModel::busyChanged,
+                        &AppModel::exportingChanged, &AppModel::scanningChanged})
         connect(&model_, signal, this, &ContentView::refresh);
     refresh();
 }
@@ -227,7 +229,8 @@ void ContentView::dragLeaveEvent(QDragLeaveEvent* event) {
 
 void ContentView::dropEvent(QDropEvent* event) {
     setTargeted(false);
-    if (!carriesFiles(event->mimeData()) || model_.busy() || model_.exporting() || model_.scanning()) {
+    if (!carriesFiles(event->mimeData()) || model_.busy() || model_.exporting() ||
+        model_.scanning()) {
         event->ignore();
         return;
     }

@@ -28,7 +28,7 @@ class EmptyState;
 /// only.
 class ContentView : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ContentView(AppModel& model, QWidget* parent = nullptr);
 
     AppModel& model() const { return model_; }
@@ -53,14 +53,14 @@ public:
     /// Whether `mime` carries file locations, which is what the drop target accepts.
     static bool carriesFiles(const QMimeData* mime);
 
-protected:
+  protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void refresh();
     void setTargeted(bool targeted);
 

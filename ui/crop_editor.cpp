@@ -36,8 +36,12 @@ constexpr int kSliderSteps = 1000;
 constexpr qreal kRatioTolerance = 0.001;
 constexpr qreal kMinimumSlack = 0.5;
 
-QFont captionFont() { return systemFont(10); }
-QColor secondaryColor() { return Palette::muted(); }
+QFont captionFont() {
+    return systemFont(10);
+}
+QColor secondaryColor() {
+    return Palette::muted();
+}
 
 QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -111,8 +115,10 @@ CropArea::CropArea(qreal ratio, QWidget* parent) : QWidget(parent), ratio_(ratio
 void CropArea::setImage(const QImage& image) {
     image_ = image;
     error_.clear();
-    setAccessibleName(image.isNull() ? QString()
-                                     : QStringLiteral("Crop selection. Use the position sliders below to adjust."));
+    setAccessibleName(
+        image.isNull()
+            ? QString()
+            : QStringLiteral("Crop selection. Use the position sliders below to adjust."));
     updateSpinner();
     update();
 }
@@ -163,7 +169,8 @@ void CropArea::paintEvent(QPaintEvent*) {
     if (!error_.isEmpty()) {
         painter.setFont(systemFont(12));
         painter.setPen(secondaryColor());
-        painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap, error_);
+        painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap,
+                         error_);
         return;
     }
     if (image_.isNull()) {
@@ -172,7 +179,8 @@ void CropArea::paintEvent(QPaintEvent*) {
         for (int i = 0; i < 12; ++i) {
             const qreal angle = (i * 30.0) * M_PI / 180.0;
             const int age = (spinnerStep_ - i + 12) % 12;
-            painter.setPen(QPen(withOpacity(Palette::ink(), 0.75 - age * 0.055), 2, Qt::SolidLine, Qt::RoundCap));
+            painter.setPen(QPen(withOpacity(Palette::ink(), 0.75 - age * 0.055), 2, Qt::SolidLine,
+                                Qt::RoundCap));
             const QPointF direction(std::sin(angle), -std::cos(angle));
             painter.drawLine(centre + direction * 5, centre + direction * 10);
         }
@@ -221,8 +229,12 @@ void CropArea::mouseMoveEvent(QMouseEvent* event) {
     const Geometry g = geometry();
     // Each step starts from the position at the beginning of the drag plus the whole distance
     // dragged, so the frame stays under the pointer and never drifts.
-    const double x = g.slackX > kMinimumSlack ? std::clamp(dragStart_->x + distance.x() / g.slackX, 0.0, 1.0) : 0.5;
-    const double y = g.slackY > kMinimumSlack ? std::clamp(dragStart_->y + distance.y() / g.slackY, 0.0, 1.0) : 0.5;
+    const double x = g.slackX > kMinimumSlack
+                         ? std::clamp(dragStart_->x + distance.x() / g.slackX, 0.0, 1.0)
+                         : 0.5;
+    const double y = g.slackY > kMinimumSlack
+                         ? std::clamp(dragStart_->y + distance.y() / g.slackY, 0.0, 1.0)
+                         : 0.5;
     setPosition(CropPosition(x, y));
     emit positionDragged(position_);
 }
@@ -243,7 +255,8 @@ struct CropEditor::Load {
     QFutureWatcher<PreviewOutcome>* watcher = nullptr;
 };
 
-CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height, Apply apply, QWidget* parent)
+CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height, Apply apply,
+                       QWidget* parent)
     : QDialog(parent), item_(item), width_(width), height_(height), apply_(std::move(apply)),
       position_(item.crop) {
     setObjectName(QStringLiteral("cropEditor"));
@@ -257,13 +270,15 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height, Apply
     setPalette(sheetPalette);
 
     // Header: title and subtitle, and the Center button.
-    auto* title = makeLabel(QStringLiteral("Position the crop"), systemFont(20, QFont::Bold), Palette::ink(), this);
+    auto* title = makeLabel(QStringLiteral("Position the crop"), systemFont(20, QFont::Bold),
+                            Palette::ink(), this);
     const QString name = QFileInfo(item.source).fileName();
     subtitle_ = makeLabel(QString::number(width) + QStringLiteral(" × ") + QString::number(height) +
                               QStringLiteral(" px · ") + name,
                           captionFont(), secondaryColor(), this);
     subtitle_->setObjectName(QStringLiteral("cropSubtitle"));
-    subtitle_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // one line, never widens the sheet
+    subtitle_->setSizePolicy(QSizePolicy::Ignored,
+                             QSizePolicy::Preferred); // one line, never widens the sheet
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(title);
@@ -279,7 +294,8 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height, Apply
     const qreal ratio = height > 0 ? qreal(width) / qreal(height) : 1.0;
     area_ = new CropArea(ratio, this);
     area_->setPosition(position_);
-    connect(area_, &CropArea::positionDragged, this, [this](const CropPosition& position) { setPosition(position); });
+    connect(area_, &CropArea::positionDragged, this,
+            [this](const CropPosition& position) { setPosition(position); });
 
     // Slider row (or the note), filled in once the preview is known.
     sliderRow_ = new QWidget(this);
@@ -288,8 +304,9 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height, Apply
     slider_ = new QSlider(Qt::Horizontal, sliderRow_);
     slider_->setObjectName(QStringLiteral("cropSlider"));
     slider_->setRange(0, kSliderSteps);
-    note_ = makeLabel(QStringLiteral("This image already has the requested shape. The whole image is included."),
-                      captionFont(), secondaryColor(), sliderRow_);
+    note_ = makeLabel(
+        QStringLiteral("This image already has the requested shape. The whole image is included."),
+        captionFont(), secondaryColor(), sliderRow_);
     note_->setWordWrap(true);
     auto* sliderLayout = new QHBoxLayout(sliderRow_);
     sliderLayout->setContentsMargins(0, 0, 0, 0);
@@ -305,9 +322,10 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height, Apply
             setPosition(CropPosition(position_.x, fraction));
     });
 
-    auto* hint = new TextBlock(QStringLiteral("Drag the frame or use the slider. Only this image changes. "
-                                              "Exact pixels stay fixed; nothing is stretched or enlarged."),
-                               this);
+    auto* hint =
+        new TextBlock(QStringLiteral("Drag the frame or use the slider. Only this image changes. "
+                                     "Exact pixels stay fixed; nothing is stretched or enlarged."),
+                      this);
     hint->setFont(captionFont());
     hint->setTextColor(secondaryColor());
 
@@ -346,7 +364,9 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height, Apply
     refreshControls();
 }
 
-CropEditor::~CropEditor() { cancelLoad(); }
+CropEditor::~CropEditor() {
+    cancelLoad();
+}
 
 CropEditor::Axis CropEditor::axisFor(qreal imageRatio, qreal targetRatio) {
     if (imageRatio > targetRatio + kRatioTolerance)
@@ -363,7 +383,9 @@ CropEditor::Axis CropEditor::axis() const {
     return axisFor(qreal(image.width()) / qreal(image.height()), qreal(width_) / qreal(height_));
 }
 
-bool CropEditor::isLoading() const { return load_ != nullptr; }
+bool CropEditor::isLoading() const {
+    return load_ != nullptr;
+}
 
 void CropEditor::setPosition(const CropPosition& position) {
     position_ = position;
@@ -427,7 +449,8 @@ void CropEditor::cancelLoad() {
     load_->stop.request_stop();
     // The decode runs on until its next cancellation point; its result is dropped.
     load_->watcher->disconnect(this);
-    QObject::connect(load_->watcher, &QFutureWatcherBase::finished, load_->watcher, &QObject::deleteLater);
+    QObject::connect(load_->watcher, &QFutureWatcherBase::finished, load_->watcher,
+                     &QObject::deleteLater);
     if (load_->watcher->isFinished())
         load_->watcher->deleteLater();
     load_->watcher->setParent(nullptr);

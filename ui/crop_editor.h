@@ -23,7 +23,7 @@ namespace brimly {
 /// the picture. Shows a spinner while loading and the error text when loading failed.
 class CropArea : public QWidget {
     Q_OBJECT
-public:
+  public:
     /// Where the picture and the frame are drawn in an area of `area`, for a preview of
     /// `image` pixels, target ratio `ratio` (width / height) and `position`.
     struct Geometry {
@@ -50,11 +50,11 @@ public:
     Geometry geometry() const;
     bool isDragging() const { return dragStart_.has_value(); }
 
-signals:
+  signals:
     /// The user dragged the frame to `position` (already set).
     void positionDragged(const brimly::CropPosition& position);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -62,7 +62,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-private:
+  private:
     bool loading() const { return image_.isNull() && error_.isEmpty(); }
     void updateSpinner();
 
@@ -70,7 +70,7 @@ private:
     QImage image_;
     QString error_;
     CropPosition position_;
-    std::optional<QPointF> pressPoint_;    // pressed on the frame, drag not yet begun or under way
+    std::optional<QPointF> pressPoint_; // pressed on the frame, drag not yet begun or under way
     bool dragging_ = false;
     std::optional<CropPosition> dragStart_; // the position when the drag began
     QTimer* spinner_;
@@ -84,7 +84,7 @@ private:
 /// it. Main thread only.
 class CropEditor : public QDialog {
     Q_OBJECT
-public:
+  public:
     using Apply = std::function<void(const CropPosition&)>;
 
     CropEditor(const ImageItem& item, qint64 width, qint64 height, Apply apply,
@@ -114,15 +114,15 @@ public:
     /// Longest side of the preview the sheet decodes.
     static constexpr std::int64_t kPreviewEdge = 1600;
 
-signals:
+  signals:
     /// The preview finished loading, with an image or with an error.
     void previewLoaded();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
 
-private:
+  private:
     struct Load;
     void startLoad();
     void cancelLoad();

@@ -21,12 +21,12 @@ namespace {
 
 /// The rounded gradient card behind the call to action.
 class DropCard : public QWidget {
-public:
+  public:
     explicit DropCard(QWidget* parent) : QWidget(parent) {
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -66,7 +66,8 @@ EmptyState::EmptyState(QWidget* parent) : QWidget(parent) {
 
     QFont titleFont = roundedFont(24, QFont::Bold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
-    auto* title = makeLabel(QStringLiteral("Drop images or a folder."), titleFont, Palette::ink(), card_);
+    auto* title =
+        makeLabel(QStringLiteral("Drop images or a folder."), titleFont, Palette::ink(), card_);
     auto* detail = makeLabel(QStringLiteral("One set of upload rules for the whole batch."),
                              systemFont(13), withOpacity(Palette::ink(), 0.68), card_);
     auto* titles = new QVBoxLayout;
@@ -78,8 +79,9 @@ EmptyState::EmptyState(QWidget* parent) : QWidget(parent) {
     choose_->setObjectName(QStringLiteral("chooseButton"));
     // Ctrl+O itself belongs to the File menu's "Add Images or Folders…", which does the same;
     // a second shortcut on the button would make the key ambiguous.
-    choose_->setToolTip(QStringLiteral("Choose images or folders (%1)")
-                            .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
+    choose_->setToolTip(
+        QStringLiteral("Choose images or folders (%1)")
+            .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
     connect(choose_, &QPushButton::clicked, this, &EmptyState::chooseRequested);
 
     QFont noteFont = systemFont(10, QFont::Medium);
@@ -102,11 +104,13 @@ EmptyState::EmptyState(QWidget* parent) : QWidget(parent) {
 
     auto* benefits = new QHBoxLayout;
     benefits->setSpacing(16);
-    benefits->addWidget(new MiniBenefit("arrow.down.to.line.compact", QStringLiteral("Fits your limit"),
+    benefits->addWidget(new MiniBenefit("arrow.down.to.line.compact",
+                                        QStringLiteral("Fits your limit"),
                                         QStringLiteral("Pick a size. Skip the guesswork."), this),
                         1, Qt::AlignTop);
     benefits->addWidget(new MiniBenefit("slider.horizontal.3", QStringLiteral("Save a recipe"),
-                                        QStringLiteral("Your requirements, ready next time."), this),
+                                        QStringLiteral("Your requirements, ready next time."),
+                                        this),
                         1, Qt::AlignTop);
     benefits->addWidget(new MiniBenefit("location.slash", QStringLiteral("Less baggage"),
                                         QStringLiteral("EXIF and GPS left behind."), this),

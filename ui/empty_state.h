@@ -15,16 +15,16 @@ class SymbolView;
 /// chooseRequested()), and below it a row of three MiniBenefit blurbs.
 class EmptyState : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit EmptyState(QWidget* parent = nullptr);
 
     DarkButton* chooseButton() const { return choose_; }
     QWidget* dropCard() const { return card_; }
 
-signals:
+  signals:
     void chooseRequested();
 
-private:
+  private:
     QWidget* card_;
     DarkButton* choose_;
 };

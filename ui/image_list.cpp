@@ -36,15 +36,27 @@ constexpr int kRowSpacing = 5;
 constexpr int kContentHeight = 42;
 constexpr int kMaxStateLines = 2;
 
-QFont nameFont() { return systemFont(12, QFont::DemiBold); }
-QFont stateFont() { return systemFont(10); }
-QFont sizeFont() { return systemFont(12, QFont::DemiBold); }
-QFont fromFont() { return systemFont(10); }
+QFont nameFont() {
+    return systemFont(12, QFont::DemiBold);
+}
+QFont stateFont() {
+    return systemFont(10);
+}
+QFont sizeFont() {
+    return systemFont(12, QFont::DemiBold);
+}
+QFont fromFont() {
+    return systemFont(10);
+}
 
 // The platform's standard red, as on a light background.
-QColor standardRed() { return QColor::fromRgbF(1.0f, 0.23f, 0.19f); }
+QColor standardRed() {
+    return QColor::fromRgbF(1.0f, 0.23f, 0.19f);
+}
 
-QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
+QString fileName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
 
 /// Lays `text` out in `width` on at most `maxLines` lines; the last line is elided when more
 /// would be needed. Returns the lines' texts.
@@ -65,7 +77,8 @@ QStringList wrapLines(const QString& text, const QFont& font, qreal width, int m
         if (lines.size() == maxLines - 1) {
             // The last allowed line takes the rest of the text, elided.
             const QString rest = text.mid(line.textStart());
-            lines.append(QFontMetrics(font).elidedText(rest.simplified(), Qt::ElideRight, int(width)));
+            lines.append(
+                QFontMetrics(font).elidedText(rest.simplified(), Qt::ElideRight, int(width)));
             break;
         }
         lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
@@ -98,7 +111,8 @@ RowSelectButton::RowSelectButton(QWidget* parent) : QAbstractButton(parent) {
 
 void RowSelectButton::setItem(const ImageItem& item) {
     item_ = item;
-    if (item.thumbnail.cacheKey() != thumbnailKey_ || item.thumbnail.isNull() != thumbnail_.isNull()) {
+    if (item.thumbnail.cacheKey() != thumbnailKey_ ||
+        item.thumbnail.isNull() != thumbnail_.isNull()) {
         thumbnailKey_ = item.thumbnail.cacheKey();
         thumbnail_ = QPixmap();
         if (!item.thumbnail.isNull()) {
@@ -107,8 +121,8 @@ void RowSelectButton::setItem(const ImageItem& item) {
             const int side = int(std::ceil(kThumbnail * ratio));
             const QImage scaled = item.thumbnail.scaled(side, side, Qt::KeepAspectRatioByExpanding,
                                                         Qt::SmoothTransformation);
-            QPixmap square = QPixmap::fromImage(scaled.copy((scaled.width() - side) / 2,
-                                                            (scaled.height() - side) / 2, side, side));
+            QPixmap square = QPixmap::fromImage(
+                scaled.copy((scaled.width() - side) / 2, (scaled.height() - side) / 2, side, side));
             square.setDevicePixelRatio(ratio);
             thumbnail_ = square;
         }
@@ -130,8 +144,12 @@ void RowSelectButton::refreshAccessibility() {
     setAccessibleDescription(current_ ? QStringLiteral("Selected") : QString());
 }
 
-QSize RowSelectButton::sizeHint() const { return QSize(240, kContentHeight); }
-QSize RowSelectButton::minimumSizeHint() const { return QSize(kThumbnail + 80, kContentHeight); }
+QSize RowSelectButton::sizeHint() const {
+    return QSize(240, kContentHeight);
+}
+QSize RowSelectButton::minimumSizeHint() const {
+    return QSize(kThumbnail + 80, kContentHeight);
+}
 
 RowSelectButton::Layout RowSelectButton::computeLayout() const {
     Layout layout;
@@ -149,15 +167,16 @@ RowSelectButton::Layout RowSelectButton::computeLayout() const {
                                     ready ? fromMetrics.horizontalAdvance(layout.fromText) : 0);
     int right = width();
     if (ready) {
-        layout.check = QRectF(right - kCheckSize, (height - kCheckSize) / 2.0, kCheckSize, kCheckSize);
+        layout.check =
+            QRectF(right - kCheckSize, (height - kCheckSize) / 2.0, kCheckSize, kCheckSize);
         right -= int(kCheckSize) + kSpacing;
     }
     const int sizeHeight = sizeMetrics.height() + (ready ? kSizeGap + fromMetrics.height() : 0);
     const int sizeTop = (height - sizeHeight) / 2;
     layout.size = QRect(right - sizeColumn, sizeTop, sizeColumn, sizeMetrics.height());
     if (ready)
-        layout.from = QRect(right - sizeColumn, sizeTop + sizeMetrics.height() + kSizeGap, sizeColumn,
-                            fromMetrics.height());
+        layout.from = QRect(right - sizeColumn, sizeTop + sizeMetrics.height() + kSizeGap,
+                            sizeColumn, fromMetrics.height());
 
     // The text column takes what is left between the thumbnail and the size column.
     const int textLeft = kThumbnail + kSpacing;
@@ -169,12 +188,17 @@ RowSelectButton::Layout RowSelectButton::computeLayout() const {
     const int textHeight = nameMetrics.height() + (stateHeight > 0 ? kNameGap + stateHeight : 0);
     const int textTop = (height - textHeight) / 2;
     layout.name = QRect(textLeft, textTop, textWidth, nameMetrics.height());
-    layout.state = QRect(textLeft, textTop + nameMetrics.height() + kNameGap, textWidth, stateHeight);
+    layout.state =
+        QRect(textLeft, textTop + nameMetrics.height() + kNameGap, textWidth, stateHeight);
     return layout;
 }
 
-int RowSelectButton::stateLineCount() const { return int(computeLayout().stateLines.size()); }
-QRect RowSelectButton::stateRect() const { return computeLayout().state; }
+int RowSelectButton::stateLineCount() const {
+    return int(computeLayout().stateLines.size());
+}
+QRect RowSelectButton::stateRect() const {
+    return computeLayout().state;
+}
 
 void RowSelectButton::resizeEvent(QResizeEvent* event) {
     QAbstractButton::resizeEvent(event);
@@ -209,13 +233,15 @@ void RowSelectButton::paintEvent(QPaintEvent*) {
         painter.drawPixmap(layout.thumbnail, thumbnail_);
         painter.restore();
     } else {
-        paintSymbol(painter, QRectF(layout.thumbnail), "photo", 18, QFont::Normal, Palette::muted());
+        paintSymbol(painter, QRectF(layout.thumbnail), "photo", 18, QFont::Normal,
+                    Palette::muted());
     }
 
     painter.setFont(nameFont());
     painter.setPen(Palette::ink());
-    const QString name = QFontMetrics(nameFont()).elidedText(fileName(item_.source), Qt::ElideMiddle,
-                                                             layout.name.width());
+    const QString name =
+        QFontMetrics(nameFont())
+            .elidedText(fileName(item_.source), Qt::ElideMiddle, layout.name.width());
     painter.drawText(layout.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
 
     painter.setFont(stateFont());
@@ -230,7 +256,8 @@ void RowSelectButton::paintEvent(QPaintEvent*) {
 
     painter.setFont(sizeFont());
     painter.setPen(Palette::ink());
-    painter.drawText(layout.size, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, layout.sizeText);
+    painter.drawText(layout.size, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                     layout.sizeText);
     if (!layout.fromText.isEmpty()) {
         painter.setFont(fromFont());
         painter.setPen(Palette::muted());
@@ -289,7 +316,9 @@ void ImageRow::setCurrent(bool current) {
     update();
 }
 
-void ImageRow::setRemovable(bool removable) { remove_->setEnabled(removable); }
+void ImageRow::setRemovable(bool removable) {
+    remove_->setEnabled(removable);
+}
 
 void ImageRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -316,7 +345,8 @@ ImageList::ImageList(AppModel& model, QWidget* parent) : QScrollArea(parent), mo
         " min-height: 28px; margin: 2px 2px 2px 2px; }"
         "QScrollBar::handle:vertical:hover { background: rgba(41, 38, 59, 0.45); }"
         "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"));
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; "
+        "}"));
 
     content_ = new QWidget;
     content_->setAutoFillBackground(false);
@@ -362,7 +392,8 @@ void ImageList::rebuild() {
             row = new ImageRow(content_);
             connect(row, &ImageRow::selectRequested, this,
                     [this](const Uuid& id) { model_.setSelected(id); });
-            connect(row, &ImageRow::removeRequested, this, [this](const Uuid& id) { model_.remove(id); });
+            connect(row, &ImageRow::removeRequested, this,
+                    [this](const Uuid& id) { model_.remove(id); });
         }
         row->setItem(item);
         kept.emplace(item.id, row);
@@ -416,7 +447,8 @@ void ImageList::revealCurrent() {
     if (!row)
         return;
     QMetaObject::invokeMethod(
-        this, [this, row = QPointer<ImageRow>(row)] {
+        this,
+        [this, row = QPointer<ImageRow>(row)] {
             if (row)
                 ensureWidgetVisible(row, 0, 0);
         },

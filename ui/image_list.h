@@ -21,7 +21,7 @@ class AppModel;
 /// for a ready item, a green check mark.
 class RowSelectButton : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     explicit RowSelectButton(QWidget* parent = nullptr);
 
     void setItem(const ImageItem& item);
@@ -36,12 +36,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     struct Layout;
     Layout computeLayout() const;
     void refreshAccessibility();
@@ -56,7 +56,7 @@ private:
 /// current item; the select button fills it except for the remove button at its end.
 class ImageRow : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ImageRow(QWidget* parent = nullptr);
 
     void setItem(const ImageItem& item);
@@ -70,14 +70,14 @@ public:
 
     static constexpr int kHeight = 58;
 
-signals:
+  signals:
     void selectRequested(const brimly::Uuid& id);
     void removeRequested(const brimly::Uuid& id);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     RowSelectButton* select_;
     QToolButton* remove_;
     bool current_ = false;
@@ -88,7 +88,7 @@ private:
 /// owner (heightFor()).
 class ImageList : public QScrollArea {
     Q_OBJECT
-public:
+  public:
     explicit ImageList(AppModel& model, QWidget* parent = nullptr);
 
     /// Height that shows `rows` rows exactly: 58 × rows + 5 × (rows − 1).
@@ -98,10 +98,10 @@ public:
     ImageRow* row(int index) const;
     ImageRow* rowFor(const Uuid& id) const;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void rebuild();
     void revealCurrent();
     void refreshRow(qsizetype index);

@@ -82,10 +82,11 @@ int main(int argc, char** argv) {
     brimly::BrimlyApp shell(defaults, services);
     services.setWindow(&shell.window());
     shell.delegate().openFiles(files);
-    QObject::connect(&instance, &brimly::SingleInstance::filesReceived, &shell, [&shell](const QStringList& paths) {
-        shell.delegate().openFiles(paths);
-        shell.activate();
-    });
+    QObject::connect(&instance, &brimly::SingleInstance::filesReceived, &shell,
+                     [&shell](const QStringList& paths) {
+                         shell.delegate().openFiles(paths);
+                         shell.activate();
+                     });
 
     shell.start();
     return app.exec();

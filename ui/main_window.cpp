@@ -5,8 +5,8 @@
 #include "content_view.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -22,11 +22,15 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     setCentralWidget(content_);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    add_ = file->addAction(QStringLiteral("Add Images or Folders…"), this, [this] { model_.chooseFiles(); });
+    add_ = file->addAction(QStringLiteral("Add Images or Folders…"), this,
+                           [this] { model_.chooseFiles(); });
     add_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    fit_ = file->addAction(QStringLiteral("Fit Remaining Images"), this, [this] { model_.fit(false); });
-    fit_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    save_ = file->addAction(QStringLiteral("Save Fitted Copies…"), this, [this] { model_.exportCopies(); });
+    fit_ = file->addAction(QStringLiteral("Fit Remaining Images"), this,
+                           [this] { model_.fit(false); });
+    fit_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    save_ = file->addAction(QStringLiteral("Save Fitted Copies…"), this,
+                            [this] { model_.exportCopies(); });
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator();
     quit_ = file->addAction(QStringLiteral("&Quit"), this, [this] { close(); });
@@ -34,7 +38,8 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     quit_->setMenuRole(QAction::QuitRole);
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    help_ = helpMenu->addAction(QStringLiteral("Brimly Help"), this, [this] { openLink(links_.helpPage()); });
+    help_ = helpMenu->addAction(QStringLiteral("Brimly Help"), this,
+                                [this] { openLink(links_.helpPage()); });
     support_ = helpMenu->addAction(QStringLiteral("Contact Support"), this,
                                    [this] { openLink(links_.supportMail()); });
     helpMenu->addSeparator();
@@ -43,9 +48,9 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     website_ = helpMenu->addAction(QStringLiteral("Visit Brimly Website"), this,
                                    [this] { openLink(links_.website); });
 
-    for (auto signal : {&AppModel::busyChanged, &AppModel::exportingChanged, &AppModel::scanningChanged,
-                        &AppModel::batchChanged, &AppModel::requirementsChanged,
-                        &AppModel::exactPixelsChanged})
+    for (auto signal :
+         {&AppModel::busyChanged, &AppModel::exportingChanged, &AppModel::scanningChanged,
+          &AppModel::batchChanged, &AppModel::requirementsChanged, &AppModel::exactPixelsChanged})
         connect(&model_, signal, this, &MainWindow::refreshCommands);
     refreshCommands();
 
@@ -72,8 +77,9 @@ void MainWindow::showAbout() {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowTitle(QStringLiteral("About Brimly"));
     box->setText(QStringLiteral("Brimly ") + QApplication::applicationVersion());
-    box->setInformativeText(QStringLiteral("Upload-ready copies of your photos, made on your computer. "
-                                           "Originals are only ever read."));
+    box->setInformativeText(
+        QStringLiteral("Upload-ready copies of your photos, made on your computer. "
+                       "Originals are only ever read."));
     QPixmap mark(64 * devicePixelRatio(), 64 * devicePixelRatio());
     mark.setDevicePixelRatio(devicePixelRatio());
     mark.fill(Qt::transparent);

@@ -19,7 +19,7 @@ class DesktopServices;
 /// the model. Emits contentAppeared() once, after the window has first been shown.
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     MainWindow(AppModel& model, AppLinks links, QWidget* parent = nullptr);
 
     ContentView* content() const { return content_; }
@@ -35,16 +35,16 @@ public:
     static constexpr int kDefaultWidth = 900;
     static constexpr int kDefaultHeight = 640;
 
-signals:
+  signals:
     void contentAppeared();
     /// The window was closed (which ends the application).
     void closed();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void refreshCommands();
     void openLink(const QUrl& link);
     void showAbout();

@@ -19,7 +19,7 @@ constexpr int kCapsulePadding = 9;
 
 /// One segment: draws its label, and its violet fill when chosen.
 class Segment : public QAbstractButton {
-public:
+  public:
     Segment(const QString& text, QWidget* parent) : QAbstractButton(parent) {
         setText(text);
         setCheckable(true);
@@ -33,7 +33,7 @@ public:
         return QSize(fontMetrics().horizontalAdvance(text()) + 20, fontMetrics().height() + 8);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -12,7 +12,7 @@ namespace brimly {
 /// segment or pressing the arrow keys chooses; originalChosen() reports the user's choice.
 class PreviewSwitch : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PreviewSwitch(QWidget* parent = nullptr);
 
     bool showsOriginal() const { return original_; }
@@ -26,14 +26,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-signals:
+  signals:
     void originalChosen(bool original);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void choose(bool original);
 
     QAbstractButton* segments_[2];
@@ -43,13 +43,13 @@ private:
 /// A one-line text on a capsule of white at 90 %, padded 9 on every side.
 class CapsuleLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit CapsuleLabel(const QString& text = {}, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -14,7 +14,7 @@ namespace {
 /// ExistingFiles mode opens a selected folder on "Open" instead of returning it; this one
 /// returns files and folders alike, and a folder is still entered by double-clicking it.
 class FilesAndFoldersDialog : public QFileDialog {
-public:
+  public:
     using QFileDialog::QFileDialog;
 
     QList<QUrl> chosen() const { return chosen_; }
@@ -33,7 +33,7 @@ public:
         QDialog::accept();
     }
 
-private:
+  private:
     QList<QUrl> chosen_;
 };
 
@@ -66,7 +66,8 @@ QStringList QtDesktopServices::nameFilters(const QStringList& mimeTypes) {
     }
     if (patterns.isEmpty())
         return {};
-    return {QStringLiteral("Images (") + patterns.join(u' ') + u')', QStringLiteral("All files (*)")};
+    return {QStringLiteral("Images (") + patterns.join(u' ') + u')',
+            QStringLiteral("All files (*)")};
 }
 
 void QtDesktopServices::chooseFiles(const OpenPanelRequest& request,
@@ -131,6 +132,8 @@ void QtDesktopServices::revealFolder(const QString& folder) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
-void QtDesktopServices::openLink(const QUrl& link) { QDesktopServices::openUrl(link); }
+void QtDesktopServices::openLink(const QUrl& link) {
+    QDesktopServices::openUrl(link);
+}
 
 } // namespace brimly

@@ -17,7 +17,7 @@ namespace brimly {
 /// the choice later on the main thread. Asking for a panel of a kind that is already open brings
 /// that panel to the front instead of opening a second one. Main thread only.
 class QtDesktopServices : public DesktopServices {
-public:
+  public:
     /// `window` is the parent of the panels; it may be set later with setWindow().
     explicit QtDesktopServices(QWidget* window = nullptr);
     ~QtDesktopServices() override;
@@ -40,7 +40,7 @@ public:
     /// folders are always shown), followed by "All files (*)". Empty when no type is given.
     static QStringList nameFilters(const QStringList& mimeTypes);
 
-private:
+  private:
     QPointer<QWidget> window_;
     QPointer<QFileDialog> filesPanel_;
     QPointer<QFileDialog> folderPanel_;

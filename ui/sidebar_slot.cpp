@@ -12,12 +12,12 @@ namespace {
 
 /// Stands in for the requirements sidebar: its background, nothing else.
 class SidebarPlaceholder : public QWidget {
-public:
+  public:
     explicit SidebarPlaceholder(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("settingsSidebar"));
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         QLinearGradient gradient(rect().topLeft(), rect().bottomRight());

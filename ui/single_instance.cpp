@@ -72,7 +72,9 @@ QString SingleInstance::defaultFolder() {
     return runtime + QStringLiteral("/brimly");
 }
 
-QString SingleInstance::socketPath() const { return folder_ + QStringLiteral("/instance"); }
+QString SingleInstance::socketPath() const {
+    return folder_ + QStringLiteral("/instance");
+}
 
 bool SingleInstance::preparePrivateFolder() {
     if (folder_.isEmpty()) {

@@ -21,7 +21,7 @@ namespace brimly {
 /// the check-and-claim atomic when two instances start at once. Main thread only.
 class SingleInstance : public QObject {
     Q_OBJECT
-public:
+  public:
     enum class Role {
         Primary,   ///< this process serves the socket; requests arrive through filesReceived()
         Forwarded, ///< a running instance accepted the request; this process should end
@@ -43,11 +43,11 @@ public:
     /// Why the last claim() ran standalone.
     QString failure() const { return failure_; }
 
-signals:
+  signals:
     /// Another start asked this instance to open `paths` (possibly none: just come forward).
     void filesReceived(const QStringList& paths);
 
-private:
+  private:
     bool preparePrivateFolder();
     bool forward(const QStringList& paths);
     bool listen();

@@ -7,7 +7,9 @@
 
 namespace brimly {
 
-QString byteCountText(qint64 bytes) { return QString::fromStdString(formatByteCount(bytes)); }
+QString byteCountText(qint64 bytes) {
+    return QString::fromStdString(formatByteCount(bytes));
+}
 
 std::optional<qint64> parseWholeNumber(const QString& text) {
     qsizetype i = 0;

@@ -39,7 +39,8 @@ TEST(CropGeometry, FrameIsTheLargestRectangleOfTheTargetRatioInsideThePicture) {
         {{100, 50}, 0.5, {0.5, 0.5}, {0, 12, 512, 256}, {192, 12, 128, 256}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.image.width() << "x" << c.image.height() << " ratio " << c.ratio);
+        SCOPED_TRACE(testing::Message()
+                     << c.image.width() << "x" << c.image.height() << " ratio " << c.ratio);
         const CropArea::Geometry g = CropArea::computeGeometry(area, c.image, c.ratio, c.position);
         EXPECT_NEAR(g.picture.x(), c.picture.x(), 0.01);
         EXPECT_NEAR(g.picture.y(), c.picture.y(), 0.01);
@@ -64,8 +65,9 @@ TEST(CropGeometry, SliderAxisFollowsTheRatiosWithATolerance) {
 }
 
 class CropEditorTest : public ::testing::Test {
-protected:
-    ImageItem photo(const std::string& name, int width, int height, CropPosition crop = CropPosition::center) {
+  protected:
+    ImageItem photo(const std::string& name, int width, int height,
+                    CropPosition crop = CropPosition::center) {
         const auto path = dir / name;
         test::writePhoto(path, width, height);
         ImageItem item(qpath(path));
@@ -75,9 +77,10 @@ protected:
 
     /// Opens an editor and waits for its preview.
     std::unique_ptr<CropEditor> open(const ImageItem& item, qint64 width, qint64 height) {
-        auto editor = std::make_unique<CropEditor>(item, width, height, [this](const CropPosition& position) {
-            applied.push_back(position);
-        });
+        auto editor =
+            std::make_unique<CropEditor>(item, width, height, [this](const CropPosition& position) {
+                applied.push_back(position);
+            });
         editor->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
         EXPECT_TRUE(waitFor([&] { return !editor->isLoading(); }));
@@ -85,7 +88,8 @@ protected:
     }
 
     static void mouse(QWidget* target, QEvent::Type type, QPointF point, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, point, target->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+        QMouseEvent event(type, point, target->mapToGlobal(point), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
         QCoreApplication::sendEvent(target, &event);
     }
     /// Presses on the frame's centre and moves by each offset in turn; releases after the last.
@@ -161,8 +165,9 @@ TEST_F(CropEditorTest, MatchingShapeShowsTheNoteAndDraggingCentres) {
     EXPECT_EQ(editor->axis(), CropEditor::Axis::None);
     EXPECT_FALSE(editor->slider()->isVisible());
     EXPECT_TRUE(editor->note()->isVisible());
-    EXPECT_EQ(editor->note()->text(),
-              QStringLiteral("This image already has the requested shape. The whole image is included."));
+    EXPECT_EQ(
+        editor->note()->text(),
+        QStringLiteral("This image already has the requested shape. The whole image is included."));
     drag(editor->area(), {{30, 30}});
     EXPECT_EQ(editor->position(), CropPosition::center);
     QTest::keyClick(editor.get(), Qt::Key_Return); // the default button
@@ -188,7 +193,7 @@ TEST_F(CropEditorTest, PreviewThatFailsShowsTheReasonAndKeepsUseCropDisabled) {
 }
 
 class CropSheetTest : public ::testing::Test, public ModelFixture {
-protected:
+  protected:
     CropSheetTest() : window(model(), AppLinks{}) {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -223,7 +228,8 @@ TEST_F(CropSheetTest, AdjustCropOpensTheSheetAndUseCropMovesThatImagesCrop) {
     EXPECT_NEAR(model().items()[0].crop.x, 0.3, 1e-9);
     EXPECT_EQ(model().items()[1].crop, CropPosition::center);
     EXPECT_EQ(model().items()[0].state, QStringLiteral("Crop adjusted · ready to fit"));
-    EXPECT_EQ(*model().message(), QStringLiteral("Crop updated for this image. Fit it again to check the export."));
+    EXPECT_EQ(*model().message(),
+              QStringLiteral("Crop updated for this image. Fit it again to check the export."));
 }
 
 TEST_F(CropSheetTest, SideThatIsNotANumberGivesTheEditor600) {

@@ -55,8 +55,10 @@ TEST(AppDelegate, FilesWaitForTheModelAndArriveAsOneSelection) {
 
 TEST(AppDelegate, PathsBecomeAbsoluteFileLocations) {
     const QString here = QDir::currentPath();
-    EXPECT_EQ(AppDelegate::locationFor(QStringLiteral("a b.jpg")).toLocalFile(), here + QStringLiteral("/a b.jpg"));
-    EXPECT_EQ(AppDelegate::locationFor(QStringLiteral("/tmp/x.png")).toLocalFile(), QStringLiteral("/tmp/x.png"));
+    EXPECT_EQ(AppDelegate::locationFor(QStringLiteral("a b.jpg")).toLocalFile(),
+              here + QStringLiteral("/a b.jpg"));
+    EXPECT_EQ(AppDelegate::locationFor(QStringLiteral("/tmp/x.png")).toLocalFile(),
+              QStringLiteral("/tmp/x.png"));
     EXPECT_EQ(AppDelegate::locationFor(QStringLiteral("file:///tmp/a%20b.jpg")).toLocalFile(),
               QStringLiteral("/tmp/a b.jpg"));
 }
@@ -115,25 +117,32 @@ TEST(AppLinks, DefaultsAndStoredValues) {
     QSettings settings(qpath(dir / "preferences.ini"), QSettings::IniFormat);
     AppLinks links = AppLinks::fromSettings(settings);
     EXPECT_EQ(links.website, QUrl(QStringLiteral("https://brimly.app")));
-    EXPECT_EQ(links.helpPage().toString(QUrl::FullyEncoded), QStringLiteral("https://brimly.app#faq"));
+    EXPECT_EQ(links.helpPage().toString(QUrl::FullyEncoded),
+              QStringLiteral("https://brimly.app#faq"));
     EXPECT_EQ(links.supportMail().toString(QUrl::FullyEncoded),
               QStringLiteral("mailto:support@brimly.app?subject=Brimly%20support"));
 
-    settings.setValue(QLatin1String(AppLinks::websiteKey), QStringLiteral("https://example.org/brimly"));
-    settings.setValue(QLatin1String(AppLinks::supportAddressKey), QStringLiteral("help@example.org"));
+    settings.setValue(QLatin1String(AppLinks::websiteKey),
+                      QStringLiteral("https://example.org/brimly"));
+    settings.setValue(QLatin1String(AppLinks::supportAddressKey),
+                      QStringLiteral("help@example.org"));
     links = AppLinks::fromSettings(settings);
-    EXPECT_EQ(links.helpPage().toString(QUrl::FullyEncoded), QStringLiteral("https://example.org/brimly#faq"));
+    EXPECT_EQ(links.helpPage().toString(QUrl::FullyEncoded),
+              QStringLiteral("https://example.org/brimly#faq"));
     EXPECT_EQ(links.supportMail().toString(QUrl::FullyEncoded),
               QStringLiteral("mailto:help@example.org?subject=Brimly%20support"));
 
     // Unusable values fall back to the defaults.
     for (const char* website : {"ftp://example.org", "not a link", "file:///etc/passwd"}) {
         settings.setValue(QLatin1String(AppLinks::websiteKey), QString::fromLatin1(website));
-        EXPECT_EQ(AppLinks::fromSettings(settings).website, QUrl(AppLinks::defaultWebsite())) << website;
+        EXPECT_EQ(AppLinks::fromSettings(settings).website, QUrl(AppLinks::defaultWebsite()))
+            << website;
     }
     for (const char* address : {"nobody", "a@b?cc=c@d", "@example.org"}) {
         settings.setValue(QLatin1String(AppLinks::supportAddressKey), QString::fromLatin1(address));
-        EXPECT_EQ(AppLinks::fromSettings(settings).supportAddress, AppLinks::defaultSupportAddress()) << address;
+        EXPECT_EQ(AppLinks::fromSettings(settings).supportAddress,
+                  AppLinks::defaultSupportAddress())
+            << address;
     }
 }
 
@@ -141,7 +150,7 @@ TEST(AppLinks, DefaultsAndStoredValues) {
 // Single instance
 
 class SingleInstanceTest : public ::testing::Test {
-protected:
+  protected:
     QString folder() const { return qpath(dir / "brimly"); }
 
     /// Claims from another thread, as a second process would, while this thread serves.
@@ -169,7 +178,8 @@ TEST_F(SingleInstanceTest, SecondStartHandsItsFilesToTheFirst) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 
     QSignalSpy received(&first, &SingleInstance::filesReceived);
-    const QStringList paths = {QStringLiteral("/photos/beach one.jpg"), QStringLiteral("/photos/100%.png"),
+    const QStringList paths = {QStringLiteral("/photos/beach one.jpg"),
+                               QStringLiteral("/photos/100%.png"),
                                QStringLiteral("/photos/naïve\nname.heic")};
     EXPECT_EQ(claimElsewhere(paths), SingleInstance::Role::Forwarded);
     ASSERT_TRUE(waitFor([&] { return received.count() == 1; }));
@@ -228,8 +238,9 @@ TEST(OpenRequest, RoundTripsAndRejectsMalformedRequests) {
                                QStringLiteral("/x/end")};
     EXPECT_EQ(decodeOpenRequest(encodeOpenRequest(paths)), paths);
     EXPECT_EQ(decodeOpenRequest(encodeOpenRequest({})), QStringList());
-    for (const char* bad : {"", "brimly-open 1\n", "brimly-open 2\nend\n", "brimly-open 1\nhttp://x/a.jpg\nend\n",
-                            "brimly-open 1\nfile:///a.jpg\n"})
+    for (const char* bad :
+         {"", "brimly-open 1\n", "brimly-open 2\nend\n", "brimly-open 1\nhttp://x/a.jpg\nend\n",
+          "brimly-open 1\nfile:///a.jpg\n"})
         EXPECT_FALSE(decodeOpenRequest(QByteArray(bad)).has_value()) << bad;
 }
 

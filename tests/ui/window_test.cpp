@@ -30,7 +30,7 @@ namespace brimly::window_test {
 namespace {
 
 class WindowTest : public ::testing::Test, public ModelFixture {
-protected:
+  protected:
     WindowTest() : window(model(), AppLinks{}) {
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -128,7 +128,8 @@ TEST_F(WindowTest, FolderScanIntoAnEmptyBatchKeepsTheEmptyStateAndOffersClear) {
     ASSERT_TRUE(waitFor([&] { return !model().scanning(); }));
     EXPECT_EQ(model().items().size(), 3);
     EXPECT_TRUE(workspace().isVisible());
-    EXPECT_EQ(footer().messageLabel()->text(), QStringLiteral("Added 3 images, including subfolders."));
+    EXPECT_EQ(footer().messageLabel()->text(),
+              QStringLiteral("Added 3 images, including subfolders."));
     ASSERT_TRUE(waitFor([&] { return !model().importing(); }));
     EXPECT_FALSE(footer().progressLine()->isVisible());
 }
@@ -145,7 +146,8 @@ TEST_F(WindowTest, DropTakesFileLocationsInOrderAndIgnoresOtherDrags) {
     EXPECT_TRUE(model().items().isEmpty());
 
     QMimeData drag;
-    drag.setUrls({fileUrl(files[1]), QUrl(QStringLiteral("https://example.com/a.jpg")), fileUrl(files[0])});
+    drag.setUrls(
+        {fileUrl(files[1]), QUrl(QStringLiteral("https://example.com/a.jpg")), fileUrl(files[0])});
     EXPECT_TRUE(sendDrag(content(), drag));
     EXPECT_TRUE(content().targeted());
     EXPECT_TRUE(content().dropOverlay()->isVisible());
@@ -165,8 +167,9 @@ TEST_F(WindowTest, DropTakesFileLocationsInOrderAndIgnoresOtherDrags) {
     // Dropping the same files again reaches the batch, which says they are there already.
     EXPECT_TRUE(sendDrop(content(), drag));
     ASSERT_TRUE(waitFor([&] { return model().message().has_value(); }));
-    EXPECT_EQ(*model().message(),
-              QStringLiteral("Those images are already in this batch. Use Clear to start a new one."));
+    EXPECT_EQ(
+        *model().message(),
+        QStringLiteral("Those images are already in this batch. Use Clear to start a new one."));
 }
 
 TEST_F(WindowTest, DropIsRefusedDuringAFitRun) {
@@ -220,8 +223,9 @@ TEST_F(WindowTest, FitRunShowsItsProgressAndPauseKeepsFinishedCopies) {
     engine().release("photo-2.jpg");
     settle();
 
-    EXPECT_EQ(footer().messageLabel()->text(),
-              QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
+    EXPECT_EQ(
+        footer().messageLabel()->text(),
+        QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
     EXPECT_TRUE(footer().messageBox()->isVisible());
     EXPECT_FALSE(footer().progressBar()->isVisible());
     EXPECT_FALSE(footer().pauseButton()->isVisible());
@@ -247,18 +251,21 @@ TEST_F(WindowTest, FittedBatchIsComparedAndSavedThroughTheFolderPanel) {
     EXPECT_TRUE(workspace().checkStrip()->isVisible());
     EXPECT_EQ(workspace().summaryLabel()->text(), model().requirementSummary());
     EXPECT_TRUE(workspace().savedLabel()->isVisible());
-    EXPECT_EQ(workspace().savedLabel()->text(), byteCountText(model().savedBytes()) + QStringLiteral(" lighter"));
+    EXPECT_EQ(workspace().savedLabel()->text(),
+              byteCountText(model().savedBytes()) + QStringLiteral(" lighter"));
     EXPECT_TRUE(card.previewSwitch()->isVisible());
     EXPECT_TRUE(card.inspectButton()->isVisible());
     EXPECT_FALSE(card.cropButton()->isVisible());
-    EXPECT_EQ(card.sizeLabel()->text(), QStringLiteral("%1 × %2 · JPG").arg(first.width).arg(first.height));
+    EXPECT_EQ(card.sizeLabel()->text(),
+              QStringLiteral("%1 × %2 · JPG").arg(first.width).arg(first.height));
     EXPECT_EQ(card.preview()->url(), toPath(*first.output));
     EXPECT_EQ(list().row(0)->item().outputBytes, first.outputBytes);
 
     // "Original" shows the source and its size, and stays on while another row is chosen.
     QTest::mouseClick(card.previewSwitch()->originalSegment(), Qt::LeftButton);
     EXPECT_TRUE(model().previewOriginal());
-    EXPECT_EQ(card.sizeLabel()->text(), QStringLiteral("Original · ") + byteCountText(first.inputBytes));
+    EXPECT_EQ(card.sizeLabel()->text(),
+              QStringLiteral("Original · ") + byteCountText(first.inputBytes));
     EXPECT_EQ(card.preview()->url(), toPath(first.source));
     QTest::mouseClick(list().row(2)->selectButton(), Qt::LeftButton);
     EXPECT_EQ(model().selected(), model().items()[2].id);
@@ -272,7 +279,8 @@ TEST_F(WindowTest, FittedBatchIsComparedAndSavedThroughTheFolderPanel) {
     // Inspecting hands a copy in the working folder to the image viewer.
     QTest::mouseClick(card.inspectButton(), Qt::LeftButton);
     ASSERT_EQ(services().opened.size(), 1);
-    EXPECT_TRUE(services().opened[0].startsWith(model().workingFolder() + QStringLiteral("/Inspection/")));
+    EXPECT_TRUE(
+        services().opened[0].startsWith(model().workingFolder() + QStringLiteral("/Inspection/")));
 
     // Saving: the folder panel, "Saving…" while it runs, then the message and its folder.
     EXPECT_EQ(footer().saveButton()->text(), QStringLiteral("Save 3 images…"));
@@ -317,7 +325,8 @@ TEST_F(WindowTest, FailedImagesOfferRetryAndKeepTheirRowHeight) {
     EXPECT_GE(failed.stateLineCount(), 1);
     EXPECT_LE(failed.stateLineCount(), 2);
     EXPECT_EQ(failed.accessibleName(),
-              QStringLiteral("holiday-with-a-rather-long-name-that-keeps-going.jpg, ") + model().items()[0].state);
+              QStringLiteral("holiday-with-a-rather-long-name-that-keeps-going.jpg, ") +
+                  model().items()[0].state);
     EXPECT_EQ(failed.toolTip(), qpath(broken));
     EXPECT_TRUE(footer().retryButton()->isVisible());
     EXPECT_TRUE(footer().retryButton()->isEnabled());
@@ -342,8 +351,8 @@ TEST_F(WindowTest, ListHeightFollowsTheRowCountAndTheMessage) {
         const char* count;
     };
     const Case cases[] = {
-        {1, false, 58, "1 IMAGE"},  {1, true, 58, "1 IMAGE"},    {2, false, 121, "2 IMAGES"},
-        {3, false, 184, "3 IMAGES"}, {3, true, 121, "3 IMAGES"},  {10, false, 184, "10 IMAGES"},
+        {1, false, 58, "1 IMAGE"},    {1, true, 58, "1 IMAGE"},   {2, false, 121, "2 IMAGES"},
+        {3, false, 184, "3 IMAGES"},  {3, true, 121, "3 IMAGES"}, {10, false, 184, "10 IMAGES"},
         {10, true, 121, "10 IMAGES"},
     };
     for (const Case& c : cases) {
@@ -369,7 +378,8 @@ TEST_F(WindowTest, ListHeightFollowsTheRowCountAndTheMessage) {
 TEST_F(WindowTest, MenuCommandsFollowTheModel) {
     auto states = [&] {
         return std::string(window.addImagesAction()->isEnabled() ? "A" : "-") +
-               (window.fitAction()->isEnabled() ? "F" : "-") + (window.saveAction()->isEnabled() ? "S" : "-");
+               (window.fitAction()->isEnabled() ? "F" : "-") +
+               (window.saveAction()->isEnabled() ? "S" : "-");
     };
     EXPECT_EQ(window.addImagesAction()->text(), QStringLiteral("Add Images or Folders…"));
     EXPECT_EQ(window.addImagesAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -431,10 +441,12 @@ TEST_F(WindowTest, HelpCommandsOpenTheProductLinks) {
     window.supportAction()->trigger();
     window.websiteAction()->trigger();
     ASSERT_EQ(services().links.size(), 3);
-    EXPECT_EQ(services().links[0].toString(QUrl::FullyEncoded), QStringLiteral("https://brimly.app#faq"));
+    EXPECT_EQ(services().links[0].toString(QUrl::FullyEncoded),
+              QStringLiteral("https://brimly.app#faq"));
     EXPECT_EQ(services().links[1].toString(QUrl::FullyEncoded),
               QStringLiteral("mailto:support@brimly.app?subject=Brimly%20support"));
-    EXPECT_EQ(services().links[2].toString(QUrl::FullyEncoded), QStringLiteral("https://brimly.app"));
+    EXPECT_EQ(services().links[2].toString(QUrl::FullyEncoded),
+              QStringLiteral("https://brimly.app"));
     EXPECT_EQ(window.helpAction()->text(), QStringLiteral("Brimly Help"));
     EXPECT_EQ(window.supportAction()->text(), QStringLiteral("Contact Support"));
     EXPECT_EQ(window.websiteAction()->text(), QStringLiteral("Visit Brimly Website"));

@@ -9,7 +9,9 @@
 
 namespace brimly::window_test {
 
-bool waitFor(const std::function<bool()>& done, int timeoutMs) { return QTest::qWaitFor(done, timeoutMs); }
+bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+    return QTest::qWaitFor(done, timeoutMs);
+}
 
 QImage screenshot(QWidget& widget, const QString& name) {
     const QString folder = QStringLiteral(BRIMLY_SCREENSHOT_DIR);
@@ -19,7 +21,9 @@ QImage screenshot(QWidget& widget, const QString& name) {
     return image;
 }
 
-QUrl fileUrl(const std::filesystem::path& path) { return QUrl::fromLocalFile(qpath(path)); }
+QUrl fileUrl(const std::filesystem::path& path) {
+    return QUrl::fromLocalFile(qpath(path));
+}
 
 QList<QUrl> fileUrls(const std::vector<std::filesystem::path>& paths) {
     QList<QUrl> urls;
@@ -28,14 +32,18 @@ QList<QUrl> fileUrls(const std::vector<std::filesystem::path>& paths) {
     return urls;
 }
 
-QString qpath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString qpath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
 
-void FakeServices::chooseFiles(const OpenPanelRequest&, std::function<void(const QList<QUrl>&)> onChosen) {
+void FakeServices::chooseFiles(const OpenPanelRequest&,
+                               std::function<void(const QList<QUrl>&)> onChosen) {
     ++filesPanels;
     pendingFiles = std::move(onChosen);
 }
 
-void FakeServices::chooseFolder(const OpenPanelRequest&, std::function<void(const QString&)> onChosen) {
+void FakeServices::chooseFolder(const OpenPanelRequest&,
+                                std::function<void(const QString&)> onChosen) {
     ++folderPanels;
     pendingFolder = std::move(onChosen);
 }
@@ -95,7 +103,8 @@ ModelFixture::~ModelFixture() {
     model_.reset();
 }
 
-std::vector<std::filesystem::path> ModelFixture::photos(int count, int width, int height, const std::string& stem) {
+std::vector<std::filesystem::path> ModelFixture::photos(int count, int width, int height,
+                                                        const std::string& stem) {
     std::vector<std::filesystem::path> paths;
     for (int i = 1; i <= count; ++i) {
         const auto path = dir_ / (stem + "-" + std::to_string(i) + ".jpg");

@@ -38,9 +38,11 @@ QString qpath(const std::filesystem::path& path);
 /// Desktop services that record every request; panels answer when the test calls the
 /// stored callbacks.
 class FakeServices : public DesktopServices {
-public:
-    void chooseFiles(const OpenPanelRequest& request, std::function<void(const QList<QUrl>&)> onChosen) override;
-    void chooseFolder(const OpenPanelRequest& request, std::function<void(const QString&)> onChosen) override;
+  public:
+    void chooseFiles(const OpenPanelRequest& request,
+                     std::function<void(const QList<QUrl>&)> onChosen) override;
+    void chooseFolder(const OpenPanelRequest& request,
+                      std::function<void(const QString&)> onChosen) override;
     void openInImageViewer(const QString& file) override { opened.append(file); }
     void revealFolder(const QString& folder) override { revealed.append(folder); }
     void openLink(const QUrl& link) override { links.append(link); }
@@ -57,7 +59,7 @@ public:
 /// The real engine, except that a fit of a file named in hold() waits until release() or
 /// until it is stopped (then it ends as cancelled).
 class GatedEngine {
-public:
+  public:
     GatedEngine();
     ~GatedEngine();
     FitEngine engine() const;
@@ -67,7 +69,7 @@ public:
     /// True once a fit of `fileName` is waiting.
     bool waiting(const std::string& fileName) const;
 
-private:
+  private:
     struct State {
         mutable std::mutex mutex;
         std::condition_variable changed;
@@ -80,7 +82,7 @@ private:
 
 /// A temporary folder, a preferences file in it, canned services and a model over both.
 class ModelFixture {
-public:
+  public:
     ModelFixture();
     ~ModelFixture();
 
@@ -98,7 +100,7 @@ public:
     /// fit() and wait until the run has ended.
     void fitAndWait();
 
-private:
+  private:
     test::TempDir dir_;
     FakeServices services_;
     GatedEngine engine_;
