@@ -114,6 +114,7 @@ CropArea::CropArea(qreal ratio, QWidget* parent) : QWidget(parent), ratio_(ratio
 
 void CropArea::setImage(const QImage& image) {
     image_ = image;
+    scaled_ = QPixmap();
     error_.clear();
     setAccessibleName(
         image.isNull()
@@ -190,8 +191,13 @@ void CropArea::paintEvent(QPaintEvent*) {
     const Geometry g = geometry();
     painter.save();
     painter.setClipPath(background);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(g.picture, image_);
+    // The picture is scaled once per size, not on every step of a drag.
+    const QSize shown = (g.picture.size() * devicePixelRatioF()).toSize();
+    if (scaled_.isNull() || scaled_.size() != shown) {
+        scaled_ = QPixmap::fromImage(image_.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        scaled_.setDevicePixelRatio(devicePixelRatioF());
+    }
+    painter.drawPixmap(g.picture, scaled_, QRectF(QPointF(0, 0), QSizeF(scaled_.size())));
     QPainterPath dim;
     dim.setFillRule(Qt::OddEvenFill);
     dim.addRect(g.picture);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -68,6 +69,7 @@ class CropArea : public QWidget {
 
     qreal ratio_;
     QImage image_;
+    QPixmap scaled_; // image_ at the size it is drawn
     QString error_;
     CropPosition position_;
     std::optional<QPointF> pressPoint_; // pressed on the frame, drag not yet begun or under way

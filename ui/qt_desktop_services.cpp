@@ -1,9 +1,12 @@
 #include "qt_desktop_services.h"
 
+#include <QAbstractItemView>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMimeDatabase>
 
 namespace brimly {
@@ -20,6 +23,14 @@ class FilesAndFoldersDialog : public QFileDialog {
     QList<QUrl> chosen() const { return chosen_; }
 
     void accept() override {
+        // A folder path typed by hand, with nothing picked in the file list, is opened for
+        // browsing as in any file dialog.
+        if (!listSelection()) {
+            const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            const QString typed = edit ? edit->text().trimmed() : QString();
+            if (!typed.isEmpty() && QFileInfo(QDir(directory()).absoluteFilePath(typed)).isDir())
+                return QFileDialog::accept();
+        }
         const QStringList selected = selectedFiles();
         QList<QUrl> urls;
         for (const QString& path : selected) {
@@ -34,6 +45,23 @@ class FilesAndFoldersDialog : public QFileDialog {
     }
 
   private:
+    /// Whether the user picked entries in the dialog's file list (either of its two views).
+    bool listSelection() const {
+        for (const char* name : {"listView", "treeView"}) {
+            const auto* view = findChild<QAbstractItemView*>(QLatin1String(name));
+            if (!view || !view->isVisible() || !view->selectionModel())
+                continue;
+            // Typing a path selects it in the model even when it is not in the shown folder;
+            // only entries of the shown folder were picked by the user.
+            const QModelIndexList rows = view->selectionModel()->selectedRows();
+            if (std::any_of(rows.begin(), rows.end(), [view](const QModelIndex& row) {
+                    return row.parent() == view->rootIndex();
+                }))
+                return true;
+        }
+        return false;
+    }
+
     QList<QUrl> chosen_;
 };
 
@@ -114,6 +142,7 @@ void QtDesktopServices::chooseFolder(const OpenPanelRequest& request,
     panel->setAcceptMode(QFileDialog::AcceptOpen);
     if (!request.prompt.isEmpty())
         panel->setLabelText(QFileDialog::Accept, request.prompt);
+    panel->setDirectory(QDir::homePath());
     // A window of its own: the main window stays usable while it is open.
     panel->setWindowModality(Qt::NonModal);
     QObject::connect(panel, &QFileDialog::fileSelected, panel, [onChosen](const QString& folder) {
