@@ -194,7 +194,8 @@ void CropArea::paintEvent(QPaintEvent*) {
     // The picture is scaled once per size, not on every step of a drag.
     const QSize shown = (g.picture.size() * devicePixelRatioF()).toSize();
     if (scaled_.isNull() || scaled_.size() != shown) {
-        scaled_ = QPixmap::fromImage(image_.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        scaled_ = QPixmap::fromImage(
+            image_.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         scaled_.setDevicePixelRatio(devicePixelRatioF());
     }
     painter.drawPixmap(g.picture, scaled_, QRectF(QPointF(0, 0), QSizeF(scaled_.size())));
