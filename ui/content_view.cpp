@@ -1,5 +1,7 @@
 #include "content_view.h"
 
+#include "decimal_text.h"
+
 #include "app_model.h"
 #include "batch_footer.h"
 #include "batch_workspace.h"
@@ -254,8 +256,8 @@ void ContentView::dropEvent(QDropEvent* event) {
 void ContentView::openCropEditor(const ImageItem& item) {
     if (cropEditor_)
         return;
-    const qint64 width = parseWholeNumber(model_.pixelWidth()).value_or(kFallbackSide);
-    const qint64 height = parseWholeNumber(model_.pixelHeight()).value_or(kFallbackSide);
+    const qint64 width = parseDecimalInteger(model_.pixelWidth()).value_or(kFallbackSide);
+    const qint64 height = parseDecimalInteger(model_.pixelHeight()).value_or(kFallbackSide);
     cropItem_ = item;
     const Uuid id = item.id;
     auto* editor = new CropEditor(
