@@ -328,7 +328,7 @@ def photo_like(tmp: Path, w: int, h: int, out: Path, grain: float, alpha: bool =
     bands = [str(tmp / "r.v"), str(tmp / "g.v"), str(tmp / "b.v")]
     if alpha:
         # Smooth transparency from clear to opaque over the picture.
-        vips("linear", big, tmp / "a.v", 2.5, -200)
+        vips("linear", big, tmp / "a.v", "--", 2.5, -200)
         bands.append(str(tmp / "a.v"))
     vips("bandjoin", " ".join(bands), tmp / "rgb.v")
     vips("cast", tmp / "rgb.v", out, "uchar")
@@ -387,6 +387,7 @@ class Copy:
     fmt: str = ""
     fits: bool = False  # size, pixels and format meet the requirement
     note: str = ""
+    route: str = ""  # how jpegoptim was used: on the original, or after a resize
     ssim_y: float | None = None
     ssim_all: float | None = None
 
@@ -518,7 +519,8 @@ class Bench:
 
     def case(self, req: Requirement, src: Source, runs: int) -> dict:
         label = f"{req.key}/{src.key}"
-        print(f"  {label} ({src.width}×{src.height}, {src.bytes / MB:.1f} MB)", file=sys.stderr)
+        print(f"  {label} ({src.width}×{src.height}, {src.bytes / MB:.1f} MB) "
+              f"at {time.strftime('%H:%M:%S')}", file=sys.stderr)
         read_file(src.path)
         base = self.work / "out" / req.key / src.key
         measures: dict[str, list[Measure]] = {t: [] for t in TOOLS}
@@ -547,6 +549,8 @@ class Bench:
                 measures[tool].append(m)
                 if r == 0:
                     copies[tool] = self.describe(out, req, m.note)
+                    if tool == "jpegoptim":
+                        copies[tool].route = "resized" if out.endswith("resized.jpg") else "orig."
                     if not m.ok and tool != "trial":
                         copies[tool].fits = False
                 else:
@@ -697,7 +701,7 @@ def copy_cell(c: Copy | None, req: Requirement) -> str:
     if not c or not c.path or not c.bytes:
         return "–" if not c else (c.note or "none")[:40]
     mark = "✓" if c.fits else "✗ over" if c.bytes > req.limit else "✗"
-    text = f"{c.width}×{c.height} {c.bytes / KB:,.0f} KB {mark}"
+    text = (f"{c.route}: " if c.route else "") + f"{c.width}×{c.height} {c.bytes / KB:,.0f} KB {mark}"
     if c.ssim_y is not None:
         text += f" · {c.ssim_y:.4f}/{c.ssim_all:.4f}"
     return text
