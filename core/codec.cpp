@@ -246,27 +246,64 @@ vips::VOption* loadOptions(VipsAccess access) {
     return VImage::option()->set("access", access)->set("fail_on", VIPS_FAIL_ON_ERROR);
 }
 
+// Set when a loader reports that its pixels could not be read. libvips' box shrink can lose a
+// loader's error on its way to the caller and hand back the unread rows as black, so the
+// loader's own report is what counts.
+using FailureFlag = std::shared_ptr<std::atomic<bool>>;
+
+void onInvalidate(VipsOperation*, FailureFlag* failed) { (*failed)->store(true); }
+void forgetFlag(gpointer flag, GClosure*) { delete static_cast<FailureFlag*>(flag); }
+
+// Runs one loader operation, listening for its failure report when `failed` is given.
+VImage callLoader(const char* nickname, vips::VOption* options, const FailureFlag& failed) {
+    VipsOperation* op = vips_operation_new(nickname);
+    if (op == nullptr) {
+        delete options;
+        throw VError();
+    }
+    // Loaders announce a read error by invalidating their operation.
+    if (failed)
+        g_signal_connect_data(op, "invalidate", G_CALLBACK(&onInvalidate), new FailureFlag(failed),
+                              &forgetFlag, GConnectFlags(0));
+    VImage out;
+    options->set("out", &out);
+    options->set_operation(op);
+    if (vips_cache_operation_buildp(&op) != 0) {
+        vips_object_unref_outputs(VIPS_OBJECT(op));
+        g_object_unref(op);
+        delete options;
+        throw VError();
+    }
+    options->get_operation(op);
+    delete options;
+    g_object_unref(op);
+    return out;
+}
+
 // Opens the primary image of a source with the loader for its container.
-VImage loadSource(const VSource& source, Container type, VipsAccess access, int jpegShrink = 1) {
+VImage loadSource(const VSource& source, Container type, VipsAccess access, int jpegShrink = 1,
+                  const FailureFlag& failed = {}) {
+    vips::VOption* options = loadOptions(access)->set("source", source);
     switch (type) {
     case Container::Jpeg:
-        return VImage::jpegload_source(source, loadOptions(access)->set("shrink", jpegShrink));
+        return callLoader("jpegload_source", options->set("shrink", jpegShrink), failed);
     case Container::Png:
         // Text chunk limits only guard metadata, which is never kept.
-        return VImage::pngload_source(source, loadOptions(access)->set("unlimited", true));
+        return callLoader("pngload_source", options->set("unlimited", true), failed);
     case Container::Tiff:
-        return VImage::tiffload_source(source, loadOptions(access));
+        return callLoader("tiffload_source", options, failed);
     case Container::Gif:
-        return VImage::gifload_source(source, loadOptions(access));
+        return callLoader("gifload_source", options, failed);
     case Container::Heif:
         // The primary image, never its embedded thumbnail; the size limits that matter are
         // checked before decoding, so libheif's own cap must not refuse what they allow.
-        return VImage::heifload_source(
-            source, loadOptions(access)->set("thumbnail", false)->set("unlimited", true));
+        return callLoader("heifload_source",
+                          options->set("thumbnail", false)->set("unlimited", true), failed);
     case Container::Bmp:
     case Container::Unknown:
         break;
     }
+    delete options;
     throw VError("no source loader");
 }
 
@@ -407,7 +444,11 @@ VImage materialise(const VImage& image) {
 
 // Resamples to exactly width × height. Alpha is premultiplied while resampling so that
 // transparent pixels do not bleed their colour into their neighbours.
-VImage resample(const VImage& in, int width, int height) {
+//
+// `boxShrink` lets libvips block-shrink large factors first, which is faster; decoders that
+// produce a whole frame at once (GIF, HEIF) never report their errors through their operation,
+// and libvips' box shrink can lose errors, so their pixels are resampled without it.
+VImage resample(const VImage& in, int width, int height, bool boxShrink = true) {
     if (in.width() == width && in.height() == height)
         return in;
     const bool alpha = in.bands() == 4;
@@ -415,7 +456,8 @@ VImage resample(const VImage& in, int width, int height) {
     image = image.resize(double(width) / in.width(),
                          VImage::option()
                              ->set("vscale", double(height) / in.height())
-                             ->set("kernel", VIPS_KERNEL_LANCZOS3));
+                             ->set("kernel", VIPS_KERNEL_LANCZOS3)
+                             ->set("gap", boxShrink ? 2.0 : 0.0));
     if (alpha)
         image = image.unpremultiply();
     image = image.cast(VIPS_FORMAT_UCHAR);
@@ -478,6 +520,8 @@ std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide) {
         const std::int64_t longest = std::max(header.width, header.height);
         const std::int64_t target = std::min(maxSide, longest);
 
+        const auto failed = std::make_shared<std::atomic<bool>>(false);
+        const bool wholeFrameDecoder = header.type == Container::Gif || header.type == Container::Heif;
         VImage in;
         if (header.type == Container::Bmp) {
             // ImageMagick reads from memory so that nothing in the file's name is interpreted.
@@ -498,7 +542,7 @@ std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide) {
             const int shrink = header.type == Container::Jpeg
                                    ? jpegShrinkFor(double(longest) / double(target))
                                    : 1;
-            in = loadSource(sourceAt(fd), header.type, VIPS_ACCESS_SEQUENTIAL, shrink);
+            in = loadSource(sourceAt(fd), header.type, VIPS_ACCESS_SEQUENTIAL, shrink, failed);
         }
         // The file may have changed since its header was read: never decode more than that
         // header promised.
@@ -519,9 +563,11 @@ std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide) {
             const double scale = double(target) / double(inLongest);
             const int w = std::max(1, int(std::lround(image.width() * scale)));
             const int h = std::max(1, int(std::lround(image.height() * scale)));
-            image = resample(image, w, h);
+            image = resample(image, w, h, !wholeFrameDecoder);
         }
         image = image.copy_memory();
+        if (failed->load())
+            return std::nullopt;
 
         // Turning upright works on the small image in memory.
         const int orientation = intField(in, VIPS_META_ORIENTATION, 1);

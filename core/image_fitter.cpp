@@ -195,12 +195,14 @@ public:
         if (sequential_ || trials_.count(q) || !SpareCapacity::shared().tryClaim(pixels_))
             return;
         auto trial = std::make_shared<Trial>();
-        trial->running = std::async(std::launch::async, [this, quality, trial] {
+        // The task sees the trial through a plain reference: the trial owns the task's future,
+        // and this object waits for every task before the trials go.
+        trial->running = std::async(std::launch::async, [this, quality, &abandon = trial->abandon] {
             struct Release {
                 std::int64_t pixels;
                 ~Release() { SpareCapacity::shared().release(pixels); }
             } release{pixels_};
-            return run(quality, trial->abandon);
+            return run(quality, abandon);
         });
         trials_.emplace(q, std::move(trial));
     }
