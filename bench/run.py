@@ -718,7 +718,7 @@ def render(results: list[dict], batch: dict | None, info: dict, markdown: bool) 
     out.append("\nTimes are wall-clock seconds for one image, ratio = Brimly / peer "
                "(below 1: Brimly is faster). The floor is one vipsthumbnail to Brimly's final "
                f"pixel size at Q {FLOOR_Q} with Brimly's encoder settings: no search at all.")
-    ratios: dict[str, list[float]] = {t: [] for t in TOOLS[1:]}
+    ratios: dict[tuple[str, str], list[float]] = {}
     for req_key, req in REQUIREMENTS.items():
         rows_t, rows_m, rows_q = [], [], []
         for res in results:
@@ -742,7 +742,7 @@ def render(results: list[dict], batch: dict | None, info: dict, markdown: bool) 
                     ratio = b["wall"] / t["wall"]
                     cell += f" ×{ratio:.2f}"
                     if t["ok"] and b["ok"]:
-                        ratios[tool].append(ratio)
+                        ratios.setdefault((tool, req_key), []).append(ratio)
                 row_t.append(cell)
                 row_m.append(f"{t['rss_mb']:,.0f}")
                 if tool != "floor":
@@ -760,14 +760,20 @@ def render(results: list[dict], batch: dict | None, info: dict, markdown: bool) 
         quality_note = " · SSIM Y/all" if req.jpeg else ""
         out.append(f"\nCopies: pixels, size against {req.limit / KB:,.0f} KB{quality_note}:\n")
         out.append(table(["copy"] + [TOOL_TITLES[t] for t in TOOLS[:-1]], rows_q, markdown))
-    out.append(h("Summary"))
+        out.append("\n✓ meets the requirement (size, pixels, format); ✗ over: larger than the "
+                   "limit. jpegoptim ran on the original (orig.) or after a resize (resized).")
+    out.append(h("Summary: Brimly / peer, geometric mean of the times (range)"))
+    used = [k for k in REQUIREMENTS if any(key[1] == k for key in ratios)]
     rows = []
-    for tool, values in ratios.items():
-        g = geomean(values)
-        if g:
-            rows.append([TOOL_TITLES[tool], f"{len(values)}", f"{g:.2f}",
-                         f"{min(values):.2f}–{max(values):.2f}"])
-    out.append(table(["Brimly / peer", "cases", "geometric mean", "range"], rows, markdown))
+    for tool in TOOLS[1:]:
+        row = [TOOL_TITLES[tool]]
+        for k in used + ["all"]:
+            values = [v for (t, r), vs in ratios.items() if t == tool and (k == "all" or r == k)
+                      for v in vs]
+            g = geomean(values)
+            row.append(f"{g:.2f} ({min(values):.2f}–{max(values):.2f})" if g else "n/a")
+        rows.append(row)
+    out.append(table(["Brimly / peer"] + used + ["all"], rows, markdown))
     big = next((r for r in results if r["source"] == "gen-100mp-png"
                 and r["requirement"] == "original"), None)
     if big and "skipped" not in big["tools"]["brimly"]:
@@ -797,6 +803,21 @@ def render(results: list[dict], batch: dict | None, info: dict, markdown: bool) 
     return "\n".join(out) + "\n"
 
 
+def render_saved(raw_path: str, markdown_path: str | None) -> None:
+    raw = json.loads(Path(raw_path).read_text())
+    for key, fields in raw["sources"].items():
+        for name, value in fields.items():
+            setattr(SOURCES[key], name, value)
+    for res in raw["results"]:
+        for entry in res["tools"].values():
+            if "copy" in entry:
+                entry["copy"] = Copy(**entry["copy"])
+    print(render(raw["results"], raw["batch"], raw["info"], markdown=False))
+    if markdown_path:
+        Path(markdown_path).write_text(render(raw["results"], raw["batch"], raw["info"],
+                                              markdown=True))
+
+
 def tool_version(argv: list[str], pattern: str) -> str:
     try:
         text = subprocess.run(argv, capture_output=True, text=True).stdout
@@ -815,6 +836,8 @@ def main() -> None:
                    "$BRIMLY_BUILD_DIR/cli/brimly-fit, build/cli/brimly-fit, PATH)")
     p.add_argument("--markdown", metavar="FILE", help="also write the tables as Markdown")
     p.add_argument("--raw", metavar="FILE", help="also write every measurement as JSON")
+    p.add_argument("--render", metavar="RAW", help="print the tables of a file written by --raw "
+                   "(with --markdown, write them too) and measure nothing")
     p.add_argument("--batch", type=int, help="photos in the -j batch (default 40, quick 12)")
     p.add_argument("--only", nargs="+", choices=TOOLS, help="run only these tools")
     p.add_argument("--requirements", nargs="+", choices=list(REQUIREMENTS),
@@ -825,6 +848,9 @@ def main() -> None:
     args = p.parse_args()
     if args.only and "brimly" not in args.only:
         args.only.insert(0, "brimly")
+    if args.render:
+        render_saved(args.render, args.markdown)
+        return
 
     ensure_packages(not args.no_install)
     brimly = find_brimly(args.brimly)
