@@ -128,7 +128,7 @@ public:
         } while (!busy_.compare_exchange_weak(busy, busy + 1));
         std::int64_t used = pixels_.load();
         do {
-            if (used + pixels > maxPixelsInFlight) {
+            if (pixels > maxPixelsPerGuess || used + pixels > maxPixelsInFlight) {
                 busy_.fetch_sub(1);
                 return false;
             }
@@ -143,8 +143,10 @@ public:
 
 private:
     // A progressive JPEG encoder holds every coefficient of the image until it finishes, so
-    // extra encodings of large images would multiply the memory a fit needs.
-    static constexpr std::int64_t maxPixelsInFlight = 24'000'000;
+    // extra encodings of large images would multiply the memory a fit needs: none for images
+    // above 24 megapixels, and at most two of that size at a time.
+    static constexpr std::int64_t maxPixelsPerGuess = 24'000'000;
+    static constexpr std::int64_t maxPixelsInFlight = 48'000'000;
 
     SpareCapacity() : cores_(std::max(1, int(std::thread::hardware_concurrency()))) {}
 
