@@ -12,9 +12,15 @@ bool isEscape(char16_t unit) {
     return unit >= escapeBase + 0x80 && unit <= escapeBase + 0xFF;
 }
 
+/// True when the unit at `i` is an escape: in the escape range and not the second half of a
+/// surrogate pair (U+1F4F7, for one, ends in U+DCF7).
+bool isEscapeAt(const QString& text, qsizetype i) {
+    return isEscape(text[i].unicode()) && (i == 0 || !text[i - 1].isHighSurrogate());
+}
+
 bool hasEscape(const QString& text) {
-    for (const QChar c : text) {
-        if (isEscape(c.unicode()))
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isEscapeAt(text, i))
             return true;
     }
     return false;
@@ -134,9 +140,9 @@ QString displayText(const QString& path) {
     if (!hasEscape(path))
         return path;
     QString text = path;
-    for (QChar& c : text) {
-        if (isEscape(c.unicode()))
-            c = QChar::ReplacementCharacter;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (isEscapeAt(path, i))
+            text[i] = QChar::ReplacementCharacter;
     }
     return text;
 }

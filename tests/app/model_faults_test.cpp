@@ -29,6 +29,7 @@
 
 #include "app_test_support.h"
 #include "crafted_files.h"
+#include "path_conversion.h"
 
 // ---------------------------------------------------------------------------------------------
 // The working folder gets a random name, so nothing can be placed at it in advance. This mkdir()
@@ -337,6 +338,8 @@ TEST_F(ModelFaults, LinksPlacedInTheWorkingFolderAreNeverFollowedOut) {
     h.exportAndWait(qpath(out));
     EXPECT_EQ(m.message(), QStringLiteral("Saved 2 fitted copies. Your originals are untouched."));
     EXPECT_EQ(readFile(out / "a-brimly.jpg"), readFile(m.items()[0].output->toStdString()));
+    m.clear();
+    EXPECT_EQ(names(outside), std::set<std::string>({"notes.txt"})) << "clearing stays inside";
     m.cleanUp();
     EXPECT_FALSE(fs::exists(fs::symlink_status(working)));
     EXPECT_EQ(names(outside), std::set<std::string>({"notes.txt"})) << "clean-up stays inside";
@@ -393,13 +396,13 @@ TEST_F(ModelFaults, DestinationReadOnlyBeforeOrWhileSaving) {
     const fs::path out = dir / "out";
     ScratchMount outMount(out, "size=1m");
     ASSERT_TRUE(outMount.mounted()) << outMount.why();
-    bool remounted = false;
+    int remountError = -1;
     beforeExport = [&](const std::string& name) {
         if (name == "b.jpg")
-            remounted = outMount.makeReadOnly();
+            remountError = outMount.makeReadOnly() ? 0 : errno;
     };
     h.exportAndWait(qpath(out));
-    ASSERT_TRUE(remounted) << std::strerror(errno);
+    ASSERT_EQ(remountError, 0) << std::strerror(remountError);
     EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg: ") + readOnly +
                                QStringLiteral(" • c.jpg: ") + readOnly);
     EXPECT_EQ(m.exportedDirectory(), qpath(out));
@@ -720,6 +723,39 @@ TEST_F(ModelFaults, HostileNamesThroughTheWholeRun) {
     ASSERT_EQ(m.items().size(), 2u);
     h.fitAndWait();
     EXPECT_EQ(m.readyCount(), 2);
+}
+
+TEST(ModelFaultsNames, EveryByteStringSurvivesTheRoundTrip) {
+    struct Case {
+        std::string bytes;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"/plain/ascii.jpg", true},
+        {"/caf\xC3\xA9 \xE2\x80\x93 \xF0\x9F\x93\xB7.jpg", true}, // é, en dash, camera emoji
+        {"/latin1 caf\xE9.jpg", false},
+        {"/lone \x80 continuation", false},
+        {"/cut \xE2\x80", false},                    // a sequence that stops early
+        {"/overlong \xC0\xAF slash", false},         // "/" in two bytes
+        {"/surrogate \xED\xB2\x80 as UTF-8", false}, // what an escape would encode to
+        {"/beyond \xF4\x90\x80\x80 U+10FFFF", false},
+        {"/bytes \xF5\xFE\xFF", false},
+        {"/pair then byte \xF0\x9F\x93\xB7\xFF", false},
+        {std::string("/nul-free\n\t\x7F ctrl"), true},
+    };
+    for (const Case& c : cases) {
+        const QString text = fromPath(fs::path(c.bytes));
+        EXPECT_EQ(toPath(text).native(), c.bytes) << c.bytes;
+        EXPECT_EQ(localPath(brimly::fileUrl(text)), text) << c.bytes;
+        EXPECT_TRUE(brimly::fileUrl(text).isLocalFile()) << c.bytes;
+        if (c.utf8) {
+            EXPECT_EQ(text, QString::fromStdString(c.bytes)) << "valid names convert as Qt does";
+            EXPECT_EQ(brimly::fileUrl(text), QUrl::fromLocalFile(text));
+        }
+        const QString shown = displayText(text);
+        EXPECT_EQ(shown.toUtf8().toStdString(), QString::fromUtf8(c.bytes).toStdString())
+            << "shown with replacement characters: " << c.bytes;
+    }
 }
 
 TEST_F(ModelFaults, SpecialFilesNamedLikeImages) {
