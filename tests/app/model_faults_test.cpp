@@ -141,7 +141,7 @@ void unblockPipe(const fs::path& pipe) {
         ::close(fd);
 }
 
-/// Fills the file system of `folder` with a file until no byte more fits.
+/// Makes `file` and grows it until its file system has no byte left.
 void fillUp(const fs::path& file) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     ASSERT_GE(fd, 0) << std::strerror(errno);
@@ -190,16 +190,14 @@ class ModelFaults : public ::testing::Test {
         return out;
     }
 
-    /// The working folder holds exactly the working copies of the ready items (no temporary
-    /// or stray files), plus the inspection folder when `inspection` is set.
-    void expectOnlyWorkingCopies(bool inspection = false) const {
+    /// The working folder holds exactly the working copies of the ready items: no temporary
+    /// or stray files.
+    void expectOnlyWorkingCopies() const {
         std::set<std::string> expected;
         for (const auto& item : m.items()) {
             if (item.output)
                 expected.insert(item.id.toString() + "." + item.fileExtension.toStdString());
         }
-        if (inspection)
-            expected.insert("Inspection");
         EXPECT_EQ(names(m.workingFolder().toStdString()), expected);
     }
 
@@ -267,7 +265,7 @@ TEST_F(ModelFaults, WorkingCopiesChangedBeforeSaving) {
     fs::create_directory(outside);
     fs::copy_file(copyOf(4), outside / "private.jpg");
     const Bytes privateBytes = readFile(outside / "private.jpg");
-    // A different photo of the same size, encoded like a working copy: it passes the checks.
+    // A different photo of the same size and format: it passes the size, pixel and format checks.
     const fs::path lookalike = photo("lookalike.jpg", 320, 240, 7);
 
     fs::remove(copyOf(1));
@@ -758,8 +756,10 @@ TEST(ModelFaultsNames, EveryByteStringSurvivesTheRoundTrip) {
     }
 }
 
-TEST_F(ModelFaults, SpecialFilesNamedLikeImages) {
+TEST_F(ModelFaults, SpecialFilesAndImpossibleNamesNamedLikeImages) {
     const fs::path pipe = dir / "in" / "pipe.jpg";
+    // Longer than any file name may be (255 bytes), as a drop or a typed path can still carry.
+    const fs::path tooLong = dir / "in" / (std::string(296, 'b') + ".jpg");
     fs::create_directories(dir / "in" / "folder.jpg");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const auto a = photo("a.jpg");
@@ -770,21 +770,25 @@ TEST_F(ModelFaults, SpecialFilesNamedLikeImages) {
                                           "unsupported or unreadable entries."));
     m.clear();
 
-    // Chosen directly, the pipe is the engine's to refuse, without blocking anything.
-    m.add({fileUrl(pipe), fileUrl(a)});
+    // Chosen directly, these are the engine's to refuse, without blocking anything.
+    m.add({fileUrl(pipe), fileUrl(tooLong), fileUrl(a)});
     const bool loaded = waitUntil([&] { return !m.importing(); }, 20'000);
     if (!loaded)
         unblockPipe(pipe);
     ASSERT_TRUE(loaded || waitUntil([&] { return !m.importing(); }));
     EXPECT_TRUE(loaded) << "the thumbnail pass blocked on a named pipe";
-    ASSERT_EQ(m.items().size(), 2u);
-    EXPECT_TRUE(m.items()[0].failed);
-    EXPECT_EQ(m.items()[0].state, unreadable);
-    EXPECT_EQ(m.items()[0].inputBytes, 0);
+    ASSERT_EQ(m.items().size(), 3u);
+    for (int row : {0, 1}) {
+        EXPECT_TRUE(m.items()[row].failed) << row;
+        EXPECT_EQ(m.items()[row].state, unreadable) << row;
+        EXPECT_EQ(m.items()[row].inputBytes, 0) << row;
+    }
     h.fitAndWait(true);
-    EXPECT_EQ(m.items()[0].state, unreadable);
+    EXPECT_EQ(states(), QStringList({unreadable, unreadable, QStringLiteral("Ready")}));
     h.fitAndWait();
-    EXPECT_EQ(m.items()[1].state, verified);
+    EXPECT_EQ(m.items()[2].state, verified);
+    EXPECT_EQ(m.message(),
+              QStringLiteral("1 ready to save. 2 couldn’t fit; see each image for details."));
 }
 
 } // namespace
