@@ -1,6 +1,7 @@
 #include "app_model.h"
 
 #include "decimal_text.h"
+#include "preview_image.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -158,18 +159,6 @@ std::optional<QByteArray> readWorkingCopy(const QString& path, QString& error) {
         return std::nullopt;
     }
     return bytes;
-}
-
-QImage toImage(const PreviewImage& preview) {
-    if (preview.width <= 0 || preview.height <= 0 ||
-        (preview.channels != 3 && preview.channels != 4))
-        return {};
-    const qsizetype stride = qsizetype(preview.width) * preview.channels;
-    if (preview.pixels.size() < std::size_t(stride) * std::size_t(preview.height))
-        return {};
-    const QImage view(preview.pixels.data(), preview.width, preview.height, stride,
-                      preview.channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    return view.copy(); // owns its pixels from here on
 }
 
 /// An exact-size text as a number, −1 when it does not parse.
@@ -780,7 +769,7 @@ void AppModel::loadNextThumbnail(const Task& pass, QList<ThumbnailEntry> entries
             PreviewOutcome outcome;
             outcome.fileSize = fileSize(source);
             try {
-                outcome.image = toImage(engine.preview(toPath(source), thumbnailEdge, stop));
+                outcome.image = imageFromPreview(engine.preview(toPath(source), thumbnailEdge, stop));
             } catch (const Cancelled&) {
                 outcome.cancelled = true;
             } catch (...) {
