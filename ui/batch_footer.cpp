@@ -1,4 +1,5 @@
 #include "batch_footer.h"
+#include "view_text.h"
 
 #include "app_model.h"
 #include "dark_button.h"
@@ -32,13 +33,6 @@ class MessageBackground : public QWidget {
                          withOpacity(Palette::ink(), 0.035));
     }
 };
-
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    widget->setPalette(palette);
-}
 
 } // namespace
 

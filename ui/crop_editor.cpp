@@ -1,4 +1,5 @@
 #include "crop_editor.h"
+#include "view_text.h"
 
 #include "fonts.h"
 #include "palette.h"
@@ -41,16 +42,6 @@ QFont captionFont() {
 }
 QColor secondaryColor() {
     return Palette::muted();
-}
-
-QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
 }
 
 struct PreviewOutcome {

@@ -1,4 +1,5 @@
 #include "empty_state.h"
+#include "view_text.h"
 
 #include "dark_button.h"
 #include "fonts.h"
@@ -37,17 +38,6 @@ class DropCard : public QWidget {
         painter.fillPath(continuousRoundedRect(bounds, 22), gradient);
     }
 };
-
-QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-    return label;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "recipe_manager_view.h"
+#include "view_text.h"
 
 #include "app_model.h"
 #include "fonts.h"
@@ -35,18 +36,9 @@ QString fromUtf8(const std::string& text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, color);
-    widget->setPalette(p);
-}
-
-QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
+QLabel* makeWrappedLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
+    QLabel* label = makeLabel(text, font, color, parent);
     label->setWordWrap(true);
-    label->setFont(font);
-    setTextColor(label, color);
     return label;
 }
 
@@ -145,17 +137,17 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     column_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column_->setSpacing(kSpacing);
 
-    auto* title = makeLabel(QStringLiteral("Make it a recipe."), systemFont(27, QFont::Bold),
+    auto* title = makeWrappedLabel(QStringLiteral("Make it a recipe."), systemFont(27, QFont::Bold),
                             Palette::ink(), this);
     title->setObjectName(QStringLiteral("recipeManagerTitle"));
     column_->addWidget(title);
 
-    column_->addWidget(makeLabel(
+    column_->addWidget(makeWrappedLabel(
         QStringLiteral(
             "Save these requirements for your next batch. Recipes stay on this computer."),
         systemFont(kBodyFont), Palette::muted(), this));
 
-    summary_ = makeLabel(QString(), systemFont(kBodyFont, QFont::DemiBold), Palette::ink(), this);
+    summary_ = makeWrappedLabel(QString(), systemFont(kBodyFont, QFont::DemiBold), Palette::ink(), this);
     summary_->setObjectName(QStringLiteral("requirementSummary"));
     column_->addWidget(new SummaryBox(summary_, this));
 
@@ -177,10 +169,10 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     column_->addLayout(nameRow);
 
     column_->addWidget(
-        makeLabel(QStringLiteral("Saving an existing name replaces that recipe. Up to 20 recipes."),
+        makeWrappedLabel(QStringLiteral("Saving an existing name replaces that recipe. Up to 20 recipes."),
                   systemFont(kCaptionFont), Palette::muted(), this));
 
-    feedbackLabel_ = makeLabel(QString(), systemFont(kCaptionFont), Palette::ink(), this);
+    feedbackLabel_ = makeWrappedLabel(QString(), systemFont(kCaptionFont), Palette::ink(), this);
     feedbackLabel_->setObjectName(QStringLiteral("recipeFeedback"));
     feedbackLabel_->hide();
     column_->addWidget(feedbackLabel_);

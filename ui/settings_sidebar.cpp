@@ -1,4 +1,5 @@
 #include "settings_sidebar.h"
+#include "view_text.h"
 
 #include "app_model.h"
 #include "brand_mark.h"
@@ -37,20 +38,6 @@ constexpr qreal kHintLineSpacing = 2;
 constexpr int kFieldHeight = 28;
 constexpr qreal kFieldRadius = 7;
 
-
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, color);
-    widget->setPalette(p);
-}
-
-QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
-    setTextColor(label, color);
-    return label;
-}
 
 TextBlock* makeHint(QWidget* parent, const char* objectName) {
     auto* hint = new TextBlock(QString(), parent);

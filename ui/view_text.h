@@ -1,13 +1,24 @@
 // Small text helpers shared by the window's views.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QString>
+
+class QLabel;
+class QWidget;
 
 
 namespace brimly {
 
 /// A byte count as people read it: "500 KB", "1.5 MB" (decimal units).
 QString byteCountText(qint64 bytes);
+
+/// Sets the colour a widget draws its text in.
+void setTextColor(QWidget* widget, const QColor& color);
+
+/// A plain-text label in `font` and `color`.
+QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent);
 
 
 } // namespace brimly
