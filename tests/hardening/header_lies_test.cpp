@@ -194,6 +194,16 @@ TEST(HeaderLies, DISABLED_RunLengthBmpStaysWithinBoundedMemory) {
                    [] { return hostile::bmpRleBomb(6'000, 6'000); }, "ok", "ok"});
 }
 
+// A 2 KB HEIC found by fuzzing: its image spatial extents say 40 × 30, so the gate lets it
+// through, but its grid item asks for a 22895 × 26214 canvas. The engine turns libheif's own
+// size limits off ("unlimited"), so libheif allocates 1.8 GB at once and the process peaks
+// at 3.5 GB; with its limits on, libheif refuses the file at once.
+TEST(HeaderLies, DISABLED_HeifGridLargerThanItsExtentsIsRefused) {
+    expectBounded({"HEIC grid 22895 × 26214 inside ispe 40 × 30", "heic",
+                   [] { return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) / "hostile/heic-grid-22895x26214-ispe-40x30.heic"); },
+                   "unreadable", "unreadable"});
+}
+
 // Files whose pixel data is missing must never give a copy. At some scales (a 10000 px side
 // decoded to 128 or 256 px) libvips drops the loader's error in its threaded shrink, and the
 // engine returns an all-black, verified copy.
