@@ -108,8 +108,10 @@ struct Peak {
 
 // Runs the operation in a fresh helper process and reads back its outcome and peak growth.
 Peak measure(const char* operation, const std::filesystem::path& warmUp, const std::filesystem::path& image) {
-    const std::string command = std::string("'") + BRIMLY_PEAK_RSS_HELPER + "' " + operation + " '" +
-                                warmUp.string() + "' '" + image.string() + "'";
+    // Under AddressSanitizer freed memory is held back in quarantine, which would count as growth.
+    const std::string command = std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:quarantine_size_mb=0\" '") +
+                                BRIMLY_PEAK_RSS_HELPER + "' " + operation + " '" + warmUp.string() + "' '" +
+                                image.string() + "'";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     if (!pipe)
         return {"no helper", 0};
@@ -127,12 +129,15 @@ Peak measure(const char* operation, const std::filesystem::path& warmUp, const s
 constexpr long boundKiB = 200 * 1024;
 
 struct Bomb {
+    const char* id; // names the test case
     const char* name;
     const char* extension;
     std::function<Bytes()> bytes;
-    const char* preview; // expected outcomes
+    const char* preview; // expected outcomes; nullptr: "ok" or "unreadable"
     const char* fit;
 };
+
+void PrintTo(const Bomb& bomb, std::ostream* out) { *out << bomb.name; }
 
 void expectBounded(const Bomb& bomb) {
     SCOPED_TRACE(bomb.name);
@@ -153,36 +158,39 @@ void expectBounded(const Bomb& bomb) {
     }
 }
 
-TEST(HeaderLies, TinyFilesClaimingHugeImagesStayWithinBoundedMemory) {
-    using hostile::Strip;
-    const Bomb bombs[] = {
-        {"PNG 10000 × 10000 of black, deflated (290 KB)", "png", [] { return hostile::pngBomb(10'000, 10'000); },
-         "ok", "ok"},
-        {"PNG 10000 × 10000, no pixel data", "png", [] { return hostile::pngClaiming(10'000, 10'000); },
-         "unreadable", "unreadable"},
-        {"JPEG 10000 × 10000 with a 16 × 16 scan", "jpg", [] { return hostile::jpegClaiming(10'000, 10'000); },
-         nullptr, nullptr},
-        {"TIFF 10000 × 10000 with a one-byte strip", "tif", [] { return hostile::tiffClaiming(10'000, 10'000); },
-         "unreadable", "unreadable"},
-        {"TIFF 10000 × 10000 RGB in one deflated strip (290 KB)", "tif",
-         [] { return hostile::tiffClaiming(10'000, 10'000, 1, Strip::deflated, 3); }, "ok", "ok"},
-        {"GIF screen 60000 × 60000 around a 1 × 1 frame", "gif", [] { return hostile::gifScreenClaiming(60'000, 60'000); },
-         "ok", "ok"},
-        {"GIF of 1,000,000 frames", "gif", [] { return hostile::gifFrames(1'000'000); }, "multipleFrames",
-         "multipleFrames"},
-        {"HEIC 64 × 64 with ispe claiming 10000 × 10000", "heic",
-         [] { return hostile::heifClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
-        {"BMP 10000 × 10000, no pixel data", "bmp", [] { return hostile::bmpClaiming(10'000, 10'000); },
-         "unreadable", "unreadable"},
-    };
-    for (const auto& bomb : bombs)
-        expectBounded(bomb);
-}
+using hostile::Strip;
+const Bomb bombs[] = {
+    {"PngDeflateBomb", "PNG 10000 × 10000 of black, deflated (290 KB)", "png",
+     [] { return hostile::pngBomb(10'000, 10'000); }, "ok", "ok"},
+    {"PngWithoutPixels", "PNG 10000 × 10000, no pixel data", "png", [] { return hostile::pngClaiming(10'000, 10'000); },
+     "unreadable", "unreadable"},
+    {"JpegWithTinyScan", "JPEG 10000 × 10000 with a 16 × 16 scan", "jpg",
+     [] { return hostile::jpegClaiming(10'000, 10'000); }, nullptr, nullptr},
+    {"TiffWithOneByteStrip", "TIFF 10000 × 10000 with a one-byte strip", "tif",
+     [] { return hostile::tiffClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
+    {"TiffDeflateBomb", "TIFF 10000 × 10000 RGB in one deflated strip (290 KB)", "tif",
+     [] { return hostile::tiffClaiming(10'000, 10'000, 1, Strip::deflated, 3); }, "ok", "ok"},
+    {"GifScreenClaim", "GIF screen 60000 × 60000 around a 1 × 1 frame", "gif",
+     [] { return hostile::gifScreenClaiming(60'000, 60'000); }, "ok", "ok"},
+    {"GifMillionFrames", "GIF of 1,000,000 frames", "gif", [] { return hostile::gifFrames(1'000'000); },
+     "multipleFrames", "multipleFrames"},
+    {"HeifExtentsClaim", "HEIC 64 × 64 with ispe claiming 10000 × 10000", "heic",
+     [] { return hostile::heifClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
+    {"BmpWithoutPixels", "BMP 10000 × 10000, no pixel data", "bmp", [] { return hostile::bmpClaiming(10'000, 10'000); },
+     "unreadable", "unreadable"},
+};
+
+class BoundedMemory : public ::testing::TestWithParam<Bomb> {};
+
+TEST_P(BoundedMemory, TinyFileClaimingAHugeImage) { expectBounded(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(HeaderLies, BoundedMemory, ::testing::ValuesIn(bombs),
+                         [](const ::testing::TestParamInfo<Bomb>& info) { return std::string(info.param.id); });
 
 // A 35-byte GIF whose only frame claims 10000 × 10000: the GIF decoder composes frames on a
 // full-size canvas of 4 bytes per pixel, so the process grows by over 400 MB.
 TEST(HeaderLies, DISABLED_GifFrameClaimStaysWithinBoundedMemory) {
-    expectBounded({"GIF frame 10000 × 10000, one pixel of data", "gif",
+    expectBounded({"GifFrameClaim", "GIF frame 10000 × 10000, one pixel of data", "gif",
                    [] { return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) / "hostile/gif-10000x10000-one-pixel.gif"); },
                    nullptr, nullptr});
 }
@@ -190,7 +198,7 @@ TEST(HeaderLies, DISABLED_GifFrameClaimStaysWithinBoundedMemory) {
 // A valid run-length BMP: 300 KB that ImageMagick decodes in full (at 16 bits per channel)
 // before the engine copies it into memory, so the process grows by over 400 MB.
 TEST(HeaderLies, DISABLED_RunLengthBmpStaysWithinBoundedMemory) {
-    expectBounded({"BMP 6000 × 6000 of black, run-length coded (300 KB)", "bmp",
+    expectBounded({"BmpRunLengthBomb", "BMP 6000 × 6000 of black, run-length coded (300 KB)", "bmp",
                    [] { return hostile::bmpRleBomb(6'000, 6'000); }, "ok", "ok"});
 }
 
@@ -199,7 +207,7 @@ TEST(HeaderLies, DISABLED_RunLengthBmpStaysWithinBoundedMemory) {
 // size limits off ("unlimited"), so libheif allocates 1.8 GB at once and the process peaks
 // at 3.5 GB; with its limits on, libheif refuses the file at once.
 TEST(HeaderLies, DISABLED_HeifGridLargerThanItsExtentsIsRefused) {
-    expectBounded({"HEIC grid 22895 × 26214 inside ispe 40 × 30", "heic",
+    expectBounded({"HeifGridClaim", "HEIC grid 22895 × 26214 inside ispe 40 × 30", "heic",
                    [] { return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) / "hostile/heic-grid-22895x26214-ispe-40x30.heic"); },
                    "unreadable", "unreadable"});
 }

@@ -54,6 +54,31 @@ Bytes zlibCompress(const Bytes& data) {
     return out;
 }
 
+// `count` zero bytes, deflated at the highest level without holding them all in memory.
+Bytes deflatedZeros(std::uint64_t count) {
+    z_stream z{};
+    if (deflateInit(&z, 9) != Z_OK)
+        throw std::runtime_error("deflate failed");
+    static const std::array<std::uint8_t, 1 << 16> zeros{};
+    std::array<std::uint8_t, 1 << 16> buffer{};
+    Bytes out;
+    for (bool last = false; !last;) {
+        const std::uint64_t chunk = std::min<std::uint64_t>(count, zeros.size());
+        count -= chunk;
+        last = count == 0;
+        z.next_in = const_cast<Bytef*>(zeros.data());
+        z.avail_in = uInt(chunk);
+        do {
+            z.next_out = buffer.data();
+            z.avail_out = uInt(buffer.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            out.insert(out.end(), buffer.data(), buffer.data() + (buffer.size() - z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return out;
+}
+
 } // namespace
 
 Bytes drawn(const std::string& extension, int width, int height, const PhotoOptions& options) {
@@ -71,25 +96,8 @@ Bytes pngClaiming(std::uint32_t width, std::uint32_t height, const Bytes& idat) 
 }
 
 Bytes pngBomb(std::uint32_t width, std::uint32_t height) {
-    z_stream z{};
-    if (deflateInit(&z, 9) != Z_OK)
-        throw std::runtime_error("deflate failed");
-    const Bytes row(std::size_t(width) * 3 + 1, 0); // filter byte 0, then black pixels
-    Bytes idat;
-    std::array<std::uint8_t, 1 << 16> buffer{};
-    for (std::uint32_t y = 0; y <= height; ++y) {
-        const bool last = y == height;
-        z.next_in = const_cast<Bytef*>(row.data());
-        z.avail_in = last ? 0 : uInt(row.size());
-        do {
-            z.next_out = buffer.data();
-            z.avail_out = uInt(buffer.size());
-            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
-            idat.insert(idat.end(), buffer.data(), buffer.data() + (buffer.size() - z.avail_out));
-        } while (z.avail_out == 0);
-    }
-    deflateEnd(&z);
-    return pngClaiming(width, height, idat);
+    // Each row is filter byte 0 and black pixels: the whole stream is zeros.
+    return pngClaiming(width, height, deflatedZeros((std::uint64_t(width) * 3 + 1) * height));
 }
 
 Bytes apngClaiming(std::uint32_t frames) {
@@ -179,7 +187,7 @@ Bytes tiffClaiming(std::uint32_t width, std::uint32_t height, int pages, Strip s
     else if (strip == Strip::raw)
         pixels.assign(stripPixels, 0);
     else
-        pixels = zlibCompress(Bytes(stripPixels, 0));
+        pixels = deflatedZeros(stripPixels);
 
     Bytes out = {'I', 'I', 42, 0};
     putLe32(out, 8);

@@ -220,7 +220,8 @@ TEST(HostileInput, OddFilesGiveTheirExpectedOutcome) {
         TempDir dir;
         const fs::path path = input.make(dir);
         std::error_code ec;
-        const bool regular = fs::is_regular_file(fs::symlink_status(path, ec));
+        // The sparse 250 MB file is left out: reading it would only slow the test down.
+        const bool regular = fs::is_regular_file(fs::symlink_status(path, ec)) && fs::file_size(path) < 1'000'000;
         const Bytes before = regular ? readFile(path) : Bytes{};
         // Special files must be refused without blocking: run each with a deadline.
         auto outcomes = std::async(std::launch::async, [&] {
