@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -63,6 +64,10 @@ void initialise() {
         vips_cache_set_max(0);
         vips_cache_set_max_mem(0);
         vips_cache_set_max_files(0);
+        // Decoders here read sequentially and encoders are single-threaded, so more than a few
+        // worker threads only add buffers: four keep a 100-megapixel decode within about 1.5×
+        // its result and are as fast as one per core.
+        vips_concurrency_set(std::min(4, std::max(1, int(std::thread::hardware_concurrency()))));
         vips_block_untrusted_set(TRUE);
         vips_operation_block_set("VipsForeignLoad", TRUE);
         // ImageMagick is only ever handed a BMP whose header was checked here first.
@@ -241,27 +246,63 @@ vips::VOption* loadOptions(VipsAccess access) {
     return VImage::option()->set("access", access)->set("fail_on", VIPS_FAIL_ON_ERROR);
 }
 
+// Set when a loader reports that its pixels could not be read. libvips' box shrink can lose a
+// loader's error on its way to the caller and hand back the unread rows as black, so the
+// loader's own report is what counts.
+using FailureFlag = std::shared_ptr<std::atomic<bool>>;
+
+void onInvalidate(VipsOperation*, FailureFlag* failed) { (*failed)->store(true); }
+void forgetFlag(gpointer flag, GClosure*) { delete static_cast<FailureFlag*>(flag); }
+
+// Runs one loader operation, listening for its failure report when `failed` is given.
+VImage callLoader(const char* nickname, vips::VOption* options, const FailureFlag& failed) {
+    VipsOperation* op = vips_operation_new(nickname);
+    if (op == nullptr) {
+        delete options;
+        throw VError();
+    }
+    // Loaders announce a read error by invalidating their operation.
+    if (failed)
+        g_signal_connect_data(op, "invalidate", G_CALLBACK(&onInvalidate), new FailureFlag(failed),
+                              &forgetFlag, GConnectFlags(0));
+    VImage out;
+    options->set("out", &out);
+    options->set_operation(op);
+    const bool built = vips_cache_operation_buildp(&op) == 0;
+    if (built)
+        options->get_operation(op);
+    vips_object_unref_outputs(VIPS_OBJECT(op));
+    g_object_unref(op);
+    delete options;
+    if (!built)
+        throw VError();
+    return out;
+}
+
 // Opens the primary image of a source with the loader for its container.
-VImage loadSource(const VSource& source, Container type, VipsAccess access, int jpegShrink = 1) {
+VImage loadSource(const VSource& source, Container type, VipsAccess access, int jpegShrink = 1,
+                  const FailureFlag& failed = {}) {
+    vips::VOption* options = loadOptions(access)->set("source", source);
     switch (type) {
     case Container::Jpeg:
-        return VImage::jpegload_source(source, loadOptions(access)->set("shrink", jpegShrink));
+        return callLoader("jpegload_source", options->set("shrink", jpegShrink), failed);
     case Container::Png:
         // Text chunk limits only guard metadata, which is never kept.
-        return VImage::pngload_source(source, loadOptions(access)->set("unlimited", true));
+        return callLoader("pngload_source", options->set("unlimited", true), failed);
     case Container::Tiff:
-        return VImage::tiffload_source(source, loadOptions(access));
+        return callLoader("tiffload_source", options, failed);
     case Container::Gif:
-        return VImage::gifload_source(source, loadOptions(access));
+        return callLoader("gifload_source", options, failed);
     case Container::Heif:
         // The primary image, never its embedded thumbnail; the size limits that matter are
         // checked before decoding, so libheif's own cap must not refuse what they allow.
-        return VImage::heifload_source(
-            source, loadOptions(access)->set("thumbnail", false)->set("unlimited", true));
+        return callLoader("heifload_source",
+                          options->set("thumbnail", false)->set("unlimited", true), failed);
     case Container::Bmp:
     case Container::Unknown:
         break;
     }
+    delete options;
     throw VError("no source loader");
 }
 
@@ -402,7 +443,11 @@ VImage materialise(const VImage& image) {
 
 // Resamples to exactly width × height. Alpha is premultiplied while resampling so that
 // transparent pixels do not bleed their colour into their neighbours.
-VImage resample(const VImage& in, int width, int height) {
+//
+// `boxShrink` lets libvips block-shrink large factors first, which is faster; decoders that
+// produce a whole frame at once (GIF, HEIF) never report their errors through their operation,
+// and libvips' box shrink can lose errors, so their pixels are resampled without it.
+VImage resample(const VImage& in, int width, int height, bool boxShrink = true) {
     if (in.width() == width && in.height() == height)
         return in;
     const bool alpha = in.bands() == 4;
@@ -410,7 +455,8 @@ VImage resample(const VImage& in, int width, int height) {
     image = image.resize(double(width) / in.width(),
                          VImage::option()
                              ->set("vscale", double(height) / in.height())
-                             ->set("kernel", VIPS_KERNEL_LANCZOS3));
+                             ->set("kernel", VIPS_KERNEL_LANCZOS3)
+                             ->set("gap", boxShrink ? 2.0 : 0.0));
     if (alpha)
         image = image.unpremultiply();
     image = image.cast(VIPS_FORMAT_UCHAR);
@@ -432,8 +478,13 @@ const Header& Source::header() const { return impl_->header; }
 std::optional<Source> openFile(const std::filesystem::path& path) {
     initialise();
     auto impl = std::make_shared<Source::Impl>();
-    impl->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    // Non-blocking, so that a name swapped for a FIFO cannot stall the open; only regular
+    // files are read.
+    impl->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (impl->fd < 0)
+        return std::nullopt;
+    struct stat st {};
+    if (::fstat(impl->fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     const int fd = impl->fd;
     const Bytes bytes(fd);
@@ -468,6 +519,8 @@ std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide) {
         const std::int64_t longest = std::max(header.width, header.height);
         const std::int64_t target = std::min(maxSide, longest);
 
+        const auto failed = std::make_shared<std::atomic<bool>>(false);
+        const bool wholeFrameDecoder = header.type == Container::Gif || header.type == Container::Heif;
         VImage in;
         if (header.type == Container::Bmp) {
             // ImageMagick reads from memory so that nothing in the file's name is interpreted.
@@ -488,7 +541,7 @@ std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide) {
             const int shrink = header.type == Container::Jpeg
                                    ? jpegShrinkFor(double(longest) / double(target))
                                    : 1;
-            in = loadSource(sourceAt(fd), header.type, VIPS_ACCESS_SEQUENTIAL, shrink);
+            in = loadSource(sourceAt(fd), header.type, VIPS_ACCESS_SEQUENTIAL, shrink, failed);
         }
         // The file may have changed since its header was read: never decode more than that
         // header promised.
@@ -509,9 +562,11 @@ std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide) {
             const double scale = double(target) / double(inLongest);
             const int w = std::max(1, int(std::lround(image.width() * scale)));
             const int h = std::max(1, int(std::lround(image.height() * scale)));
-            image = resample(image, w, h);
+            image = resample(image, w, h, !wholeFrameDecoder);
         }
         image = image.copy_memory();
+        if (failed->load())
+            return std::nullopt;
 
         // Turning upright works on the small image in memory.
         const int orientation = intField(in, VIPS_META_ORIENTATION, 1);
@@ -591,50 +646,103 @@ int jpegQuality(double quality) {
 
 namespace {
 
-std::vector<std::uint8_t> toBytes(VipsBlob* blob) {
-    std::size_t size = 0;
-    const auto* data = static_cast<const std::uint8_t*>(vips_blob_get(blob, &size));
-    std::vector<std::uint8_t> bytes(data, data + size);
-    vips_area_unref(VIPS_AREA(blob));
-    return bytes;
+// Collects encoded bytes in memory and refuses further writes once the output has grown past
+// its budget or the encoding was abandoned; the encoder then stops with an error.
+class BudgetTarget {
+public:
+    explicit BudgetTarget(const EncodeLimits& limits) : limits_(limits) {
+        VipsTargetCustom* custom = vips_target_custom_new();
+        g_signal_connect(custom, "write", G_CALLBACK(&BudgetTarget::onWrite), this);
+        target_ = vips::VTarget(VIPS_TARGET(custom));
+    }
+
+    const vips::VTarget& target() const { return target_; }
+    bool stopped() const { return stopped_; }
+    std::vector<std::uint8_t> take() { return std::move(bytes_); }
+
+private:
+    static gint64 onWrite(VipsTargetCustom*, const void* data, gint64 length, BudgetTarget* self) {
+        const auto& limits = self->limits_;
+        const bool abandoned = limits.abandoned();
+        const bool overBudget =
+            limits.budget >= 0 && std::int64_t(self->bytes_.size()) + length > limits.budget;
+        if (abandoned || overBudget) {
+            self->stopped_ = true;
+            return -1;
+        }
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        self->bytes_.insert(self->bytes_.end(), p, p + length);
+        return length;
+    }
+
+    EncodeLimits limits_;
+    vips::VTarget target_{nullptr};
+    std::vector<std::uint8_t> bytes_;
+    bool stopped_ = false;
+};
+
+// Called as the encoder pulls pixels: an abandoned encoding is killed here, long before it
+// would write its first byte (a progressive encoder writes only when it has seen every row).
+void onEval(VipsImage* image, VipsProgress*, const EncodeLimits* limits) {
+    if (limits->abandoned())
+        vips_image_set_kill(image, TRUE);
+}
+
+template <typename Save>
+std::optional<std::vector<std::uint8_t>> encodeWith(const Image& image, const EncodeLimits& limits,
+                                                    Save&& save) {
+    BudgetTarget sink(limits);
+    try {
+        // Each encoding reads through its own header, so killing one leaves the others alone.
+        VImage own = image.impl().image.copy();
+        if (limits.abandon || limits.abandonAll) {
+            vips_image_set_progress(own.get_image(), TRUE);
+            g_signal_connect(own.get_image(), "eval", G_CALLBACK(&onEval),
+                             const_cast<EncodeLimits*>(&limits));
+        }
+        save(own, sink.target());
+        if (vips_image_iskilled(own.get_image()))
+            return std::nullopt;
+    } catch (const VError& e) {
+        forgetError();
+        if (sink.stopped() || limits.abandoned())
+            return std::nullopt;
+        throw CodecError(e.what());
+    }
+    if (sink.stopped())
+        return std::nullopt;
+    return sink.take();
 }
 
 } // namespace
 
-std::vector<std::uint8_t> encodeJpeg(const Image& image, double quality) {
+std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double quality,
+                                                    const EncodeLimits& limits) {
     if (image.hasAlpha())
         throw CodecError("JPEG has no alpha");
-    try {
+    return encodeWith(image, limits, [&](const VImage& own, const vips::VTarget& target) {
         // Chroma is always subsampled 4:2:0: libjpeg would otherwise switch to 4:4:4 at high
         // quality by itself and make sizes jump, which the quality search must not see.
-        VipsBlob* blob = image.impl().image.jpegsave_buffer(
-            VImage::option()
-                ->set("Q", jpegQuality(quality))
-                ->set("optimize_coding", true)
-                ->set("interlace", true)
-                ->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON)
-                ->set("strip", true));
-        return toBytes(blob);
-    } catch (const VError& e) {
-        forgetError();
-        throw CodecError(e.what());
-    }
+        // Progressive scans with optimised tables make the same pixels about 5 % smaller.
+        own.jpegsave_target(
+            target, VImage::option()
+                        ->set("Q", jpegQuality(quality))
+                        ->set("optimize_coding", true)
+                        ->set("interlace", true)
+                        ->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON)
+                        ->set("strip", true));
+    });
 }
 
-std::vector<std::uint8_t> encodePng(const Image& image) {
-    try {
+std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const EncodeLimits& limits) {
+    return encodeWith(image, limits, [&](const VImage& own, const vips::VTarget& target) {
         // zlib level 6 with adaptive row filters: close to the smallest lossless output at a
         // fraction of the time of level 9.
-        VipsBlob* blob = image.impl().image.pngsave_buffer(
-            VImage::option()
-                ->set("compression", 6)
-                ->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL)
-                ->set("strip", true));
-        return toBytes(blob);
-    } catch (const VError& e) {
-        forgetError();
-        throw CodecError(e.what());
-    }
+        own.pngsave_target(target, VImage::option()
+                                                      ->set("compression", 6)
+                                                      ->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL)
+                                                      ->set("strip", true));
+    });
 }
 
 PreviewImage toPreview(const Image& image) {

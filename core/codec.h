@@ -5,6 +5,7 @@
 // called from any thread; an Image is immutable once made and may be shared between threads.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -92,15 +93,30 @@ Image resized(const Image& image, int width, int height);
 /// (`x`, `y`) in 0…1: 0 shows the left/top edge, 1 the right/bottom edge.
 Image coverCrop(const Image& image, int width, int height, double x, double y);
 
-/// Baseline-compatible progressive JPEG with optimised Huffman tables, 4:2:0 chroma and no
-/// metadata. `quality` 0…1 maps to the encoder's Q as round(quality × 100), clamped to 1…100.
-/// The image must be opaque.
-std::vector<std::uint8_t> encodeJpeg(const Image& image, double quality);
+/// Limits on one encoding. An encoding that would grow past `budget` bytes, or that is
+/// abandoned through `abandon`, stops as soon as that is noticed and yields nothing: the
+/// search only needs to know that it does not fit.
+struct EncodeLimits {
+    std::int64_t budget = -1;                       ///< largest useful size; -1 for none
+    const std::atomic<bool>* abandon = nullptr;     ///< set by another thread to stop early
+    const std::atomic<bool>* abandonAll = nullptr;  ///< a second such flag, shared by a group
 
-/// Lossless PNG, no metadata, with or without alpha as the image has it.
-std::vector<std::uint8_t> encodePng(const Image& image);
+    bool abandoned() const {
+        return (abandon && abandon->load(std::memory_order_relaxed)) ||
+               (abandonAll && abandonAll->load(std::memory_order_relaxed));
+    }
+};
 
-/// The libjpeg quality factor used for an engine quality.
+/// Progressive JPEG with optimised Huffman tables, 4:2:0 chroma and no metadata. `quality`
+/// 0…1 maps to the encoder's Q as jpegQuality(). The image must be opaque. Returns nothing
+/// when the limits stopped it; throws CodecError when encoding fails.
+std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double quality,
+                                                    const EncodeLimits& limits = {});
+
+/// Lossless PNG, no metadata, with or without alpha as the image has it. Limits as encodeJpeg().
+std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const EncodeLimits& limits = {});
+
+/// The libjpeg quality factor for an engine quality: round(quality × 100), clamped to 1…100.
 int jpegQuality(double quality);
 
 /// The pixels of the image, interleaved.

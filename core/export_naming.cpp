@@ -141,8 +141,10 @@ std::string ImageFitter::resultStem(std::string_view originalName) {
     if (name.empty())
         return "image";
 
-    // Invalid UTF-8 becomes U+FFFD here, so the name written is always valid UTF-8.
-    const auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), std::int32_t(name.size())));
+    // Invalid UTF-8 becomes U+FFFD here, and so does NUL, which no file name can hold, so the
+    // name written is always valid UTF-8 and is the name returned.
+    auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), std::int32_t(name.size())));
+    text.findAndReplace(icu::UnicodeString(UChar(0)), icu::UnicodeString(UChar(0xFFFD)));
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
     icu::UnicodeString decomposed = U_SUCCESS(status) ? nfd->normalize(text, status) : text;

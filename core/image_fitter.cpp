@@ -2,16 +2,25 @@
 #include "image_fitter.h"
 
 #include <algorithm>
+#include <atomic>
+#include <deque>
+#include <future>
+#include <map>
+#include <memory>
+#include <thread>
 #include <optional>
 #include <system_error>
 
 #include "codec.h"
+#include "search_strategy.h"
 
 namespace brimly {
 
 namespace {
 
 using Kind = FitError::Kind;
+
+std::atomic<SearchStrategy> currentStrategy{SearchStrategy::Speculative};
 
 constexpr std::int64_t maxFileBytes = 250'000'000;
 constexpr std::int64_t maxSidePixels = 100'000;
@@ -79,8 +88,13 @@ auto drawing(F&& f) -> decltype(f()) {
     }
 }
 
-std::vector<std::uint8_t> encode(const codec::Image& image, bool png, double quality) {
-    return drawing([&] { return png ? codec::encodePng(image) : codec::encodeJpeg(image, quality); });
+// One encoding under the search's size limit: the bytes when they fit, nothing when they do
+// not (the encoder stops as soon as the output passes the limit).
+std::optional<std::vector<std::uint8_t>> encode(const codec::Image& image, bool png, double quality,
+                                                const codec::EncodeLimits& limits) {
+    return drawing([&] {
+        return png ? codec::encodePng(image, limits) : codec::encodeJpeg(image, quality, limits);
+    });
 }
 
 bool imageContainsTransparency(const codec::Image& image) {
@@ -92,38 +106,304 @@ std::int64_t ceilScaled(std::int64_t value, std::int64_t numerator, std::int64_t
     return (numerator * value + denominator - 1) / denominator;
 }
 
-// The highest JPEG quality that fits, or nothing when even the floor does not. The first
-// quality is taken as is when it fits; otherwise the range between floor and first quality is
-// bisected a fixed number of times.
-std::optional<std::vector<std::uint8_t>> searchJpegQuality(const codec::Image& candidate,
-                                                           std::int64_t targetBytes,
-                                                           const std::stop_token& stop) {
-    const auto fits = [&](const std::vector<std::uint8_t>& bytes) {
-        return std::int64_t(bytes.size()) <= targetBytes;
+// Cores and memory that encodings guessed ahead of need may use, shared by every fit in the
+// process. A fit's own thread always counts as busy, so fits running side by side (several
+// images at once) leave no room for guessing and cost no extra work.
+class SpareCapacity {
+public:
+    static SpareCapacity& shared() {
+        static SpareCapacity instance;
+        return instance;
+    }
+
+    void enterFit() { busy_.fetch_add(1); }
+    void leaveFit() { busy_.fetch_sub(1); }
+
+    // Claims one core and `pixels` of working memory for an extra encoding, if both are free.
+    bool tryClaim(std::int64_t pixels) {
+        int busy = busy_.load();
+        do {
+            if (busy >= cores_)
+                return false;
+        } while (!busy_.compare_exchange_weak(busy, busy + 1));
+        std::int64_t used = pixels_.load();
+        do {
+            if (used + pixels > maxPixelsInFlight) {
+                busy_.fetch_sub(1);
+                return false;
+            }
+        } while (!pixels_.compare_exchange_weak(used, used + pixels));
+        return true;
+    }
+
+    void release(std::int64_t pixels) {
+        pixels_.fetch_sub(pixels);
+        busy_.fetch_sub(1);
+    }
+
+private:
+    // A progressive JPEG encoder holds every coefficient of the image until it finishes, so
+    // extra encodings of large images would multiply the memory a fit needs.
+    static constexpr std::int64_t maxPixelsInFlight = 24'000'000;
+
+    SpareCapacity() : cores_(std::max(1, int(std::thread::hardware_concurrency()))) {}
+
+    const int cores_;
+    std::atomic<int> busy_{0};
+    std::atomic<std::int64_t> pixels_{0};
+};
+
+class FitInProgress {
+public:
+    FitInProgress() { SpareCapacity::shared().enterFit(); }
+    ~FitInProgress() { SpareCapacity::shared().leaveFit(); }
+    FitInProgress(const FitInProgress&) = delete;
+    FitInProgress& operator=(const FitInProgress&) = delete;
+};
+
+// The encodings of one candidate. Each effective encoder quality is encoded at most once, and
+// while the search waits for one encoding, the ones it may need next run on spare cores. Only
+// whether an encoding fits decides the search's path, so the answer is exactly the one of
+// trying the qualities one after another. Used by one thread at a time.
+class Trials {
+public:
+    using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+    // `abandonAll`, when given, gives up every encoding of this candidate at once.
+    Trials(codec::Image candidate, bool png, std::int64_t targetBytes,
+           std::shared_ptr<const std::atomic<bool>> abandonAll)
+        : candidate_(std::move(candidate)), png_(png), targetBytes_(targetBytes),
+          abandonAll_(std::move(abandonAll)), sequential_(searchStrategy() == SearchStrategy::Sequential),
+          pixels_(std::int64_t(candidate_.width()) * candidate_.height()) {}
+
+    ~Trials() {
+        for (auto& [q, trial] : trials_)
+            trial->abandon.store(true);
+        for (auto& [q, trial] : trials_)
+            if (trial->running.valid())
+                trial->running.wait();
+    }
+
+    Trials(const Trials&) = delete;
+    Trials& operator=(const Trials&) = delete;
+
+    const codec::Image& candidate() const { return candidate_; }
+
+    // Starts encoding `quality` on a spare core, unless it is known or no core is spare.
+    void guess(double quality) {
+        const int q = codec::jpegQuality(quality);
+        if (sequential_ || trials_.count(q) || !SpareCapacity::shared().tryClaim(pixels_))
+            return;
+        auto trial = std::make_shared<Trial>();
+        // The task sees the trial through a plain reference: the trial owns the task's future,
+        // and this object waits for every task before the trials go.
+        trial->running = std::async(std::launch::async, [this, quality, &abandon = trial->abandon] {
+            struct Release {
+                std::int64_t pixels;
+                ~Release() { SpareCapacity::shared().release(pixels); }
+            } release{pixels_};
+            return run(quality, abandon);
+        });
+        trials_.emplace(q, std::move(trial));
+    }
+
+    // The bytes of `quality` when they fit `targetBytes`, or null when they do not.
+    Bytes fits(double quality) {
+        const int q = codec::jpegQuality(quality);
+        auto& trial = trials_[q];
+        if (!trial || sequential_)
+            trial = std::make_shared<Trial>();
+        if (trial->running.valid()) {
+            trial->outcome = trial->running.get();
+            trial->done = !trial->outcome.abandoned;
+        }
+        if (!trial->done) {
+            trial->abandon.store(false); // a guess given up earlier is needed after all
+            trial->outcome = run(quality, trial->abandon);
+            if (trial->outcome.abandoned)
+                throw Abandoned();
+            trial->done = true;
+        }
+        return trial->outcome.bytes;
+    }
+
+    // Stops guesses whose quality the search can no longer reach.
+    void abandonOutside(double low, double high) {
+        const int lowQ = codec::jpegQuality(low);
+        const int highQ = codec::jpegQuality(high);
+        for (auto& [q, trial] : trials_)
+            if ((q < lowQ || q > highQ) && trial->running.valid())
+                trial->abandon.store(true);
+    }
+
+    // Thrown out of a candidate whose whole group of encodings was given up.
+    struct Abandoned {};
+
+private:
+    struct Outcome {
+        Bytes bytes;
+        bool abandoned = false;
     };
-    auto first = encode(candidate, false, firstQuality);
-    if (fits(first))
-        return first;
-    auto best = encode(candidate, false, qualityFloor);
-    if (!fits(best))
+    struct Trial {
+        std::atomic<bool> abandon{false};
+        std::future<Outcome> running;
+        Outcome outcome;
+        bool done = false;
+    };
+
+    Outcome run(double quality, const std::atomic<bool>& abandon) const {
+        Outcome outcome;
+        if (auto bytes = encode(candidate_, png_, quality, {targetBytes_, &abandon, abandonAll_.get()}))
+            outcome.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+        outcome.abandoned =
+            !outcome.bytes && (abandon.load() || (abandonAll_ && abandonAll_->load()));
+        return outcome;
+    }
+
+    const codec::Image candidate_;
+    const bool png_;
+    const std::int64_t targetBytes_;
+    const std::shared_ptr<const std::atomic<bool>> abandonAll_;
+    const bool sequential_;
+    const std::int64_t pixels_;
+    std::map<int, std::shared_ptr<Trial>> trials_;
+};
+
+// Guesses the midpoints the next `depth` bisection steps below (low, high) may visit.
+void guessAhead(Trials& trials, double low, double high, int depth) {
+    std::vector<std::pair<double, double>> level{{low, high}};
+    for (int d = 0; d < depth; ++d) {
+        std::vector<std::pair<double, double>> next;
+        for (const auto& [lo, hi] : level) {
+            const double mid = (lo + hi) / 2;
+            trials.guess(mid);
+            next.emplace_back(lo, mid);
+            next.emplace_back(mid, hi);
+        }
+        level = std::move(next);
+    }
+}
+
+// How many bisection levels are guessed ahead of the one being encoded.
+constexpr int guessDepth = 2;
+
+// The first encodings of a size attempt, which decide whether it can succeed at all: the
+// first JPEG quality (with the floor guessed alongside), or the one PNG encoding.
+Trials::Bytes firstTry(Trials& trials, bool png) {
+    if (png)
+        return trials.fits(1.0);
+    trials.guess(qualityFloor);
+    return trials.fits(firstQuality);
+}
+
+// The answer of one size attempt: the PNG encoding, or the highest JPEG quality that fits;
+// nothing when even the floor does not. The first quality is taken as is when it fits;
+// otherwise the range between floor and first quality is bisected a fixed number of times.
+std::optional<std::vector<std::uint8_t>> searchAttempt(Trials& trials, bool png,
+                                                       const std::stop_token& stop) {
+    if (const auto first = firstTry(trials, png))
+        return *first;
+    if (png)
+        return std::nullopt;
+    guessAhead(trials, qualityFloor, firstQuality, guessDepth);
+    auto best = trials.fits(qualityFloor);
+    if (!best)
         return std::nullopt;
     double low = qualityFloor;
     double high = firstQuality;
     for (int step = 0; step < bisectionSteps; ++step) {
         checkCancelled(stop);
         const double mid = (low + high) / 2;
-        auto bytes = encode(candidate, false, mid);
-        if (fits(bytes)) {
+        guessAhead(trials, low, high, std::min(guessDepth + 1, bisectionSteps - step));
+        if (auto bytes = trials.fits(mid)) {
             best = std::move(bytes);
             low = mid;
         } else {
             high = mid;
         }
+        trials.abandonOutside(low, high);
     }
-    return best;
+    return *best;
 }
 
+// The next smaller size of a flexible search: 80 % of each side, truncated, at least 1 px.
+// Nothing when it is below the smallest useful size or no longer shrinks.
+std::optional<std::pair<int, int>> nextSize(int w, int h) {
+    const int nw = std::max(1, w * 4 / 5);
+    const int nh = std::max(1, h * 4 / 5);
+    if (std::max(nw, nh) < smallestUsefulSide || (nw == w && nh == h))
+        return std::nullopt;
+    return std::pair{nw, nh};
+}
+
+// How many smaller sizes a flexible search draws and tries ahead of the current one.
+constexpr int attemptsAhead = 3;
+
+// A size attempt drawn and started ahead of need on a spare core, while the search is still
+// busy with the one before it. Given up when the search ends before reaching it.
+class AttemptAhead {
+public:
+    AttemptAhead(const codec::Image& base, std::pair<int, int> size, bool png, std::int64_t targetBytes)
+        : size_(size), pixels_(std::int64_t(size.first) * size.second) {
+        const auto [width, height] = size;
+        if (searchStrategy() == SearchStrategy::Sequential ||
+            !SpareCapacity::shared().tryClaim(pixels_))
+            return;
+        running_ = std::async(std::launch::async, [base, width, height, png, targetBytes,
+                                                   abandon = abandon_,
+                                                   pixels = pixels_]() -> std::unique_ptr<Trials> {
+            struct Release {
+                std::int64_t pixels;
+                ~Release() { SpareCapacity::shared().release(pixels); }
+            } release{pixels};
+            auto trials = std::make_unique<Trials>(
+                drawing([&] { return codec::resized(base, width, height); }), png, targetBytes,
+                abandon);
+            if (!abandon->load())
+                firstTry(*trials, png);
+            return trials;
+        });
+    }
+
+    ~AttemptAhead() {
+        if (!handedOver_)
+            abandon_->store(true);
+        if (running_.valid())
+            running_.wait();
+    }
+
+    AttemptAhead(const AttemptAhead&) = delete;
+    AttemptAhead& operator=(const AttemptAhead&) = delete;
+
+    std::pair<int, int> size() const { return size_; }
+
+    // The attempt's encodings, handed over to the search; nothing when it was never started
+    // or could not be finished ahead (the search then draws it itself).
+    std::unique_ptr<Trials> take() {
+        if (!running_.valid())
+            return nullptr;
+        try {
+            auto trials = running_.get();
+            handedOver_ = true;
+            return trials;
+        } catch (const Trials::Abandoned&) {
+            return nullptr;
+        }
+    }
+
+private:
+    // Shared with the task, so that it stays valid for as long as the task runs.
+    std::shared_ptr<std::atomic<bool>> abandon_ = std::make_shared<std::atomic<bool>>(false);
+    const std::pair<int, int> size_;
+    const std::int64_t pixels_;
+    std::future<std::unique_ptr<Trials>> running_;
+    bool handedOver_ = false;
+};
+
 } // namespace
+
+void setSearchStrategy(SearchStrategy strategy) { currentStrategy.store(strategy); }
+SearchStrategy searchStrategy() { return currentStrategy.load(); }
 
 FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& settings,
                            const CropPosition& crop, std::stop_token stop) {
@@ -132,6 +412,7 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
     checkCancelled(stop);
 
     const ValidatedSource source = validatedSource(url);
+    const FitInProgress inProgress;
     const std::int64_t pw = source.width;
     const std::int64_t ph = source.height;
     const std::int64_t longest = std::max(pw, ph);
@@ -182,21 +463,34 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
         exact ? drawing([&] { return codec::coverCrop(base, int(ew), int(eh), crop.x, crop.y); })
               : base;
 
+    // Flexible mode draws every smaller candidate afresh from `base`; the next few are drawn and
+    // tried ahead on spare cores while the current one is searched.
+    auto trials = std::make_unique<Trials>(candidate, png, settings.targetBytes, nullptr);
+    std::deque<AttemptAhead> ahead;
     for (int attempt = 0; attempt < maxSizeAttempts; ++attempt) {
         checkCancelled(stop);
-        std::optional<std::vector<std::uint8_t>> answer;
-        if (png) {
-            auto bytes = encode(candidate, true, 1.0);
-            if (std::int64_t(bytes.size()) <= settings.targetBytes)
-                answer = std::move(bytes);
-        } else {
-            answer = searchJpegQuality(candidate, settings.targetBytes, stop);
+        const int w = trials->candidate().width();
+        const int h = trials->candidate().height();
+        const std::optional<std::pair<int, int>> next = exact ? std::nullopt : nextSize(w, h);
+        if (next) {
+            // Sizes already queued ahead, then further ones up to the lookahead depth.
+            std::pair<int, int> last = ahead.empty() ? *next : ahead.back().size();
+            if (ahead.empty() && attempt + 1 < maxSizeAttempts)
+                ahead.emplace_back(base, last, png, settings.targetBytes);
+            while (!ahead.empty() && int(ahead.size()) < attemptsAhead &&
+                   attempt + 1 + int(ahead.size()) < maxSizeAttempts) {
+                const auto further = nextSize(ahead.back().size().first, ahead.back().size().second);
+                if (!further)
+                    break;
+                ahead.emplace_back(base, *further, png, settings.targetBytes);
+            }
         }
-        if (answer) {
+
+        if (auto answer = searchAttempt(*trials, png, stop)) {
             FitResult result;
             result.data = std::move(*answer);
-            result.width = candidate.width();
-            result.height = candidate.height();
+            result.width = w;
+            result.height = h;
             result.fileExtension = extension;
             result.originalBytes = source.fileSize;
             verify(result, settings);
@@ -204,14 +498,17 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
         }
         if (exact)
             fail(Kind::exactTargetUnreachable);
-
-        const std::int64_t w = candidate.width();
-        const std::int64_t h = candidate.height();
-        const std::int64_t nw = std::max<std::int64_t>(1, w * 4 / 5);
-        const std::int64_t nh = std::max<std::int64_t>(1, h * 4 / 5);
-        if (std::max(nw, nh) < smallestUsefulSide || (nw == w && nh == h))
+        if (!next)
             fail(Kind::targetUnreachable);
-        candidate = drawing([&] { return codec::resized(base, int(nw), int(nh)); });
+        std::unique_ptr<Trials> drawnAhead;
+        if (!ahead.empty()) {
+            drawnAhead = ahead.front().take();
+            ahead.pop_front();
+        }
+        trials = drawnAhead ? std::move(drawnAhead)
+                            : std::make_unique<Trials>(
+                                  drawing([&] { return codec::resized(base, next->first, next->second); }),
+                                  png, settings.targetBytes, nullptr);
     }
     fail(Kind::targetUnreachable);
 }

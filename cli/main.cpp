@@ -1,0 +1,279 @@
+// brimly-fit: fits each image given on the command line to one set of requirements and saves
+// the verified copies into a folder.
+//
+// Threads: the main thread parses, starts the workers and a signal-waiting thread, and joins
+// them. Workers take images in order from a shared counter, run the engine and export the
+// copy; whichever worker finishes an image prints every outcome that is now complete in input
+// order. SIGINT and SIGTERM are blocked in every thread and read only by the signal-waiting
+// thread, which requests stop on the run's stop source; no work happens in a signal handler.
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <fcntl.h>
+#include <mutex>
+#include <optional>
+#include <poll.h>
+#include <pthread.h>
+#include <stop_token>
+#include <string>
+#include <sys/signalfd.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include "image_fitter.h"
+#include "options.h"
+#include "report.h"
+
+namespace brimly::cli {
+namespace {
+
+void writeAll(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
+/// A one-line progress bar on a terminal's standard error; does nothing when disabled.
+class ProgressBar {
+  public:
+    ProgressBar(bool enabled, std::size_t total) : enabled_(enabled), total_(total) {}
+
+    void draw(std::size_t done, bool stopping) const {
+        if (!enabled_)
+            return;
+        constexpr std::size_t width = 30;
+        const std::size_t filled = total_ == 0 ? width : done * width / total_;
+        std::string line = "\r\033[K[";
+        line.append(filled, '#');
+        line.append(width - filled, '-');
+        line += "] " + std::to_string(done) + "/" + std::to_string(total_);
+        if (stopping)
+            line += " · stopping…";
+        writeAll(stderr, line);
+    }
+
+    void clear() const {
+        if (enabled_)
+            writeAll(stderr, "\r\033[K");
+    }
+
+  private:
+    bool enabled_;
+    std::size_t total_;
+};
+
+class Run {
+  public:
+    explicit Run(const Options& options)
+        : options_(options), outcomes_(options.inputs.size()),
+          progress_(isatty(STDERR_FILENO) == 1, options.inputs.size()) {}
+
+    std::stop_source& stopSource() { return stop_; }
+
+    /// Fits every input; returns when all have an outcome and were printed.
+    void execute() {
+        {
+            std::lock_guard lock(mutex_);
+            progress_.draw(0, false);
+        }
+        const std::size_t workers =
+            std::min<std::size_t>(std::size_t(options_.jobs), options_.inputs.size());
+        std::vector<std::thread> threads;
+        threads.reserve(workers);
+        for (std::size_t i = 0; i < workers; ++i)
+            threads.emplace_back([this] { work(); });
+        for (std::thread& thread : threads)
+            thread.join();
+        std::lock_guard lock(mutex_);
+        progress_.clear();
+    }
+
+    /// Redraws the bar to show that the run is stopping.
+    void noteStopping() {
+        std::lock_guard lock(mutex_);
+        progress_.draw(done_, true);
+    }
+
+    bool anyFailed() const { return failed_; }
+    bool anyCancelled() const { return cancelled_; }
+
+  private:
+    void work() {
+        for (;;) {
+            const std::size_t index = next_.fetch_add(1);
+            if (index >= options_.inputs.size())
+                return;
+            finish(index, fitOne(options_.inputs[index]));
+        }
+    }
+
+    Outcome fitOne(const std::filesystem::path& input) {
+        std::string source = input.string();
+        const std::stop_token token = stop_.get_token();
+        if (token.stop_requested())
+            return cancelledOutcome(std::move(source));
+        try {
+            FitResult result = ImageFitter::fit(input, options_.settings, options_.crop, token);
+            // A result that arrives after the stop request is dropped, never saved.
+            if (token.stop_requested())
+                return cancelledOutcome(std::move(source));
+            std::filesystem::path written =
+                ImageFitter::exportResult(result, input.filename().string(), options_.outputDir);
+            return savedOutcome(std::move(source), result, std::move(written), options_.settings);
+        } catch (const Cancelled&) {
+            return cancelledOutcome(std::move(source));
+        } catch (const FitError& error) {
+            return fitFailure(std::move(source), error);
+        } catch (const std::system_error& error) {
+            return ioFailure(std::move(source), error.code());
+        } catch (const std::exception& error) {
+            return internalFailure(std::move(source), error);
+        }
+    }
+
+    void finish(std::size_t index, Outcome outcome) {
+        std::lock_guard lock(mutex_);
+        outcomes_[index] = std::move(outcome);
+        ++done_;
+        bool printed = false;
+        while (printed_ < outcomes_.size() && outcomes_[printed_]) {
+            const Outcome& ready = *outcomes_[printed_];
+            if (!ready.ok) {
+                if (ready.error == "cancelled")
+                    cancelled_ = true;
+                else
+                    failed_ = true;
+            }
+            if (!printed)
+                progress_.clear();
+            printed = true;
+            writeAll(stdout, (options_.json ? jsonLine(ready) : textLine(ready)) + "\n");
+            outcomes_[printed_].reset();
+            ++printed_;
+        }
+        progress_.draw(done_, stop_.stop_requested());
+    }
+
+    const Options& options_;
+    std::stop_source stop_;
+    std::atomic<std::size_t> next_{0};
+
+    std::mutex mutex_; // guards everything below and all printing
+    std::vector<std::optional<Outcome>> outcomes_;
+    std::size_t printed_ = 0;
+    std::size_t done_ = 0;
+    bool failed_ = false;
+    bool cancelled_ = false;
+    ProgressBar progress_;
+};
+
+/// Waits for SIGINT and SIGTERM on its own thread and stops the run at the first of them.
+/// The signals must already be blocked in every thread; they are read from a signal file
+/// descriptor, and a pipe wakes the thread when the run is over.
+class SignalWatcher {
+  public:
+    SignalWatcher(const sigset_t& signals, Run& run) {
+        signalFd_ = signalfd(-1, &signals, SFD_CLOEXEC);
+        if (signalFd_ < 0 || pipe2(wake_, O_CLOEXEC) != 0)
+            return; // the run goes on, it just cannot be stopped early
+        thread_ = std::thread([this, &run] { watch(run); });
+    }
+
+    ~SignalWatcher() {
+        if (thread_.joinable()) {
+            const char byte = 0;
+            while (write(wake_[1], &byte, 1) < 0 && errno == EINTR)
+                ;
+            thread_.join();
+        }
+        for (int fd : {signalFd_, wake_[0], wake_[1]}) {
+            if (fd >= 0)
+                close(fd);
+        }
+    }
+
+    SignalWatcher(const SignalWatcher&) = delete;
+    SignalWatcher& operator=(const SignalWatcher&) = delete;
+
+    /// The signal that stopped the run, or 0.
+    int received() const { return received_; }
+
+  private:
+    void watch(Run& run) {
+        for (;;) {
+            pollfd fds[2] = {{signalFd_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
+            if (poll(fds, 2, -1) < 0) {
+                if (errno == EINTR)
+                    continue;
+                return;
+            }
+            if (fds[1].revents != 0)
+                return;
+            signalfd_siginfo info{};
+            if (read(signalFd_, &info, sizeof info) != ssize_t(sizeof info))
+                continue;
+            if (received_ == 0) {
+                received_ = int(info.ssi_signo);
+                run.stopSource().request_stop();
+                run.noteStopping();
+            }
+        }
+    }
+
+    int signalFd_ = -1;
+    int wake_[2] = {-1, -1};
+    std::atomic<int> received_{0};
+    std::thread thread_;
+};
+
+int runTool(int argc, char** argv) {
+    // Block the stop signals before any thread exists so that every thread inherits the mask.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    // A closed standard output must not kill the process in the middle of an export.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const ParseResult parsed = parseArguments(arguments);
+    switch (parsed.action) {
+    case ParseAction::help:
+        writeAll(stdout, helpText());
+        return 0;
+    case ParseAction::version:
+        writeAll(stdout, versionLine() + "\n");
+        return 0;
+    case ParseAction::usageError:
+        writeAll(stderr, "brimly-fit: " + parsed.message + "\n" + std::string(usageHint) + "\n");
+        return 2;
+    case ParseAction::invalidSettings:
+        writeAll(stderr, std::string(errorDescription(FitError::Kind::invalidSettings)) + "\n");
+        return 2;
+    case ParseAction::run:
+        break;
+    }
+
+    Run run(parsed.options);
+    int signal = 0;
+    {
+        SignalWatcher watcher(signals, run);
+        run.execute();
+        signal = watcher.received();
+    }
+    if (run.anyCancelled() && signal != 0)
+        return 128 + signal;
+    return run.anyFailed() || run.anyCancelled() ? 1 : 0;
+}
+
+} // namespace
+} // namespace brimly::cli
+
+int main(int argc, char** argv) {
+    return brimly::cli::runTool(argc, argv);
+}

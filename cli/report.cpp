@@ -1,0 +1,90 @@
+#include "report.h"
+
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
+#include "byte_count.h"
+
+namespace brimly::cli {
+
+std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
+                         std::int64_t limitBytes) {
+    std::string upper(extension);
+    for (char& c : upper)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return "Verified · " + std::to_string(width) + " × " + std::to_string(height) + " · " + upper +
+           " · ≤ " + formatByteCount(limitBytes);
+}
+
+Outcome savedOutcome(std::string source, const FitResult& result, std::filesystem::path output,
+                     const FitSettings& settings) {
+    Outcome outcome;
+    outcome.source = std::move(source);
+    outcome.ok = true;
+    outcome.output = std::move(output);
+    outcome.width = result.width;
+    outcome.height = result.height;
+    outcome.extension = result.fileExtension;
+    outcome.bytes = static_cast<std::int64_t>(result.data.size());
+    outcome.originalBytes = result.originalBytes;
+    outcome.message =
+        verifiedText(result.width, result.height, result.fileExtension, settings.targetBytes);
+    return outcome;
+}
+
+Outcome fitFailure(std::string source, const FitError& error) {
+    Outcome outcome;
+    outcome.source = std::move(source);
+    outcome.error = caseName(error.kind());
+    outcome.message = error.errorDescription();
+    return outcome;
+}
+
+Outcome ioFailure(std::string source, std::error_code code) {
+    Outcome outcome;
+    outcome.source = std::move(source);
+    outcome.error = "io";
+    outcome.message = code.message();
+    return outcome;
+}
+
+Outcome internalFailure(std::string source, const std::exception& error) {
+    Outcome outcome;
+    outcome.source = std::move(source);
+    outcome.error = "internal";
+    outcome.message = error.what();
+    return outcome;
+}
+
+Outcome cancelledOutcome(std::string source) {
+    Outcome outcome;
+    outcome.source = std::move(source);
+    outcome.error = "cancelled";
+    outcome.message = cancelledMessage;
+    return outcome;
+}
+
+std::string textLine(const Outcome& outcome) {
+    std::string line = outcome.source + ": " + outcome.message;
+    if (outcome.ok)
+        line += " → " + outcome.output.string();
+    return line;
+}
+
+std::string jsonLine(const Outcome& outcome) {
+    nlohmann::ordered_json object;
+    object["source"] = outcome.source;
+    object["ok"] = outcome.ok;
+    object["output"] = outcome.ok ? nlohmann::ordered_json(outcome.output.string()) : nullptr;
+    object["width"] = outcome.width;
+    object["height"] = outcome.height;
+    object["extension"] = outcome.ok ? nlohmann::ordered_json(outcome.extension) : nullptr;
+    object["bytes"] = outcome.bytes;
+    object["originalBytes"] = outcome.originalBytes;
+    object["error"] = outcome.ok ? nullptr : nlohmann::ordered_json(outcome.error);
+    object["message"] = outcome.message;
+    return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+} // namespace brimly::cli

@@ -1,0 +1,58 @@
+// The outcome of one image of a brimly-fit run and its two printed forms: a line of text and
+// a line of JSON. Plain functions of their arguments; safe on any thread.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "fit_types.h"
+
+namespace brimly::cli {
+
+/// What happened to one image.
+struct Outcome {
+    std::string source; ///< the path as given
+    bool ok = false;
+    std::filesystem::path output; ///< the file written; empty unless ok
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::string extension; ///< "jpg" or "png"; empty unless ok
+    std::int64_t bytes = 0;
+    std::int64_t originalBytes = 0;
+    std::string error;   ///< FitError case name, "cancelled", "io" or "internal"; empty when ok
+    std::string message; ///< the verified text, or the error's message
+};
+
+/// "Verified · 1600 × 1067 · JPG · ≤ 500 KB".
+std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
+                         std::int64_t limitBytes);
+
+/// A copy that was fitted to `settings` and written to `output`.
+Outcome savedOutcome(std::string source, const FitResult& result, std::filesystem::path output,
+                     const FitSettings& settings);
+/// The engine refused the image.
+Outcome fitFailure(std::string source, const FitError& error);
+/// A file-system failure, described by the system's own text for `code`.
+Outcome ioFailure(std::string source, std::error_code code);
+/// An unexpected exception, described by its what().
+Outcome internalFailure(std::string source, const std::exception& error);
+/// The run was stopped before the image was finished.
+Outcome cancelledOutcome(std::string source);
+
+/// The message of a cancelled image.
+inline constexpr std::string_view cancelledMessage = "Cancelled";
+
+/// "<source>: <message>", plus " → <output>" when saved. No newline.
+std::string textLine(const Outcome& outcome);
+
+/// One JSON object on one line with the keys source, ok, output, width, height, extension,
+/// bytes, originalBytes, error and message; output, extension and error are null when they do
+/// not apply, the numbers 0. Bytes that are not UTF-8 (possible in Linux file
+/// names) become U+FFFD. No newline.
+std::string jsonLine(const Outcome& outcome);
+
+} // namespace brimly::cli

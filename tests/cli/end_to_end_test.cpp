@@ -1,0 +1,388 @@
+// Runs the built brimly-fit binary on drawn photos and checks its output, exit status and the
+// files it leaves behind.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "fit_types.h"
+#include "fixtures.h"
+
+namespace brimly {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Finished {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+
+    std::vector<std::string> lines() const {
+        std::vector<std::string> result;
+        std::istringstream stream(out);
+        for (std::string line; std::getline(stream, line);)
+            result.push_back(line);
+        return result;
+    }
+    std::vector<nlohmann::json> objects() const {
+        std::vector<nlohmann::json> result;
+        for (const std::string& line : lines())
+            result.push_back(nlohmann::json::parse(line));
+        return result;
+    }
+};
+
+/// brimly-fit running as a child process with its standard output and error captured.
+class Process {
+  public:
+    explicit Process(const std::vector<std::string>& arguments) {
+        int out[2], err[2];
+        if (pipe(out) != 0 || pipe(err) != 0)
+            throw std::runtime_error("pipe failed");
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            dup2(err[1], STDERR_FILENO);
+            close(out[0]), close(out[1]), close(err[0]), close(err[1]);
+            // The harness may have started us with these ignored; the tool must see them.
+            signal(SIGINT, SIG_DFL);
+            signal(SIGTERM, SIG_DFL);
+            std::vector<char*> argv{const_cast<char*>(BRIMLY_FIT_BINARY)};
+            for (const std::string& a : arguments)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(BRIMLY_FIT_BINARY, argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        close(err[1]);
+        outFd_ = out[0];
+        errFd_ = err[0];
+    }
+
+    ~Process() {
+        if (pid_ > 0 && !reaped_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (outFd_ >= 0)
+            close(outFd_);
+        if (errFd_ >= 0)
+            close(errFd_);
+    }
+
+    /// Blocks until a whole line arrived on standard output (or it closed); returns it.
+    std::string readLine() {
+        while (out_.find('\n', consumed_) == std::string::npos && pump())
+            ;
+        const auto end = out_.find('\n', consumed_);
+        std::string line =
+            out_.substr(consumed_, end == std::string::npos ? std::string::npos : end - consumed_);
+        consumed_ = end == std::string::npos ? out_.size() : end + 1;
+        return line;
+    }
+
+    void sendSignal(int signal) { kill(pid_, signal); }
+
+    /// Reads both streams to their end and waits for the exit. The output is all of it, lines
+    /// already read included.
+    Finished finish() {
+        while (pump())
+            ;
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        reaped_ = true;
+        Finished finished;
+        finished.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        finished.out = out_;
+        finished.err = err_;
+        return finished;
+    }
+
+  private:
+    // Reads what is available from either stream; false once both are closed.
+    bool pump() {
+        pollfd fds[2] = {{outFd_, POLLIN, 0}, {errFd_, POLLIN, 0}};
+        if (outFd_ < 0 && errFd_ < 0)
+            return false;
+        if (poll(fds, 2, -1) < 0)
+            return errno == EINTR;
+        int* streams[2] = {&outFd_, &errFd_};
+        std::string* buffers[2] = {&out_, &err_};
+        for (int i = 0; i < 2; ++i) {
+            if (*streams[i] < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            char chunk[4096];
+            const ssize_t n = read(*streams[i], chunk, sizeof chunk);
+            if (n > 0) {
+                buffers[i]->append(chunk, std::size_t(n));
+            } else {
+                close(*streams[i]);
+                *streams[i] = -1;
+            }
+        }
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    bool reaped_ = false;
+    int outFd_ = -1;
+    int errFd_ = -1;
+    std::string out_;
+    std::string err_;
+    std::size_t consumed_ = 0;
+};
+
+Finished runTool(const std::vector<std::string>& arguments) {
+    return Process(arguments).finish();
+}
+
+std::set<std::string> filesIn(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+std::string invalidSettingsLine() {
+    return std::string(errorDescription(FitError::Kind::invalidSettings)) + "\n";
+}
+
+class EndToEnd : public ::testing::Test {
+  protected:
+    test::TempDir dir;
+    fs::path in = dir / "in";
+    fs::path out = dir / "out";
+
+    void SetUp() override {
+        fs::create_directory(in);
+        fs::create_directory(out);
+    }
+    std::string src(const std::string& name) const { return (in / name).string(); }
+    std::string dst(const std::string& name) const { return (out / name).string(); }
+};
+
+TEST_F(EndToEnd, FitsRealPhotosToTheLimitInInputOrder) {
+    test::writePhoto(in / "beach.jpg", 3000, 2000);
+    test::writePhoto(in / "logo.png", 1200, 800, {.alpha = true, .transparentHalf = true});
+    test::writePhoto(in / "scan.tif", 1800, 2400, {.seed = 3});
+
+    const Finished run = runTool({"--limit", "300KB", "-j", "3", "-o", out.string(),
+                                  src("beach.jpg"), src("logo.png"), src("scan.tif")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, ""); // no progress bar when standard error is not a terminal
+    const auto lines = run.lines();
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+
+    const struct {
+        std::string source, written, extension, loader;
+    } expected[] = {
+        {"beach.jpg", "beach-brimly.jpg", "JPG", "VipsForeignLoadJpegBuffer"},
+        {"logo.png", "logo-brimly.png", "PNG", "VipsForeignLoadPngBuffer"},
+        {"scan.tif", "scan-brimly.jpg", "JPG", "VipsForeignLoadJpegBuffer"},
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto bytes = test::readFile(out / expected[i].written);
+        ASSERT_FALSE(bytes.empty()) << expected[i].written;
+        EXPECT_LE(bytes.size(), 300'000u);
+        const test::Decoded decoded = test::decode(bytes);
+        EXPECT_EQ(decoded.loader, expected[i].loader);
+        EXPECT_LE(std::max(decoded.width, decoded.height), 2560);
+        EXPECT_EQ(lines[i], src(expected[i].source) + ": Verified · " +
+                                std::to_string(decoded.width) + " × " +
+                                std::to_string(decoded.height) + " · " + expected[i].extension +
+                                " · ≤ 300 KB → " + dst(expected[i].written));
+    }
+    EXPECT_EQ(filesIn(out),
+              (std::set<std::string>{"beach-brimly.jpg", "logo-brimly.png", "scan-brimly.jpg"}));
+
+    // Exact mode: a second run into the same folder never overwrites, it numbers the names.
+    const Finished exact = runTool({"--exact", "600x600", "--crop", "0,0", "--format", "png",
+                                    "--limit", "2 MB", "-o", out.string(), src("beach.jpg")});
+    EXPECT_EQ(exact.exitCode, 0) << exact.err;
+    EXPECT_EQ(exact.out, src("beach.jpg") + ": Verified · 600 × 600 · PNG · ≤ 2 MB → " +
+                             dst("beach-brimly.png") + "\n");
+    const Finished again = runTool({"--exact", "600x600", "--format", "png", "--limit", "2MB", "-o",
+                                    out.string(), src("beach.jpg")});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(again.out, src("beach.jpg") + ": Verified · 600 × 600 · PNG · ≤ 2 MB → " +
+                             dst("beach-brimly-2.png") + "\n");
+    EXPECT_EQ(test::decode(test::readFile(out / "beach-brimly-2.png")).width, 600);
+}
+
+TEST_F(EndToEnd, FailedImagesAreReportedAndTheRestStillSaved) {
+    test::writeFile(in / "notes.jpg", std::string("these are not pixels"));
+    test::writePhoto(in / "good.jpg", 800, 600);
+    const Finished run =
+        runTool({"-o", out.string(), src("notes.jpg"), src("missing.jpg"), src("good.jpg")});
+    EXPECT_EQ(run.exitCode, 1);
+    const auto lines = run.lines();
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    const std::string unreadable(errorDescription(FitError::Kind::unreadable));
+    EXPECT_EQ(lines[0], src("notes.jpg") + ": " + unreadable);
+    EXPECT_EQ(lines[1], src("missing.jpg") + ": " + unreadable);
+    EXPECT_EQ(lines[2], src("good.jpg") + ": Verified · 800 × 600 · JPG · ≤ 1 MB → " +
+                            dst("good-brimly.jpg"));
+    EXPECT_EQ(filesIn(out), std::set<std::string>{"good-brimly.jpg"});
+}
+
+TEST_F(EndToEnd, AFolderThatRefusesFilesGivesTheSystemsDescription) {
+    // Root ignores permission bits; sysfs refuses new files even to root.
+    fs::path folder = out;
+    if (geteuid() == 0)
+        folder = "/sys/kernel";
+    else
+        fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec);
+    if (!fs::is_directory(folder))
+        GTEST_SKIP() << "no folder that refuses files";
+    test::writePhoto(in / "a.jpg", 400, 300);
+
+    const Finished run = runTool({"--json", "-o", folder.string(), src("a.jpg")});
+    EXPECT_EQ(run.exitCode, 1);
+    const auto objects = run.objects();
+    ASSERT_EQ(objects.size(), 1u) << run.out;
+    EXPECT_EQ(objects[0]["ok"], false);
+    EXPECT_EQ(objects[0]["error"], "io");
+    EXPECT_EQ(objects[0]["message"], std::make_error_code(std::errc::permission_denied).message());
+}
+
+TEST_F(EndToEnd, JsonReportsEveryImageInInputOrder) {
+    std::vector<std::string> arguments = {"--json",  "-j", "4",         "--exact",
+                                          "400x300", "-o", out.string()};
+    std::vector<std::string> names;
+    for (int i = 0; i < 8; ++i) {
+        // Every third image is too small for the frame.
+        const std::string name = "p" + std::to_string(i) + ".jpg";
+        test::writePhoto(in / name, i % 3 == 1 ? 200 : 900 + 50 * i, i % 3 == 1 ? 150 : 700,
+                         {.seed = unsigned(i)});
+        names.push_back(name);
+        arguments.push_back(src(name));
+    }
+    const Finished run = runTool(arguments);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    const auto objects = run.objects();
+    ASSERT_EQ(objects.size(), names.size()) << run.out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto& o = objects[i];
+        EXPECT_EQ(o.size(), 10u);
+        EXPECT_EQ(o["source"], src(names[i]));
+        if (i % 3 == 1) {
+            EXPECT_EQ(o["ok"], false);
+            EXPECT_TRUE(o["output"].is_null());
+            EXPECT_EQ(o["error"], "sourceTooSmall");
+            EXPECT_EQ(o["message"], errorDescription(FitError::Kind::sourceTooSmall));
+            EXPECT_EQ(o["bytes"], 0);
+        } else {
+            if (o["ok"] != true) {
+                ADD_FAILURE() << o.dump();
+                continue;
+            }
+            EXPECT_TRUE(o["error"].is_null());
+            EXPECT_EQ(o["width"], 400);
+            EXPECT_EQ(o["height"], 300);
+            EXPECT_EQ(o["extension"], "jpg");
+            EXPECT_EQ(o["message"], "Verified · 400 × 300 · JPG · ≤ 1 MB");
+            const fs::path written = o["output"].get<std::string>();
+            EXPECT_EQ(written, out / ("p" + std::to_string(i) + "-brimly.jpg"));
+            EXPECT_EQ(o["bytes"], fs::file_size(written));
+            EXPECT_EQ(o["originalBytes"], fs::file_size(in / names[i]));
+        }
+    }
+}
+
+TEST_F(EndToEnd, BadOptionsAndRequirementsExitTwoWithoutWork) {
+    test::writePhoto(in / "a.jpg", 300, 200);
+    const std::string file = src("a.jpg");
+    const std::string hint = "Try 'brimly-fit --help' for more information.\n";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--limit", "lots", "-o", out.string(), file},
+         "brimly-fit: invalid size 'lots' for --limit (use e.g. 500, 500KB or 1.5MB)\n" + hint},
+        {{"--shiny", "-o", out.string(), file}, "brimly-fit: unknown option '--shiny'\n" + hint},
+        {{file}, "brimly-fit: an output folder is required (-o DIR)\n" + hint},
+        {{"-o", dst("nowhere"), file},
+         "brimly-fit: output folder '" + dst("nowhere") + "' does not exist\n" + hint},
+        {{"--limit", "5", "-o", out.string(), file}, invalidSettingsLine()},
+        {{"--limit", "25001", "-o", out.string(), file}, invalidSettingsLine()},
+        {{"--max-edge", "32", "-o", out.string(), file}, invalidSettingsLine()},
+        {{"--exact", "5000x100", "-o", out.string(), file}, invalidSettingsLine()},
+        {{"--exact", "100x100", "--crop", "2,0", "-o", out.string(), file}, invalidSettingsLine()},
+    };
+    for (const auto& [arguments, err] : cases) {
+        const Finished run = runTool(arguments);
+        EXPECT_EQ(run.exitCode, 2) << ::testing::PrintToString(arguments);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, err);
+    }
+    EXPECT_TRUE(filesIn(out).empty());
+
+    const Finished version = runTool({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("brimly-fit ") + BRIMLY_EXPECTED_VERSION + "\n");
+    const Finished help = runTool({"-h"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out.rfind("Usage: brimly-fit [options] -o DIR FILE...\n", 0), 0u);
+}
+
+TEST_F(EndToEnd, InterruptStopsCleanlyAndLeavesOnlyFinishedCopies) {
+    // A batch large enough that the signal always arrives with most images still to do.
+    test::writePhoto(in / "seed.jpg", 2400, 1600);
+    std::vector<std::string> sources;
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "img" + std::to_string(i) + ".jpg";
+        fs::copy_file(in / "seed.jpg", in / name);
+        sources.push_back(src(name));
+    }
+
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const fs::path folder = out / std::to_string(signal);
+        fs::create_directory(folder);
+        std::vector<std::string> arguments = {"--json", "-j",           "2", "--limit", "40KB",
+                                              "-o",     folder.string()};
+        arguments.insert(arguments.end(), sources.begin(), sources.end());
+
+        Process process(arguments);
+        const std::string first = process.readLine();
+        ASSERT_FALSE(first.empty());
+        process.sendSignal(signal);
+        const Finished run = process.finish();
+        EXPECT_EQ(run.exitCode, 128 + signal) << run.err;
+
+        const auto objects = run.objects(); // the whole output, first line included
+        ASSERT_EQ(objects.size(), sources.size());
+        std::set<std::string> saved;
+        std::size_t cancelled = 0;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const auto& o = objects[i];
+            EXPECT_EQ(o["source"], sources[i]);
+            if (o["ok"] == true) {
+                saved.insert(fs::path(o["output"].get<std::string>()).filename().string());
+            } else {
+                EXPECT_EQ(o["error"], "cancelled") << o.dump();
+                EXPECT_EQ(o["message"], "Cancelled");
+                ++cancelled;
+            }
+        }
+        EXPECT_GE(cancelled, sources.size() - 4);
+        // Only the reported copies exist, each complete and within the limit: no temporary
+        // or partial file is left in the folder.
+        EXPECT_EQ(filesIn(folder), saved);
+        for (const std::string& name : saved) {
+            const auto bytes = test::readFile(folder / name);
+            EXPECT_LE(bytes.size(), 40'000u);
+            EXPECT_EQ(test::decode(bytes).loader, "VipsForeignLoadJpegBuffer");
+        }
+    }
+}
+
+} // namespace
+} // namespace brimly

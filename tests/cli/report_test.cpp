@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "report.h"
+
+namespace brimly::cli {
+namespace {
+
+FitResult result(std::int64_t width, std::int64_t height, std::string extension, std::size_t bytes,
+                 std::int64_t originalBytes) {
+    FitResult r;
+    r.width = width;
+    r.height = height;
+    r.fileExtension = std::move(extension);
+    r.data.assign(bytes, 0);
+    r.originalBytes = originalBytes;
+    return r;
+}
+
+TEST(Report, VerifiedText) {
+    EXPECT_EQ(verifiedText(1600, 1067, "jpg", 500'000), "Verified · 1600 × 1067 · JPG · ≤ 500 KB");
+    EXPECT_EQ(verifiedText(1080, 1080, "png", 2'000'000), "Verified · 1080 × 1080 · PNG · ≤ 2 MB");
+    EXPECT_EQ(verifiedText(1600, 900, "jpg", 1'500'000), "Verified · 1600 × 900 · JPG · ≤ 1.5 MB");
+    EXPECT_EQ(verifiedText(64, 64, "png", 10'001), "Verified · 64 × 64 · PNG · ≤ 10 KB");
+}
+
+TEST(Report, TextLines) {
+    const FitSettings settings(500'000, 2560, OutputFormat::Auto, 0, 0);
+    EXPECT_EQ(textLine(savedOutcome("in/beach.jpg", result(1600, 1067, "jpg", 480'000, 4'000'000),
+                                    "out/beach-brimly.jpg", settings)),
+              "in/beach.jpg: Verified · 1600 × 1067 · JPG · ≤ 500 KB → out/beach-brimly.jpg");
+    EXPECT_EQ(
+        textLine(fitFailure("anim.gif", FitError(FitError::Kind::multipleFrames))),
+        "anim.gif: Animated and multi-page images aren’t supported. Export a single frame first.");
+    EXPECT_EQ(textLine(ioFailure("a.jpg", std::make_error_code(std::errc::permission_denied))),
+              "a.jpg: Permission denied");
+    EXPECT_EQ(textLine(cancelledOutcome("a.jpg")), "a.jpg: Cancelled");
+}
+
+TEST(Report, JsonObjectsHaveExactlyTheKeysInOrder) {
+    const std::vector<std::string> keys = {"source", "ok",        "output", "width",
+                                           "height", "extension", "bytes",  "originalBytes",
+                                           "error",  "message"};
+    const auto parse = [&](const Outcome& outcome) {
+        const std::string line = jsonLine(outcome);
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        const auto object = nlohmann::ordered_json::parse(line);
+        std::vector<std::string> seen;
+        for (const auto& item : object.items())
+            seen.push_back(item.key());
+        EXPECT_EQ(seen, keys);
+        return object;
+    };
+
+    const FitSettings settings(2'000'000, 0, OutputFormat::Png, 1080, 1080);
+    const auto saved =
+        parse(savedOutcome("shots/a.png", result(1080, 1080, "png", 1'234'567, 9'000'000),
+                           "out/a-brimly.png", settings));
+    EXPECT_EQ(saved["source"], "shots/a.png");
+    EXPECT_EQ(saved["ok"], true);
+    EXPECT_EQ(saved["output"], "out/a-brimly.png");
+    EXPECT_EQ(saved["width"], 1080);
+    EXPECT_EQ(saved["height"], 1080);
+    EXPECT_EQ(saved["extension"], "png");
+    EXPECT_EQ(saved["bytes"], 1'234'567);
+    EXPECT_EQ(saved["originalBytes"], 9'000'000);
+    EXPECT_TRUE(saved["error"].is_null());
+    EXPECT_EQ(saved["message"], "Verified · 1080 × 1080 · PNG · ≤ 2 MB");
+
+    const struct {
+        Outcome outcome;
+        const char* error;
+        std::string message;
+    } failures[] = {
+        {fitFailure("small.jpg", FitError(FitError::Kind::sourceTooSmall)), "sourceTooSmall",
+         std::string(errorDescription(FitError::Kind::sourceTooSmall))},
+        {ioFailure("a.jpg", std::make_error_code(std::errc::no_space_on_device)), "io",
+         "No space left on device"},
+        {cancelledOutcome("b.jpg"), "cancelled", "Cancelled"},
+    };
+    for (const auto& f : failures) {
+        const auto object = parse(f.outcome);
+        EXPECT_EQ(object["ok"], false);
+        EXPECT_TRUE(object["output"].is_null());
+        EXPECT_TRUE(object["extension"].is_null());
+        for (const char* number : {"width", "height", "bytes", "originalBytes"}) {
+            EXPECT_TRUE(object[number].is_number_integer()) << number;
+            EXPECT_EQ(object[number], 0) << number;
+        }
+        EXPECT_EQ(object["error"], f.error);
+        EXPECT_EQ(object["message"], f.message);
+    }
+}
+
+TEST(Report, JsonSurvivesFileNamesThatAreNotUtf8) {
+    // Linux file names are bytes; a Latin-1 "é" must not abort the whole report.
+    const auto object = nlohmann::json::parse(jsonLine(cancelledOutcome("caf\xe9\".jpg")));
+    EXPECT_EQ(object["source"], "caf\xEF\xBF\xBD\".jpg");
+}
+
+} // namespace
+} // namespace brimly::cli

@@ -1,0 +1,77 @@
+// Byte-level test files made by hand: PNG headers without pixel data, animated PNGs,
+// documents that are not images, and small readers for facts the tests check in encoded bytes.
+// Nothing here uses the imaging library, so these files test the engine's own parsing.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brimly::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// CRC-32 as used by PNG chunks.
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size);
+
+/// One PNG chunk: length, type, data and CRC.
+Bytes pngChunk(std::string_view type, const Bytes& data);
+
+/// A PNG that declares `width` × `height` (8-bit grey) but holds only a few bytes of
+/// compressed pixel data: its header reads fine, decoding it fails.
+Bytes headerOnlyPng(std::uint32_t width, std::uint32_t height);
+
+/// `png` with an animation control chunk (acTL, `frames` frames) inserted after IHDR and
+/// nothing else changed.
+Bytes withAnimationControl(const Bytes& png, std::uint32_t frames);
+
+/// A real two-frame animated PNG built from a still PNG: both frames show the same pixels.
+Bytes twoFrameApng(const Bytes& png);
+
+/// `jpeg` with the size in its frame header (SOF) replaced; the scan data stays as it was.
+Bytes withJpegSize(const Bytes& jpeg, std::uint16_t width, std::uint16_t height);
+
+/// `tiff` (one page, little- or big-endian) with the ImageWidth and ImageLength of its first
+/// directory replaced.
+Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height);
+
+/// A GIF whose logical screen is `width` × `height` holding one 1 × 1 frame.
+Bytes gifWithScreen(std::uint16_t width, std::uint16_t height);
+
+/// A one-page PDF document.
+std::string minimalPdf();
+
+/// A small SVG drawing.
+std::string minimalSvg();
+
+/// A 4 × 4 binary PPM.
+Bytes smallPpm();
+
+/// Facts from a PNG's IHDR.
+struct PngHeader {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    int bitDepth = 0;
+    int colourType = 0; ///< 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA
+};
+std::optional<PngHeader> readPngHeader(const Bytes& bytes);
+
+/// Names of all chunks of a PNG, in file order.
+std::vector<std::string> pngChunkTypes(const Bytes& bytes);
+
+/// The libjpeg quality factor (1…100) whose standard luminance table the JPEG carries, or
+/// nothing when the bytes hold no such table.
+std::optional<int> jpegQualityOf(const Bytes& bytes);
+
+/// Markers of all JPEG segments before the first scan (0xE0 for APP0, 0xE1 for APP1 …).
+std::vector<int> jpegSegmentMarkers(const Bytes& bytes);
+
+/// True when `needle` occurs anywhere in `bytes`.
+bool containsText(const Bytes& bytes, std::string_view needle);
+
+/// True when `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+bool isValidUtf8(std::string_view text);
+
+} // namespace brimly::test

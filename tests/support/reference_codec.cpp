@@ -1,0 +1,158 @@
+#include "reference_codec.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include <vips/vips8>
+
+namespace brimly::test {
+
+namespace {
+
+using vips::VImage;
+
+void ensureVips() {
+    static const bool ready = [] {
+        if (VIPS_INIT("brimly-tests"))
+            throw std::runtime_error("cannot start libvips");
+        return true;
+    }();
+    (void)ready;
+}
+
+std::vector<double> colour(const Rgb& c) {
+    return {double(c[0]), double(c[1]), double(c[2])};
+}
+
+VImage asSrgb(VImage image) {
+    return image.cast(VIPS_FORMAT_UCHAR)
+        .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+}
+
+void save(VImage image, const std::filesystem::path& path, int orientation) {
+    image = image.copy();
+    if (orientation != 1)
+        image.set("orientation", orientation);
+    auto ext = path.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    const auto file = path.string();
+    if (ext == ".jpg" || ext == ".jpeg")
+        image.jpegsave(file.c_str(),
+                       VImage::option()->set("Q", 95)->set("strip", orientation == 1));
+    else if (ext == ".png")
+        image.pngsave(file.c_str(), VImage::option()->set("compression", 6));
+    else if (ext == ".tif" || ext == ".tiff")
+        image.tiffsave(file.c_str(),
+                       VImage::option()->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_DEFLATE));
+    else
+        throw std::runtime_error("no writer for " + ext);
+}
+
+} // namespace
+
+void writeStripes(const std::filesystem::path& path, int width, int height,
+                  const std::vector<Rgb>& colours, bool horizontal) {
+    ensureVips();
+    const int n = int(colours.size());
+    VImage xy = VImage::xyz(width, height);
+    VImage index = horizontal ? (xy[1] * n / height) : (xy[0] * n / width);
+    VImage image =
+        VImage::black(width, height, VImage::option()->set("bands", 3)) + colour(colours.back());
+    for (int i = n - 2; i >= 0; --i)
+        image = (index < i + 1).ifthenelse(colour(colours[std::size_t(i)]), image);
+    save(asSrgb(image), path, 1);
+}
+
+void writeQuadrants(const std::filesystem::path& path, int width, int height,
+                    const std::array<Rgb, 4>& colours, int orientation) {
+    ensureVips();
+    VImage xy = VImage::xyz(width, height);
+    VImage left = xy[0] < width / 2;
+    VImage top = xy[1] < height / 2;
+    VImage image =
+        VImage::black(width, height, VImage::option()->set("bands", 3)) + colour(colours[3]);
+    image = (top & left).ifthenelse(colour(colours[0]), image);
+    image = (top & (left == 0)).ifthenelse(colour(colours[1]), image);
+    image = ((top == 0) & left).ifthenelse(colour(colours[2]), image);
+    save(asSrgb(image), path, orientation);
+}
+
+void writeNoiseRgba(const std::filesystem::path& path, int width, int height, unsigned seed) {
+    ensureVips();
+    auto noise = [&](double mean, double sigma, int offset) {
+        return VImage::gaussnoise(width, height,
+                                  VImage::option()
+                                      ->set("mean", mean)
+                                      ->set("sigma", sigma)
+                                      ->set("seed", int(seed) + offset));
+    };
+    VImage image = noise(128, 70, 0)
+                       .bandjoin(noise(128, 70, 10))
+                       .bandjoin(noise(128, 70, 20))
+                       .bandjoin(noise(200, 30, 30));
+    image = image.cast(VIPS_FORMAT_UCHAR);
+    // Alpha below 255 everywhere, so the image uses its transparency.
+    VImage alpha = image[3];
+    alpha = (alpha > 250).ifthenelse(250, alpha).cast(VIPS_FORMAT_UCHAR);
+    image = asSrgb(image.extract_band(0, VImage::option()->set("n", 3)).bandjoin(alpha));
+    save(image, path, 1);
+}
+
+void writeSolidRgba(const std::filesystem::path& path, int width, int height, const Rgb& rgb,
+                    std::uint8_t alpha) {
+    ensureVips();
+    VImage image =
+        VImage::black(width, height, VImage::option()->set("bands", 4)) +
+        std::vector<double>{double(rgb[0]), double(rgb[1]), double(rgb[2]), double(alpha)};
+    asSrgb(image).pngsave(path.string().c_str());
+}
+
+void writeSolidInProfile(const std::filesystem::path& path, int width, int height, const Rgb& srgb,
+                         const char* profile) {
+    ensureVips();
+    VImage image =
+        asSrgb(VImage::black(width, height, VImage::option()->set("bands", 3)) + colour(srgb));
+    image = image.icc_transform(
+        profile, VImage::option()->set("input_profile", "srgb")->set("embedded", false));
+    const auto file = path.string();
+    const auto ext = path.extension().string();
+    if (ext == ".jpg")
+        image.jpegsave(file.c_str(), VImage::option()->set("Q", 95));
+    else if (ext == ".png")
+        image.pngsave(file.c_str());
+    else
+        image.tiffsave(file.c_str());
+}
+
+void writeBlankPng(const std::filesystem::path& path, int width, int height) {
+    ensureVips();
+    VImage image = VImage::black(width, height).cast(VIPS_FORMAT_UCHAR);
+    image.pngsave(path.string().c_str(),
+                  VImage::option()->set("bitdepth", 1)->set("compression", 9));
+}
+
+std::vector<std::uint8_t> referenceJpeg(const std::filesystem::path& source, int quality) {
+    ensureVips();
+    VImage image = VImage::new_from_file(source.string().c_str());
+    if (image.has_alpha())
+        image =
+            image.flatten(VImage::option()->set("background", std::vector<double>{255, 255, 255}));
+    image = asSrgb(image);
+    void* buffer = nullptr;
+    std::size_t size = 0;
+    image.write_to_buffer(".jpg", &buffer, &size,
+                          VImage::option()
+                              ->set("Q", quality)
+                              ->set("optimize_coding", true)
+                              ->set("interlace", true)
+                              ->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON)
+                              ->set("strip", true));
+    std::vector<std::uint8_t> bytes(static_cast<std::uint8_t*>(buffer),
+                                    static_cast<std::uint8_t*>(buffer) + size);
+    g_free(buffer);
+    return bytes;
+}
+
+} // namespace brimly::test

@@ -1,0 +1,46 @@
+// Drawn fixtures with simple, checkable content, and a reference JPEG encoder that uses the
+// imaging library directly with the engine's published encoder settings. The tests use the
+// reference to predict the sizes the engine's search sees; they never call engine code here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace brimly::test {
+
+using Rgb = std::array<std::uint8_t, 3>;
+
+/// Equal-width vertical stripes (or equal-height horizontal bands when `horizontal`), one per
+/// colour, from left to right (top to bottom). Saved by extension: jpg, png or tif.
+void writeStripes(const std::filesystem::path& path, int width, int height,
+                  const std::vector<Rgb>& colours, bool horizontal = false);
+
+/// Four solid quadrants — top-left, top-right, bottom-left, bottom-right — in stored pixel
+/// order, with EXIF orientation `orientation` written (JPEG and TIFF).
+void writeQuadrants(const std::filesystem::path& path, int width, int height,
+                    const std::array<Rgb, 4>& colours, int orientation = 1);
+
+/// Random colour and alpha (every pixel partly transparent) that compresses badly: a PNG of
+/// it stays close to 4 bytes per pixel even after moderate downscaling.
+void writeNoiseRgba(const std::filesystem::path& path, int width, int height, unsigned seed = 1);
+
+/// One colour with one alpha value everywhere, saved as an RGBA PNG.
+void writeSolidRgba(const std::filesystem::path& path, int width, int height, const Rgb& colour,
+                    std::uint8_t alpha);
+
+/// A solid sRGB colour converted into the named colour space ("p3", "cmyk", …) and saved
+/// with that profile embedded (jpg, png or tif).
+void writeSolidInProfile(const std::filesystem::path& path, int width, int height, const Rgb& srgb,
+                         const char* profile);
+
+/// An all-black 1-bit grey PNG: huge pixel counts stay small on disk.
+void writeBlankPng(const std::filesystem::path& path, int width, int height);
+
+/// The source decoded at full size (composed over white when it has alpha) and encoded as a
+/// progressive JPEG with optimised Huffman tables, 4:2:0 chroma and no metadata at libjpeg
+/// quality `quality` — the encoding the engine makes of an unscaled, opaque 8-bit sRGB source.
+std::vector<std::uint8_t> referenceJpeg(const std::filesystem::path& source, int quality);
+
+} // namespace brimly::test
