@@ -268,14 +268,15 @@ VImage callLoader(const char* nickname, vips::VOption* options, const FailureFla
     VImage out;
     options->set("out", &out);
     options->set_operation(op);
-    const bool built = vips_cache_operation_buildp(&op) == 0;
-    if (built)
-        options->get_operation(op);
-    vips_object_unref_outputs(VIPS_OBJECT(op));
-    g_object_unref(op);
-    delete options;
-    if (!built)
+    if (vips_cache_operation_buildp(&op) != 0) {
+        vips_object_unref_outputs(VIPS_OBJECT(op));
+        g_object_unref(op);
+        delete options;
         throw VError();
+    }
+    options->get_operation(op);
+    delete options;
+    g_object_unref(op);
     return out;
 }
 

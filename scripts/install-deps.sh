@@ -10,6 +10,7 @@ packages=(
   libgtest-dev googletest
   qt6-base-dev qt6-base-dev-tools
   xdg-utils
+  fonts-material-design-icons-iconfont fonts-quicksand
 )
 
 missing=()

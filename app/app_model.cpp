@@ -1,0 +1,1092 @@
+#include "app_model.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QSaveFile>
+#include <QSet>
+#include <QtConcurrent/qtconcurrenttask.h>
+
+#include "byte_count.h"
+#include "image_import.h"
+#include "path_conversion.h"
+#include "recipe_store.h"
+#include "unicode_text.h"
+
+namespace brimly {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Queue priorities of the model's thread pool: higher runs first.
+constexpr int userInitiatedPriority = 2;
+constexpr int defaultPriority = 1;
+constexpr int utilityPriority = 0;
+
+constexpr std::int64_t thumbnailEdge = 400;
+
+const QString readyState = QStringLiteral("Ready");
+
+QString systemMessage(int error) {
+    return QString::fromStdString(std::generic_category().message(error));
+}
+
+/// The user-facing text of the exception being handled: an engine error's fixed message, the
+/// operating system's description of a file-system error, or the exception's own text.
+QString currentErrorText() {
+    try {
+        throw;
+    } catch (const FitError& error) {
+        return QString::fromUtf8(error.errorDescription().data(),
+                                 static_cast<qsizetype>(error.errorDescription().size()));
+    } catch (const std::system_error& error) {
+        // filesystem_error derives from system_error; its what() adds paths and a prefix.
+        return QString::fromStdString(error.code().message());
+    } catch (const std::exception& error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return systemMessage(EIO);
+    }
+}
+
+QImage toImage(const PreviewImage& preview) {
+    if (preview.width <= 0 || preview.height <= 0 ||
+        (preview.channels != 3 && preview.channels != 4))
+        return {};
+    const qsizetype stride = qsizetype(preview.width) * preview.channels;
+    if (preview.pixels.size() < std::size_t(stride) * std::size_t(preview.height))
+        return {};
+    const QImage view(preview.pixels.data(), preview.width, preview.height, stride,
+                      preview.channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    return view.copy(); // owns its pixels from here on
+}
+
+/// An exact-size text: an optional sign and decimal digits, nothing else, within 64 bits;
+/// −1 for anything else.
+qint64 parsedSide(const QString& text) {
+    qsizetype i = 0;
+    bool negative = false;
+    if (!text.isEmpty() && (text[0] == u'+' || text[0] == u'-')) {
+        negative = text[0] == u'-';
+        i = 1;
+    }
+    if (i == text.size())
+        return -1;
+    const quint64 bound = negative ? quint64(1) << 63 : quint64(INT64_MAX);
+    quint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        const unsigned digit = c - u'0';
+        if (value > (bound - digit) / 10)
+            return -1;
+        value = value * 10 + digit;
+    }
+    if (negative)
+        return value == (quint64(1) << 63) ? INT64_MIN : -qint64(value);
+    return qint64(value);
+}
+
+QString formatPart(OutputFormat format) {
+    switch (format) {
+    case OutputFormat::Auto:
+        return QStringLiteral("Auto format");
+    case OutputFormat::Jpeg:
+        return QStringLiteral("JPEG");
+    case OutputFormat::Png:
+        return QStringLiteral("PNG");
+    }
+    return QStringLiteral("Auto format");
+}
+
+QString byteCountText(qint64 bytes) {
+    return QString::fromStdString(formatByteCount(bytes));
+}
+
+struct PreviewOutcome {
+    qint64 fileSize = 0;
+    QImage image;
+    std::optional<QString> error;
+    bool cancelled = false;
+};
+
+struct FitOutcome {
+    std::optional<FitResult> result;
+    bool cancelled = false;
+    QString error;
+};
+
+struct ScanOutcome {
+    std::optional<ImportSelection> selection;
+    bool cancelled = false;
+    QString error;
+};
+
+} // namespace
+
+struct AppModel::SaveEntry {
+    QString source;
+    QString output;
+    qint64 width = 0;
+    qint64 height = 0;
+    QString fileExtension;
+    qint64 inputBytes = 0;
+};
+
+struct AppModel::SaveRun {
+    QString folder;
+    QList<SaveEntry> entries;
+    FitSettings settings;
+    qint64 saved = 0;
+    QStringList failures;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Creation and destruction
+
+AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine engine,
+                   QObject* parent)
+    : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)) {
+    pool_.setMaxThreadCount(4);
+    cache_ = QDir::tempPath() + QStringLiteral("/Brimly-") +
+             QString::fromStdString(Uuid::random().toString());
+
+    recipes_ = loadRecipes(defaults_);
+
+    if (const auto restored = loadLastSettings(defaults_)) {
+        applySettingsToFields(*restored);
+        appliedSettings_ = *restored;
+        if (const auto name = loadActiveRecipeName(defaults_)) {
+            const std::string wanted = name->toStdString();
+            auto matches = [&](const UploadRecipe& recipe) {
+                return recipe.name == wanted && recipe.settings == *restored;
+            };
+            bool found = std::any_of(recipes_.cbegin(), recipes_.cend(), matches);
+            for (const auto& example : UploadRecipe::examples())
+                found = found || matches(example);
+            if (found)
+                activeRecipeName_ = *name;
+        }
+    }
+
+    createWorkingFolder();
+}
+
+AppModel::~AppModel() {
+    for (const Task& handle : {scanTask_, importTask_, worker_, task_}) {
+        if (handle)
+            handle->cancel();
+    }
+    pool_.waitForDone();
+}
+
+void AppModel::createWorkingFolder() {
+    // Private to this user (0700) and made exclusively, so no other account can read the copies
+    // or place files in it beforehand. A taken name is retried with a new identifier.
+    const QString temp = QDir::tempPath();
+    QDir().mkpath(temp);
+    int error = 0;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        if (attempt > 0)
+            cache_ = temp + QStringLiteral("/Brimly-") +
+                     QString::fromStdString(Uuid::random().toString());
+        const QByteArray native = QFile::encodeName(cache_);
+        if (::mkdir(native.constData(), S_IRWXU) == 0) {
+            ::chmod(native.constData(), S_IRWXU); // whatever the umask left
+            return;
+        }
+        error = errno;
+        if (error != EEXIST)
+            break;
+    }
+    setMessage(QStringLiteral("Couldn’t create a working folder: ") + systemMessage(error));
+}
+
+template <typename T, typename Work, typename Done>
+void AppModel::runInBackground(int priority, Work work, Done done) {
+    auto* watcher = new QFutureWatcher<T>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, done]() mutable {
+        watcher->deleteLater();
+        done(watcher->future().result());
+    });
+    watcher->setFuture(
+        QtConcurrent::task(std::move(work)).onThreadPool(pool_).withPriority(priority).spawn());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Field writes
+
+namespace {
+template <typename T, typename Signal>
+bool assign(T& field, const T& value, AppModel* model, Signal signal) {
+    if (field == value)
+        return false;
+    field = value;
+    Q_EMIT(model->*signal)();
+    return true;
+}
+} // namespace
+
+void AppModel::setSelected(const std::optional<Uuid>& id) {
+    if (assign(selected_, id, this, &AppModel::selectedChanged))
+        Q_EMIT batchChanged();
+}
+
+void AppModel::setPreviewOriginal(bool on) {
+    assign(previewOriginal_, on, this, &AppModel::previewOriginalChanged);
+}
+
+void AppModel::setTargetKB(qint64 kb) {
+    if (!requirementsLocked() && assign(targetKB_, kb, this, &AppModel::targetKBChanged))
+        Q_EMIT requirementsChanged();
+}
+
+void AppModel::setCustomKB(const QString& text) {
+    if (!requirementsLocked() && assign(customKB_, text, this, &AppModel::customKBChanged))
+        Q_EMIT requirementsChanged();
+}
+
+void AppModel::setMaxEdge(qint64 pixels) {
+    if (!requirementsLocked() && assign(maxEdge_, pixels, this, &AppModel::maxEdgeChanged))
+        Q_EMIT requirementsChanged();
+}
+
+void AppModel::setOutputFormat(OutputFormat format) {
+    if (!requirementsLocked() &&
+        assign(outputFormat_, format, this, &AppModel::outputFormatChanged))
+        Q_EMIT requirementsChanged();
+}
+
+void AppModel::setExactPixels(bool on) {
+    if (!requirementsLocked() && assign(exactPixels_, on, this, &AppModel::exactPixelsChanged))
+        Q_EMIT requirementsChanged();
+}
+
+void AppModel::setPixelWidth(const QString& text) {
+    if (!requirementsLocked() && assign(pixelWidth_, text, this, &AppModel::pixelWidthChanged))
+        Q_EMIT requirementsChanged();
+}
+
+void AppModel::setPixelHeight(const QString& text) {
+    if (!requirementsLocked() && assign(pixelHeight_, text, this, &AppModel::pixelHeightChanged))
+        Q_EMIT requirementsChanged();
+}
+
+void AppModel::setBusy(bool on) {
+    assign(busy_, on, this, &AppModel::busyChanged);
+}
+void AppModel::setImporting(bool on) {
+    assign(importing_, on, this, &AppModel::importingChanged);
+}
+void AppModel::setScanning(bool on) {
+    assign(scanning_, on, this, &AppModel::scanningChanged);
+}
+void AppModel::setExporting(bool on) {
+    assign(exporting_, on, this, &AppModel::exportingChanged);
+}
+void AppModel::setCompleted(qint64 value) {
+    assign(completed_, value, this, &AppModel::completedChanged);
+}
+void AppModel::setPreviewsLoaded(qint64 value) {
+    assign(previewsLoaded_, value, this, &AppModel::previewsLoadedChanged);
+}
+void AppModel::setMessage(const std::optional<QString>& text) {
+    assign(message_, text, this, &AppModel::messageChanged);
+}
+void AppModel::setExportedDirectory(const std::optional<QString>& folder) {
+    assign(exportedDirectory_, folder, this, &AppModel::exportedDirectoryChanged);
+}
+void AppModel::setActiveRecipeName(const std::optional<QString>& name) {
+    assign(activeRecipeName_, name, this, &AppModel::activeRecipeNameChanged);
+}
+void AppModel::setRecipes(QList<UploadRecipe> recipes) {
+    recipes_ = std::move(recipes);
+    Q_EMIT recipesChanged();
+}
+
+void AppModel::emitItemsChanged() {
+    Q_EMIT itemsChanged();
+    Q_EMIT batchChanged();
+}
+
+void AppModel::emitItemChanged(qsizetype row) {
+    Q_EMIT itemChanged(row);
+    Q_EMIT batchChanged();
+}
+
+template <typename Change> void AppModel::updateItem(qsizetype row, Change change) {
+    change(items_[row]);
+    emitItemChanged(row);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Derived values
+
+qint64 AppModel::pendingCount() const {
+    return std::count_if(items_.cbegin(), items_.cend(),
+                         [](const ImageItem& i) { return i.isPending(); });
+}
+
+qint64 AppModel::readyCount() const {
+    return std::count_if(items_.cbegin(), items_.cend(),
+                         [](const ImageItem& i) { return i.isReady(); });
+}
+
+qint64 AppModel::failedCount() const {
+    return std::count_if(items_.cbegin(), items_.cend(),
+                         [](const ImageItem& i) { return i.failed; });
+}
+
+qint64 AppModel::savedBytes() const {
+    qint64 total = 0;
+    for (const auto& item : items_) {
+        if (item.output)
+            total += std::max<qint64>(0, item.inputBytes - item.outputBytes);
+    }
+    return total;
+}
+
+std::optional<ImageItem> AppModel::current() const {
+    if (selected_) {
+        const qsizetype row = rowOf(*selected_);
+        if (row >= 0)
+            return items_[row];
+    }
+    if (items_.isEmpty())
+        return std::nullopt;
+    return items_.first();
+}
+
+FitSettings AppModel::fitSettings() const {
+    const qint64 targetBytes = (targetKB_ >= 10 && targetKB_ <= 25'000) ? targetKB_ * 1000 : 0;
+    const qint64 width = exactPixels_ ? parsedSide(pixelWidth_) : 0;
+    const qint64 height = exactPixels_ ? parsedSide(pixelHeight_) : 0;
+    return FitSettings(targetBytes, maxEdge_, outputFormat_, width, height);
+}
+
+QString AppModel::requirementSummary() const {
+    const FitSettings settings = fitSettings();
+    QString pixels;
+    if (exactPixels_)
+        pixels = pixelWidth_ + QStringLiteral(" × ") + pixelHeight_ + QStringLiteral(" px");
+    else if (maxEdge_ == 0)
+        pixels = QStringLiteral("Up to 8192 px");
+    else
+        pixels = QStringLiteral("Up to ") + QString::number(maxEdge_) + QStringLiteral(" px");
+    return QStringLiteral("≤ ") + byteCountText(settings.targetBytes) + QStringLiteral(" · ") +
+           pixels + QStringLiteral(" · ") + formatPart(outputFormat_);
+}
+
+bool AppModel::exactWithoutNumbers() const {
+    const FitSettings settings = fitSettings();
+    return exactPixels_ && settings.exactWidth == 0 && settings.exactHeight == 0;
+}
+
+bool AppModel::requirementsReady() const {
+    return fitSettings().isValid() && !exactWithoutNumbers();
+}
+
+qsizetype AppModel::rowOf(const Uuid& id) const {
+    for (qsizetype row = 0; row < items_.size(); ++row) {
+        if (items_[row].id == id)
+            return row;
+    }
+    return -1;
+}
+
+QString AppModel::inspectionFolder() const {
+    return cache_ + QStringLiteral("/Inspection");
+}
+
+void AppModel::removeFile(const QString& path) const {
+    QFile::remove(path);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings and recipes
+
+void AppModel::applySettingsToFields(const FitSettings& settings) {
+    const qint64 kb = settings.targetBytes / 1000;
+    setTargetKB(kb);
+    setCustomKB(QString::number(kb));
+    setMaxEdge(settings.maxEdge);
+    setOutputFormat(settings.outputFormat);
+    const bool exact = settings.exactWidth != 0 || settings.exactHeight != 0;
+    setExactPixels(exact);
+    if (exact) {
+        setPixelWidth(QString::number(settings.exactWidth));
+        setPixelHeight(QString::number(settings.exactHeight));
+    }
+}
+
+void AppModel::persistSettings() {
+    const FitSettings settings = fitSettings();
+    if (!settings.isValid() || exactWithoutNumbers())
+        return;
+    storeLastSettings(defaults_, settings, activeRecipeName_);
+}
+
+void AppModel::persistRecipes() {
+    storeRecipes(defaults_, recipes_);
+}
+
+void AppModel::settingsChanged() {
+    if (requirementsLocked())
+        return;
+    const FitSettings settings = fitSettings();
+    if (settings != appliedSettings_)
+        setActiveRecipeName(std::nullopt);
+    persistSettings();
+    if (settings == appliedSettings_)
+        return;
+    appliedSettings_ = settings;
+    for (auto& item : items_) {
+        if (item.output)
+            removeFile(*item.output);
+        item.output.reset();
+        item.outputBytes = 0;
+        item.state = readyState;
+        item.failed = false;
+    }
+    if (!items_.isEmpty())
+        emitItemsChanged();
+    setCompleted(0);
+    setExportedDirectory(std::nullopt);
+    setMessage(std::nullopt);
+}
+
+void AppModel::applyRecipe(const UploadRecipe& recipe) {
+    if (requirementsLocked() || !recipe.isValid())
+        return;
+    applySettingsToFields(recipe.settings);
+    settingsChanged();
+    setActiveRecipeName(QString::fromStdString(recipe.name));
+    persistSettings();
+}
+
+bool AppModel::saveRecipe(const QString& name) {
+    if (requirementsLocked() || !requirementsReady())
+        return false;
+    const std::string trimmed = trimmedWhitespace(name.toStdString());
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < recipes_.size() && found < 0; ++i) {
+        if (equalsIgnoringCase(recipes_[i].name, trimmed))
+            found = i;
+    }
+    const UploadRecipe recipe(found >= 0 ? recipes_[found].id : Uuid::random(), trimmed,
+                              fitSettings());
+    if (!recipe.isValid())
+        return false;
+    QList<UploadRecipe> updated = recipes_;
+    if (found < 0) {
+        if (updated.size() >= maxRecipes)
+            return false;
+        updated.append(recipe);
+    } else {
+        updated[found] = recipe;
+    }
+    setRecipes(std::move(updated));
+    persistRecipes();
+    setActiveRecipeName(QString::fromStdString(trimmed));
+    persistSettings();
+    return true;
+}
+
+void AppModel::deleteRecipe(const Uuid& id) {
+    std::optional<QString> name;
+    const auto found = std::find_if(recipes_.cbegin(), recipes_.cend(),
+                                    [&](const UploadRecipe& recipe) { return recipe.id == id; });
+    if (found != recipes_.cend())
+        name = QString::fromStdString(found->name);
+    if (name == activeRecipeName_)
+        setActiveRecipeName(std::nullopt);
+    QList<UploadRecipe> kept;
+    for (const auto& recipe : recipes_) {
+        if (recipe.id != id)
+            kept.append(recipe);
+    }
+    if (kept.size() != recipes_.size())
+        setRecipes(std::move(kept));
+    persistRecipes();
+    persistSettings();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Adding images
+
+QSet<QString> AppModel::normalisedSources() const {
+    QSet<QString> sources;
+    sources.reserve(items_.size());
+    for (const auto& item : items_)
+        sources.insert(normalisedPath(item.source));
+    return sources;
+}
+
+void AppModel::chooseFiles() {
+    if (busy_ || exporting_ || !services_)
+        return;
+    OpenPanelRequest request;
+    request.title = QStringLiteral("Choose images or folders");
+    request.allowsMultipleSelection = true;
+    request.canChooseFiles = true;
+    request.canChooseDirectories = true;
+    request.allowedMimeTypes = {QStringLiteral("inode/directory"), QStringLiteral("image/jpeg"),
+                                QStringLiteral("image/png"),       QStringLiteral("image/heic"),
+                                QStringLiteral("image/tiff"),      QStringLiteral("image/bmp"),
+                                QStringLiteral("image/gif")};
+    services_->chooseFiles(request,
+                           [model = QPointer<AppModel>(this)](const QList<QUrl>& locations) {
+                               if (model)
+                                   model->add(locations);
+                           });
+}
+
+void AppModel::add(const QList<QUrl>& locations) {
+    if (busy_ || exporting_ || scanning_)
+        return;
+    const bool anyFolder =
+        std::any_of(locations.begin(), locations.end(), [](const QUrl& location) {
+            return location.isLocalFile() && QFileInfo(location.toLocalFile()).isDir();
+        });
+    if (!anyFolder) {
+        appendImages(locations);
+        return;
+    }
+
+    const qint64 generation = ++scanGeneration_;
+    const QSet<QString> excluding = normalisedSources();
+    const qint64 capacity = std::max<qint64>(0, batchLimit - items_.size());
+    if (importTask_) {
+        importTask_->cancel();
+        importTask_.reset();
+    }
+    setScanning(true);
+    setImporting(true);
+    setMessage(std::nullopt);
+
+    const Task scan = std::make_shared<TaskHandle>();
+    scanTask_ = scan;
+    runInBackground<ScanOutcome>(
+        userInitiatedPriority,
+        [locations, excluding, capacity, stop = scan->stop.get_token()] {
+            ScanOutcome outcome;
+            try {
+                outcome.selection = ImageImport::expand(locations, excluding, capacity, stop);
+            } catch (const Cancelled&) {
+                outcome.cancelled = true;
+            } catch (...) {
+                outcome.error = currentErrorText();
+            }
+            return outcome;
+        },
+        [this, scan, generation](const ScanOutcome& outcome) {
+            if (generation != scanGeneration_)
+                return;
+            if (outcome.selection && scan->cancelled)
+                return;
+            setScanning(false);
+            setImporting(false);
+            scanTask_.reset();
+            if (!outcome.selection) {
+                if (!outcome.cancelled)
+                    setMessage(outcome.error);
+                loadThumbnails();
+                return;
+            }
+            const ImportSelection& selection = *outcome.selection;
+            if (selection.stoppedAtLimit) {
+                setMessage(QStringLiteral("This selection exceeds the ") +
+                           QString::number(batchLimit) +
+                           QStringLiteral("-image batch limit. No images were added. ") +
+                           QStringLiteral("Choose a smaller folder."));
+                loadThumbnails();
+                return;
+            }
+            appendImages(selection.urls);
+            if (!importing_)
+                loadThumbnails();
+            const qint64 added = selection.urls.size();
+            const qint64 passedOver = selection.skipped + selection.unreadable;
+            if (added == 0) {
+                setMessage(QStringLiteral("No new supported images found. Hidden files, links and "
+                                          "app packages are skipped."));
+            } else {
+                QString text = QStringLiteral("Added ") + QString::number(added) +
+                               QStringLiteral(" images, including subfolders.");
+                if (passedOver >= 1)
+                    text += QStringLiteral(" Skipped ") + QString::number(passedOver) +
+                            QStringLiteral(" unsupported or unreadable entries.");
+                setMessage(text);
+            }
+        });
+}
+
+void AppModel::appendImages(const QList<QUrl>& locations) {
+    QSet<QString> known = normalisedSources();
+    QStringList kept;
+    for (const QUrl& location : locations) {
+        if (!location.isLocalFile())
+            continue;
+        const QString path = location.toLocalFile();
+        const QString normalised = normalisedPath(path);
+        if (known.contains(normalised))
+            continue;
+        known.insert(normalised);
+        kept.append(path);
+    }
+    if (kept.isEmpty()) {
+        setMessage(QStringLiteral(
+            "Those images are already in this batch. Use Clear to start a new one."));
+        return;
+    }
+    if (items_.size() + kept.size() > batchLimit) {
+        setMessage(QStringLiteral("Add up to 500 images per batch."));
+        return;
+    }
+    for (const QString& path : kept)
+        items_.append(ImageItem(path));
+    emitItemsChanged();
+    loadThumbnails();
+    if (!selected_)
+        setSelected(items_.first().id);
+    setCompleted(readyCount() + failedCount());
+    setExportedDirectory(std::nullopt);
+    setMessage(std::nullopt);
+}
+
+void AppModel::loadThumbnails() {
+    if (importTask_) {
+        importTask_->cancel();
+        importTask_.reset();
+    }
+    QList<ThumbnailEntry> entries;
+    for (const auto& item : items_) {
+        if (item.thumbnail.isNull())
+            entries.append({item.id, item.source});
+    }
+    setImporting(true);
+    setPreviewsLoaded(items_.size() - entries.size());
+    if (entries.isEmpty()) {
+        setImporting(false);
+        return;
+    }
+    const Task pass = std::make_shared<TaskHandle>();
+    importTask_ = pass;
+    loadNextThumbnail(pass, std::move(entries), 0);
+}
+
+void AppModel::loadNextThumbnail(const Task& pass, QList<ThumbnailEntry> entries, qsizetype index) {
+    if (pass->cancelled)
+        return;
+    if (index >= entries.size()) {
+        setImporting(false);
+        importTask_.reset();
+        return;
+    }
+    const ThumbnailEntry entry = entries[index];
+    runInBackground<PreviewOutcome>(
+        utilityPriority,
+        [engine = engine_, source = entry.source, stop = pass->stop.get_token()] {
+            PreviewOutcome outcome;
+            const QFileInfo info(source);
+            outcome.fileSize = info.isFile() ? info.size() : 0;
+            try {
+                outcome.image = toImage(engine.preview(toPath(source), thumbnailEdge, stop));
+            } catch (const Cancelled&) {
+                outcome.cancelled = true;
+            } catch (...) {
+                outcome.error = currentErrorText();
+            }
+            return outcome;
+        },
+        [this, pass, entries, index](const PreviewOutcome& outcome) {
+            if (pass->cancelled || outcome.cancelled)
+                return;
+            const qsizetype row = rowOf(entries[index].id);
+            if (row >= 0) {
+                const bool markFailed = outcome.error && !items_[row].output && !busy_;
+                updateItem(row, [&](ImageItem& item) {
+                    item.thumbnail = outcome.image;
+                    item.inputBytes = outcome.fileSize;
+                    if (markFailed) {
+                        item.failed = true;
+                        item.state = *outcome.error;
+                    }
+                });
+            }
+            setPreviewsLoaded(previewsLoaded_ + 1);
+            loadNextThumbnail(pass, entries, index + 1);
+        });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fit run
+
+void AppModel::fit(bool retryFailed) {
+    if (busy_ || scanning_ || items_.isEmpty() || !fitSettings().isValid() ||
+        exactWithoutNumbers() || exporting_ || items_.size() > batchLimit)
+        return;
+    QList<Uuid> ids;
+    for (const auto& item : items_) {
+        if (!item.output && item.failed == retryFailed)
+            ids.append(item.id);
+    }
+    if (ids.isEmpty())
+        return;
+    for (auto& item : items_) {
+        if (ids.contains(item.id)) {
+            item.failed = false;
+            item.state = readyState;
+        }
+    }
+    emitItemsChanged();
+    setCompleted(readyCount() + failedCount());
+    setMessage(std::nullopt);
+    setBusy(true);
+    const FitSettings snapshot = fitSettings();
+    appliedSettings_ = snapshot;
+    const Task run = std::make_shared<TaskHandle>();
+    task_ = run;
+    fitNext(run, std::move(ids), 0, snapshot);
+}
+
+void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot) {
+    // Items cannot be removed or reordered while busy, so every id is still in the batch.
+    while (index < ids.size() && rowOf(ids[index]) < 0)
+        ++index;
+    if (run->cancelled || index >= ids.size()) {
+        finishRun(run);
+        return;
+    }
+    const Uuid id = ids[index];
+    const qsizetype row = rowOf(id);
+    setSelected(id);
+    updateItem(row, [](ImageItem& item) { item.state = QStringLiteral("Finding the best fit…"); });
+    const QString source = items_[row].source;
+    const CropPosition crop = items_[row].crop;
+
+    const Task worker = std::make_shared<TaskHandle>();
+    worker_ = worker;
+    runInBackground<FitOutcome>(
+        userInitiatedPriority,
+        [engine = engine_, source, snapshot, crop, stop = worker->stop.get_token()] {
+            FitOutcome outcome;
+            try {
+                outcome.result = engine.fit(toPath(source), snapshot, crop, stop);
+            } catch (const Cancelled&) {
+                outcome.cancelled = true;
+            } catch (...) {
+                outcome.error = currentErrorText();
+            }
+            return outcome;
+        },
+        [this, run, ids, index, snapshot, id](const FitOutcome& outcome) {
+            const qsizetype row = rowOf(id);
+            // A result that arrives after a pause is never written.
+            const bool cancelled = outcome.cancelled || (outcome.result && run->cancelled);
+            if (cancelled || row < 0) {
+                if (row >= 0)
+                    updateItem(row, [](ImageItem& item) {
+                        item.state = QStringLiteral("Paused · ready to resume");
+                    });
+                finishRun(run);
+                return;
+            }
+            QString failure = outcome.error;
+            if (outcome.result) {
+                const FitResult& result = *outcome.result;
+                const QString extension = QString::fromStdString(result.fileExtension);
+                const QString path =
+                    cache_ + u'/' + QString::fromStdString(id.toString()) + u'.' + extension;
+                QSaveFile file(path);
+                const bool written =
+                    file.open(QIODevice::WriteOnly) &&
+                    file.write(reinterpret_cast<const char*>(result.data.data()),
+                               qint64(result.data.size())) == qint64(result.data.size()) &&
+                    file.commit();
+                if (written) {
+                    const QString verified =
+                        QStringLiteral("Verified · ") + QString::number(result.width) +
+                        QStringLiteral(" × ") + QString::number(result.height) +
+                        QStringLiteral(" · ") + extension.toUpper() + QStringLiteral(" · ≤ ") +
+                        byteCountText(fitSettings().targetBytes);
+                    updateItem(row, [&](ImageItem& item) {
+                        item.output = path;
+                        item.outputBytes = qint64(result.data.size());
+                        item.inputBytes = result.originalBytes;
+                        item.width = result.width;
+                        item.height = result.height;
+                        item.fileExtension = extension;
+                        item.state = verified;
+                    });
+                    setCompleted(completed_ + 1);
+                } else {
+                    failure = file.errorString();
+                }
+            }
+            if (!items_[row].output) {
+                updateItem(row, [&](ImageItem& item) {
+                    item.state = failure;
+                    item.failed = true;
+                });
+                setCompleted(completed_ + 1);
+            }
+            worker_.reset();
+            fitNext(run, ids, index + 1, snapshot);
+        });
+}
+
+void AppModel::finishRun(const Task& run) {
+    const bool cancelled = run->cancelled;
+    setBusy(false);
+    task_.reset();
+    worker_.reset();
+    if (cancelled) {
+        setMessage(
+            QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
+    } else if (failedCount() > 0) {
+        setMessage(QString::number(readyCount()) + QStringLiteral(" ready to save. ") +
+                   QString::number(failedCount()) +
+                   QStringLiteral(" couldn’t fit; see each image for details."));
+    }
+    if (readyCount() > 0) {
+        const auto first = std::find_if(items_.cbegin(), items_.cend(),
+                                        [](const ImageItem& i) { return i.isReady(); });
+        setSelected(first->id);
+    }
+}
+
+void AppModel::pause() {
+    if (worker_)
+        worker_->cancel();
+    if (task_)
+        task_->cancel();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+void AppModel::exportCopies() {
+    if (busy_ || exporting_ || readyCount() == 0 || !services_)
+        return;
+    OpenPanelRequest request;
+    request.title = QStringLiteral("Save fitted copies");
+    request.prompt = QStringLiteral("Save here");
+    request.canChooseFiles = false;
+    request.canChooseDirectories = true;
+    request.allowsMultipleSelection = false;
+    request.canCreateDirectories = true;
+    services_->chooseFolder(request, [model = QPointer<AppModel>(this)](const QString& folder) {
+        if (model && !folder.isEmpty())
+            model->exportTo(folder);
+    });
+}
+
+void AppModel::exportTo(const QString& folder) {
+    if (busy_ || exporting_ || scanning_ || !fitSettings().isValid() || exactWithoutNumbers())
+        return;
+    setExportedDirectory(std::nullopt);
+    setExporting(true);
+    auto run = std::make_shared<SaveRun>();
+    run->folder = folder;
+    run->settings = fitSettings();
+    for (const auto& item : items_) {
+        if (item.output)
+            run->entries.append({item.source, *item.output, item.width, item.height,
+                                 item.fileExtension, item.inputBytes});
+    }
+    saveNext(std::move(run), 0);
+}
+
+void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
+    if (index >= run->entries.size()) {
+        finishSave(*run);
+        return;
+    }
+    const SaveEntry entry = run->entries[index];
+    runInBackground<std::optional<QString>>(
+        defaultPriority,
+        [engine = engine_, entry, folder = run->folder,
+         settings = run->settings]() -> std::optional<QString> {
+            try {
+                QFile file(entry.output);
+                if (!file.open(QIODevice::ReadOnly))
+                    return file.errorString();
+                const QByteArray bytes = file.readAll();
+                if (file.error() != QFileDevice::NoError)
+                    return file.errorString();
+                FitResult result;
+                result.data.assign(bytes.begin(), bytes.end());
+                result.width = entry.width;
+                result.height = entry.height;
+                result.fileExtension = entry.fileExtension.toStdString();
+                result.originalBytes = entry.inputBytes;
+                engine.verify(result, settings);
+                engine.exportResult(
+                    result, QFile::encodeName(QFileInfo(entry.source).fileName()).toStdString(),
+                    toPath(folder));
+                return std::nullopt;
+            } catch (...) {
+                return currentErrorText();
+            }
+        },
+        [this, run, index,
+         name = QFileInfo(entry.source).fileName()](const std::optional<QString>& error) {
+            if (error)
+                run->failures.append(name + QStringLiteral(": ") + *error);
+            else
+                ++run->saved;
+            saveNext(run, index + 1);
+        });
+}
+
+void AppModel::finishSave(const SaveRun& run) {
+    setExporting(false);
+    if (run.saved > 0)
+        setExportedDirectory(run.folder);
+    if (run.failures.isEmpty()) {
+        setMessage(QStringLiteral("Saved ") + QString::number(run.saved) +
+                   QStringLiteral(" fitted ") +
+                   (run.saved == 1 ? QStringLiteral("copy") : QStringLiteral("copies")) +
+                   QStringLiteral(". Your originals are untouched."));
+    } else {
+        setMessage(QStringLiteral("Saved ") + QString::number(run.saved) + QStringLiteral(" of ") +
+                   QString::number(run.entries.size()) + QStringLiteral(". ") +
+                   run.failures.join(QStringLiteral(" • ")));
+    }
+}
+
+QString AppModel::inspectionCopy(const Uuid& id, QString* error) {
+    auto fail = [&](const QString& text) {
+        if (error)
+            *error = text;
+        return QString();
+    };
+    const qsizetype row = rowOf(id);
+    if (row < 0 || !items_[row].output)
+        return fail(systemMessage(ENOENT));
+    const ImageItem& item = items_[row];
+    std::error_code code;
+    fs::create_directories(toPath(inspectionFolder()), code);
+    if (code)
+        return fail(QString::fromStdString(code.message()));
+    const QString stem = QString::fromStdString(
+        graphemePrefix(QFileInfo(item.source).completeBaseName().toStdString(), 40));
+    const QString target = inspectionFolder() + u'/' +
+                           QString::fromStdString(Uuid::random().toString()) + u'-' + stem + u'.' +
+                           item.fileExtension;
+    fs::copy_file(toPath(*item.output), toPath(target), fs::copy_options::none, code);
+    if (code)
+        return fail(QString::fromStdString(code.message()));
+    return target;
+}
+
+void AppModel::inspect() {
+    const auto item = current();
+    QString error;
+    const QString copy = inspectionCopy(item ? item->id : Uuid(), &error);
+    if (copy.isEmpty()) {
+        setMessage(QStringLiteral("Couldn’t open an inspection copy: ") + error);
+        return;
+    }
+    if (services_)
+        services_->openInImageViewer(copy);
+}
+
+void AppModel::cleanUp() {
+    ++scanGeneration_;
+    for (const Task& handle : {scanTask_, importTask_, worker_, task_}) {
+        if (handle)
+            handle->cancel();
+    }
+    std::error_code ignored;
+    fs::remove_all(toPath(cache_), ignored);
+}
+
+void AppModel::waitForBackgroundWork() {
+    // A finished task posts its result to a watcher; delivering it may start the next task.
+    do {
+        pool_.waitForDone();
+        QCoreApplication::sendPostedEvents();
+    } while (pool_.activeThreadCount() > 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Editing
+
+void AppModel::clear() {
+    if (busy_ || exporting_)
+        return;
+    for (const auto& item : items_) {
+        if (item.output)
+            removeFile(*item.output);
+    }
+    std::error_code ignored;
+    fs::remove_all(toPath(inspectionFolder()), ignored);
+    ++scanGeneration_;
+    if (scanTask_) {
+        scanTask_->cancel();
+        scanTask_.reset();
+    }
+    setScanning(false);
+    if (importTask_) {
+        importTask_->cancel();
+        importTask_.reset();
+    }
+    setImporting(false);
+    if (!items_.isEmpty()) {
+        items_.clear();
+        emitItemsChanged();
+    }
+    setSelected(std::nullopt);
+    setMessage(std::nullopt);
+    setExportedDirectory(std::nullopt);
+    setCompleted(0);
+}
+
+void AppModel::remove(const Uuid& id) {
+    if (busy_ || exporting_)
+        return;
+    const qsizetype row = rowOf(id);
+    if (row >= 0) {
+        if (items_[row].output)
+            removeFile(*items_[row].output);
+        items_.removeIf([&](const ImageItem& item) { return item.id == id; });
+        emitItemsChanged();
+    }
+    if (selected_ == id)
+        setSelected(items_.isEmpty() ? std::nullopt : std::optional<Uuid>(items_.first().id));
+}
+
+void AppModel::setCrop(const Uuid& id, const CropPosition& position) {
+    if (busy_ || exporting_ || !exactPixels_ || !position.isValid())
+        return;
+    const qsizetype row = rowOf(id);
+    if (row < 0 || items_[row].crop == position)
+        return;
+    if (items_[row].output)
+        removeFile(*items_[row].output);
+    updateItem(row, [&](ImageItem& item) {
+        item.crop = position;
+        item.output.reset();
+        item.outputBytes = 0;
+        item.failed = false;
+        item.state = QStringLiteral("Crop adjusted · ready to fit");
+    });
+    setCompleted(readyCount() + failedCount());
+    setExportedDirectory(std::nullopt);
+    setPreviewOriginal(false);
+    setMessage(QStringLiteral("Crop updated for this image. Fit it again to check the export."));
+}
+
+} // namespace brimly

@@ -1,0 +1,340 @@
+// The batch model: the one observable object behind every view.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSettings>
+#include <QString>
+#include <QThreadPool>
+#include <QUrl>
+
+#include "desktop_services.h"
+#include "fit_engine.h"
+#include "fit_types.h"
+#include "image_item.h"
+#include "upload_recipe.h"
+#include "uuid.h"
+
+namespace brimly {
+
+/// Owns the batch, the requirement fields, the saved recipes and the working folder, and runs
+/// adding, fitting and saving as cancellable background work.
+///
+/// Threads: create, call and destroy the model on one thread that runs a Qt event loop (the main
+/// thread). Every field is read and written there only. Folder walks, thumbnails, the engine
+/// call and each save step run on the model's own thread pool and hand their results back to
+/// the main thread through the event loop; workers never touch the model. Exactly one image is
+/// fitted at a time. Destroying the model cancels its background work and waits until no worker
+/// is left, but leaves the working folder in place (cleanUp() removes it).
+///
+/// Observing the model: every observable field is a Q_PROPERTY with a change signal emitted
+/// after the field changed. The batch has three signals:
+///  - itemsChanged(): the list of items changed as a whole (items added, removed, cleared, or
+///    many items updated at once). A list view resets itself.
+///  - itemChanged(row): the item at `row` changed in place; the list's length and order are the
+///    same. A list view refreshes that one row.
+///  - batchChanged(): emitted after either of the two, and when `selected` changes; the change
+///    signal of the derived values (counts, savedBytes, current).
+/// The requirement fields each have their own signal and, after any of them, requirementsChanged()
+/// (the change signal of fitSettings, requirementSummary and requirementsReady).
+///
+/// Operations that start work check their preconditions first and return silently when one
+/// fails; every outcome is reported in `message` and in each item's `state`.
+class AppModel : public QObject {
+    Q_OBJECT
+
+    Q_PROPERTY(QList<brimly::ImageItem> items READ items NOTIFY itemsChanged)
+    Q_PROPERTY(
+        std::optional<brimly::Uuid> selected READ selected WRITE setSelected NOTIFY selectedChanged)
+    Q_PROPERTY(qint64 targetKB READ targetKB WRITE setTargetKB NOTIFY targetKBChanged)
+    Q_PROPERTY(QString customKB READ customKB WRITE setCustomKB NOTIFY customKBChanged)
+    Q_PROPERTY(qint64 maxEdge READ maxEdge WRITE setMaxEdge NOTIFY maxEdgeChanged)
+    Q_PROPERTY(brimly::OutputFormat outputFormat READ outputFormat WRITE setOutputFormat NOTIFY
+                   outputFormatChanged)
+    Q_PROPERTY(bool exactPixels READ exactPixels WRITE setExactPixels NOTIFY exactPixelsChanged)
+    Q_PROPERTY(QString pixelWidth READ pixelWidth WRITE setPixelWidth NOTIFY pixelWidthChanged)
+    Q_PROPERTY(QString pixelHeight READ pixelHeight WRITE setPixelHeight NOTIFY pixelHeightChanged)
+    Q_PROPERTY(QList<brimly::UploadRecipe> recipes READ recipes NOTIFY recipesChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(bool importing READ importing NOTIFY importingChanged)
+    Q_PROPERTY(bool scanning READ scanning NOTIFY scanningChanged)
+    Q_PROPERTY(std::optional<QString> activeRecipeName READ activeRecipeName NOTIFY
+                   activeRecipeNameChanged)
+    Q_PROPERTY(qint64 previewsLoaded READ previewsLoaded NOTIFY previewsLoadedChanged)
+    Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
+    Q_PROPERTY(qint64 completed READ completed NOTIFY completedChanged)
+    Q_PROPERTY(std::optional<QString> message READ message NOTIFY messageChanged)
+    Q_PROPERTY(bool previewOriginal READ previewOriginal WRITE setPreviewOriginal NOTIFY
+                   previewOriginalChanged)
+    Q_PROPERTY(std::optional<QString> exportedDirectory READ exportedDirectory NOTIFY
+                   exportedDirectoryChanged)
+
+    Q_PROPERTY(qint64 pendingCount READ pendingCount NOTIFY batchChanged)
+    Q_PROPERTY(qint64 readyCount READ readyCount NOTIFY batchChanged)
+    Q_PROPERTY(qint64 failedCount READ failedCount NOTIFY batchChanged)
+    Q_PROPERTY(qint64 savedBytes READ savedBytes NOTIFY batchChanged)
+    Q_PROPERTY(std::optional<brimly::ImageItem> current READ current NOTIFY batchChanged)
+    Q_PROPERTY(brimly::FitSettings fitSettings READ fitSettings NOTIFY requirementsChanged)
+    Q_PROPERTY(QString requirementSummary READ requirementSummary NOTIFY requirementsChanged)
+    Q_PROPERTY(bool requirementsReady READ requirementsReady NOTIFY requirementsChanged)
+
+  public:
+    /// Most images a batch holds.
+    static constexpr qsizetype batchLimit = 500;
+
+    /// Builds the model: start values, then the recipes, last requirements and active recipe
+    /// name restored from `defaults`, then a fresh working folder in the system temporary
+    /// folder. `defaults` and `services` must outlive the model; `services` may be null (no
+    /// panels are shown then). `engine` is the fitting engine (tests pass a substitute).
+    explicit AppModel(QSettings& defaults, DesktopServices* services = nullptr,
+                      FitEngine engine = FitEngine::standard(), QObject* parent = nullptr);
+    /// Cancels all background work and waits for the workers to stop.
+    ~AppModel() override;
+
+    // Observable fields -------------------------------------------------------------------
+
+    const QList<ImageItem>& items() const { return items_; }
+    std::optional<Uuid> selected() const { return selected_; }
+    qint64 targetKB() const { return targetKB_; }
+    QString customKB() const { return customKB_; }
+    qint64 maxEdge() const { return maxEdge_; }
+    OutputFormat outputFormat() const { return outputFormat_; }
+    bool exactPixels() const { return exactPixels_; }
+    QString pixelWidth() const { return pixelWidth_; }
+    QString pixelHeight() const { return pixelHeight_; }
+    const QList<UploadRecipe>& recipes() const { return recipes_; }
+    bool busy() const { return busy_; }
+    bool importing() const { return importing_; }
+    bool scanning() const { return scanning_; }
+    std::optional<QString> activeRecipeName() const { return activeRecipeName_; }
+    qint64 previewsLoaded() const { return previewsLoaded_; }
+    bool exporting() const { return exporting_; }
+    qint64 completed() const { return completed_; }
+    std::optional<QString> message() const { return message_; }
+    bool previewOriginal() const { return previewOriginal_; }
+    std::optional<QString> exportedDirectory() const { return exportedDirectory_; }
+
+    void setSelected(const std::optional<Uuid>& id);
+    void setPreviewOriginal(bool on);
+    /// The requirement fields. Refused while a fit run or a save is in progress (the sidebar is
+    /// disabled then). Call settingsChanged() after an edit.
+    void setTargetKB(qint64 kb);
+    void setCustomKB(const QString& text);
+    void setMaxEdge(qint64 pixels);
+    void setOutputFormat(OutputFormat format);
+    void setExactPixels(bool on);
+    void setPixelWidth(const QString& text);
+    void setPixelHeight(const QString& text);
+
+    // Derived values (computed on every read) --------------------------------------------
+
+    qint64 pendingCount() const;
+    qint64 readyCount() const;
+    qint64 failedCount() const;
+    /// Over the ready items: the sum of inputBytes − outputBytes, each term at least 0.
+    qint64 savedBytes() const;
+    /// The selected item, else the first item, else none.
+    std::optional<ImageItem> current() const;
+    /// The requirements the fields describe (unvalidated).
+    FitSettings fitSettings() const;
+    /// One line such as "≤ 500 KB · Up to 1920 px · Auto format".
+    QString requirementSummary() const;
+    /// fitSettings is valid and not exact mode with both sides 0: fitting and saving may start.
+    bool requirementsReady() const;
+
+    /// Position of the item with this id, or −1.
+    qsizetype rowOf(const Uuid& id) const;
+    /// The working folder of this run.
+    QString workingFolder() const { return cache_; }
+    DesktopServices* desktopServices() const { return services_; }
+
+    // Settings and recipes ----------------------------------------------------------------
+
+    /// Stores the requirements, forgets the active recipe once they differ from it and
+    /// discards copies made with other requirements. Call after every requirement edit.
+    void settingsChanged();
+    /// Copies a valid recipe's requirements into the fields and makes it the active recipe.
+    void applyRecipe(const UploadRecipe& recipe);
+    /// Saves the current requirements under `name` (trimmed), replacing a recipe of the same
+    /// name regardless of case. False when refused: busy, requirements not ready, invalid name,
+    /// or a 21st recipe.
+    bool saveRecipe(const QString& name);
+    /// Deletes the saved recipe with this id. Allowed at any time.
+    void deleteRecipe(const Uuid& id);
+
+    // Adding ------------------------------------------------------------------------------
+
+    /// Shows the open panel and adds what the user picks. Does nothing while busy or exporting.
+    void chooseFiles();
+    /// Adds files and folders (any order). Plain files are appended at once; a selection with
+    /// a folder is expanded in the background first. Ignored while busy, exporting or scanning.
+    void add(const QList<QUrl>& locations);
+
+    // Fit run -----------------------------------------------------------------------------
+
+    /// Fits the pending items (or, with `retryFailed`, the failed ones) one by one in the
+    /// background. Returns at once; silently does nothing when a run may not start.
+    void fit(bool retryFailed = false);
+    /// Stops the run: the engine is cancelled at its next cancellation point, finished copies
+    /// stay. `busy` turns false once the run has noticed.
+    void pause();
+
+    // Saving ------------------------------------------------------------------------------
+
+    /// Asks for a folder and saves every ready copy into it. (Not called `export`, a C++ keyword.)
+    void exportCopies();
+    /// Saves every ready copy into `folder`, verifying each again and never overwriting a file.
+    /// Returns at once; `exporting` is true until the save has ended.
+    void exportTo(const QString& folder);
+    /// Copies the working copy of the item into the inspection folder under a fresh name and
+    /// returns the copy's path; on failure returns an empty string and sets `error`.
+    QString inspectionCopy(const Uuid& id, QString* error = nullptr);
+    /// Opens an inspection copy of the current item in the image viewer, or reports why not.
+    void inspect();
+    /// Called once before the application ends: cancels every task and deletes the working folder.
+    void cleanUp();
+
+    /// Blocks until no background work is left and its results have been handed to the model,
+    /// including work that those results start in turn. For callers without an event loop of
+    /// their own and for tests; never call it from a view (it blocks the main thread).
+    void waitForBackgroundWork();
+
+    // Editing -----------------------------------------------------------------------------
+
+    /// Empties the batch and stops any folder walk or thumbnail pass.
+    void clear();
+    /// Takes one image out of the batch.
+    void remove(const Uuid& id);
+    /// Moves the crop window of one image (exact-pixel mode) and makes it pending again.
+    void setCrop(const Uuid& id, const CropPosition& position);
+
+  Q_SIGNALS:
+    void itemsChanged();
+    void itemChanged(qsizetype row);
+    void batchChanged();
+    void selectedChanged();
+    void targetKBChanged();
+    void customKBChanged();
+    void maxEdgeChanged();
+    void outputFormatChanged();
+    void exactPixelsChanged();
+    void pixelWidthChanged();
+    void pixelHeightChanged();
+    void requirementsChanged();
+    void recipesChanged();
+    void busyChanged();
+    void importingChanged();
+    void scanningChanged();
+    void activeRecipeNameChanged();
+    void previewsLoadedChanged();
+    void exportingChanged();
+    void completedChanged();
+    void messageChanged();
+    void previewOriginalChanged();
+    void exportedDirectoryChanged();
+
+  private:
+    /// The handle of a main-thread task: its cancelled flag, checked where the task may stop,
+    /// and the stop source of the background work it waits on.
+    struct TaskHandle {
+        bool cancelled = false;
+        std::stop_source stop;
+        void cancel() {
+            cancelled = true;
+            stop.request_stop();
+        }
+    };
+    using Task = std::shared_ptr<TaskHandle>;
+
+    struct ThumbnailEntry {
+        Uuid id;
+        QString source;
+    };
+    struct SaveEntry;
+    struct SaveRun;
+
+    template <typename T, typename Work, typename Done>
+    void runInBackground(int priority, Work work, Done done);
+
+    bool requirementsLocked() const { return busy_ || exporting_; }
+    bool exactWithoutNumbers() const;
+
+    // Field writes that emit the change signals.
+    void setBusy(bool on);
+    void setImporting(bool on);
+    void setScanning(bool on);
+    void setExporting(bool on);
+    void setCompleted(qint64 value);
+    void setPreviewsLoaded(qint64 value);
+    void setMessage(const std::optional<QString>& text);
+    void setExportedDirectory(const std::optional<QString>& folder);
+    void setActiveRecipeName(const std::optional<QString>& name);
+    void setRecipes(QList<UploadRecipe> recipes);
+    void emitItemsChanged();
+    void emitItemChanged(qsizetype row);
+    template <typename Change> void updateItem(qsizetype row, Change change);
+
+    void applySettingsToFields(const FitSettings& settings);
+    void persistSettings();
+    void persistRecipes();
+    void createWorkingFolder();
+    QString inspectionFolder() const;
+    void removeFile(const QString& path) const;
+
+    void appendImages(const QList<QUrl>& locations);
+    void loadThumbnails();
+    void loadNextThumbnail(const Task& pass, QList<ThumbnailEntry> entries, qsizetype index);
+    QSet<QString> normalisedSources() const;
+
+    void fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot);
+    void finishRun(const Task& run);
+    void saveNext(std::shared_ptr<SaveRun> run, qsizetype index);
+    void finishSave(const SaveRun& run);
+
+    QSettings& defaults_;
+    DesktopServices* services_;
+    FitEngine engine_;
+
+    QList<ImageItem> items_;
+    std::optional<Uuid> selected_;
+    qint64 targetKB_ = 1000;
+    QString customKB_ = QStringLiteral("1000");
+    qint64 maxEdge_ = 2560;
+    OutputFormat outputFormat_ = OutputFormat::Auto;
+    bool exactPixels_ = false;
+    QString pixelWidth_ = QStringLiteral("600");
+    QString pixelHeight_ = QStringLiteral("600");
+    QList<UploadRecipe> recipes_;
+    FitSettings appliedSettings_{1'000'000, 2560, OutputFormat::Auto, 0, 0};
+    bool busy_ = false;
+    bool importing_ = false;
+    bool scanning_ = false;
+    std::optional<QString> activeRecipeName_;
+    Task scanTask_;
+    qint64 scanGeneration_ = 0;
+    qint64 previewsLoaded_ = 0;
+    bool exporting_ = false;
+    qint64 completed_ = 0;
+    std::optional<QString> message_;
+    bool previewOriginal_ = false;
+    std::optional<QString> exportedDirectory_;
+    Task importTask_;
+    Task task_;
+    Task worker_;
+    QString cache_;
+
+    // Declared last so it is destroyed first: its destructor waits for the workers while the
+    // rest of the model still exists.
+    QThreadPool pool_;
+};
+
+} // namespace brimly
+
+Q_DECLARE_METATYPE(brimly::OutputFormat)
+Q_DECLARE_METATYPE(brimly::FitSettings)
+Q_DECLARE_METATYPE(brimly::UploadRecipe)

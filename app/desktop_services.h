@@ -1,0 +1,52 @@
+// The desktop services the batch model needs: file and folder panels, opening a file in the
+// image viewer, revealing a folder and opening a link. The windowed application provides an
+// implementation with real dialogs; tests provide one with canned answers.
+#pragma once
+
+#include <functional>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace brimly {
+
+/// How an open panel is set up.
+struct OpenPanelRequest {
+    QString title;
+    QString prompt; ///< text of the confirm button; empty for the default
+    bool allowsMultipleSelection = false;
+    bool canChooseFiles = true;
+    bool canChooseDirectories = false;
+    bool canCreateDirectories = false;
+    QStringList allowedMimeTypes; ///< for files, e.g. "image/jpeg"; empty allows any file
+};
+
+/// Desktop services, all called on the main thread. Panels must not block the caller: they
+/// return at once and report the user's choice later through the callback, on the main thread.
+class DesktopServices {
+  public:
+    virtual ~DesktopServices() = default;
+
+    /// Shows an open panel for files and/or folders. Calls `onChosen` with the chosen
+    /// locations only when the user confirms; a cancelled panel never calls it.
+    virtual void chooseFiles(const OpenPanelRequest& request,
+                             std::function<void(const QList<QUrl>&)> onChosen) = 0;
+
+    /// Shows a panel that picks one folder. Calls `onChosen` with its path only when the user
+    /// confirms a folder.
+    virtual void chooseFolder(const OpenPanelRequest& request,
+                              std::function<void(const QString&)> onChosen) = 0;
+
+    /// Opens `file` in the desktop's image viewer. The outcome is not reported.
+    virtual void openInImageViewer(const QString& file) = 0;
+
+    /// Shows `folder` in the file manager.
+    virtual void revealFolder(const QString& folder) = 0;
+
+    /// Opens a web or mail link.
+    virtual void openLink(const QUrl& link) = 0;
+};
+
+} // namespace brimly

@@ -1,0 +1,25 @@
+#include "fit_engine.h"
+
+namespace brimly {
+
+FitEngine FitEngine::standard() {
+    FitEngine engine;
+    engine.fit = [](const std::filesystem::path& url, const FitSettings& settings,
+                    const CropPosition& crop, std::stop_token stop) {
+        return ImageFitter::fit(url, settings, crop, std::move(stop));
+    };
+    engine.preview = [](const std::filesystem::path& url, std::int64_t maxEdge,
+                        std::stop_token stop) {
+        return ImageFitter::preview(url, maxEdge, std::move(stop));
+    };
+    engine.verify = [](const FitResult& result, const FitSettings& settings) {
+        ImageFitter::verify(result, settings);
+    };
+    engine.exportResult = [](const FitResult& result, std::string_view originalName,
+                             const std::filesystem::path& directory) {
+        return ImageFitter::exportResult(result, originalName, directory);
+    };
+    return engine;
+}
+
+} // namespace brimly

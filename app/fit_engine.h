@@ -1,0 +1,34 @@
+// The engine operations the batch model calls, as replaceable functions.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stop_token>
+#include <string_view>
+
+#include "fit_types.h"
+#include "image_fitter.h"
+
+namespace brimly {
+
+/// The four engine operations used by AppModel. Each is called on a worker thread, at most one
+/// fit at a time but possibly alongside a preview and a save step, so each must be reentrant.
+/// standard() forwards to ImageFitter; tests substitute their own.
+struct FitEngine {
+    std::function<FitResult(const std::filesystem::path& url, const FitSettings& settings,
+                            const CropPosition& crop, std::stop_token stop)>
+        fit;
+    std::function<PreviewImage(const std::filesystem::path& url, std::int64_t maxEdge,
+                               std::stop_token stop)>
+        preview;
+    std::function<void(const FitResult& result, const FitSettings& settings)> verify;
+    std::function<std::filesystem::path(const FitResult& result, std::string_view originalName,
+                                        const std::filesystem::path& directory)>
+        exportResult;
+
+    /// The real engine (ImageFitter).
+    static FitEngine standard();
+};
+
+} // namespace brimly

@@ -1,0 +1,128 @@
+#include "recipe_store.h"
+
+#include <unordered_set>
+#include <vector>
+
+#include <QByteArray>
+#include <QVariant>
+
+#include "unicode_text.h"
+
+namespace brimly {
+
+namespace {
+
+constexpr qsizetype maxRecipeBytes = 100'000;
+constexpr qsizetype maxSettingsBytes = 4'095;
+
+/// The binary value under `key`, or none when absent or of another kind.
+std::optional<QByteArray> dataValue(QSettings& store, const char* key) {
+    const QVariant value = store.value(QLatin1StringView(key));
+    if (!value.isValid() || value.typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    return value.toByteArray();
+}
+
+std::optional<nlohmann::json> parsedJson(const QByteArray& data) {
+    auto json = nlohmann::json::parse(data.begin(), data.end(), nullptr, false);
+    if (json.is_discarded())
+        return std::nullopt;
+    return json;
+}
+
+std::optional<QByteArray> encoded(const nlohmann::json& json) {
+    try {
+        return QByteArray::fromStdString(json.dump());
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QList<UploadRecipe> loadRecipes(QSettings& store) {
+    const auto data = dataValue(store, PreferenceKeys::uploadRecipes);
+    if (!data || data->size() > maxRecipeBytes)
+        return {};
+    const auto json = parsedJson(*data);
+    if (!json)
+        return {};
+    std::vector<UploadRecipe> stored;
+    try {
+        stored = uploadRecipesFromRecord(*json);
+    } catch (const RecordError&) {
+        return {};
+    }
+    QList<UploadRecipe> kept;
+    std::unordered_set<Uuid> ids;
+    for (auto& recipe : stored) {
+        if (!recipe.isValid() || !ids.insert(recipe.id).second)
+            continue;
+        kept.append(std::move(recipe));
+    }
+    if (kept.size() > maxRecipes)
+        kept.resize(maxRecipes);
+    return kept;
+}
+
+std::optional<FitSettings> loadLastSettings(QSettings& store) {
+    const auto data = dataValue(store, PreferenceKeys::lastSettings);
+    if (!data || data->size() > maxSettingsBytes)
+        return std::nullopt;
+    const auto json = parsedJson(*data);
+    if (!json)
+        return std::nullopt;
+    try {
+        const FitSettings settings = fitSettingsFromRecord(*json);
+        if (!settings.isValid())
+            return std::nullopt;
+        return settings;
+    } catch (const RecordError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> loadActiveRecipeName(QSettings& store) {
+    const QVariant value = store.value(QLatin1StringView(PreferenceKeys::activeRecipeName));
+    if (!value.isValid() || value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
+bool storeRecipes(QSettings& store, const QList<UploadRecipe>& recipes) {
+    const auto data = encoded(toRecord(std::vector<UploadRecipe>(recipes.begin(), recipes.end())));
+    if (!data)
+        return false;
+    store.setValue(QLatin1StringView(PreferenceKeys::uploadRecipes), *data);
+    store.sync();
+    return true;
+}
+
+bool storeLastSettings(QSettings& store, const FitSettings& settings,
+                       const std::optional<QString>& activeRecipeName) {
+    const auto data = encoded(toRecord(settings));
+    if (!data)
+        return false;
+    store.setValue(QLatin1StringView(PreferenceKeys::lastSettings), *data);
+    if (activeRecipeName)
+        store.setValue(QLatin1StringView(PreferenceKeys::activeRecipeName), *activeRecipeName);
+    else
+        store.remove(QLatin1StringView(PreferenceKeys::activeRecipeName));
+    store.sync();
+    return true;
+}
+
+std::optional<FitSettings> recipeSettingsNamed(QSettings& store, const QString& name) {
+    const std::string wanted = trimmedWhitespace(name.toStdString());
+    for (const auto& recipe : loadRecipes(store)) {
+        if (equalsIgnoringCase(recipe.name, wanted))
+            return recipe.settings;
+    }
+    for (const auto& recipe : UploadRecipe::examples()) {
+        if (equalsIgnoringCase(recipe.name, wanted))
+            return recipe.settings;
+    }
+    return std::nullopt;
+}
+
+} // namespace brimly

@@ -1,0 +1,53 @@
+// The stored requirements and recipes in the user's preferences store.
+//
+// Three keys, each with a fixed value kind:
+//   "lastSettings.v1"      binary data: the JSON record of the last valid requirements
+//   "activeRecipeName.v1"  text, or no value: the recipe whose requirements are in force
+//   "uploadRecipes.v1"     binary data: a JSON array of recipe records
+// All functions run on the thread that owns the QSettings object (the main thread for the model).
+// Writes are flushed at once, so they survive an abnormal end of the process.
+#pragma once
+
+#include <optional>
+
+#include <QList>
+#include <QSettings>
+#include <QString>
+
+#include "fit_types.h"
+#include "upload_recipe.h"
+
+namespace brimly {
+
+namespace PreferenceKeys {
+inline constexpr const char* lastSettings = "lastSettings.v1";
+inline constexpr const char* activeRecipeName = "activeRecipeName.v1";
+inline constexpr const char* uploadRecipes = "uploadRecipes.v1";
+} // namespace PreferenceKeys
+
+/// Most recipes a user keeps.
+inline constexpr qsizetype maxRecipes = 20;
+
+/// The saved recipes: empty when the value is missing, over 100,000 bytes or not a readable
+/// list; otherwise the valid ones in stored order, a repeated id dropped, at most 20.
+QList<UploadRecipe> loadRecipes(QSettings& store);
+
+/// The last stored requirements, when present, at most 4,095 bytes, readable and valid.
+std::optional<FitSettings> loadLastSettings(QSettings& store);
+
+/// The stored active recipe name, if any.
+std::optional<QString> loadActiveRecipeName(QSettings& store);
+
+/// Writes the recipe list as compact JSON. Returns false (and writes nothing) if encoding fails.
+bool storeRecipes(QSettings& store, const QList<UploadRecipe>& recipes);
+
+/// Writes the requirements, then the active name (removing the key when there is none).
+/// Returns false (and writes nothing) if encoding fails.
+bool storeLastSettings(QSettings& store, const FitSettings& settings,
+                       const std::optional<QString>& activeRecipeName);
+
+/// The requirements of the recipe called `name`: the saved recipes of `store` first, then the
+/// built-in examples. The name is trimmed and compared without regard to case, as when saving.
+std::optional<FitSettings> recipeSettingsNamed(QSettings& store, const QString& name);
+
+} // namespace brimly

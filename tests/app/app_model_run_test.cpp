@@ -1,0 +1,471 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+
+#include "app_test_support.h"
+
+namespace brimly {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeEngine;
+using test::fileUrl;
+using test::fileUrls;
+using test::ModelHarness;
+using test::qpath;
+using test::waitUntil;
+using test::writeText;
+
+const QString unreachable =
+    QStringLiteral("This image couldn’t fit the limit at a useful size. Try a larger limit.");
+const QString verified = QStringLiteral("Verified · 160 × 120 · JPG · ≤ 1 MB");
+const QString paused = QStringLiteral("Paused · ready to resume");
+const QString pauseMessage =
+    QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue.");
+
+class RunTest : public ::testing::Test {
+  protected:
+    /// Adds files named `names` (in order) with the given contents and waits for the thumbnails.
+    void addFiles(const std::vector<std::pair<std::string, std::string>>& files) {
+        std::vector<fs::path> paths;
+        fs::create_directories(dir / "in");
+        for (const auto& [name, text] : files) {
+            paths.push_back(dir / "in" / name);
+            writeText(paths.back(), text);
+        }
+        h.addAndWait(fileUrls(paths));
+    }
+    QStringList states() const {
+        QStringList out;
+        for (const auto& item : m.items())
+            out.append(item.state);
+        return out;
+    }
+
+    FakeEngine fake;
+    ModelHarness h{fake.engine()};
+    AppModel& m = h.model();
+    const test::TempDir& dir = h.dir();
+};
+
+TEST_F(RunTest, OneFailureAmongThree) {
+    addFiles({{"a.jpg", "IMG a"}, {"b.jpg", "BAD"}, {"c.jpg", "IMG c"}});
+    m.setSelected(m.items()[1].id);
+    QSignalSpy busy(&m, &AppModel::busyChanged);
+    h.fitAndWait();
+    EXPECT_EQ(busy.count(), 2);
+    EXPECT_EQ(states(), QStringList({verified, unreachable, verified}));
+    EXPECT_EQ(m.completed(), 3);
+    EXPECT_EQ(m.readyCount(), 2);
+    EXPECT_EQ(m.failedCount(), 1);
+    EXPECT_EQ(m.message(),
+              QStringLiteral("2 ready to save. 1 couldn’t fit; see each image for details."));
+    EXPECT_EQ(m.selected(), m.items()[0].id) << "the first ready item is selected";
+
+    // Working copies: <ID>.jpg in the working folder, with the engine's bytes.
+    const ImageItem& a = m.items()[0];
+    EXPECT_EQ(*a.output, m.workingFolder() + u'/' + QString::fromStdString(a.id.toString()) +
+                             QStringLiteral(".jpg"));
+    EXPECT_EQ(test::readFile(a.output->toStdString()), std::vector<std::uint8_t>({'I', 'M', 'G'}));
+    EXPECT_EQ(a.outputBytes, 3);
+    EXPECT_EQ(a.inputBytes, 5);
+    EXPECT_EQ(a.width, 160);
+    EXPECT_EQ(a.fileExtension, QStringLiteral("jpg"));
+    EXPECT_EQ(m.savedBytes(), 2 + 2);
+    EXPECT_FALSE(m.items()[1].output);
+
+    // Nothing left to do: a second run changes nothing.
+    const int calls = fake.fitCalls();
+    m.fit(false);
+    EXPECT_FALSE(m.busy());
+    EXPECT_EQ(fake.fitCalls(), calls);
+
+    // Retry picks up the failed item only.
+    writeText(dir / "in" / "b.jpg", "IMGBIG");
+    h.fitAndWait(true);
+    EXPECT_EQ(fake.fitCalls(), calls + 1);
+    EXPECT_EQ(states(), QStringList({verified, verified, verified}));
+    EXPECT_FALSE(m.message()) << "a fully successful run leaves no message";
+    EXPECT_EQ(m.savedBytes(), 4) << "a copy larger than its source adds nothing";
+    m.fit(true);
+    EXPECT_FALSE(m.busy());
+}
+
+TEST_F(RunTest, VerifiedTextUsesTheByteCount) {
+    addFiles({{"a.jpg", "IMG"}});
+    m.setTargetKB(1500);
+    m.settingsChanged();
+    h.fitAndWait();
+    EXPECT_EQ(m.items()[0].state, QStringLiteral("Verified · 160 × 120 · JPG · ≤ 1.5 MB"));
+}
+
+TEST_F(RunTest, PauseInTheMiddleAndResume) {
+    addFiles(
+        {{"1.jpg", "IMG"}, {"2.jpg", "IMG"}, {"3.jpg", "IMG"}, {"4.jpg", "IMG"}, {"5.jpg", "IMG"}});
+    fake.hold("2.jpg", /*honourStop=*/true);
+    m.fit(false);
+    ASSERT_TRUE(waitUntil([&] { return fake.waiting("2.jpg"); }));
+    EXPECT_EQ(m.items()[1].state, QStringLiteral("Finding the best fit…"));
+    EXPECT_EQ(m.selected(), m.items()[1].id) << "the selection follows the item being fitted";
+    m.pause();
+    ASSERT_TRUE(waitUntil([&] { return !m.busy(); }));
+    EXPECT_EQ(states(), QStringList({verified, paused, "Ready", "Ready", "Ready"}));
+    EXPECT_EQ(m.message(), pauseMessage);
+    EXPECT_EQ(m.completed(), 1);
+    EXPECT_EQ(m.selected(), m.items()[0].id);
+    EXPECT_FALSE(m.items()[1].output);
+    EXPECT_FALSE(m.items()[1].failed);
+
+    fake.release("2.jpg");
+    h.fitAndWait();
+    EXPECT_EQ(fake.fitted(),
+              std::vector<std::string>({"1.jpg", "2.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"}));
+    EXPECT_EQ(m.readyCount(), 5);
+    EXPECT_FALSE(m.message());
+}
+
+TEST_F(RunTest, AResultThatArrivesAfterThePauseIsDropped) {
+    addFiles({{"1.jpg", "IMG"}, {"2.jpg", "IMG"}, {"3.jpg", "IMG"}});
+    fake.hold("2.jpg", /*honourStop=*/false); // the engine finishes anyway
+    m.fit(false);
+    ASSERT_TRUE(waitUntil([&] { return fake.waiting("2.jpg"); }));
+    m.pause();
+    EXPECT_TRUE(m.busy()) << "the run ends only once the engine call has returned";
+    fake.release("2.jpg");
+    ASSERT_TRUE(waitUntil([&] { return !m.busy(); }));
+    EXPECT_EQ(states(), QStringList({verified, paused, "Ready"}));
+    EXPECT_FALSE(m.items()[1].output);
+    EXPECT_EQ(m.message(), pauseMessage);
+    EXPECT_FALSE(QFileInfo::exists(m.workingFolder() + u'/' +
+                                   QString::fromStdString(m.items()[1].id.toString()) +
+                                   QStringLiteral(".jpg")));
+    EXPECT_EQ(QDir(m.workingFolder()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(RunTest, RetriedItemsNotReachedBeforeAPauseArePending) {
+    addFiles({{"1.jpg", "BAD"}, {"2.jpg", "BAD"}});
+    h.fitAndWait();
+    ASSERT_EQ(m.failedCount(), 2);
+    writeText(dir / "in" / "1.jpg", "IMG");
+    fake.hold("1.jpg", true);
+    m.fit(true);
+    ASSERT_TRUE(waitUntil([&] { return fake.waiting("1.jpg"); }));
+    EXPECT_EQ(m.failedCount(), 0);
+    EXPECT_EQ(m.completed(), 0);
+    m.pause();
+    ASSERT_TRUE(waitUntil([&] { return !m.busy(); }));
+    EXPECT_EQ(states(), QStringList({paused, "Ready"}));
+    fake.release("1.jpg");
+    m.fit(true);
+    EXPECT_FALSE(m.busy()) << "no failed items are left to retry";
+    h.fitAndWait(false);
+    EXPECT_EQ(states(), QStringList({verified, unreachable}));
+}
+
+TEST_F(RunTest, GuardsWhileBusy) {
+    addFiles({{"1.jpg", "IMG"}, {"2.jpg", "IMG"}});
+    h->setTargetKB(700);
+    h->settingsChanged();
+    ASSERT_TRUE(h->saveRecipe(QStringLiteral("Shop")));
+    fake.hold("1.jpg", true);
+    m.fit(false);
+    ASSERT_TRUE(waitUntil([&] { return fake.waiting("1.jpg"); }));
+    const auto before = m.items();
+
+    writeText(dir / "new.jpg", "IMG");
+    m.add({fileUrl(dir / "new.jpg")});
+    m.clear();
+    m.remove(before[0].id);
+    m.setExactPixels(true);
+    m.setCrop(before[1].id, {0, 0});
+    m.setTargetKB(50);
+    m.setOutputFormat(OutputFormat::Png);
+    m.settingsChanged();
+    m.applyRecipe(UploadRecipe::examples()[0]);
+    m.fit(true);
+    m.exportTo(qpath(dir.path()));
+    EXPECT_FALSE(m.saveRecipe(QStringLiteral("Other")));
+    EXPECT_EQ(m.items().size(), 2);
+    EXPECT_EQ(m.targetKB(), 700);
+    EXPECT_EQ(m.outputFormat(), OutputFormat::Auto);
+    EXPECT_FALSE(m.exactPixels());
+    EXPECT_FALSE(m.exporting());
+    EXPECT_FALSE(m.scanning());
+
+    // Deleting a recipe is allowed at any time.
+    m.deleteRecipe(m.recipes()[0].id);
+    EXPECT_TRUE(m.recipes().isEmpty());
+
+    m.pause();
+    ASSERT_TRUE(waitUntil([&] { return !m.busy(); }));
+    fake.release("1.jpg");
+}
+
+TEST_F(RunTest, RunRefusedWithoutUsableRequirements) {
+    m.fit(false);
+    EXPECT_FALSE(m.busy()) << "empty batch";
+    addFiles({{"1.jpg", "IMG"}});
+    m.setTargetKB(5);
+    m.fit(false);
+    EXPECT_FALSE(m.busy());
+    m.setTargetKB(500);
+    m.setExactPixels(true);
+    m.setPixelWidth(QStringLiteral("0"));
+    m.setPixelHeight(QStringLiteral("0"));
+    m.fit(false);
+    EXPECT_FALSE(m.busy());
+    m.setPixelWidth(QStringLiteral("10"));
+    m.fit(false);
+    EXPECT_FALSE(m.busy());
+    EXPECT_EQ(fake.fitCalls(), 0);
+    EXPECT_EQ(m.items()[0].state, QStringLiteral("Ready"));
+
+    // A folder still being expanded blocks the run too.
+    m.setExactPixels(false);
+    test::TempDir more;
+    writeText(more / "x.jpg", "IMG");
+    m.add({fileUrl(more.path())});
+    ASSERT_TRUE(m.scanning());
+    m.fit(false);
+    EXPECT_FALSE(m.busy());
+    ASSERT_TRUE(waitUntil([&] { return !m.scanning() && !m.importing(); }));
+}
+
+TEST_F(RunTest, RequirementChangesDiscardCopies) {
+    addFiles({{"1.jpg", "IMG"}, {"2.jpg", "BAD"}});
+    h.fitAndWait();
+    const QString copy = *m.items()[0].output;
+    fs::create_directories(dir / "out");
+    h.exportAndWait(qpath(dir / "out"));
+    ASSERT_TRUE(m.exportedDirectory());
+
+    QSignalSpy items(&m, &AppModel::itemsChanged);
+    m.setOutputFormat(OutputFormat::Jpeg);
+    m.settingsChanged();
+    EXPECT_EQ(items.count(), 1);
+    EXPECT_EQ(m.pendingCount(), 2);
+    EXPECT_EQ(states(), QStringList({"Ready", "Ready"}));
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_EQ(m.completed(), 0);
+    EXPECT_FALSE(m.exportedDirectory());
+    EXPECT_FALSE(m.message());
+    EXPECT_FALSE(m.items()[0].thumbnail.isNull()) << "thumbnails and sizes are kept";
+    EXPECT_EQ(m.items()[0].width, 160);
+
+    // The same working copy name is written again.
+    h.fitAndWait();
+    EXPECT_EQ(*m.items()[0].output, copy);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+
+    // An edit that ends where it started keeps the copies.
+    m.setOutputFormat(OutputFormat::Png);
+    m.setOutputFormat(OutputFormat::Jpeg);
+    m.settingsChanged();
+    EXPECT_TRUE(m.items()[0].output);
+}
+
+TEST_F(RunTest, AWorkingCopyThatCannotBeWrittenFailsTheItem) {
+    addFiles({{"1.jpg", "IMG"}});
+    fs::remove_all(m.workingFolder().toStdString());
+    h.fitAndWait();
+    EXPECT_TRUE(m.items()[0].failed);
+    EXPECT_FALSE(m.items()[0].output);
+    EXPECT_EQ(m.items()[0].state, QStringLiteral("No such file or directory"));
+    EXPECT_EQ(m.message(),
+              QStringLiteral("0 ready to save. 1 couldn’t fit; see each image for details."));
+}
+
+class SaveTest : public RunTest {};
+
+TEST_F(SaveTest, SaveThroughTheFolderPanelTwiceIntoOneFolder) {
+    addFiles({{"beach.heic", "IMG"}, {"cat.png", "IMG"}, {"bad.jpg", "BAD"}, {"later.jpg", "IMG"}});
+    h.fitAndWait();
+    ASSERT_EQ(m.readyCount(), 3);
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    writeText(out / "cat-brimly.jpg", "someone else's file");
+
+    m.exportCopies();
+    ASSERT_TRUE(h.services().folderRequest);
+    EXPECT_EQ(h.services().folderRequest->title, QStringLiteral("Save fitted copies"));
+    EXPECT_EQ(h.services().folderRequest->prompt, QStringLiteral("Save here"));
+    EXPECT_FALSE(h.services().folderRequest->canChooseFiles);
+    EXPECT_TRUE(h.services().folderRequest->canChooseDirectories);
+    EXPECT_TRUE(h.services().folderRequest->canCreateDirectories);
+    h.services().pendingFolder(qpath(out));
+    EXPECT_TRUE(m.exporting());
+    ASSERT_TRUE(waitUntil([&] { return !m.exporting(); }));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 3 fitted copies. Your originals are untouched."));
+    EXPECT_EQ(m.exportedDirectory(), qpath(out));
+
+    h.exportAndWait(qpath(out));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 3 fitted copies. Your originals are untouched."));
+    QStringList names = QDir(qpath(out)).entryList(QDir::Files);
+    names.sort();
+    EXPECT_EQ(names, QStringList({"beach-brimly-2.jpg", "beach-brimly.jpg", "cat-brimly-2.jpg",
+                                  "cat-brimly-3.jpg", "cat-brimly.jpg", "later-brimly-2.jpg",
+                                  "later-brimly.jpg"}));
+    EXPECT_EQ(test::readFile(out / "cat-brimly.jpg").size(),
+              std::string("someone else's file").size());
+    EXPECT_EQ(test::readFile(dir / "in" / "beach.heic").size(), 3u) << "the original is untouched";
+}
+
+TEST_F(SaveTest, MissingWorkingCopyAndSingleCopyMessages) {
+    addFiles({{"a.jpg", "IMG"}, {"b.jpg", "IMG"}, {"c.jpg", "IMG"}});
+    h.fitAndWait();
+    fs::remove(m.items()[1].output->toStdString());
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    h.exportAndWait(qpath(out));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 2 of 3. b.jpg: No such file or directory"));
+    EXPECT_EQ(m.exportedDirectory(), qpath(out));
+
+    m.remove(m.items()[1].id);
+    m.remove(m.items()[1].id);
+    h.exportAndWait(qpath(dir / "missing folder"));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 1. a.jpg: No such file or directory"));
+    EXPECT_FALSE(m.exportedDirectory());
+
+    h.exportAndWait(qpath(out));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 fitted copy. Your originals are untouched."));
+}
+
+TEST_F(SaveTest, VerificationAgainstTheCurrentRequirements) {
+    addFiles({{"big.jpg", "IMGBIG"}, {"small.jpg", "IMG"}});
+    h.fitAndWait();
+    // Change the limit without applying it (as a view could between two edits): the save checks
+    // every copy against the requirements of the moment.
+    m.setTargetKB(10);
+    h.exportAndWait(qpath(dir.path()));
+    EXPECT_EQ(m.message(),
+              QStringLiteral("Saved 1 of 2. big.jpg: The export didn’t pass its size, pixel or "
+                             "format check. No copy was marked ready."));
+    EXPECT_FALSE(fs::exists(dir / "big-brimly.jpg"));
+    EXPECT_TRUE(fs::exists(dir / "small-brimly.jpg"));
+    m.setTargetKB(9);
+    m.exportTo(qpath(dir.path()));
+    EXPECT_FALSE(m.exporting()) << "refused silently: invalid requirements";
+}
+
+TEST_F(SaveTest, PanelAnswersAfterTheBatchChanged) {
+    addFiles({{"a.jpg", "IMG"}});
+    h.fitAndWait();
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+
+    m.exportCopies();
+    m.clear();
+    h.services().pendingFolder(qpath(out));
+    ASSERT_TRUE(waitUntil([&] { return !m.exporting(); }));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 fitted copies. Your originals are untouched."));
+    EXPECT_FALSE(m.exportedDirectory());
+
+    addFiles({{"b.jpg", "IMG"}, {"c.jpg", "IMG"}});
+    h.fitAndWait();
+    m.exportCopies();
+    fake.hold("c.jpg", true);
+    m.setTargetKB(900);
+    m.settingsChanged();
+    m.fit(false);
+    ASSERT_TRUE(m.busy());
+    h.services().pendingFolder(qpath(out));
+    EXPECT_FALSE(m.exporting()) << "a run started meanwhile: the answer does nothing";
+    m.pause();
+    ASSERT_TRUE(waitUntil([&] { return !m.busy(); }));
+    fake.release("c.jpg");
+    EXPECT_TRUE(QDir(qpath(out)).entryList(QDir::Files).isEmpty());
+
+    // Refused while nothing is ready.
+    h.services().folderRequest.reset();
+    m.clear();
+    m.exportCopies();
+    EXPECT_FALSE(h.services().folderRequest);
+}
+
+TEST_F(SaveTest, InspectionCopiesAndCleanUp) {
+    addFiles({{"Holiday at the beach with a very long name indeed.HEIC", "IMG"}, {"b.jpg", "BAD"}});
+    h.fitAndWait();
+    const Uuid id = m.items()[0].id;
+    const QString first = m.inspectionCopy(id);
+    const QString second = m.inspectionCopy(id);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_NE(first, second);
+    const QString name = QFileInfo(first).fileName();
+    EXPECT_EQ(QFileInfo(first).absolutePath(), m.workingFolder() + QStringLiteral("/Inspection"));
+    EXPECT_EQ(name.size(), 36 + 1 + 40 + 4);
+    EXPECT_TRUE(name.endsWith(QStringLiteral("-Holiday at the beach with a very long na.jpg")))
+        << name.toStdString();
+    EXPECT_EQ(test::readFile(first.toStdString()),
+              test::readFile(m.items()[0].output->toStdString()));
+
+    m.setSelected(id);
+    m.inspect();
+    ASSERT_EQ(h.services().opened.size(), 1);
+    EXPECT_TRUE(
+        h.services().opened[0].startsWith(m.workingFolder() + QStringLiteral("/Inspection/")));
+    EXPECT_NE(h.services().opened[0], *m.items()[0].output);
+
+    QString error;
+    EXPECT_TRUE(m.inspectionCopy(m.items()[1].id, &error).isEmpty());
+    EXPECT_EQ(error, QStringLiteral("No such file or directory"));
+    m.setSelected(m.items()[1].id);
+    m.inspect();
+    EXPECT_EQ(m.message(),
+              QStringLiteral("Couldn’t open an inspection copy: No such file or directory"));
+    EXPECT_EQ(h.services().opened.size(), 1);
+
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    h.exportAndWait(qpath(out));
+    const QString folder = m.workingFolder();
+    m.cleanUp();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_EQ(QDir(qpath(out)).entryList(QDir::Files).size(), 1) << "saved copies remain";
+}
+
+TEST_F(SaveTest, ClearRemovesCopiesAndInspectionFolder) {
+    addFiles({{"a.jpg", "IMG"}});
+    h.fitAndWait();
+    ASSERT_FALSE(m.inspectionCopy(m.items()[0].id).isEmpty());
+    m.clear();
+    EXPECT_TRUE(
+        QDir(m.workingFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_EQ(m.completed(), 0);
+}
+
+TEST_F(RunTest, CleanUpDuringARunStopsTheEngine) {
+    addFiles({{"1.jpg", "IMG"}, {"2.jpg", "IMG"}});
+    fake.hold("1.jpg", true);
+    m.fit(false);
+    ASSERT_TRUE(waitUntil([&] { return fake.waiting("1.jpg"); }));
+    m.cleanUp();
+    ASSERT_TRUE(waitUntil([&] { return !m.busy(); }));
+    EXPECT_EQ(fake.fitCalls(), 1);
+    EXPECT_FALSE(QFileInfo::exists(m.workingFolder()));
+}
+
+TEST(AppModelLifetime, DestroyingTheModelStopsItsWorkers) {
+    FakeEngine fake;
+    test::TempDir dir;
+    writeText(dir / "1.jpg", "IMG");
+    QSettings settings(qpath(dir / "preferences.ini"), QSettings::IniFormat);
+    QString folder;
+    {
+        AppModel model(settings, nullptr, fake.engine());
+        folder = model.workingFolder();
+        fake.holdPreview("1.jpg");
+        model.add({fileUrl(dir / "1.jpg")});
+        ASSERT_TRUE(waitUntil([&] { return fake.waiting("1.jpg"); }));
+        // The destructor cancels the held preview and waits for it.
+    }
+    EXPECT_FALSE(fake.waiting("1.jpg"));
+    EXPECT_TRUE(QFileInfo::exists(folder)) << "only cleanUp() deletes the working folder";
+    QDir(folder).removeRecursively();
+}
+
+} // namespace
+} // namespace brimly

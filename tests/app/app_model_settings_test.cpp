@@ -1,0 +1,456 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaProperty>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include "app_test_support.h"
+#include "recipe_store.h"
+#include "records.h"
+
+namespace brimly {
+namespace {
+
+namespace fs = std::filesystem;
+using test::fileUrl;
+using test::ModelHarness;
+using test::qpath;
+using test::writeText;
+
+const char* lastSettingsKey = PreferenceKeys::lastSettings;
+const char* activeKey = PreferenceKeys::activeRecipeName;
+const char* recipesKey = PreferenceKeys::uploadRecipes;
+
+QByteArray json(const nlohmann::json& value) {
+    return QByteArray::fromStdString(value.dump());
+}
+
+void setRequirements(AppModel& model, qint64 kb, qint64 maxEdge, OutputFormat format) {
+    model.setTargetKB(kb);
+    model.setCustomKB(QString::number(kb));
+    model.setMaxEdge(maxEdge);
+    model.setOutputFormat(format);
+    model.settingsChanged();
+}
+
+TEST(AppModelRequirements, FitSettingsFromTheFields) {
+    ModelHarness h;
+    AppModel& m = h.model();
+    EXPECT_EQ(m.fitSettings(), FitSettings(1'000'000, 2560, OutputFormat::Auto, 0, 0));
+
+    struct KbCase {
+        qint64 kb;
+        qint64 bytes;
+    };
+    for (const auto& c :
+         {KbCase{9, 0}, KbCase{10, 10'000}, KbCase{25'000, 25'000'000}, KbCase{25'001, 0}}) {
+        m.setTargetKB(c.kb);
+        EXPECT_EQ(m.fitSettings().targetBytes, c.bytes) << c.kb;
+    }
+    m.setTargetKB(500);
+
+    m.setPixelWidth(QStringLiteral("abc"));
+    EXPECT_EQ(m.fitSettings().exactWidth, 0) << "exact texts are ignored in flexible mode";
+    m.setExactPixels(true);
+    struct SideCase {
+        const char* text;
+        qint64 value;
+    };
+    const SideCase sides[] = {
+        {"+640", 640},
+        {"0480", 480},
+        {"-12", -12},
+        {"0", 0},
+        {"9223372036854775807", INT64_MAX},
+        {"-9223372036854775808", INT64_MIN},
+        {" 640", -1},
+        {"640 ", -1},
+        {"640px", -1},
+        {"", -1},
+        {"+", -1},
+        {"-", -1},
+        {"+-5", -1},
+        {"9223372036854775808", -1},
+        {"٣", -1},
+        {"6 40", -1},
+    };
+    for (const auto& c : sides) {
+        m.setPixelWidth(QString::fromUtf8(c.text));
+        EXPECT_EQ(m.fitSettings().exactWidth, c.value) << c.text;
+    }
+    m.setPixelWidth(QStringLiteral("+640"));
+    m.setPixelHeight(QStringLiteral("0480"));
+    EXPECT_EQ(m.fitSettings(), FitSettings(500'000, 2560, OutputFormat::Auto, 640, 480));
+    EXPECT_TRUE(m.requirementsReady());
+    m.setPixelWidth(QStringLiteral("0"));
+    m.setPixelHeight(QStringLiteral("0"));
+    EXPECT_TRUE(m.fitSettings().isValid());
+    EXPECT_FALSE(m.requirementsReady()) << "exact mode without usable numbers";
+}
+
+TEST(AppModelRequirements, Summary) {
+    ModelHarness h;
+    AppModel& m = h.model();
+    EXPECT_EQ(m.requirementSummary(), QStringLiteral("≤ 1 MB · Up to 2560 px · Auto format"));
+    m.setTargetKB(1500);
+    m.setMaxEdge(0);
+    m.setOutputFormat(OutputFormat::Png);
+    EXPECT_EQ(m.requirementSummary(), QStringLiteral("≤ 1.5 MB · Up to 8192 px · PNG"));
+    m.setTargetKB(500);
+    m.setMaxEdge(1280);
+    m.setOutputFormat(OutputFormat::Jpeg);
+    EXPECT_EQ(m.requirementSummary(), QStringLiteral("≤ 500 KB · Up to 1280 px · JPEG"));
+    m.setExactPixels(true);
+    m.setPixelWidth(QStringLiteral("abc"));
+    EXPECT_EQ(m.requirementSummary(), QStringLiteral("≤ 500 KB · abc × 600 px · JPEG"));
+}
+
+TEST(AppModelRequirements, EveryPropertyCanBeObserved) {
+    ModelHarness h;
+    const QMetaObject* meta = h->metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        EXPECT_TRUE(property.hasNotifySignal()) << property.name();
+        EXPECT_TRUE(property.read(&h.model()).isValid()) << property.name();
+    }
+    EXPECT_EQ(h->property("requirementSummary").toString(),
+              QStringLiteral("≤ 1 MB · Up to 2560 px · Auto format"));
+    QSignalSpy requirements(&h.model(), &AppModel::requirementsChanged);
+    QSignalSpy target(&h.model(), &AppModel::targetKBChanged);
+    EXPECT_TRUE(h->setProperty("targetKB", qint64(250)));
+    EXPECT_EQ(target.count(), 1);
+    EXPECT_EQ(requirements.count(), 1);
+    h->setTargetKB(250);
+    EXPECT_EQ(target.count(), 1) << "no signal without a change";
+}
+
+TEST(AppModelRequirements, EmptyBatchDerivedValues) {
+    ModelHarness h;
+    EXPECT_EQ(h->pendingCount(), 0);
+    EXPECT_EQ(h->readyCount(), 0);
+    EXPECT_EQ(h->failedCount(), 0);
+    EXPECT_EQ(h->savedBytes(), 0);
+    EXPECT_FALSE(h->current());
+    EXPECT_FALSE(h->message()) << h->message().value_or(QString()).toStdString();
+}
+
+TEST(AppModelRequirements, WorkingFolderIsPrivateAndExclusive) {
+    ModelHarness h;
+    const QString folder = h->workingFolder();
+    const QString name = QFileInfo(folder).fileName();
+    EXPECT_TRUE(
+        QRegularExpression(
+            QStringLiteral(
+                "^Brimly-[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}$"))
+            .match(name)
+            .hasMatch())
+        << name.toStdString();
+    EXPECT_EQ(QFileInfo(folder).absolutePath(), QDir::tempPath());
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    ModelHarness other;
+    EXPECT_NE(other->workingFolder(), folder);
+
+    h->cleanUp();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST(AppModelRequirements, WorkingFolderFailureIsReported) {
+    test::TempDir dir;
+    fs::create_directory(dir / "locked");
+    fs::permissions(dir / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    QSettings settings(qpath(dir / "preferences.ini"), QSettings::IniFormat);
+    test::PermissionChecksEnforced enforced;
+    if (!enforced.permissionsApply())
+        GTEST_SKIP() << "cannot make a folder read-only for this process";
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(qpath(dir / "locked")));
+    {
+        AppModel model(settings);
+        EXPECT_EQ(model.message(),
+                  QStringLiteral("Couldn’t create a working folder: Permission denied"));
+        EXPECT_FALSE(QFileInfo(model.workingFolder()).isDir());
+    }
+    if (saved.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", saved);
+}
+
+TEST(AppModelSettingsStore, StoresRequirementsAndRestoresThem) {
+    ModelHarness h;
+    setRequirements(h.model(), 1500, 0, OutputFormat::Jpeg);
+    const QVariant stored = h.settings().value(QLatin1StringView(lastSettingsKey));
+    ASSERT_EQ(stored.typeId(), QMetaType::QByteArray);
+    EXPECT_EQ(nlohmann::json::parse(stored.toByteArray().toStdString()),
+              toRecord(FitSettings(1'500'000, 0, OutputFormat::Jpeg, 0, 0)));
+    EXPECT_FALSE(stored.toByteArray().contains(' ')) << "compact JSON";
+    EXPECT_FALSE(h.settings().contains(QLatin1StringView(activeKey)));
+
+    // An invalid edit stores nothing; the last valid requirements stay.
+    h->setTargetKB(5);
+    h->settingsChanged();
+    h->setExactPixels(true);
+    h->setTargetKB(1500);
+    h->setPixelWidth(QStringLiteral("0"));
+    h->setPixelHeight(QStringLiteral("0"));
+    h->settingsChanged();
+    EXPECT_EQ(
+        fitSettingsFromRecord(nlohmann::json::parse(
+            h.settings().value(QLatin1StringView(lastSettingsKey)).toByteArray().toStdString())),
+        FitSettings(1'500'000, 0, OutputFormat::Jpeg, 0, 0));
+
+    h.restart();
+    EXPECT_EQ(h->targetKB(), 1500);
+    EXPECT_EQ(h->customKB(), QStringLiteral("1500"));
+    EXPECT_EQ(h->maxEdge(), 0);
+    EXPECT_EQ(h->outputFormat(), OutputFormat::Jpeg);
+    EXPECT_FALSE(h->exactPixels());
+    EXPECT_EQ(h->pixelWidth(), QStringLiteral("600"));
+    EXPECT_EQ(h->pixelHeight(), QStringLiteral("600"));
+}
+
+TEST(AppModelSettingsStore, RestoreRoundsDownAndEntersExactMode) {
+    ModelHarness h;
+    h.settings().setValue(
+        QLatin1StringView(lastSettingsKey),
+        json(toRecord(FitSettings(1'234'567, 2560, OutputFormat::Png, 1080, 1350))));
+    h.restart();
+    EXPECT_EQ(h->targetKB(), 1234);
+    EXPECT_EQ(h->customKB(), QStringLiteral("1234"));
+    EXPECT_TRUE(h->exactPixels());
+    EXPECT_EQ(h->pixelWidth(), QStringLiteral("1080"));
+    EXPECT_EQ(h->pixelHeight(), QStringLiteral("1350"));
+    EXPECT_EQ(h->outputFormat(), OutputFormat::Png);
+}
+
+TEST(AppModelSettingsStore, UnusableStoredValuesAreIgnored) {
+    ModelHarness h;
+    const FitSettings initial(1'000'000, 2560, OutputFormat::Auto, 0, 0);
+    const QVariant unusable[] = {
+        QByteArray("{not json"),
+        json(toRecord(FitSettings(5'000, 0, OutputFormat::Auto, 0, 0))), // invalid settings
+        json(toRecord(FitSettings(300'000, 0, OutputFormat::Auto, 0, 0)))
+            .append(QByteArray(4'096, ' ')), // too large
+        QString::fromUtf8(
+            json(toRecord(FitSettings(300'000, 0, OutputFormat::Auto, 0, 0)))), // text, not data
+    };
+    for (const auto& value : unusable) {
+        h.settings().setValue(QLatin1StringView(lastSettingsKey), value);
+        h.settings().setValue(QLatin1StringView(activeKey), QStringLiteral("Web photo"));
+        h.restart();
+        EXPECT_EQ(h->fitSettings(), initial) << value.toString().left(40).toStdString();
+        EXPECT_FALSE(h->activeRecipeName());
+    }
+    // Just under the limit with padding is still read.
+    h.settings().setValue(QLatin1StringView(lastSettingsKey),
+                          json(toRecord(FitSettings(300'000, 0, OutputFormat::Auto, 0, 0)))
+                              .append(QByteArray(3'900, ' ')));
+    h.restart();
+    EXPECT_EQ(h->targetKB(), 300);
+}
+
+TEST(AppModelSettingsStore, EditsForgetTheActiveRecipe) {
+    ModelHarness h;
+    AppModel& m = h.model();
+    const UploadRecipe& web = UploadRecipe::examples()[0];
+    m.applyRecipe(web);
+    EXPECT_EQ(m.activeRecipeName(), QStringLiteral("Web photo"));
+    EXPECT_EQ(m.fitSettings(), web.settings);
+    EXPECT_EQ(h.settings().value(QLatin1StringView(activeKey)).toString(),
+              QStringLiteral("Web photo"));
+
+    // Format away and back: the second change matches the applied settings again, but the name
+    // once cleared stays cleared.
+    m.setOutputFormat(OutputFormat::Png);
+    m.settingsChanged();
+    EXPECT_FALSE(m.activeRecipeName());
+    EXPECT_FALSE(h.settings().contains(QLatin1StringView(activeKey)));
+    m.setOutputFormat(OutputFormat::Auto);
+    m.settingsChanged();
+    EXPECT_FALSE(m.activeRecipeName());
+
+    // An invalid size also forgets it.
+    m.applyRecipe(web);
+    m.setTargetKB(5);
+    m.settingsChanged();
+    EXPECT_FALSE(m.activeRecipeName());
+
+    // Invalid recipes are not applied.
+    m.setTargetKB(700);
+    m.applyRecipe(UploadRecipe(Uuid::random(), QStringLiteral("  ").toStdString(), web.settings));
+    EXPECT_EQ(m.targetKB(), 700);
+}
+
+TEST(AppModelSettingsStore, ApplyKeepsPixelTextsForFlexibleRecipes) {
+    ModelHarness h;
+    h->setPixelWidth(QStringLiteral("1234"));
+    h->applyRecipe(UploadRecipe::examples()[2]); // 600 × 800
+    EXPECT_TRUE(h->exactPixels());
+    EXPECT_EQ(h->pixelHeight(), QStringLiteral("800"));
+    h->applyRecipe(UploadRecipe::examples()[0]);
+    EXPECT_FALSE(h->exactPixels());
+    EXPECT_EQ(h->pixelWidth(), QStringLiteral("600"));
+    EXPECT_EQ(h->pixelHeight(), QStringLiteral("800"));
+    EXPECT_EQ(h->maxEdge(), 1920);
+}
+
+TEST(AppModelRecipes, SaveReplaceLimitAndDelete) {
+    ModelHarness h;
+    AppModel& m = h.model();
+    setRequirements(m, 300, 1600, OutputFormat::Jpeg);
+    ASSERT_TRUE(m.saveRecipe(QStringLiteral("passport")));
+    const Uuid passportId = m.recipes().at(0).id;
+    ASSERT_TRUE(m.saveRecipe(QStringLiteral("Forum")));
+    EXPECT_EQ(m.activeRecipeName(), QStringLiteral("Forum"));
+
+    setRequirements(m, 400, 0, OutputFormat::Png);
+    ASSERT_TRUE(m.saveRecipe(QStringLiteral("  Passport \n")));
+    ASSERT_EQ(m.recipes().size(), 2);
+    EXPECT_EQ(m.recipes().at(0).id, passportId);
+    EXPECT_EQ(m.recipes().at(0).name, "Passport");
+    EXPECT_EQ(m.recipes().at(0).settings, FitSettings(400'000, 0, OutputFormat::Png, 0, 0));
+    EXPECT_EQ(m.activeRecipeName(), QStringLiteral("Passport"));
+
+    EXPECT_FALSE(m.saveRecipe(QStringLiteral("   ")));
+    EXPECT_FALSE(m.saveRecipe(QString(41, u'x')));
+    m.setTargetKB(5);
+    EXPECT_FALSE(m.saveRecipe(QStringLiteral("Tiny")));
+    m.setTargetKB(400);
+    m.setExactPixels(true);
+    m.setPixelWidth(QStringLiteral("0"));
+    m.setPixelHeight(QStringLiteral("0"));
+    EXPECT_FALSE(m.saveRecipe(QStringLiteral("No numbers")));
+    m.setExactPixels(false);
+    EXPECT_EQ(m.recipes().size(), 2);
+
+    for (int i = 3; i <= 20; ++i)
+        ASSERT_TRUE(m.saveRecipe(QStringLiteral("Recipe %1").arg(i)));
+    EXPECT_EQ(m.recipes().size(), 20);
+    EXPECT_FALSE(m.saveRecipe(QStringLiteral("One too many")));
+    EXPECT_TRUE(m.saveRecipe(QStringLiteral("FORUM"))) << "replacing works at the limit";
+    EXPECT_EQ(m.recipes().size(), 20);
+
+    // The stored list matches, in order.
+    const auto stored = uploadRecipesFromRecord(nlohmann::json::parse(
+        h.settings().value(QLatin1StringView(recipesKey)).toByteArray().toStdString()));
+    EXPECT_EQ(QList<UploadRecipe>(stored.begin(), stored.end()), m.recipes());
+
+    // Deleting the active recipe forgets the name and stores that.
+    const Uuid forumId = m.recipes().at(1).id;
+    EXPECT_EQ(m.activeRecipeName(), QStringLiteral("FORUM"));
+    m.deleteRecipe(forumId);
+    EXPECT_EQ(m.recipes().size(), 19);
+    EXPECT_FALSE(m.activeRecipeName());
+    EXPECT_FALSE(h.settings().contains(QLatin1StringView(activeKey)));
+
+    // Deleting an unknown id changes no recipe but rewrites both stored values.
+    h.settings().setValue(QLatin1StringView(recipesKey), QByteArray("garbage"));
+    h.settings().remove(QLatin1StringView(lastSettingsKey));
+    m.deleteRecipe(Uuid::random());
+    EXPECT_EQ(m.recipes().size(), 19);
+    EXPECT_EQ(
+        uploadRecipesFromRecord(
+            nlohmann::json::parse(
+                h.settings().value(QLatin1StringView(recipesKey)).toByteArray().toStdString()))
+            .size(),
+        19u);
+    EXPECT_TRUE(h.settings().contains(QLatin1StringView(lastSettingsKey)));
+}
+
+TEST(AppModelRecipes, SurviveARestartWithTheActiveName) {
+    ModelHarness h;
+    setRequirements(h.model(), 250, 1200, OutputFormat::Jpeg);
+    ASSERT_TRUE(h->saveRecipe(QStringLiteral("Shop")));
+    h.restart();
+    ASSERT_EQ(h->recipes().size(), 1);
+    EXPECT_EQ(h->recipes().at(0).name, "Shop");
+    EXPECT_EQ(h->activeRecipeName(), QStringLiteral("Shop"));
+    EXPECT_EQ(h->targetKB(), 250);
+
+    // The stored requirements no longer match the recipe: no active name after a restart.
+    h.settings().setValue(QLatin1StringView(lastSettingsKey),
+                          json(toRecord(FitSettings(260'000, 1200, OutputFormat::Jpeg, 0, 0))));
+    h.restart();
+    EXPECT_FALSE(h->activeRecipeName());
+
+    // An example qualifies by name and settings although its id is new in every run.
+    h->applyRecipe(UploadRecipe::examples()[1]);
+    h.restart();
+    EXPECT_EQ(h->activeRecipeName(), QStringLiteral("Square thumbnail"));
+    EXPECT_TRUE(h->exactPixels());
+
+    // The name must match exactly.
+    h.settings().setValue(QLatin1StringView(activeKey), QStringLiteral("square thumbnail"));
+    h.restart();
+    EXPECT_FALSE(h->activeRecipeName());
+}
+
+TEST(AppModelRecipes, StoredListRules) {
+    ModelHarness h;
+    const FitSettings s(300'000, 0, OutputFormat::Auto, 0, 0);
+    std::vector<UploadRecipe> list;
+    const Uuid repeated = Uuid::random();
+    list.emplace_back(repeated, "First", s);
+    list.emplace_back(repeated, "Same id", s); // dropped
+    list.emplace_back(Uuid::random(), "Bad",
+                      FitSettings(1, 0, OutputFormat::Auto, 0, 0)); // dropped
+    list.emplace_back(Uuid::random(), "", s);                       // dropped
+    for (int i = 0; i < 25; ++i)
+        list.emplace_back(Uuid::random(), "R" + std::to_string(i), s);
+    h.settings().setValue(QLatin1StringView(recipesKey), json(toRecord(list)));
+    h.restart();
+    ASSERT_EQ(h->recipes().size(), 20);
+    EXPECT_EQ(h->recipes().at(0).name, "First");
+    EXPECT_EQ(h->recipes().at(1).name, "R0");
+    EXPECT_EQ(h->recipes().at(19).name, "R18");
+
+    // Undecodable or too large: no recipes, and the stored value is left alone.
+    auto broken = toRecord(std::vector<UploadRecipe>(list.begin(), list.begin() + 2));
+    broken.push_back({{"id", "nope"}});
+    const QByteArray undecodable = json(broken);
+    h.settings().setValue(QLatin1StringView(recipesKey), undecodable);
+    h.restart();
+    EXPECT_TRUE(h->recipes().isEmpty());
+    EXPECT_EQ(h.settings().value(QLatin1StringView(recipesKey)).toByteArray(), undecodable);
+
+    QByteArray large = json(toRecord(std::vector<UploadRecipe>(list.begin(), list.begin() + 1)));
+    large.append(QByteArray(100'001 - large.size(), ' '));
+    h.settings().setValue(QLatin1StringView(recipesKey), large);
+    h.restart();
+    EXPECT_TRUE(h->recipes().isEmpty());
+    large.chop(1);
+    h.settings().setValue(QLatin1StringView(recipesKey), large);
+    h.restart();
+    EXPECT_EQ(h->recipes().size(), 1);
+}
+
+TEST(AppModelRecipes, SettingsForACommandLineRecipeName) {
+    ModelHarness h;
+    setRequirements(h.model(), 150, 800, OutputFormat::Png);
+    ASSERT_TRUE(h->saveRecipe(QStringLiteral("Shop listing")));
+    setRequirements(h.model(), 150, 900, OutputFormat::Png);
+    ASSERT_TRUE(h->saveRecipe(QStringLiteral("Web photo"))); // a saved recipe wins over the example
+    EXPECT_EQ(recipeSettingsNamed(h.settings(), QStringLiteral(" shop LISTING ")),
+              FitSettings(150'000, 800, OutputFormat::Png, 0, 0));
+    EXPECT_EQ(recipeSettingsNamed(h.settings(), QStringLiteral("web photo")),
+              FitSettings(150'000, 900, OutputFormat::Png, 0, 0));
+    EXPECT_EQ(recipeSettingsNamed(h.settings(), QStringLiteral("Portrait upload")),
+              UploadRecipe::examples()[2].settings);
+    EXPECT_FALSE(recipeSettingsNamed(h.settings(), QStringLiteral("Nothing like it")));
+    EXPECT_FALSE(recipeSettingsNamed(h.settings(), QStringLiteral("  ")));
+}
+
+} // namespace
+} // namespace brimly

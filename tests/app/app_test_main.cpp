@@ -1,0 +1,11 @@
+// Test entry point for the batch model: a QCoreApplication provides the event loop that the
+// model's background work reports back through.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,157 @@
+// Helpers for driving AppModel headless: a preferences file, canned desktop services, a
+// scriptable stand-in engine and event-loop waits.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include <QList>
+#include <QSettings>
+#include <QString>
+#include <QUrl>
+
+#include "app_model.h"
+#include "desktop_services.h"
+#include "fit_engine.h"
+#include "fixtures.h"
+
+namespace brimly::test {
+
+/// Runs the event loop until `done` holds or `timeoutMs` passes. True when it held.
+bool waitUntil(const std::function<bool()>& done, int timeoutMs = 30'000);
+
+inline QUrl fileUrl(const std::filesystem::path& path) {
+    return QUrl::fromLocalFile(QString::fromStdString(path.string()));
+}
+inline QString qpath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+QList<QUrl> fileUrls(const std::vector<std::filesystem::path>& paths);
+
+/// Desktop services that record requests and answer when the test says so.
+class FakeServices : public DesktopServices {
+  public:
+    void chooseFiles(const OpenPanelRequest& request,
+                     std::function<void(const QList<QUrl>&)> onChosen) override {
+        filesRequest = request;
+        pendingFiles = std::move(onChosen);
+    }
+    void chooseFolder(const OpenPanelRequest& request,
+                      std::function<void(const QString&)> onChosen) override {
+        folderRequest = request;
+        pendingFolder = std::move(onChosen);
+    }
+    void openInImageViewer(const QString& file) override { opened.append(file); }
+    void revealFolder(const QString& folder) override { revealed.append(folder); }
+    void openLink(const QUrl& link) override { links.append(link); }
+
+    std::optional<OpenPanelRequest> filesRequest;
+    std::optional<OpenPanelRequest> folderRequest;
+    std::function<void(const QList<QUrl>&)> pendingFiles;
+    std::function<void(const QString&)> pendingFolder;
+    QStringList opened;
+    QStringList revealed;
+    QList<QUrl> links;
+};
+
+/// A stand-in engine driven by file contents, so runs do not depend on image decoding:
+///  - preview: a 4 × 3 image for files whose text starts with "IMG" or "BAD", else `unreadable`;
+///  - fit: files starting with "IMG" give a "jpg" result of 160 × 120 whose bytes are "IMG"
+///    (padded to 20,003 bytes for files starting with "IMGBIG"); files
+///    starting with "BAD" fail with `targetUnreachable`, anything else with `unreadable`;
+///  - verify: passes when the bytes start with "IMG" and fit the limit, else `verificationFailed`;
+///  - exportResult: writes "<stem>-brimly[-n].<ext>" exclusively.
+/// A fit of a file named in hold() waits until release(); with `honourStop` it also ends with
+/// Cancelled when stopped. A preview of a file named in holdPreview() waits likewise (ending
+/// with Cancelled when stopped).
+class FakeEngine {
+  public:
+    FakeEngine();
+    ~FakeEngine();
+    FitEngine engine() const;
+
+    void hold(const std::string& fileName, bool honourStop);
+    void release(const std::string& fileName);
+    void holdPreview(const std::string& fileName);
+    /// True once a held call for `fileName` is waiting.
+    bool waiting(const std::string& fileName) const;
+    int fitCalls() const { return state_->fitCalls; }
+    /// File names passed to fit, in call order.
+    std::vector<std::string> fitted() const;
+
+  private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable_any changed;
+        std::map<std::string, bool> held; // name → honour stop
+        std::set<std::string> heldPreviews;
+        std::set<std::string> waiting;
+        std::vector<std::string> fitted;
+        std::atomic<int> fitCalls{0};
+        bool shuttingDown = false;
+    };
+    std::shared_ptr<State> state_;
+};
+
+/// Temporary preferences file plus a model built on it; restart() makes a new model on the same
+/// store. The working folder of every model is removed at the end.
+class ModelHarness {
+  public:
+    explicit ModelHarness(std::optional<FitEngine> engine = std::nullopt);
+    ~ModelHarness();
+
+    AppModel& model() { return *model_; }
+    AppModel* operator->() { return model_.get(); }
+    QSettings& settings() { return *settings_; }
+    FakeServices& services() { return services_; }
+    const TempDir& dir() const { return dir_; }
+    void restart();
+
+    /// add() and wait until nothing is scanning or loading thumbnails.
+    void addAndWait(const QList<QUrl>& locations);
+    /// fit() and wait until the run has ended.
+    void fitAndWait(bool retryFailed = false);
+    /// exportTo() and wait until the save has ended.
+    void exportAndWait(const QString& folder);
+
+  private:
+    TempDir dir_;
+    FakeServices services_;
+    FitEngine engine_;
+    std::unique_ptr<QSettings> settings_;
+    std::unique_ptr<AppModel> model_;
+};
+
+/// A file whose content is `text` (see FakeEngine for the meaning of the prefixes).
+void writeText(const std::filesystem::path& path, const std::string& text);
+
+/// While alive, the current thread (and threads it starts) is refused files that their mode
+/// forbids, even when running as root: the capabilities that bypass permission checks are
+/// dropped from the effective set and restored afterwards. permissionsApply() is false when
+/// that is impossible here.
+class PermissionChecksEnforced {
+  public:
+    PermissionChecksEnforced();
+    ~PermissionChecksEnforced();
+    bool permissionsApply() const { return applies_; }
+
+  private:
+    bool applies_ = false;
+    bool dropped_ = false;
+    unsigned saved_[2][3]{};
+};
+
+} // namespace brimly::test
+
+// Readable test failure output for Qt strings.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}

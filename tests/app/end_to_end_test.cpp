@@ -1,0 +1,156 @@
+// A folder of real photos from adding to saved, verified copies through AppModel alone, with
+// the real engine; then the requirements and recipes on a new model over the same store.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "app_test_support.h"
+
+namespace brimly {
+namespace {
+
+namespace fs = std::filesystem;
+using test::fileUrl;
+using test::ModelHarness;
+using test::PhotoOptions;
+using test::qpath;
+using test::waitUntil;
+using test::writePhoto;
+
+bool hasExif(const test::Decoded& decoded) {
+    return std::any_of(
+        decoded.metadata.begin(), decoded.metadata.end(), [](const std::string& name) {
+            return name.find("exif") != std::string::npos || name.find("xmp") != std::string::npos;
+        });
+}
+
+TEST(ModelEndToEnd, FolderOfPhotosToSavedCopiesAndBack) {
+    ModelHarness h; // the real engine
+    AppModel& m = h.model();
+    const fs::path photos = h.dir() / "Holiday";
+    fs::create_directories(photos / "day 2");
+    PhotoOptions exif;
+    exif.withExif = true;
+    writePhoto(photos / "beach10.jpg", 2400, 1600, exif);
+    writePhoto(photos / "beach2.jpg", 1600, 2400, exif);
+    PhotoOptions alpha;
+    alpha.alpha = true;
+    alpha.transparentHalf = true;
+    alpha.detailed = false;
+    writePhoto(photos / "day 2" / "logo.png", 900, 600, alpha);
+    writePhoto(photos / "day 2" / "scan.tif", 1200, 900);
+    test::writeFile(photos / "broken.jpg", std::string("not a picture"));
+    test::writeFile(photos / "notes.txt", std::string("packing list"));
+    test::writeFile(photos / ".thumbs.jpg", std::string("hidden"));
+    const auto beachBytes = test::readFile(photos / "beach10.jpg");
+
+    h.addAndWait({fileUrl(photos)});
+    ASSERT_EQ(m.items().size(), 5);
+    EXPECT_EQ(m.message(),
+              QStringLiteral("Added 5 images, including subfolders. Skipped 1 unsupported or "
+                             "unreadable entries."));
+    QStringList order;
+    for (const auto& item : m.items())
+        order.append(QDir(qpath(photos)).relativeFilePath(item.source));
+    EXPECT_EQ(order, QStringList({"beach2.jpg", "beach10.jpg", "broken.jpg", "day 2/logo.png",
+                                  "day 2/scan.tif"}));
+    EXPECT_EQ(m.previewsLoaded(), 5);
+    for (const auto& item : m.items()) {
+        EXPECT_EQ(item.inputBytes, qint64(fs::file_size(item.source.toStdString())))
+            << item.source.toStdString();
+        if (item.source.endsWith(QStringLiteral("broken.jpg")))
+            continue;
+        ASSERT_FALSE(item.thumbnail.isNull()) << item.source.toStdString();
+        EXPECT_LE(std::max(item.thumbnail.width(), item.thumbnail.height()), 400);
+    }
+    EXPECT_EQ(m.items()[1].thumbnail.size(), QSize(400, 267)) << "proportional, longest side 400";
+    const ImageItem& broken = m.items()[2];
+    EXPECT_TRUE(broken.failed);
+    EXPECT_EQ(broken.state,
+              QStringLiteral("This file isn’t a supported image, or it could not be read. Try a "
+                             "JPEG, PNG, HEIC, TIFF or BMP."));
+
+    m.setTargetKB(300);
+    m.setCustomKB(QStringLiteral("300"));
+    m.setMaxEdge(1200);
+    m.settingsChanged();
+    ASSERT_TRUE(m.saveRecipe(QStringLiteral("Holiday album")));
+    h.fitAndWait();
+    EXPECT_EQ(m.readyCount(), 4);
+    EXPECT_EQ(m.failedCount(), 1);
+    EXPECT_EQ(m.message(),
+              QStringLiteral("4 ready to save. 1 couldn’t fit; see each image for details."));
+    EXPECT_EQ(m.items()[0].state, QStringLiteral("Verified · 800 × 1200 · JPG · ≤ 300 KB"));
+    EXPECT_EQ(m.items()[3].fileExtension, QStringLiteral("png")) << "real transparency keeps PNG";
+    EXPECT_GT(m.savedBytes(), 0);
+
+    const fs::path out = h.dir() / "Upload";
+    fs::create_directories(out);
+    m.exportCopies();
+    ASSERT_TRUE(h.services().pendingFolder);
+    h.services().pendingFolder(qpath(out));
+    ASSERT_TRUE(waitUntil([&] { return !m.exporting(); }));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 4 fitted copies. Your originals are untouched."));
+    EXPECT_EQ(m.exportedDirectory(), qpath(out));
+
+    struct Expected {
+        const char* name;
+        int width;
+        int height;
+        const char* loader;
+    };
+    for (const Expected& e :
+         {Expected{"beach2-brimly.jpg", 800, 1200, "VipsForeignLoadJpegBuffer"},
+          Expected{"beach10-brimly.jpg", 1200, 800, "VipsForeignLoadJpegBuffer"},
+          Expected{"logo-brimly.png", 900, 600, "VipsForeignLoadPngBuffer"},
+          Expected{"scan-brimly.jpg", 1200, 900, "VipsForeignLoadJpegBuffer"}}) {
+        const auto bytes = test::readFile(out / e.name);
+        ASSERT_FALSE(bytes.empty()) << e.name;
+        EXPECT_LE(bytes.size(), 300'000u) << e.name;
+        const auto decoded = test::decode(bytes);
+        EXPECT_EQ(decoded.width, e.width) << e.name;
+        EXPECT_EQ(decoded.height, e.height) << e.name;
+        EXPECT_EQ(decoded.loader, e.loader) << e.name;
+        EXPECT_FALSE(hasExif(decoded)) << e.name;
+    }
+    EXPECT_EQ(test::readFile(photos / "beach10.jpg"), beachBytes) << "originals are only read";
+
+    // A second save into the same folder never overwrites.
+    h.exportAndWait(qpath(out));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 4 fitted copies. Your originals are untouched."));
+    EXPECT_TRUE(fs::exists(out / "beach2-brimly-2.jpg"));
+    EXPECT_EQ(QDir(qpath(out)).entryList(QDir::Files).size(), 8);
+
+    // Exact pixels from a built-in recipe, then a crop change.
+    m.applyRecipe(UploadRecipe::examples()[1]);
+    EXPECT_EQ(m.readyCount(), 0) << "copies made for other requirements are discarded";
+    h.fitAndWait();
+    EXPECT_EQ(m.items()[1].state, QStringLiteral("Verified · 600 × 600 · JPG · ≤ 200 KB"));
+    const Uuid beach = m.items()[1].id;
+    m.setCrop(beach, {0.0, 0.5});
+    EXPECT_FALSE(m.items()[1].output);
+    h.fitAndWait();
+    EXPECT_TRUE(m.items()[1].output);
+
+    // A new model on the same store: the recipe and the last requirements survive.
+    h.restart();
+    ASSERT_EQ(h->recipes().size(), 1);
+    EXPECT_EQ(h->recipes()[0].name, "Holiday album");
+    EXPECT_EQ(h->recipes()[0].settings, FitSettings(300'000, 1200, OutputFormat::Auto, 0, 0));
+    EXPECT_EQ(h->fitSettings(), UploadRecipe::examples()[1].settings);
+    EXPECT_EQ(h->activeRecipeName(), QStringLiteral("Square thumbnail"));
+    EXPECT_TRUE(h->items().isEmpty());
+    h->applyRecipe(h->recipes()[0]);
+    h.restart();
+    EXPECT_EQ(h->activeRecipeName(), QStringLiteral("Holiday album"));
+    EXPECT_EQ(h->targetKB(), 300);
+    EXPECT_EQ(h->maxEdge(), 1200);
+    EXPECT_FALSE(h->exactPixels());
+}
+
+} // namespace
+} // namespace brimly

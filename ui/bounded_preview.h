@@ -1,0 +1,86 @@
+// A large preview of one image file, decoded in the background at a bounded size.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace brimly {
+
+/// Shows the image at `url` as large as the widget allows, scaled to fit with its proportions
+/// kept and centred; while there is no image (loading, or the file cannot be decoded) it shows
+/// the "photo" symbol (48, muted) at its natural size, placed by placeholderAlignment().
+///
+/// Loading starts when the widget is first shown and whenever the url changes: the image is
+/// dropped at once, and ImageFitter::preview(url, 1600) runs on the global thread pool. A new
+/// url, hiding or destroying the widget cancels the load under way (cooperatively: a decode in
+/// progress finishes and its result is dropped); a stale result never replaces a newer one.
+/// Main thread only.
+class BoundedPreview : public QWidget {
+    Q_OBJECT
+public:
+    explicit BoundedPreview(QWidget* parent = nullptr);
+    explicit BoundedPreview(const std::filesystem::path& url, QWidget* parent = nullptr);
+    ~BoundedPreview() override;
+
+    const std::filesystem::path& url() const { return url_; }
+    /// Shows `url` from now on; a different url restarts loading (see the class comment).
+    void setUrl(const std::filesystem::path& url);
+
+    /// Loads the current url again (for a file rewritten in place), dropping the image at once.
+    void reload();
+
+    /// The loaded preview, or a null image while absent.
+    const QImage& image() const { return image_; }
+    bool hasImage() const { return !image_.isNull(); }
+    /// A load for the current url is under way.
+    bool isLoading() const { return loading_; }
+
+    /// Where the placeholder symbol sits (centred by default).
+    Qt::Alignment placeholderAlignment() const { return placeholderAlignment_; }
+    void setPlaceholderAlignment(Qt::Alignment alignment);
+
+    /// The rectangle the image is drawn in: fitted into the widget, proportions kept, centred.
+    /// Empty while there is no image.
+    QRectF imageRect() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    /// Longest side of the decoded preview.
+    static constexpr std::int64_t kMaxEdge = 1600;
+
+signals:
+    /// The image was set or dropped.
+    void imageChanged();
+    /// The load for the current url finished (with an image, or without one).
+    void loadFinished();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    struct Load;
+
+    void startLoad();
+    void cancelLoad();
+    void finishLoad();
+    void setImage(QImage image);
+
+    std::filesystem::path url_;
+    QImage image_;
+    mutable QPixmap scaled_;
+    bool loaded_ = false;  // the current url's load has finished
+    bool loading_ = false; // the current url's load is under way
+    std::uint64_t generation_ = 0;
+    std::unique_ptr<Load> load_;
+    Qt::Alignment placeholderAlignment_ = Qt::AlignCenter;
+};
+
+} // namespace brimly

@@ -1,0 +1,74 @@
+#include "dark_button.h"
+
+#include "fonts.h"
+#include "palette.h"
+#include "shapes.h"
+
+#include <QFocusEvent>
+#include <QPainter>
+
+namespace brimly {
+
+namespace {
+constexpr int kPaddingX = 14;
+constexpr int kPaddingY = 10;
+constexpr qreal kRadius = 11;
+} // namespace
+
+DarkButton::DarkButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    setFont(systemFont(12, QFont::DemiBold));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAttribute(Qt::WA_Hover, false);
+}
+
+qreal DarkButton::fillOpacity(bool enabled, bool pressed) {
+    if (!enabled)
+        return 0.28;
+    return pressed ? 0.80 : 1.0;
+}
+
+QSize DarkButton::sizeHint() const {
+    const QFontMetrics metrics(font());
+    return QSize(metrics.horizontalAdvance(text()) + 2 * kPaddingX,
+                 metrics.height() + 2 * kPaddingY);
+}
+
+QSize DarkButton::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void DarkButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds(rect());
+    const QPainterPath shape = continuousRoundedRect(bounds, kRadius);
+    painter.fillPath(shape, withOpacity(Palette::ink(), fillOpacity(isEnabled(), isDown())));
+
+    if (keyboardFocus_ && hasFocus()) {
+        painter.setPen(QPen(Palette::violet(), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 2), kRadius - 1));
+    }
+
+    painter.setFont(font());
+    painter.setPen(QColor(255, 255, 255));
+    const QRect label = rect().adjusted(kPaddingX, 0, -kPaddingX, 0);
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, label.width());
+    painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, shown);
+}
+
+void DarkButton::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                     reason == Qt::ShortcutFocusReason;
+    QPushButton::focusInEvent(event);
+    update();
+}
+
+void DarkButton::focusOutEvent(QFocusEvent* event) {
+    keyboardFocus_ = false;
+    QPushButton::focusOutEvent(event);
+    update();
+}
+
+} // namespace brimly

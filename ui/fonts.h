@@ -1,0 +1,19 @@
+// Fonts of the interface. Sizes are in device-independent pixels (one interface point is one
+// pixel), so text keeps its measures whatever the screen's DPI setting. Main thread only.
+#pragma once
+
+#include <QFont>
+
+namespace brimly {
+
+/// The desktop's default font at `pointSize` pixels and `weight`.
+QFont systemFont(qreal pointSize, QFont::Weight weight = QFont::Normal);
+
+/// The rounded face (Quicksand, Debian package fonts-quicksand) at `pointSize` pixels and
+/// `weight`; the desktop's default font when Quicksand is not installed.
+QFont roundedFont(qreal pointSize, QFont::Weight weight = QFont::Normal);
+
+/// Whether roundedFont() finds its rounded face.
+bool hasRoundedFace();
+
+} // namespace brimly

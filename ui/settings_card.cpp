@@ -1,0 +1,49 @@
+#include "settings_card.h"
+
+#include "fonts.h"
+#include "palette.h"
+#include "settings_label.h"
+#include "shapes.h"
+
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace brimly {
+
+namespace {
+constexpr int kSpacing = 7;
+constexpr int kPadding = 10;
+constexpr qreal kRadius = 12;
+} // namespace
+
+SettingsCard::SettingsCard(const QString& title, std::string_view icon, QWidget* parent)
+    : QWidget(parent) {
+    header_ = new SettingsLabel(title, icon, systemFont(11, QFont::DemiBold), this);
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    column_->setSpacing(kSpacing);
+    column_->addWidget(header_);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    setAccessibleName(title);
+}
+
+void SettingsCard::addRow(QWidget* row) {
+    column_->addWidget(row);
+}
+
+void SettingsCard::addRow(QLayout* row) {
+    column_->addLayout(row);
+}
+
+void SettingsCard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds(rect());
+    painter.fillPath(continuousRoundedRect(bounds, kRadius),
+                     withOpacity(QColor(255, 255, 255), 0.9));
+    painter.setPen(QPen(withOpacity(SidebarPalette::ink(), 0.045), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1), kRadius - 0.5));
+}
+
+} // namespace brimly

@@ -1,0 +1,43 @@
+// A card of the requirements sidebar: a titled header and rows of content.
+#pragma once
+
+#include <QWidget>
+
+#include <string_view>
+
+class QLayout;
+class QVBoxLayout;
+
+namespace brimly {
+
+class SettingsLabel;
+
+/// A column, 7 apart, padded 10 on every side: the header (`icon` and `title` in 11 semibold,
+/// drawn as a SettingsLabel), then each content row added with addRow(). It sits on white at
+/// 90 % in a rounded rectangle of radius 12 (continuous corners) with a 1 px border of ink at
+/// 4.5 % inside the same shape. Rows take the full width; their content starts at the leading
+/// edge.
+class SettingsCard : public QWidget {
+    Q_OBJECT
+public:
+    SettingsCard(const QString& title, std::string_view icon, QWidget* parent = nullptr);
+
+    SettingsLabel* header() const { return header_; }
+
+    /// Appends `row` (the card takes ownership).
+    void addRow(QWidget* row);
+    /// Appends a row laid out by `row` (the card takes ownership).
+    void addRow(QLayout* row);
+
+    /// The card's column: the header first, then the rows.
+    QVBoxLayout* column() const { return column_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    SettingsLabel* header_;
+    QVBoxLayout* column_;
+};
+
+} // namespace brimly

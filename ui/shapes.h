@@ -1,0 +1,20 @@
+// Rounded-rectangle outlines shared by every custom-painted widget.
+#pragma once
+
+#include <QPainterPath>
+#include <QRectF>
+
+namespace brimly {
+
+/// A rounded rectangle with continuous ("squircle"-like) corners: each corner eases from the
+/// straight edge into the curve over 1.53 × `radius` instead of meeting a circular arc
+/// abruptly, and crosses the diagonal at nearly the same point as a circular corner of the same
+/// radius. When the rectangle is too small for that transition the outline falls back to plain
+/// circular corners, clamped to half the shorter side (so a radius of half the height gives a
+/// capsule).
+QPainterPath continuousRoundedRect(const QRectF& rect, qreal radius);
+
+/// `rect` inset by half of `lineWidth`, so a stroke of that width stays inside `rect`.
+QRectF insetForStroke(const QRectF& rect, qreal lineWidth);
+
+} // namespace brimly

@@ -1,0 +1,137 @@
+#include "sidebar_choice.h"
+
+#include "fonts.h"
+#include "palette.h"
+#include "shapes.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace brimly {
+
+namespace {
+constexpr qreal kFontSize = 10;
+constexpr int kPaddingY = 5;
+// Room left and right of the label when a row is squeezed to its minimum.
+constexpr int kMinimumPaddingX = 6;
+constexpr qreal kRadius = 6;
+} // namespace
+
+SidebarChoice::SidebarChoice(const QString& text, bool filled, QWidget* parent)
+    : QAbstractButton(parent), filled_(filled) {
+    setText(text);
+    setCheckable(true);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFont(labelFont());
+    connect(this, &QAbstractButton::toggled, this, [this] {
+        setFont(labelFont());
+        update();
+    });
+}
+
+void SidebarChoice::setSelected(bool selected) {
+    setChecked(selected);
+}
+
+void SidebarChoice::setFilled(bool filled) {
+    if (filled_ == filled)
+        return;
+    filled_ = filled;
+    update();
+}
+
+QFont SidebarChoice::labelFont() const {
+    return systemFont(kFontSize, isChecked() ? QFont::DemiBold : QFont::Medium);
+}
+
+qreal SidebarChoice::drawOpacity() const {
+    if (!isEnabled())
+        return 0.45;
+    return isDown() ? 0.65 : 1.0;
+}
+
+QSize SidebarChoice::sizeHint() const {
+    // Measured in the semibold face so a row keeps its size as the selection moves.
+    const QFontMetrics metrics(systemFont(kFontSize, QFont::DemiBold));
+    return QSize(metrics.horizontalAdvance(text()) + 2 * kMinimumPaddingX,
+                 metrics.height() + 2 * kPaddingY);
+}
+
+QSize SidebarChoice::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void SidebarChoice::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const qreal opacity = drawOpacity();
+    if (opacity >= 1.0) {
+        paintChoice(painter);
+        return;
+    }
+    // The opacity applies to the choice as a whole, so the label does not show the background
+    // through it: draw into a layer, then lay the layer down faded.
+    const qreal dpr = devicePixelRatioF();
+    QPixmap layer(size() * dpr);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    {
+        QPainter layerPainter(&layer);
+        paintChoice(layerPainter);
+    }
+    painter.setOpacity(opacity);
+    painter.drawPixmap(0, 0, layer);
+}
+
+void SidebarChoice::paintChoice(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds(rect());
+    const QColor& violet = SidebarPalette::violet();
+    if (isSelected()) {
+        const QPainterPath shape = continuousRoundedRect(bounds, kRadius);
+        if (filled_) {
+            painter.fillPath(shape, QColor(255, 255, 255));
+        } else {
+            painter.fillPath(shape, withOpacity(violet, 0.09));
+            painter.setPen(QPen(withOpacity(violet, 0.15), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1), kRadius - 0.5));
+        }
+    }
+    if (keyboardFocus_ && hasFocus()) {
+        painter.setPen(QPen(withOpacity(violet, 0.6), 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1.5), kRadius - 0.75));
+    }
+
+    painter.setFont(font());
+    painter.setPen(isSelected() ? violet : SidebarPalette::secondary());
+    const QRect label = rect().adjusted(0, kPaddingY, 0, -kPaddingY);
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, label.width());
+    painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, shown);
+}
+
+void SidebarChoice::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        update();
+}
+
+void SidebarChoice::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                     reason == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void SidebarChoice::focusOutEvent(QFocusEvent* event) {
+    keyboardFocus_ = false;
+    QAbstractButton::focusOutEvent(event);
+    update();
+}
+
+} // namespace brimly
