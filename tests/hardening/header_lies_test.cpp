@@ -212,10 +212,10 @@ TEST(HeaderLies, DISABLED_HeifGridLargerThanItsExtentsIsRefused) {
                    "unreadable", "unreadable"});
 }
 
-// Files whose pixel data is missing must never give a copy. At some scales (a 10000 px side
-// decoded to 128 or 256 px) libvips drops the loader's error in its threaded shrink, and the
-// engine returns an all-black, verified copy.
-TEST(HeaderLies, DISABLED_MissingPixelDataIsUnreadableAtEveryScale) {
+// Files whose pixel data is missing must never give a copy, at any scale: libvips' box shrink
+// can lose a loader's error (for a 10000 px side decoded to 128 or 256 px) and hand back the
+// unread rows as black.
+TEST(HeaderLies, MissingPixelDataIsUnreadableAtEveryScale) {
     const std::filesystem::path fixtures = std::filesystem::path(BRIMLY_FIXTURE_DIR) / "hostile";
     for (const char* name : {"png-10000x10000-no-pixels.png", "tiff-10000x10000-one-byte-strip.tif",
                              "heic-64x64-claiming-10000x10000.heic"}) {

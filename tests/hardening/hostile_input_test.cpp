@@ -72,10 +72,10 @@ TEST(HostileInput, TruncatedFilesAreRefusedOrGiveADecodableCopy) {
     });
 }
 
-// Every decoder is asked to fail on truncation, and with one worker thread every cut above is
-// refused. With several threads, libvips sometimes loses the loader's error, and a cut JPEG
-// (in about a third of the runs) gives a copy whose missing rows are blank, reported as ready.
-TEST(HostileInput, DISABLED_TruncatedFilesAreUnreadableEveryTime) {
+// Every decoder is asked to fail on truncation. With several worker threads libvips can lose
+// a loader's error, so each cut is tried more than once: a lost error would give a copy whose
+// missing rows are blank, reported as ready.
+TEST(HostileInput, TruncatedFilesAreUnreadableEveryTime) {
     forEachCut([](const fs::path& path, int) {
         for (int run = 0; run < 3; ++run) {
             EXPECT_EQ(previewOutcome(path), "unreadable");
@@ -242,9 +242,8 @@ TEST(HostileInput, OddFilesGiveTheirExpectedOutcome) {
 }
 
 // The source gate checks the item's type by name and the codec then opens it: a FIFO put in
-// place of the file between the two blocks open() until some writer appears. Opening without
-// blocking (O_NONBLOCK) and checking the opened descriptor with fstat() closes the gap.
-TEST(HostileInput, DISABLED_CodecDoesNotBlockOnAFifo) {
+// place of the file between the two must not block the open until some writer appears.
+TEST(HostileInput, CodecDoesNotBlockOnAFifo) {
     TempDir dir;
     const auto fifo = dir / "swapped.jpg";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -327,9 +326,9 @@ TEST(HostileInput, HostileSourceNamesGiveValidResultNames) {
     EXPECT_EQ(readFile(original), originalBytes);
 }
 
-// A name holding a NUL byte: the file is created under the part before the NUL ("evil", with
-// no extension) while the returned path names a file that does not exist.
-TEST(HostileInput, DISABLED_NameWithNulByteGivesTheFileItReturns) {
+// A name holding a NUL byte must not create a file under the part before the NUL while
+// returning a path to a file that does not exist.
+TEST(HostileInput, NameWithNulByteGivesTheFileItReturns) {
     TempDir source;
     writePhoto(source / "original.jpg", 80, 60);
     const FitResult result = ImageFitter::fit(source / "original.jpg", smallFlexible(), CropPosition::center);
