@@ -259,6 +259,52 @@ TEST(HostileInput, CodecDoesNotBlockOnAFifo) {
     EXPECT_FALSE(blocked) << "opening a FIFO blocked until a writer appeared";
 }
 
+// Verification reads only headers, so a result built from hostile bytes must be refused (or
+// passed) from its header alone, whatever the header claims.
+TEST(HostileInput, VerificationRefusesHostileBytes) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::int64_t width, height;
+        const char* extension;
+        FitSettings settings;
+        const char* expected;
+    };
+    const FitSettings anyFormat{25'000'000, 0, OutputFormat::Auto, 0, 0};
+    const Bytes jpeg = hostile::drawn("jpg", 96, 72);
+    const Case cases[] = {
+        {"nothing", {}, 96, 72, "jpg", anyFormat, "verificationFailed"},
+        {"text", hostile::appended({}, "plain words"), 96, 72, "jpg", anyFormat, "verificationFailed"},
+        {"the JPEG signature alone", {0xFF, 0xD8, 0xFF}, 96, 72, "jpg", anyFormat, "verificationFailed"},
+        {"a JPEG cut inside its header", Bytes(jpeg.begin(), jpeg.begin() + 100), 96, 72, "jpg", anyFormat,
+         "verificationFailed"},
+        {"a PNG claiming 60000 × 60000", hostile::pngClaiming(60'000, 60'000), 60'000, 60'000, "png", anyFormat,
+         "verificationFailed"},
+        {"a PNG claiming 8192 × 8192 without pixels", hostile::pngClaiming(8'192, 8'192), 8'192, 8'192, "png",
+         anyFormat, "ok"},
+        {"an animated PNG", hostile::apngClaiming(2), 2, 2, "png", anyFormat, "verificationFailed"},
+        {"a GIF named .png", hostile::gifFrames(1, 64, 64), 64, 64, "png", anyFormat, "verificationFailed"},
+        {"a BMP named .jpg", hostile::bmpClaiming(16, 16, 16 * 16 * 3), 16, 16, "jpg", anyFormat,
+         "verificationFailed"},
+        {"a JPEG named .png", jpeg, 96, 72, "png", anyFormat, "verificationFailed"},
+        {"a JPEG claiming other pixels", jpeg, 72, 96, "jpg", anyFormat, "verificationFailed"},
+        {"a JPEG with a zip appended", hostile::appended(jpeg, "PK\x03\x04 archive"), 96, 72, "jpg", anyFormat,
+         "ok"},
+        {"a JPEG claiming 65500 × 1527", hostile::jpegClaiming(65'500, 1'527), 65'500, 1'527, "jpg", anyFormat,
+         "verificationFailed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FitResult result;
+        result.data = c.bytes;
+        result.width = c.width;
+        result.height = c.height;
+        result.fileExtension = c.extension;
+        result.originalBytes = 1'000'000;
+        EXPECT_EQ(outcomeOf([&] { ImageFitter::verify(result, c.settings); }), c.expected);
+    }
+}
+
 // ---- result names from hostile source names ------------------------------------------------
 
 bool validUtf8(const std::string& text) {
