@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (std::int64_t(result.data.size()) > s.targetBytes)
             fuzz::fault("result larger than its limit");
         if (s.isExact() ? (result.width != s.exactWidth || result.height != s.exactHeight)
-                        : (std::max(result.width, result.height) > s.maxEdge || result.width < 1 || result.height < 1))
+                        : (std::max(result.width, result.height) > s.maxEdge || result.width < 1 ||
+                           result.height < 1))
             fuzz::fault("result breaks the pixel rule");
         if (!hasSignature(result.data, result.fileExtension))
             fuzz::fault("result bytes do not match their extension");

@@ -25,7 +25,9 @@ InputFile::InputFile() : fd_(memfd_create("brimly-fuzz-input", MFD_CLOEXEC)) {
         fault("memfd_create failed");
 }
 
-InputFile::~InputFile() { ::close(fd_); }
+InputFile::~InputFile() {
+    ::close(fd_);
+}
 
 std::filesystem::path InputFile::write(const std::uint8_t* data, std::size_t size) {
     if (::ftruncate(fd_, 0) != 0)
@@ -52,7 +54,8 @@ void fault(const char* what) {
     std::abort();
 }
 
-bool decodesAs(const std::uint8_t* data, std::size_t size, std::int64_t width, std::int64_t height) {
+bool decodesAs(const std::uint8_t* data, std::size_t size, std::int64_t width,
+               std::int64_t height) {
     try {
         vips::VImage image = vips::VImage::new_from_buffer(
             data, size, "", vips::VImage::option()->set("fail_on", VIPS_FAIL_ON_WARNING));

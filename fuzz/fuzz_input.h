@@ -15,7 +15,7 @@ void initialise();
 /// One anonymous in-memory file per process, rewritten for every input. The engine takes file
 /// paths, so the input is handed over as /proc/self/fd/N.
 class InputFile {
-public:
+  public:
     InputFile();
     ~InputFile();
     InputFile(const InputFile&) = delete;
@@ -24,7 +24,7 @@ public:
     /// Replaces the file's content with the input and returns its path.
     std::filesystem::path write(const std::uint8_t* data, std::size_t size);
 
-private:
+  private:
     int fd_ = -1;
 };
 

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::fault("preview outside its size bound");
         if (image.channels != 3 && image.channels != 4)
             fuzz::fault("preview with neither 3 nor 4 channels");
-        if (image.pixels.size() != std::size_t(image.width) * std::size_t(image.height) * std::size_t(image.channels))
+        if (image.pixels.size() !=
+            std::size_t(image.width) * std::size_t(image.height) * std::size_t(image.channels))
             fuzz::fault("preview pixel buffer of the wrong size");
     } catch (const FitError& error) {
         const auto kind = error.kind();

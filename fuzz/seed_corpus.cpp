@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "skipped %s: %s\n", name.c_str(), e.what());
         }
     };
-    const auto photo = [&](const std::string& name, const std::string& ext, int w, int h, PhotoOptions o = {}) {
+    const auto photo = [&](const std::string& name, const std::string& ext, int w, int h,
+                           PhotoOptions o = {}) {
         seed(name + "." + ext, [&] { return hostile::drawn(ext, w, h, o); });
     };
 
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
         return b;
     });
     seed("jpeg-with-zip.jpg", [] {
-        return hostile::appended(hostile::drawn("jpg", 32, 24), std::string("PK\x03\x04\x14\0\0\0\0\0", 10) + "zip");
+        return hostile::appended(hostile::drawn("jpg", 32, 24),
+                                 std::string("PK\x03\x04\x14\0\0\0\0\0", 10) + "zip");
     });
     seed("gif-script.gif", [] { return hostile::gifScriptPolyglot(); });
     seed("png-100001x1.png", [] { return hostile::pngClaiming(100'001, 1); });
@@ -97,8 +99,10 @@ int main(int argc, char** argv) {
     seed("gif-frame-60000.gif", [] { return hostile::gifFrames(1, 60'000, 60'000); });
     seed("gif-screen-60000.gif", [] { return hostile::gifScreenClaiming(60'000, 60'000); });
     seed("tiff-100001x1.tif", [] { return hostile::tiffClaiming(100'001, 1); });
-    seed("tiff-two-pages.tif", [] { return hostile::tiffClaiming(16, 16, 2, hostile::Strip::raw); });
-    seed("tiff-deflated-rgb.tif", [] { return hostile::tiffClaiming(500, 500, 1, hostile::Strip::deflated, 3); });
+    seed("tiff-two-pages.tif",
+         [] { return hostile::tiffClaiming(16, 16, 2, hostile::Strip::raw); });
+    seed("tiff-deflated-rgb.tif",
+         [] { return hostile::tiffClaiming(500, 500, 1, hostile::Strip::deflated, 3); });
     seed("tiff-loop.tif", [] { return hostile::tiffLoop(); });
     seed("bmp-60000x-60000.bmp", [] { return hostile::bmpClaiming(60'000, -60'000); });
     seed("bmp-16x16.bmp", [] { return hostile::bmpClaiming(16, 16, 16 * 16 * 3); });

@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (source) {
         const codec::Header& a = source->header();
         const codec::Header& b = *buffered;
-        if (a.type != b.type || a.width != b.width || a.height != b.height || a.frames != b.frames ||
-            a.orientation != b.orientation)
+        if (a.type != b.type || a.width != b.width || a.height != b.height ||
+            a.frames != b.frames || a.orientation != b.orientation)
             fuzz::fault("file and buffer readers disagree on the header");
         if (a.type == codec::Container::Unknown || a.frames < 1)
             fuzz::fault("an accepted header without a type or frames");

@@ -29,9 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         result.height = std::int64_t((h >> 20) % 300);
     }
     static const FitSettings settings[] = {
-        {25'000'000, 0, F::Auto, 0, 0},       {25'000'000, 8192, F::Jpeg, 0, 0},
-        {25'000'000, 256, F::Png, 0, 0},      {10'000, 64, F::Auto, 0, 0},
-        {25'000'000, 0, F::Auto, 64, 64},     {25'000'000, 0, F::Auto, 0, 64},
+        {25'000'000, 0, F::Auto, 0, 0},
+        {25'000'000, 8192, F::Jpeg, 0, 0},
+        {25'000'000, 256, F::Png, 0, 0},
+        {10'000, 64, F::Auto, 0, 0},
+        {25'000'000, 0, F::Auto, 64, 64},
+        {25'000'000, 0, F::Auto, 0, 64},
         {0, 0, F::Auto, 0, 0},
     };
     const FitSettings& s = settings[(h >> 32) % std::size(settings)];

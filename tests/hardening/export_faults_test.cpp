@@ -57,7 +57,7 @@ int exportErrno(const FitResult& result, const std::string& name, const fs::path
 
 // A file system mounted on a fresh folder for the life of the object.
 class Mounted {
-public:
+  public:
     Mounted(const TempDir& dir, const char* type, unsigned long flags, const std::string& options)
         : path_(dir / "mnt") {
         fs::create_directory(path_);
@@ -74,11 +74,16 @@ public:
     Mounted& operator=(const Mounted&) = delete;
 
     bool ok() const { return mounted_; }
-    std::string why() const { return std::string("mounting a file system is not permitted here: ") + std::strerror(error_); }
+    std::string why() const {
+        return std::string("mounting a file system is not permitted here: ") +
+               std::strerror(error_);
+    }
     const fs::path& path() const { return path_; }
-    void remountReadOnly() { ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr); }
+    void remountReadOnly() {
+        ::mount(nullptr, path_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+    }
 
-private:
+  private:
     fs::path path_;
     bool mounted_ = false;
     int error_ = 0;
@@ -95,7 +100,8 @@ TEST(ExportFaults, MissingOrWrongDestinationIsAnErrorAndCreatesNothing) {
 
     writeFile(dir / "a-file", std::string("not a folder"));
     EXPECT_EQ(exportErrno(result, "photo.jpg", dir / "a-file"), ENOTDIR);
-    EXPECT_EQ(readFile(dir / "a-file"), (std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'l', 'd', 'e', 'r'}));
+    EXPECT_EQ(readFile(dir / "a-file"), (std::vector<std::uint8_t>{'n', 'o', 't', ' ', 'a', ' ',
+                                                                   'f', 'o', 'l', 'd', 'e', 'r'}));
     EXPECT_EQ(entries(dir.path()), std::set<std::string>{"a-file"});
 }
 
@@ -131,7 +137,8 @@ TEST(ExportFaults, FullDiskIsAnErrorAndLeavesNoPartialFile) {
 
     // Space again: the same copy now saves under its first name.
     fs::remove(first);
-    const fs::path saved = ImageFitter::exportResult(resultOf(40'000, 8), "photo.jpg", mount.path());
+    const fs::path saved =
+        ImageFitter::exportResult(resultOf(40'000, 8), "photo.jpg", mount.path());
     EXPECT_EQ(saved.filename(), "photo-brimly.jpg");
     EXPECT_EQ(readFile(saved), resultOf(40'000, 8).data);
 }
@@ -152,11 +159,11 @@ TEST(ExportFaults, NamesTakenByLinksAndFoldersAreSkippedAndLeftAlone) {
     fs::create_directory(out);
     writeFile(dir / "elsewhere.jpg", std::string("someone else's file"));
     const auto elsewhere = readFile(dir / "elsewhere.jpg");
-    fs::create_symlink(dir / "elsewhere.jpg", out / "photo-brimly.jpg");   // link to a file
-    fs::create_symlink(dir / "missing.jpg", out / "photo-brimly-2.jpg");   // dangling link
-    fs::create_directory_symlink(dir.path(), out / "photo-brimly-3.jpg");        // link to a folder
-    fs::create_directory(out / "photo-brimly-4.jpg");                      // a folder
-    ::mkfifo((out / "photo-brimly-5.jpg").c_str(), 0600);                   // a FIFO
+    fs::create_symlink(dir / "elsewhere.jpg", out / "photo-brimly.jpg");  // link to a file
+    fs::create_symlink(dir / "missing.jpg", out / "photo-brimly-2.jpg");  // dangling link
+    fs::create_directory_symlink(dir.path(), out / "photo-brimly-3.jpg"); // link to a folder
+    fs::create_directory(out / "photo-brimly-4.jpg");                     // a folder
+    ::mkfifo((out / "photo-brimly-5.jpg").c_str(), 0600);                 // a FIFO
 
     const FitResult result = resultOf(5'000);
     const fs::path written = ImageFitter::exportResult(result, "photo.jpg", out);
@@ -194,7 +201,9 @@ TEST(ExportFaults, WritersRacingForTheSameNamesNeverOverwriteEachOther) {
         writers.emplace_back([&, t] {
             for (int i = 0; i < perThread; ++i) {
                 const auto seed = std::uint8_t(t * perThread + i);
-                written[t].emplace_back(ImageFitter::exportResult(resultOf(3'000, seed), "photo.jpg", dir.path()), seed);
+                written[t].emplace_back(
+                    ImageFitter::exportResult(resultOf(3'000, seed), "photo.jpg", dir.path()),
+                    seed);
             }
         });
     }
@@ -214,7 +223,8 @@ TEST(ExportFaults, WritersRacingForTheSameNamesNeverOverwriteEachOther) {
     EXPECT_EQ(paths.size(), std::size_t(threads * perThread));
     for (const auto& name : rivalNames)
         EXPECT_EQ(readFile(dir / name).size(), 5u) << name << " was overwritten";
-    EXPECT_EQ(entries(dir.path()).size(), paths.size() + rivalNames.size()) << "stray files were left";
+    EXPECT_EQ(entries(dir.path()).size(), paths.size() + rivalNames.size())
+        << "stray files were left";
 }
 
 } // namespace

@@ -29,7 +29,8 @@ TEST(HeaderLies, ClaimsBeyondTheLimitsAreRefusedFromTheHeader) {
         {"PNG 1 × 100001", [] { return hostile::pngClaiming(1, 100'001); }, "tooLarge"},
         {"PNG 60000 × 60000", [] { return hostile::pngClaiming(60'000, 60'000); }, "tooLarge"},
         {"PNG 10000 × 10001", [] { return hostile::pngClaiming(10'000, 10'001); }, "tooLarge"},
-        {"PNG 4294967295 × 4294967295", [] { return hostile::pngClaiming(0xFFFFFFFF, 0xFFFFFFFF); }, "tooLarge"},
+        {"PNG 4294967295 × 4294967295", [] { return hostile::pngClaiming(0xFFFFFFFF, 0xFFFFFFFF); },
+         "tooLarge"},
         {"PNG 0 × 10", [] { return hostile::pngClaiming(0, 10); }, "unreadable"},
         // JPEG sides are 16-bit, and libjpeg refuses sides above 65,500 by itself.
         {"JPEG 60000 × 60000", [] { return hostile::jpegClaiming(60'000, 60'000); }, "tooLarge"},
@@ -40,12 +41,14 @@ TEST(HeaderLies, ClaimsBeyondTheLimitsAreRefusedFromTheHeader) {
         {"GIF 65535 × 1526", [] { return hostile::gifFrames(1, 65'535, 1'526); }, "tooLarge"},
         {"TIFF 100001 × 1", [] { return hostile::tiffClaiming(100'001, 1); }, "tooLarge"},
         {"TIFF 60000 × 60000", [] { return hostile::tiffClaiming(60'000, 60'000); }, "tooLarge"},
-        {"HEIC ispe 60000 × 60000", [] { return hostile::heifClaiming(60'000, 60'000); }, "tooLarge"},
+        {"HEIC ispe 60000 × 60000", [] { return hostile::heifClaiming(60'000, 60'000); },
+         "tooLarge"},
         // libheif refuses this one outright: a refusal from the header all the same.
         {"HEIC ispe 100001 × 1", [] { return hostile::heifClaiming(100'001, 1); }, "unreadable"},
         {"BMP 100001 × 1", [] { return hostile::bmpClaiming(100'001, 1); }, "tooLarge"},
         {"BMP 60000 × 60000", [] { return hostile::bmpClaiming(60'000, 60'000); }, "tooLarge"},
-        {"BMP 60000 × -60000 (top-down)", [] { return hostile::bmpClaiming(60'000, -60'000); }, "tooLarge"},
+        {"BMP 60000 × -60000 (top-down)", [] { return hostile::bmpClaiming(60'000, -60'000); },
+         "tooLarge"},
         {"BMP -64 × 64", [] { return hostile::bmpClaiming(-64, 64); }, "unreadable"},
         {"BMP -2147483648 × 1", [] { return hostile::bmpClaiming(INT32_MIN, 1); }, "unreadable"},
         {"BMP 1 × -2147483648", [] { return hostile::bmpClaiming(1, INT32_MIN); }, "unreadable"},
@@ -64,13 +67,17 @@ TEST(HeaderLies, ClaimsBeyondTheLimitsAreRefusedFromTheHeader) {
 
 TEST(HeaderLies, FrameCountsAreRefusedQuickly) {
     const Claim claims[] = {
-        {"GIF of 1,000,000 one-pixel frames", [] { return hostile::gifFrames(1'000'000); }, "multipleFrames"},
+        {"GIF of 1,000,000 one-pixel frames", [] { return hostile::gifFrames(1'000'000); },
+         "multipleFrames"},
         {"GIF of 2 frames", [] { return hostile::gifFrames(2); }, "multipleFrames"},
-        {"APNG claiming 1,000,000 frames", [] { return hostile::apngClaiming(1'000'000); }, "multipleFrames"},
-        {"APNG claiming 4294967295 frames", [] { return hostile::apngClaiming(0xFFFFFFFF); }, "multipleFrames"},
-        {"TIFF of 2 pages", [] { return hostile::tiffClaiming(64, 64, 2, hostile::Strip::raw); }, "multipleFrames"},
-        {"TIFF of 2 pages, each claiming 60000 × 60000", [] { return hostile::tiffClaiming(60'000, 60'000, 2); },
-         "tooLarge"},
+        {"APNG claiming 1,000,000 frames", [] { return hostile::apngClaiming(1'000'000); },
+         "multipleFrames"},
+        {"APNG claiming 4294967295 frames", [] { return hostile::apngClaiming(0xFFFFFFFF); },
+         "multipleFrames"},
+        {"TIFF of 2 pages", [] { return hostile::tiffClaiming(64, 64, 2, hostile::Strip::raw); },
+         "multipleFrames"},
+        {"TIFF of 2 pages, each claiming 60000 × 60000",
+         [] { return hostile::tiffClaiming(60'000, 60'000, 2); }, "tooLarge"},
         // libtiff notices the loop and sees one page.
         {"TIFF whose page chain loops", [] { return hostile::tiffLoop(); }, "ok"},
         {"drawn TIFF of 2 pages",
@@ -107,11 +114,13 @@ struct Peak {
 };
 
 // Runs the operation in a fresh helper process and reads back its outcome and peak growth.
-Peak measure(const char* operation, const std::filesystem::path& warmUp, const std::filesystem::path& image) {
+Peak measure(const char* operation, const std::filesystem::path& warmUp,
+             const std::filesystem::path& image) {
     // Under AddressSanitizer freed memory is held back in quarantine, which would count as growth.
-    const std::string command = std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:quarantine_size_mb=0\" '") +
-                                BRIMLY_PEAK_RSS_HELPER + "' " + operation + " '" + warmUp.string() + "' '" +
-                                image.string() + "'";
+    const std::string command =
+        std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:quarantine_size_mb=0\" '") +
+        BRIMLY_PEAK_RSS_HELPER + "' " + operation + " '" + warmUp.string() + "' '" +
+        image.string() + "'";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     if (!pipe)
         return {"no helper", 0};
@@ -137,7 +146,9 @@ struct Bomb {
     const char* fit;
 };
 
-void PrintTo(const Bomb& bomb, std::ostream* out) { *out << bomb.name; }
+void PrintTo(const Bomb& bomb, std::ostream* out) {
+    *out << bomb.name;
+}
 
 void expectBounded(const Bomb& bomb) {
     SCOPED_TRACE(bomb.name);
@@ -162,8 +173,8 @@ using hostile::Strip;
 const Bomb bombs[] = {
     {"PngDeflateBomb", "PNG 10000 × 10000 of black, deflated (290 KB)", "png",
      [] { return hostile::pngBomb(10'000, 10'000); }, "ok", "ok"},
-    {"PngWithoutPixels", "PNG 10000 × 10000, no pixel data", "png", [] { return hostile::pngClaiming(10'000, 10'000); },
-     "unreadable", "unreadable"},
+    {"PngWithoutPixels", "PNG 10000 × 10000, no pixel data", "png",
+     [] { return hostile::pngClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
     {"JpegWithTinyScan", "JPEG 10000 × 10000 with a 16 × 16 scan", "jpg",
      [] { return hostile::jpegClaiming(10'000, 10'000); }, nullptr, nullptr},
     {"TiffWithOneByteStrip", "TIFF 10000 × 10000 with a one-byte strip", "tif",
@@ -172,26 +183,33 @@ const Bomb bombs[] = {
      [] { return hostile::tiffClaiming(10'000, 10'000, 1, Strip::deflated, 3); }, "ok", "ok"},
     {"GifScreenClaim", "GIF screen 60000 × 60000 around a 1 × 1 frame", "gif",
      [] { return hostile::gifScreenClaiming(60'000, 60'000); }, "ok", "ok"},
-    {"GifMillionFrames", "GIF of 1,000,000 frames", "gif", [] { return hostile::gifFrames(1'000'000); },
-     "multipleFrames", "multipleFrames"},
+    {"GifMillionFrames", "GIF of 1,000,000 frames", "gif",
+     [] { return hostile::gifFrames(1'000'000); }, "multipleFrames", "multipleFrames"},
     {"HeifExtentsClaim", "HEIC 64 × 64 with ispe claiming 10000 × 10000", "heic",
      [] { return hostile::heifClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
-    {"BmpWithoutPixels", "BMP 10000 × 10000, no pixel data", "bmp", [] { return hostile::bmpClaiming(10'000, 10'000); },
-     "unreadable", "unreadable"},
+    {"BmpWithoutPixels", "BMP 10000 × 10000, no pixel data", "bmp",
+     [] { return hostile::bmpClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
 };
 
 class BoundedMemory : public ::testing::TestWithParam<Bomb> {};
 
-TEST_P(BoundedMemory, TinyFileClaimingAHugeImage) { expectBounded(GetParam()); }
+TEST_P(BoundedMemory, TinyFileClaimingAHugeImage) {
+    expectBounded(GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(HeaderLies, BoundedMemory, ::testing::ValuesIn(bombs),
-                         [](const ::testing::TestParamInfo<Bomb>& info) { return std::string(info.param.id); });
+                         [](const ::testing::TestParamInfo<Bomb>& info) {
+                             return std::string(info.param.id);
+                         });
 
 // A 35-byte GIF whose only frame claims 10000 × 10000: the GIF decoder composes frames on a
 // full-size canvas of 4 bytes per pixel, so the process grows by over 400 MB.
 TEST(HeaderLies, DISABLED_GifFrameClaimStaysWithinBoundedMemory) {
     expectBounded({"GifFrameClaim", "GIF frame 10000 × 10000, one pixel of data", "gif",
-                   [] { return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) / "hostile/gif-10000x10000-one-pixel.gif"); },
+                   [] {
+                       return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) /
+                                       "hostile/gif-10000x10000-one-pixel.gif");
+                   },
                    nullptr, nullptr});
 }
 
@@ -208,7 +226,10 @@ TEST(HeaderLies, DISABLED_RunLengthBmpStaysWithinBoundedMemory) {
 // at 3.5 GB; with its limits on, libheif refuses the file at once.
 TEST(HeaderLies, DISABLED_HeifGridLargerThanItsExtentsIsRefused) {
     expectBounded({"HeifGridClaim", "HEIC grid 22895 × 26214 inside ispe 40 × 30", "heic",
-                   [] { return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) / "hostile/heic-grid-22895x26214-ispe-40x30.heic"); },
+                   [] {
+                       return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) /
+                                       "hostile/heic-grid-22895x26214-ispe-40x30.heic");
+                   },
                    "unreadable", "unreadable"});
 }
 
@@ -222,7 +243,8 @@ TEST(HeaderLies, MissingPixelDataIsUnreadableAtEveryScale) {
         SCOPED_TRACE(name);
         for (const std::int64_t edge : {128, 200, 256}) {
             SCOPED_TRACE(edge);
-            EXPECT_EQ(fitOutcome(fixtures / name, {50'000, edge, OutputFormat::Auto, 0, 0}), "unreadable");
+            EXPECT_EQ(fitOutcome(fixtures / name, {50'000, edge, OutputFormat::Auto, 0, 0}),
+                      "unreadable");
             EXPECT_EQ(previewOutcome(fixtures / name, edge), "unreadable");
         }
     }

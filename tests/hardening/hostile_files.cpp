@@ -24,7 +24,9 @@ void putLe32(Bytes& out, std::uint32_t v) {
     putLe16(out, v & 0xFFFF);
     putLe16(out, v >> 16);
 }
-void putText(Bytes& out, const char* text) { out.insert(out.end(), text, text + std::strlen(text)); }
+void putText(Bytes& out, const char* text) {
+    out.insert(out.end(), text, text + std::strlen(text));
+}
 
 void pngChunk(Bytes& out, const char* type, const Bytes& data) {
     putBe32(out, std::uint32_t(data.size()));
@@ -149,7 +151,7 @@ void gifPixelFrame(Bytes& out, std::uint16_t width, std::uint16_t height) {
     putLe16(out, width);
     putLe16(out, height);
     out.push_back(0);
-    out.insert(out.end(), {0x02, 0x02, 0x44, 0x01, 0x00});    // LZW: clear, 0, end
+    out.insert(out.end(), {0x02, 0x02, 0x44, 0x01, 0x00}); // LZW: clear, 0, end
 }
 
 } // namespace
@@ -199,7 +201,8 @@ Bytes tiffClaiming(std::uint32_t width, std::uint32_t height, int pages, Strip s
         const std::uint32_t stripAt = bitsAt + 8;
         const std::uint32_t next = page + 1 < pages ? stripAt + std::uint32_t(pixels.size()) : 0;
         putLe16(out, entries);
-        const auto entry = [&](std::uint16_t tag, std::uint16_t type, std::uint32_t count, std::uint32_t value) {
+        const auto entry = [&](std::uint16_t tag, std::uint16_t type, std::uint32_t count,
+                               std::uint32_t value) {
             putLe16(out, tag);
             putLe16(out, type);
             putLe32(out, count);
@@ -213,13 +216,14 @@ Bytes tiffClaiming(std::uint32_t width, std::uint32_t height, int pages, Strip s
         else
             entry(258, SHORT, std::uint32_t(samples), bitsAt);
         entry(259, SHORT, 1, strip == Strip::deflated ? 8 : 1); // Adobe deflate or none
-        entry(262, SHORT, 1, samples == 1 ? 1 : 2);            // black is zero, or RGB
+        entry(262, SHORT, 1, samples == 1 ? 1 : 2);             // black is zero, or RGB
         entry(273, LONG, 1, stripAt);
         entry(277, SHORT, 1, std::uint32_t(samples));
         entry(278, LONG, 1, height);
         entry(279, LONG, 1,
-              strip == Strip::deflated ? std::uint32_t(pixels.size())
-                                       : std::uint32_t(std::min<std::uint64_t>(stripPixels, 0xFFFFFFFFu)));
+              strip == Strip::deflated
+                  ? std::uint32_t(pixels.size())
+                  : std::uint32_t(std::min<std::uint64_t>(stripPixels, 0xFFFFFFFFu)));
         entry(284, SHORT, 1, 1); // chunky
         putLe32(out, next);
         for (int i = 0; i < 4; ++i)

@@ -51,8 +51,8 @@ enum class Strip {
 
 /// A little-endian TIFF of `pages` 8-bit pages of `samples` samples per pixel (1 grey,
 /// 3 RGB) claiming `width` × `height` each, every page in a single strip.
-Bytes tiffClaiming(std::uint32_t width, std::uint32_t height, int pages = 1, Strip strip = Strip::oneByte,
-                   int samples = 1);
+Bytes tiffClaiming(std::uint32_t width, std::uint32_t height, int pages = 1,
+                   Strip strip = Strip::oneByte, int samples = 1);
 
 /// A one-page TIFF whose next-IFD offset points back at its own IFD.
 Bytes tiffLoop();

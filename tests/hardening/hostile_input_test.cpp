@@ -37,8 +37,7 @@ void expectDecodable(const fs::path& path, const FitSettings& settings) {
 
 // Cuts of a detailed photo in every format at each sixteenth of its length (the first cut
 // has zero bytes).
-template <typename F>
-void forEachCut(F&& check) {
+template <typename F> void forEachCut(F&& check) {
     for (const char* extension : {"jpg", "png", "gif", "tif", "heic", "bmp"}) {
         const Bytes whole = hostile::drawn(extension, 96, 64);
         TempDir dir;
@@ -88,8 +87,8 @@ TEST(HostileInput, TruncatedFilesAreUnreadableEveryTime) {
 struct Input {
     const char* name;
     std::function<fs::path(const TempDir&)> make; // creates the input, returns its path
-    const char* expected;                        // for preview and fit
-    const char* exact = nullptr;                 // for an exact 64 × 64 fit, when different
+    const char* expected;                         // for preview and fit
+    const char* exact = nullptr;                  // for an exact 64 × 64 fit, when different
 };
 
 fs::path withBytes(const TempDir& dir, const std::string& name, const Bytes& bytes) {
@@ -104,41 +103,65 @@ fs::path withText(const TempDir& dir, const std::string& name, const std::string
 
 TEST(HostileInput, OddFilesGiveTheirExpectedOutcome) {
     const Input inputs[] = {
-        {"zero bytes named .jpg", [](const TempDir& d) { return withBytes(d, "empty.jpg", {}); }, "unreadable"},
-        {"PNG named .jpg", [](const TempDir& d) { return withBytes(d, "really-png.jpg", hostile::drawn("png", 96, 72)); },
+        {"zero bytes named .jpg", [](const TempDir& d) { return withBytes(d, "empty.jpg", {}); },
+         "unreadable"},
+        {"PNG named .jpg",
+         [](const TempDir& d) {
+             return withBytes(d, "really-png.jpg", hostile::drawn("png", 96, 72));
+         },
          "ok"},
-        {"JPEG named .png", [](const TempDir& d) { return withBytes(d, "really-jpeg.png", hostile::drawn("jpg", 96, 72)); },
+        {"JPEG named .png",
+         [](const TempDir& d) {
+             return withBytes(d, "really-jpeg.png", hostile::drawn("jpg", 96, 72));
+         },
          "ok"},
-        {"JPEG named without extension", [](const TempDir& d) { return withBytes(d, "photo", hostile::drawn("jpg", 96, 72)); },
+        {"JPEG named without extension",
+         [](const TempDir& d) { return withBytes(d, "photo", hostile::drawn("jpg", 96, 72)); },
          "ok"},
-        {"text named .jpg", [](const TempDir& d) { return withText(d, "notes.jpg", "Dear diary, today…\n"); },
+        {"text named .jpg",
+         [](const TempDir& d) { return withText(d, "notes.jpg", "Dear diary, today…\n"); },
          "unreadable"},
         {"PDF named .jpg",
-         [](const TempDir& d) { return withText(d, "doc.jpg", "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n"); },
+         [](const TempDir& d) {
+             return withText(d, "doc.jpg",
+                             "%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\n%%EOF\n");
+         },
          "unreadable"},
         {"SVG named .png",
          [](const TempDir& d) {
-             return withText(d, "vector.png", "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>");
+             return withText(d, "vector.png",
+                             "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>");
          },
          "unreadable"},
-        {"WebP", [](const TempDir& d) { return withBytes(d, "photo.webp", hostile::drawn("webp", 96, 72)); }, "unreadable"},
+        {"WebP",
+         [](const TempDir& d) {
+             return withBytes(d, "photo.webp", hostile::drawn("webp", 96, 72));
+         },
+         "unreadable"},
         {"JPEG with a zip archive appended",
          [](const TempDir& d) {
-             const std::string zip = std::string("PK\x03\x04\x14\0\0\0\0\0", 10) + std::string(200, 'z') +
-                                     std::string("PK\x05\x06", 4) + std::string(18, '\0');
-             return withBytes(d, "polyglot.jpg", hostile::appended(hostile::drawn("jpg", 96, 72), zip));
+             const std::string zip = std::string("PK\x03\x04\x14\0\0\0\0\0", 10) +
+                                     std::string(200, 'z') + std::string("PK\x05\x06", 4) +
+                                     std::string(18, '\0');
+             return withBytes(d, "polyglot.jpg",
+                              hostile::appended(hostile::drawn("jpg", 96, 72), zip));
          },
          "ok"},
         {"PNG with text after IEND",
          [](const TempDir& d) {
-             return withBytes(d, "tail.png", hostile::appended(hostile::drawn("png", 96, 72), "<?php echo 1; ?>"));
+             return withBytes(d, "tail.png",
+                              hostile::appended(hostile::drawn("png", 96, 72), "<?php echo 1; ?>"));
          },
          "ok"},
         // The GIF decoder takes a screen wider than 2048 px for a broken header and uses the
         // frame's own size, here 1 × 1.
-        {"GIF that is also JavaScript", [](const TempDir& d) { return withBytes(d, "script.gif", hostile::gifScriptPolyglot()); },
+        {"GIF that is also JavaScript",
+         [](const TempDir& d) { return withBytes(d, "script.gif", hostile::gifScriptPolyglot()); },
          "ok", "sourceTooSmall"},
-        {"HTML named .gif", [](const TempDir& d) { return withText(d, "page.gif", "<html><body>GIF89a</body></html>"); },
+        {"HTML named .gif",
+         [](const TempDir& d) {
+             return withText(d, "page.gif", "<html><body>GIF89a</body></html>");
+         },
          "unreadable"},
         {"a sparse file of 250,000,001 bytes",
          [](const TempDir& d) {
@@ -212,7 +235,9 @@ TEST(HostileInput, OddFilesGiveTheirExpectedOutcome) {
         {"a missing file", [](const TempDir& d) { return d / "missing.jpg"; }, "unreadable"},
         {"an empty path", [](const TempDir&) { return fs::path(); }, "unreadable"},
         {"a name with a newline and invalid UTF-8",
-         [](const TempDir& d) { return withBytes(d, "line\nbreak \xff\xfe.jpg", hostile::drawn("jpg", 96, 72)); },
+         [](const TempDir& d) {
+             return withBytes(d, "line\nbreak \xff\xfe.jpg", hostile::drawn("jpg", 96, 72));
+         },
          "ok"},
     };
     for (const auto& input : inputs) {
@@ -221,11 +246,13 @@ TEST(HostileInput, OddFilesGiveTheirExpectedOutcome) {
         const fs::path path = input.make(dir);
         std::error_code ec;
         // The sparse 250 MB file is left out: reading it would only slow the test down.
-        const bool regular = fs::is_regular_file(fs::symlink_status(path, ec)) && fs::file_size(path) < 1'000'000;
+        const bool regular =
+            fs::is_regular_file(fs::symlink_status(path, ec)) && fs::file_size(path) < 1'000'000;
         const Bytes before = regular ? readFile(path) : Bytes{};
         // Special files must be refused without blocking: run each with a deadline.
         auto outcomes = std::async(std::launch::async, [&] {
-            return std::array{previewOutcome(path), fitOutcome(path), fitOutcome(path, smallExact())};
+            return std::array{previewOutcome(path), fitOutcome(path),
+                              fitOutcome(path, smallExact())};
         });
         if (outcomes.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
             ADD_FAILURE() << "the engine hangs on this input";
@@ -274,24 +301,32 @@ TEST(HostileInput, VerificationRefusesHostileBytes) {
     const Bytes jpeg = hostile::drawn("jpg", 96, 72);
     const Case cases[] = {
         {"nothing", {}, 96, 72, "jpg", anyFormat, "verificationFailed"},
-        {"text", hostile::appended({}, "plain words"), 96, 72, "jpg", anyFormat, "verificationFailed"},
-        {"the JPEG signature alone", {0xFF, 0xD8, 0xFF}, 96, 72, "jpg", anyFormat, "verificationFailed"},
-        {"a JPEG cut inside its header", Bytes(jpeg.begin(), jpeg.begin() + 100), 96, 72, "jpg", anyFormat,
+        {"text", hostile::appended({}, "plain words"), 96, 72, "jpg", anyFormat,
          "verificationFailed"},
-        {"a PNG claiming 60000 × 60000", hostile::pngClaiming(60'000, 60'000), 60'000, 60'000, "png", anyFormat,
+        {"the JPEG signature alone",
+         {0xFF, 0xD8, 0xFF},
+         96,
+         72,
+         "jpg",
+         anyFormat,
          "verificationFailed"},
-        {"a PNG claiming 8192 × 8192 without pixels", hostile::pngClaiming(8'192, 8'192), 8'192, 8'192, "png",
-         anyFormat, "ok"},
+        {"a JPEG cut inside its header", Bytes(jpeg.begin(), jpeg.begin() + 100), 96, 72, "jpg",
+         anyFormat, "verificationFailed"},
+        {"a PNG claiming 60000 × 60000", hostile::pngClaiming(60'000, 60'000), 60'000, 60'000,
+         "png", anyFormat, "verificationFailed"},
+        {"a PNG claiming 8192 × 8192 without pixels", hostile::pngClaiming(8'192, 8'192), 8'192,
+         8'192, "png", anyFormat, "ok"},
         {"an animated PNG", hostile::apngClaiming(2), 2, 2, "png", anyFormat, "verificationFailed"},
-        {"a GIF named .png", hostile::gifFrames(1, 64, 64), 64, 64, "png", anyFormat, "verificationFailed"},
+        {"a GIF named .png", hostile::gifFrames(1, 64, 64), 64, 64, "png", anyFormat,
+         "verificationFailed"},
         {"a BMP named .jpg", hostile::bmpClaiming(16, 16, 16 * 16 * 3), 16, 16, "jpg", anyFormat,
          "verificationFailed"},
         {"a JPEG named .png", jpeg, 96, 72, "png", anyFormat, "verificationFailed"},
         {"a JPEG claiming other pixels", jpeg, 72, 96, "jpg", anyFormat, "verificationFailed"},
-        {"a JPEG with a zip appended", hostile::appended(jpeg, "PK\x03\x04 archive"), 96, 72, "jpg", anyFormat,
-         "ok"},
-        {"a JPEG claiming 65500 × 1527", hostile::jpegClaiming(65'500, 1'527), 65'500, 1'527, "jpg", anyFormat,
-         "verificationFailed"},
+        {"a JPEG with a zip appended", hostile::appended(jpeg, "PK\x03\x04 archive"), 96, 72, "jpg",
+         anyFormat, "ok"},
+        {"a JPEG claiming 65500 × 1527", hostile::jpegClaiming(65'500, 1'527), 65'500, 1'527, "jpg",
+         anyFormat, "verificationFailed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -311,7 +346,11 @@ bool validUtf8(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        const std::size_t length = c < 0x80         ? 1
+                                   : (c >> 5) == 6  ? 2
+                                   : (c >> 4) == 14 ? 3
+                                   : (c >> 3) == 30 ? 4
+                                                    : 0;
         if (length == 0 || i + length > text.size())
             return false;
         for (std::size_t k = 1; k < length; ++k)
@@ -377,7 +416,8 @@ TEST(HostileInput, HostileSourceNamesGiveValidResultNames) {
 TEST(HostileInput, NameWithNulByteGivesTheFileItReturns) {
     TempDir source;
     writePhoto(source / "original.jpg", 80, 60);
-    const FitResult result = ImageFitter::fit(source / "original.jpg", smallFlexible(), CropPosition::center);
+    const FitResult result =
+        ImageFitter::fit(source / "original.jpg", smallFlexible(), CropPosition::center);
     TempDir out;
     const std::string name("evil\0.jpg", 9);
     const fs::path written = ImageFitter::exportResult(result, name, out.path());

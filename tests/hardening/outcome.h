@@ -11,11 +11,14 @@
 namespace brimly::test {
 
 /// Small requirements, so that fitting a hostile file stays quick.
-inline FitSettings smallFlexible() { return {50'000, 256, OutputFormat::Auto, 0, 0}; }
-inline FitSettings smallExact() { return {50'000, 0, OutputFormat::Auto, 64, 64}; }
+inline FitSettings smallFlexible() {
+    return {50'000, 256, OutputFormat::Auto, 0, 0};
+}
+inline FitSettings smallExact() {
+    return {50'000, 0, OutputFormat::Auto, 64, 64};
+}
 
-template <typename F>
-std::string outcomeOf(F&& operation) {
+template <typename F> std::string outcomeOf(F&& operation) {
     try {
         operation();
         return "ok";
@@ -24,7 +27,8 @@ std::string outcomeOf(F&& operation) {
     }
 }
 
-inline std::string fitOutcome(const std::filesystem::path& path, const FitSettings& settings = smallFlexible()) {
+inline std::string fitOutcome(const std::filesystem::path& path,
+                              const FitSettings& settings = smallFlexible()) {
     return outcomeOf([&] {
         const FitResult result = ImageFitter::fit(path, settings, CropPosition::center);
         // A result must always be one the engine itself accepts.
