@@ -1,5 +1,7 @@
 #include "app_model.h"
 
+#include "decimal_text.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -70,32 +72,8 @@ QImage toImage(const PreviewImage& preview) {
     return view.copy(); // owns its pixels from here on
 }
 
-/// An exact-size text: an optional sign and decimal digits, nothing else, within 64 bits;
-/// −1 for anything else.
-qint64 parsedSide(const QString& text) {
-    qsizetype i = 0;
-    bool negative = false;
-    if (!text.isEmpty() && (text[0] == u'+' || text[0] == u'-')) {
-        negative = text[0] == u'-';
-        i = 1;
-    }
-    if (i == text.size())
-        return -1;
-    const quint64 bound = negative ? quint64(1) << 63 : quint64(INT64_MAX);
-    quint64 value = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9')
-            return -1;
-        const unsigned digit = c - u'0';
-        if (value > (bound - digit) / 10)
-            return -1;
-        value = value * 10 + digit;
-    }
-    if (negative)
-        return value == (quint64(1) << 63) ? INT64_MIN : -qint64(value);
-    return qint64(value);
-}
+/// An exact-size text as a number, −1 when it does not parse.
+qint64 parsedSide(const QString& text) { return parseDecimalInteger(text).value_or(-1); }
 
 QString formatPart(OutputFormat format) {
     switch (format) {

@@ -25,9 +25,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app_hooks.h"
 #include "image_fitter.h"
 #include "options.h"
 #include "report.h"
+#include "user_preferences.h"
 
 namespace brimly::cli {
 namespace {
@@ -241,10 +243,12 @@ int runTool(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const ParseResult parsed = parseArguments(arguments);
+    const auto preferences = openUserPreferences();
+    const ParserHooks hooks = applicationHooks(*preferences);
+    const ParseResult parsed = parseArguments(arguments, hooks);
     switch (parsed.action) {
     case ParseAction::help:
-        writeAll(stdout, helpText());
+        writeAll(stdout, helpText(hooks));
         return 0;
     case ParseAction::version:
         writeAll(stdout, versionLine() + "\n");

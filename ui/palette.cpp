@@ -82,6 +82,21 @@ const QColor& SidebarPalette::backgroundEnd() {
     return c;
 }
 
+const QColor& SystemColors::purple() {
+    static const QColor c = rgb(0.686, 0.322, 0.871);
+    return c;
+}
+
+const QColor& SystemColors::grey() {
+    static const QColor c = rgb(0.557, 0.557, 0.576);
+    return c;
+}
+
+const QColor& SystemColors::red() {
+    static const QColor c = rgb(1.0, 0.231, 0.188);
+    return c;
+}
+
 QColor withOpacity(const QColor& color, qreal opacity) {
     QColor c = color;
     c.setAlphaF(float(color.alphaF() * opacity));

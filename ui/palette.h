@@ -50,6 +50,14 @@ struct SidebarPalette {
     static const QColor& backgroundEnd();
 };
 
+/// The desktop's standard accent colours of the light appearance, where a view asks for the
+/// system's purple, grey or red rather than one of the palettes above.
+struct SystemColors {
+    static const QColor& purple();
+    static const QColor& grey();
+    static const QColor& red();
+};
+
 /// `color` with its alpha multiplied by `opacity` (0…1).
 QColor withOpacity(const QColor& color, qreal opacity);
 

@@ -1,0 +1,176 @@
+// The recipe manager sheet: saving under valid and invalid names, applying and deleting.
+#include "sidebar_test_support.h"
+
+#include "recipe_manager_view.h"
+#include "recipe_picker.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace brimly::test {
+namespace {
+
+RecipeManagerView* openManager(SidebarHarness& h) {
+    click(h.find(QStringLiteral("recipeManagerButton")));
+    EXPECT_TRUE(h.sidebar().showRecipes());
+    RecipeManagerView* sheet = h.sidebar().recipeManager();
+    EXPECT_NE(sheet, nullptr);
+    if (sheet) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+    }
+    return sheet;
+}
+
+QLabel* feedbackLabel(RecipeManagerView* sheet) {
+    return sheet->findChild<QLabel*>(QStringLiteral("recipeFeedback"));
+}
+
+QStringList listedNames(RecipeManagerView* sheet) {
+    QStringList names;
+    if (!sheet->recipeList())
+        return names;
+    for (auto* button :
+         sheet->recipeList()->findChildren<QAbstractButton*>(QStringLiteral("savedRecipeName")))
+        names << button->text();
+    return names;
+}
+
+TEST(RecipeManager, OpensAsAWindowModalSheetOverTheCurrentRequirements) {
+    SidebarHarness h;
+    RecipeManagerView* sheet = openManager(h);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(sheet->width(), RecipeManagerView::kWidth);
+    EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("recipeManagerTitle"))->text(),
+              QStringLiteral("Make it a recipe."));
+    EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("requirementSummary"))->text(),
+              QStringLiteral("≤ 1 MB · Up to 2560 px · Auto format"));
+    EXPECT_EQ(sheet->nameField()->placeholderText(), QStringLiteral("Recipe name"));
+    EXPECT_TRUE(sheet->nameField()->text().isEmpty());
+    EXPECT_FALSE(sheet->saveButton()->isEnabled());
+    EXPECT_FALSE(feedbackLabel(sheet)->isVisible());
+    EXPECT_EQ(sheet->recipeList(), nullptr);
+    EXPECT_FALSE(sheet->findChild<QWidget*>(QStringLiteral("recipeListDivider"))->isVisible());
+    screenshot(*sheet, QStringLiteral("recipe_manager_empty"));
+
+    // Only spaces keep the button off; a name turns it on.
+    typeInto(sheet->nameField(), QStringLiteral("   "));
+    EXPECT_FALSE(sheet->saveButton()->isEnabled());
+    typeInto(sheet->nameField(), QStringLiteral("Shop"));
+    EXPECT_TRUE(sheet->saveButton()->isEnabled());
+
+    // Invalid requirements keep it off whatever the name; so does exact mode with both sides 0.
+    h.model().setTargetKB(5);
+    h.model().settingsChanged();
+    EXPECT_FALSE(sheet->saveButton()->isEnabled());
+    EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("requirementSummary"))->text(),
+              QStringLiteral("≤ Zero KB · Up to 2560 px · Auto format"));
+    h.model().setTargetKB(500);
+    h.model().setExactPixels(true);
+    h.model().setPixelWidth(QStringLiteral("0"));
+    h.model().setPixelHeight(QStringLiteral("0"));
+    h.model().settingsChanged();
+    EXPECT_FALSE(sheet->saveButton()->isEnabled());
+    h.model().setExactPixels(false);
+    h.model().settingsChanged();
+    EXPECT_TRUE(sheet->saveButton()->isEnabled());
+
+    click(sheet->findChild<QPushButton*>(QStringLiteral("doneButton")));
+    EXPECT_FALSE(h.sidebar().showRecipes());
+}
+
+TEST(RecipeManager, SavesUnderAValidNameAndRefusesAnInvalidOne) {
+    SidebarHarness h;
+    RecipeManagerView* sheet = openManager(h);
+    ASSERT_NE(sheet, nullptr);
+
+    const QString tooLong(41, QLatin1Char('x'));
+    typeInto(sheet->nameField(), tooLong);
+    ASSERT_TRUE(sheet->saveButton()->isEnabled());
+    click(sheet->saveButton());
+    EXPECT_EQ(sheet->feedback(),
+              QStringLiteral("Use a name of 1–40 characters, valid requirements and no more "
+                             "than 20 recipes."));
+    EXPECT_TRUE(feedbackLabel(sheet)->isVisible());
+    EXPECT_EQ(sheet->nameField()->text(), tooLong);
+    EXPECT_TRUE(h.model().recipes().isEmpty());
+    EXPECT_EQ(sheet->recipeList(), nullptr);
+    screenshot(*sheet, QStringLiteral("recipe_manager_refused"));
+
+    typeInto(sheet->nameField(), QStringLiteral("  Passport  "));
+    QTest::keyClick(sheet->nameField(), Qt::Key_Return); // the save button is the default one
+    EXPECT_EQ(sheet->feedback(),
+              QStringLiteral("Saved. Choose it from Upload recipes whenever you need it."));
+    EXPECT_TRUE(sheet->nameField()->text().isEmpty());
+    EXPECT_FALSE(sheet->saveButton()->isEnabled());
+    ASSERT_EQ(h.model().recipes().size(), 1);
+    EXPECT_EQ(h.model().recipes()[0].name, "Passport");
+    EXPECT_EQ(listedNames(sheet), QStringList{QStringLiteral("Passport")});
+    EXPECT_TRUE(sheet->findChild<QWidget*>(QStringLiteral("recipeListDivider"))->isVisible());
+    EXPECT_TRUE(h.sidebar().showRecipes());
+    // The sidebar behind names the recipe now in force.
+    EXPECT_EQ(h.find<RecipeButton>(QStringLiteral("recipeButton"))->text(),
+              QStringLiteral("Passport"));
+
+    // Saving the same name in another spelling replaces the recipe in place.
+    h.model().setTargetKB(300);
+    h.model().settingsChanged();
+    typeInto(sheet->nameField(), QStringLiteral("passport"));
+    click(sheet->saveButton());
+    ASSERT_EQ(h.model().recipes().size(), 1);
+    EXPECT_EQ(listedNames(sheet), QStringList{QStringLiteral("passport")});
+    EXPECT_EQ(h.model().recipes()[0].settings.targetBytes, 300'000);
+    screenshot(*sheet, QStringLiteral("recipe_manager_saved"));
+}
+
+TEST(RecipeManager, DeletesARecipeAndAppliesAnother) {
+    SidebarHarness h;
+    ASSERT_TRUE(h.model().saveRecipe(QStringLiteral("Forum avatar")));
+    h.model().setTargetKB(2000);
+    h.model().setMaxEdge(800);
+    h.model().settingsChanged();
+    ASSERT_TRUE(h.model().saveRecipe(QStringLiteral("Print shop")));
+    h.model().setTargetKB(100);
+    h.model().settingsChanged();
+
+    RecipeManagerView* sheet = openManager(h);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(listedNames(sheet), (QStringList{"Forum avatar", "Print shop"}));
+    screenshot(*sheet, QStringLiteral("recipe_manager_two_recipes"));
+
+    auto* trash =
+        findByAccessibleName<QAbstractButton>(sheet, QStringLiteral("Delete recipe Forum avatar"));
+    ASSERT_NE(trash, nullptr);
+    click(trash);
+    EXPECT_TRUE(h.sidebar().showRecipes());
+    EXPECT_EQ(listedNames(sheet), QStringList{QStringLiteral("Print shop")});
+    ASSERT_EQ(h.model().recipes().size(), 1);
+
+    // Applying closes the sheet and puts the recipe into the sidebar.
+    click(findByAccessibleName<QAbstractButton>(sheet->recipeList(), QStringLiteral("Print shop")));
+    EXPECT_TRUE(waitFor([&] { return !h.sidebar().showRecipes(); }));
+    EXPECT_EQ(h.model().targetKB(), 2000);
+    EXPECT_EQ(h.model().maxEdge(), 800);
+    EXPECT_EQ(h.model().activeRecipeName(), QStringLiteral("Print shop"));
+    EXPECT_EQ(h.find<QLineEdit>(QStringLiteral("sizeField"))->text(), QStringLiteral("2000"));
+
+    // Deleting the last one removes the list and its divider.
+    sheet = openManager(h);
+    ASSERT_NE(sheet, nullptr);
+    click(findByAccessibleName<QAbstractButton>(sheet, QStringLiteral("Delete recipe Print shop")));
+    EXPECT_TRUE(h.model().recipes().isEmpty());
+    EXPECT_EQ(sheet->recipeList(), nullptr);
+    EXPECT_FALSE(sheet->findChild<QWidget*>(QStringLiteral("recipeListDivider"))->isVisible());
+    EXPECT_EQ(h.model().activeRecipeName(), std::nullopt);
+    EXPECT_EQ(h.find<RecipeButton>(QStringLiteral("recipeButton"))->text(),
+              QStringLiteral("Upload recipes"));
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return !h.sidebar().showRecipes(); }));
+}
+
+} // namespace
+} // namespace brimly::test

@@ -1,0 +1,170 @@
+#include "edge_picker.h"
+
+#include "fonts.h"
+#include "palette.h"
+#include "shapes.h"
+#include "symbols.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace brimly {
+
+namespace {
+
+constexpr qreal kButtonFont = 11;
+constexpr int kButtonHeight = 28;
+constexpr qreal kButtonPadding = 9;
+constexpr qreal kChevronSize = 8;
+constexpr qreal kRowFont = 12;
+constexpr qreal kRowPadding = 9;
+constexpr qreal kFieldRadius = 7;
+// Space between the items of a row (the value and its chevron, a label and its check mark).
+constexpr qreal kItemSpacing = 6;
+
+QString pixelsText(qint64 edge) {
+    return QString::number(edge) + QStringLiteral(" px");
+}
+
+} // namespace
+
+// --- EdgeButton -------------------------------------------------------------------------------
+
+EdgeButton::EdgeButton(QWidget* parent) : PlainButton(parent) {
+    setAccessibleName(QStringLiteral("Maximum edge"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setEdge(0);
+}
+
+void EdgeButton::setEdge(qint64 edge) {
+    if (edge_ == edge)
+        return;
+    edge_ = edge;
+    setText(QStringLiteral("Max. edge ") + valueText());
+    setAccessibleValue(edge == 0 ? QStringLiteral("Original, up to 8192 pixels")
+                                 : QString::number(edge) + QStringLiteral(" pixels"));
+    update();
+}
+
+QString EdgeButton::valueText() const {
+    return edge_ == 0 ? QStringLiteral("Original") : pixelsText(edge_);
+}
+
+QSize EdgeButton::sizeHint() const {
+    const QFontMetricsF caption(systemFont(kButtonFont));
+    const QFontMetricsF value(systemFont(kButtonFont, QFont::Medium));
+    const qreal width = 2 * kButtonPadding +
+                        caption.horizontalAdvance(QStringLiteral("Max. edge")) + 4 +
+                        value.horizontalAdvance(valueText()) + kItemSpacing + kChevronSize;
+    return QSize(int(std::ceil(width)), kButtonHeight);
+}
+
+QSize EdgeButton::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void EdgeButton::paintContent(QPainter& painter) {
+    const QRectF bounds(rect());
+    painter.fillPath(continuousRoundedRect(bounds, kFieldRadius),
+                     withOpacity(SidebarPalette::inset(), 0.7));
+
+    const QRectF inner = bounds.adjusted(kButtonPadding, 0, -kButtonPadding, 0);
+    const QFont captionFont = systemFont(kButtonFont);
+    const QFont valueFont = systemFont(kButtonFont, QFont::Medium);
+    painter.setFont(captionFont);
+    painter.setPen(SidebarPalette::secondary());
+    painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     QStringLiteral("Max. edge"));
+
+    const QRectF chevron(inner.right() - kChevronSize, inner.center().y() - kChevronSize / 2,
+                         kChevronSize, kChevronSize);
+    paintSymbol(painter, chevron, "chevron.down", kChevronSize + 2, QFont::DemiBold,
+                SidebarPalette::ink());
+
+    painter.setFont(valueFont);
+    painter.setPen(SidebarPalette::ink());
+    const QRectF valueRect(inner.left(), inner.top(), chevron.left() - kItemSpacing - inner.left(),
+                           inner.height());
+    painter.drawText(valueRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                     valueText());
+}
+
+// --- EdgeRow ----------------------------------------------------------------------------------
+
+EdgeRow::EdgeRow(qint64 edge, QWidget* parent) : PlainButton(parent), edge_(edge) {
+    setText(label(edge));
+    setAccessibleName(text());
+    setCheckable(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFont(systemFont(kRowFont));
+}
+
+QString EdgeRow::label(qint64 edge) {
+    return edge == 0 ? QStringLiteral("Original · up to 8192 px") : pixelsText(edge);
+}
+
+void EdgeRow::setCurrent(bool current) {
+    setChecked(current);
+    update();
+}
+
+QSize EdgeRow::sizeHint() const {
+    const QFontMetricsF metrics(font());
+    const qreal width =
+        2 * kRowPadding + metrics.horizontalAdvance(text()) + kItemSpacing + kRowFont + 2;
+    return QSize(int(std::ceil(width)), int(std::ceil(metrics.height() + 2 * kRowPadding)));
+}
+
+void EdgeRow::paintContent(QPainter& painter) {
+    const QRectF bounds(rect());
+    if (isCurrent())
+        painter.fillPath(continuousRoundedRect(bounds, kFieldRadius), SidebarPalette::inset());
+    const QRectF inner = bounds.adjusted(kRowPadding, kRowPadding, -kRowPadding, -kRowPadding);
+    const qreal checkSize = kRowFont + 2;
+    painter.setFont(font());
+    painter.setPen(SidebarPalette::ink());
+    painter.drawText(inner.adjusted(0, 0, -(checkSize + kItemSpacing), 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+    if (isCurrent()) {
+        const QRectF check(inner.right() - checkSize, inner.center().y() - checkSize / 2, checkSize,
+                           checkSize);
+        paintSymbol(painter, check, "checkmark", checkSize, QFont::Medium,
+                    SidebarPalette::violet());
+    }
+}
+
+// --- EdgePicker -------------------------------------------------------------------------------
+
+EdgePicker::EdgePicker(std::span<const qint64> presets, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("edgePicker"));
+    setFixedWidth(kWidth);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, SidebarPalette::ink());
+    setPalette(p);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(5);
+    auto* heading = new QLabel(QStringLiteral("Maximum edge"), this);
+    heading->setFont(systemFont(13, QFont::DemiBold));
+    heading->setContentsMargins(0, 0, 0, 5);
+    column->addWidget(heading);
+    for (qint64 edge : presets) {
+        auto* row = new EdgeRow(edge, this);
+        row->setObjectName(QStringLiteral("edgeRow") + QString::number(edge));
+        rows_.push_back(row);
+        column->addWidget(row);
+        connect(row, &QAbstractButton::clicked, this, [this, edge] { emit edgeChosen(edge); });
+    }
+}
+
+void EdgePicker::setCurrent(qint64 edge) {
+    for (EdgeRow* row : rows_)
+        row->setCurrent(row->edge() == edge);
+}
+
+} // namespace brimly

@@ -1,0 +1,195 @@
+#include "popover.h"
+
+#include "palette.h"
+#include "shapes.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace brimly {
+
+namespace {
+
+// Room around the panel for its shadow (translucent windows only).
+constexpr int kShadowMargin = 12;
+// Gap between the anchor's edge and the arrow's tip.
+constexpr int kGap = 2;
+
+bool windowsCanBeTranslucent() {
+    // Without a compositing manager an X11 window's transparent pixels show as black, and Qt
+    // offers no public way to ask whether one runs: there the window is cut to shape instead.
+    return QGuiApplication::platformName() != QLatin1String("xcb");
+}
+
+} // namespace
+
+Popover::Popover(QWidget* owner)
+    : QWidget(owner, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
+      translucent_(windowsCanBeTranslucent()) {
+    setAttribute(Qt::WA_NoMouseReplay);
+    if (translucent_)
+        setAttribute(Qt::WA_TranslucentBackground);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, SidebarPalette::ink());
+    setPalette(p);
+}
+
+void Popover::setContent(QWidget* content) {
+    if (content_ == content)
+        return;
+    delete content_;
+    content_ = content;
+    if (content_) {
+        content_->setParent(this);
+        content_->show();
+    }
+    if (isVisible())
+        reposition();
+}
+
+int Popover::shadowMargin() const {
+    return translucent_ ? kShadowMargin : 0;
+}
+
+QRectF Popover::panelRect() const {
+    const qreal m = shadowMargin();
+    QRectF r = QRectF(rect()).adjusted(m, m, -m, -m);
+    if (arrowLeading_)
+        r.setLeft(r.left() + kArrowDepth);
+    else
+        r.setRight(r.right() - kArrowDepth);
+    return r;
+}
+
+QPainterPath Popover::outline() const {
+    const QRectF panel = panelRect();
+    QPainterPath path = continuousRoundedRect(panel, kRadius);
+    const qreal half = kArrowWidth / 2;
+    const qreal y =
+        std::clamp(arrowY_, panel.top() + kRadius + half, panel.bottom() - kRadius - half);
+    QPainterPath arrow;
+    if (arrowLeading_) {
+        const qreal base = panel.left() + 1;
+        arrow.moveTo(base, y - half);
+        arrow.cubicTo(base - kArrowDepth * 0.45, y - half * 0.45, base - kArrowDepth, y - 1.5,
+                      base - kArrowDepth, y);
+        arrow.cubicTo(base - kArrowDepth, y + 1.5, base - kArrowDepth * 0.45, y + half * 0.45, base,
+                      y + half);
+    } else {
+        const qreal base = panel.right() - 1;
+        arrow.moveTo(base, y - half);
+        arrow.cubicTo(base + kArrowDepth * 0.45, y - half * 0.45, base + kArrowDepth, y - 1.5,
+                      base + kArrowDepth, y);
+        arrow.cubicTo(base + kArrowDepth, y + 1.5, base + kArrowDepth * 0.45, y + half * 0.45, base,
+                      y + half);
+    }
+    arrow.closeSubpath();
+    return path.united(arrow);
+}
+
+void Popover::showFor(QWidget* anchor) {
+    anchor_ = anchor;
+    reposition();
+    if (!isVisible())
+        show();
+    raise();
+    activateWindow();
+    if (content_)
+        content_->setFocus(Qt::PopupFocusReason);
+}
+
+void Popover::reposition() {
+    if (!content_)
+        return;
+    int contentHeight = content_->sizeHint().height();
+    const int contentWidth = std::max(content_->minimumWidth(), content_->sizeHint().width());
+    if (QLayout* l = content_->layout(); l && l->hasHeightForWidth())
+        contentHeight = l->totalHeightForWidth(contentWidth);
+    const int m = shadowMargin();
+    const QSize windowSize(contentWidth + 2 * m + int(kArrowDepth), contentHeight + 2 * m);
+
+    QRect anchorRect;
+    QScreen* screen = nullptr;
+    if (anchor_) {
+        anchorRect = QRect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
+        screen = anchor_->screen();
+    }
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 4096, 4096);
+
+    // Beside the trailing edge; beside the leading edge when the screen ends first.
+    arrowLeading_ = true;
+    int x = anchorRect.right() + 1 + kGap - m;
+    if (x + windowSize.width() > area.right() + 1 &&
+        anchorRect.left() - kGap - windowSize.width() + m >= area.left()) {
+        arrowLeading_ = false;
+        x = anchorRect.left() - kGap - windowSize.width() + m;
+    }
+    const int centreY = anchorRect.center().y();
+    int y = centreY - windowSize.height() / 2;
+    y = std::clamp(y, area.top() - m,
+                   std::max(area.top() - m, area.bottom() + 1 + m - windowSize.height()));
+    arrowY_ = centreY + 0.5 - y;
+
+    setGeometry(QRect(QPoint(x, y), windowSize));
+    const QRectF panel = panelRect();
+    content_->setGeometry(panel.toRect());
+    if (!translucent_)
+        applyMask();
+    update();
+}
+
+void Popover::applyMask() {
+    setMask(QRegion(outline().toFillPolygon().toPolygon()));
+}
+
+void Popover::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath shape = outline();
+    if (translucent_) {
+        // A soft shadow: the outline stroked ever thinner, each pass adding a little darkness.
+        painter.save();
+        painter.translate(0, 2);
+        painter.setBrush(Qt::NoBrush);
+        for (int i = kShadowMargin; i >= 1; --i) {
+            painter.setPen(
+                QPen(QColor(20, 16, 40, 3), 2.0 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPath(shape);
+        }
+        painter.restore();
+    }
+    painter.fillPath(shape, QColor(255, 255, 255));
+    painter.setPen(QPen(withOpacity(SidebarPalette::ink(), translucent_ ? 0.10 : 0.16), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shape);
+}
+
+void Popover::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit closed();
+}
+
+void Popover::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Popover::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest && isVisible())
+        reposition();
+    return QWidget::event(event);
+}
+
+} // namespace brimly

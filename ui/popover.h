@@ -1,0 +1,63 @@
+// A popup window attached to the control that opened it.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+namespace brimly {
+
+/// A popup window (Qt::Popup) that shows one content widget on a white rounded panel with an
+/// arrow pointing at its anchor. It opens beside the anchor's trailing edge, the arrow on the
+/// panel's leading side at the anchor's vertical centre (on the other side when the screen has
+/// no room there). A click outside it or Escape closes it, and so does the owner; a click on
+/// the anchor while it is open closes it without opening it again (no replay of that click).
+/// Where the windowing system can draw translucent windows the panel has soft corners and a
+/// shadow; elsewhere the window is cut to the panel's shape. Main thread only.
+class Popover : public QWidget {
+    Q_OBJECT
+  public:
+    /// `owner` keeps the popover alive; the popover is its own top-level window.
+    explicit Popover(QWidget* owner);
+
+    /// Shows `content` from now on (the popover takes ownership and deletes the previous one).
+    void setContent(QWidget* content);
+    QWidget* content() const { return content_; }
+
+    /// Opens attached to `anchor`, or moves there when open already.
+    void showFor(QWidget* anchor);
+    QWidget* anchor() const { return anchor_; }
+    /// Re-fits the window to the content's size and places it again beside the anchor.
+    void reposition();
+
+    /// The panel's rectangle inside the window.
+    QRectF panelRect() const;
+    /// The arrow points left (at an anchor on the left) unless it had to flip.
+    bool arrowOnLeading() const { return arrowLeading_; }
+
+    static constexpr qreal kArrowDepth = 8;
+    static constexpr qreal kArrowWidth = 18;
+    static constexpr qreal kRadius = 10;
+
+  signals:
+    /// The popover was closed, whatever closed it.
+    void closed();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    QPainterPath outline() const;
+    int shadowMargin() const;
+    void applyMask();
+
+    QWidget* content_ = nullptr;
+    QPointer<QWidget> anchor_;
+    bool translucent_;
+    bool arrowLeading_ = true;
+    qreal arrowY_ = 0;
+};
+
+} // namespace brimly

@@ -1,0 +1,323 @@
+#include "recipe_manager_view.h"
+
+#include "app_model.h"
+#include "fonts.h"
+#include "palette.h"
+#include "plain_button.h"
+#include "shapes.h"
+#include "symbols.h"
+
+#include <QAccessible>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace brimly {
+
+namespace {
+
+constexpr int kPadding = 28;
+constexpr int kSpacing = 18;
+constexpr qreal kBodyFont = 13;
+constexpr qreal kCaptionFont = 10;
+
+
+QString fromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    widget->setPalette(p);
+}
+
+QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(font);
+    setTextColor(label, color);
+    return label;
+}
+
+/// A rounded box of purple at 6 % around one label, 12 of padding.
+class SummaryBox : public QWidget {
+  public:
+    SummaryBox(QLabel* label, QWidget* parent) : QWidget(parent) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(12, 12, 12, 12);
+        layout->addWidget(label);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(continuousRoundedRect(QRectF(rect()), 10),
+                         withOpacity(SystemColors::purple(), 0.06));
+    }
+};
+
+/// A saved recipe's name as a plain button, on one line, cut when too long.
+class RecipeNameButton : public PlainButton {
+  public:
+    RecipeNameButton(const QString& name, QWidget* parent) : PlainButton(parent) {
+        setText(name);
+        setAccessibleName(name);
+        setToolTip(QStringLiteral("Use this recipe"));
+        setFont(systemFont(kBodyFont, QFont::Medium));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override {
+        const QFontMetricsF metrics(font());
+        return QSize(int(metrics.horizontalAdvance(text())) + 2, int(metrics.height()) + 4);
+    }
+    QSize minimumSizeHint() const override { return QSize(40, sizeHint().height()); }
+
+  protected:
+    void paintContent(QPainter& painter) override {
+        painter.setFont(font());
+        painter.setPen(Palette::ink());
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, width());
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    }
+    qreal focusRadius() const override { return 4; }
+};
+
+/// The borderless trash button of a saved recipe.
+class TrashButton : public PlainButton {
+  public:
+    TrashButton(const QString& recipeName, QWidget* parent) : PlainButton(parent) {
+        setAccessibleName(QStringLiteral("Delete recipe ") + recipeName);
+        setToolTip(QStringLiteral("Delete recipe"));
+        setFixedSize(22, 22);
+    }
+
+  protected:
+    void paintContent(QPainter& painter) override {
+        paintSymbol(painter, QRectF(rect()), "trash", 16, QFont::Normal, Palette::muted());
+    }
+    qreal focusRadius() const override { return 5; }
+};
+
+/// One saved recipe: its name and its trash button on grey at 5 % (radius 8), 10 of padding.
+class SavedRecipeRow : public QWidget {
+  public:
+    explicit SavedRecipeRow(QWidget* parent) : QWidget(parent) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(continuousRoundedRect(QRectF(rect()), 8), withOpacity(SystemColors::grey(), 0.05));
+    }
+};
+
+} // namespace
+
+QString RecipeManagerView::savedFeedback() {
+    return QStringLiteral("Saved. Choose it from Upload recipes whenever you need it.");
+}
+
+QString RecipeManagerView::refusedFeedback() {
+    return QString::fromUtf8(recipeRuleText);
+}
+
+RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
+    setObjectName(QStringLiteral("recipeManager"));
+    setWindowTitle(QStringLiteral("Upload recipes"));
+    setWindowModality(Qt::WindowModal);
+    setFixedWidth(kWidth);
+    setTextColor(this, Palette::ink());
+
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    column_->setSpacing(kSpacing);
+
+    auto* title = makeLabel(QStringLiteral("Make it a recipe."), systemFont(27, QFont::Bold),
+                            Palette::ink(), this);
+    title->setObjectName(QStringLiteral("recipeManagerTitle"));
+    column_->addWidget(title);
+
+    column_->addWidget(makeLabel(
+        QStringLiteral(
+            "Save these requirements for your next batch. Recipes stay on this computer."),
+        systemFont(kBodyFont), Palette::muted(), this));
+
+    summary_ = makeLabel(QString(), systemFont(kBodyFont, QFont::DemiBold), Palette::ink(), this);
+    summary_->setObjectName(QStringLiteral("requirementSummary"));
+    column_->addWidget(new SummaryBox(summary_, this));
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->setSpacing(8);
+    nameField_ = new QLineEdit(this);
+    nameField_->setObjectName(QStringLiteral("recipeNameField"));
+    nameField_->setPlaceholderText(QStringLiteral("Recipe name"));
+    nameField_->setAccessibleName(QStringLiteral("Recipe name"));
+    nameField_->setFont(systemFont(kBodyFont));
+    saveButton_ = new QPushButton(QStringLiteral("Save"), this);
+    saveButton_->setObjectName(QStringLiteral("saveRecipeButton"));
+    saveButton_->setAccessibleName(QStringLiteral("Save recipe"));
+    saveButton_->setToolTip(QStringLiteral("Save these requirements under this name"));
+    saveButton_->setFont(systemFont(kBodyFont));
+    saveButton_->setDefault(true);
+    nameRow->addWidget(nameField_, 1);
+    nameRow->addWidget(saveButton_);
+    column_->addLayout(nameRow);
+
+    column_->addWidget(
+        makeLabel(QStringLiteral("Saving an existing name replaces that recipe. Up to 20 recipes."),
+                  systemFont(kCaptionFont), Palette::muted(), this));
+
+    feedbackLabel_ = makeLabel(QString(), systemFont(kCaptionFont), Palette::ink(), this);
+    feedbackLabel_->setObjectName(QStringLiteral("recipeFeedback"));
+    feedbackLabel_->hide();
+    column_->addWidget(feedbackLabel_);
+
+    divider_ = new QFrame(this);
+    divider_->setObjectName(QStringLiteral("recipeListDivider"));
+    divider_->setFixedHeight(1);
+    divider_->setAutoFillBackground(true);
+    QPalette dp = divider_->palette();
+    dp.setColor(QPalette::Window, withOpacity(Palette::ink(), 0.12));
+    divider_->setPalette(dp);
+    column_->addWidget(divider_);
+    listIndex_ = column_->count();
+
+    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    done->setObjectName(QStringLiteral("doneButton"));
+    done->setAutoDefault(false);
+    done->setFont(systemFont(kBodyFont));
+    column_->addWidget(done, 0, Qt::AlignLeft);
+
+    connect(done, &QPushButton::clicked, this, &QDialog::reject);
+    connect(saveButton_, &QPushButton::clicked, this, &RecipeManagerView::save);
+    connect(nameField_, &QLineEdit::textChanged, this, &RecipeManagerView::refreshSaveButton);
+    connect(&model_, &AppModel::requirementsChanged, this, [this] {
+        refreshSummary();
+        refreshSaveButton();
+    });
+    connect(&model_, &AppModel::recipesChanged, this, &RecipeManagerView::rebuildList);
+
+    refreshSummary();
+    refreshSaveButton();
+    rebuildList();
+}
+
+QString RecipeManagerView::name() const {
+    return nameField_->text();
+}
+
+bool RecipeManagerView::canSave() const {
+    return model_.requirementsReady() && !name().trimmed().isEmpty();
+}
+
+void RecipeManagerView::refreshSummary() {
+    summary_->setText(model_.requirementSummary());
+}
+
+void RecipeManagerView::refreshSaveButton() {
+    saveButton_->setEnabled(canSave());
+}
+
+void RecipeManagerView::save() {
+    if (!canSave())
+        return;
+    if (model_.saveRecipe(name())) {
+        setFeedback(savedFeedback());
+        nameField_->clear();
+    } else {
+        setFeedback(refusedFeedback());
+    }
+}
+
+void RecipeManagerView::setFeedback(const QString& text) {
+    feedback_ = text;
+    feedbackLabel_->setText(text);
+    feedbackLabel_->setAccessibleName(text);
+    feedbackLabel_->setVisible(!text.isEmpty());
+    fitHeight();
+    // Announced at once, like a live region: the label's name is its text.
+    QAccessibleEvent event(feedbackLabel_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void RecipeManagerView::rebuildList() {
+    if (list_) {
+        list_->hide();
+        list_->deleteLater();
+        list_ = nullptr;
+    }
+    const QList<UploadRecipe>& recipes = model_.recipes();
+    divider_->setVisible(!recipes.isEmpty());
+    if (recipes.isEmpty()) {
+        fitHeight();
+        return;
+    }
+
+    list_ = new QScrollArea(this);
+    list_->setObjectName(QStringLiteral("savedRecipeList"));
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setWidgetResizable(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* rows = new QVBoxLayout(content);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(8);
+    for (const UploadRecipe& recipe : recipes) {
+        const QString recipeName = fromUtf8(recipe.name);
+        auto* row = new SavedRecipeRow(content);
+        row->setObjectName(QStringLiteral("savedRecipeRow"));
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(10, 10, 10, 10);
+        rowLayout->setSpacing(8);
+        auto* nameButton = new RecipeNameButton(recipeName, row);
+        nameButton->setObjectName(QStringLiteral("savedRecipeName"));
+        auto* trash = new TrashButton(recipeName, row);
+        trash->setObjectName(QStringLiteral("deleteRecipeButton"));
+        rowLayout->addWidget(nameButton, 1);
+        rowLayout->addWidget(trash);
+        rows->addWidget(row);
+        connect(nameButton, &QAbstractButton::clicked, this, [this, recipe] {
+            model_.applyRecipe(recipe);
+            accept();
+        });
+        const Uuid id = recipe.id;
+        connect(trash, &QAbstractButton::clicked, this, [this, id] { model_.deleteRecipe(id); });
+    }
+    rows->addStretch(1);
+    list_->setWidget(content);
+    content->setAutoFillBackground(false); // setWidget() turns it on
+    const int contentWidth = kWidth - 2 * kPadding;
+    content->setFixedWidth(contentWidth);
+    const int contentHeight = rows->sizeHint().height();
+    list_->setFixedSize(contentWidth, std::min(kListMaxHeight, contentHeight));
+    if (contentHeight > kListMaxHeight) {
+        content->setFixedWidth(contentWidth - list_->verticalScrollBar()->sizeHint().width() - 4);
+    }
+    column_->insertWidget(listIndex_, list_);
+    list_->show(); // at once, so the height below counts it
+    fitHeight();
+}
+
+void RecipeManagerView::fitHeight() {
+    // The sheet is exactly as tall as its content at its fixed width.
+    column_->invalidate();
+    column_->activate();
+    setFixedHeight(column_->totalHeightForWidth(kWidth));
+}
+
+} // namespace brimly

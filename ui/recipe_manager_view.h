@@ -1,0 +1,67 @@
+// The sheet that saves the current requirements as a recipe and manages the saved ones.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace brimly {
+
+class AppModel;
+
+/// A window-modal sheet, 460 wide with 28 of padding, its content 18 apart: the title "Make it
+/// a recipe.", a line of explanation, the current requirement summary, the name field with the
+/// save button, the rule line, the outcome of the last save, the saved recipes (each applies
+/// itself when clicked, or is deleted with its trash button) and "Done".
+///
+/// It keeps only the name being typed and the last save's feedback; the recipes and the
+/// requirements are the model's, and the sheet redraws when they change. Saving and deleting
+/// keep the sheet open; applying a recipe closes it. Open it with open(). Main thread only.
+class RecipeManagerView : public QDialog {
+    Q_OBJECT
+  public:
+    explicit RecipeManagerView(AppModel& model, QWidget* parent = nullptr);
+
+    static constexpr int kWidth = 460;
+    static constexpr int kListMaxHeight = 180;
+
+    QString name() const;
+    QString feedback() const { return feedback_; }
+    /// Whether the save button is enabled for the current name and requirements.
+    bool canSave() const;
+
+    QLineEdit* nameField() const { return nameField_; }
+    QPushButton* saveButton() const { return saveButton_; }
+    /// The list of saved recipes, or nullptr while there are none.
+    QScrollArea* recipeList() const { return list_; }
+
+    static QString savedFeedback();
+    static QString refusedFeedback();
+
+    /// Saves the current requirements under the name typed (the save button's action).
+    void save();
+
+  private:
+    void refreshSummary();
+    void refreshSaveButton();
+    void rebuildList();
+    void setFeedback(const QString& text);
+    void fitHeight();
+
+    AppModel& model_;
+    QLabel* summary_ = nullptr;
+    QLineEdit* nameField_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QLabel* feedbackLabel_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
+    QWidget* divider_ = nullptr;
+    QScrollArea* list_ = nullptr;
+    int listIndex_ = 0;
+    QString feedback_;
+};
+
+} // namespace brimly
