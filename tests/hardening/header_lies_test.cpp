@@ -187,6 +187,15 @@ const Bomb bombs[] = {
      [] { return hostile::gifFrames(1'000'000); }, "multipleFrames", "multipleFrames"},
     {"HeifExtentsClaim", "HEIC 64 × 64 with ispe claiming 10000 × 10000", "heic",
      [] { return hostile::heifClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
+    // Found by fuzzing: 73 bytes whose eXIf chunk claims 1.8 GB. With the PNG loader's limits
+    // off, libpng allocates the whole claim before finding the file too short; the memory is
+    // never touched, so only the address space grows.
+    {"PngChunkClaim", "PNG whose eXIf chunk claims 1,836,279,345 bytes", "png",
+     [] {
+         return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) /
+                         "hostile/png-exif-chunk-claiming-1836279345-bytes.png");
+     },
+     "unreadable", "unreadable"},
     {"BmpWithoutPixels", "BMP 10000 × 10000, no pixel data", "bmp",
      [] { return hostile::bmpClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
 };
