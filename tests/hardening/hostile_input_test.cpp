@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -337,6 +338,67 @@ TEST(HostileInput, VerificationRefusesHostileBytes) {
         result.fileExtension = c.extension;
         result.originalBytes = 1'000'000;
         EXPECT_EQ(outcomeOf([&] { ImageFitter::verify(result, c.settings); }), c.expected);
+    }
+}
+
+// The engine may run for several images at once: hostile and ordinary files fitted on many
+// threads together give exactly what each gives alone.
+TEST(HostileInput, ConcurrentFitsGiveWhatEachGivesAlone) {
+    TempDir dir;
+    std::vector<fs::path> inputs;
+    const auto add = [&](const std::string& name, const Bytes& bytes) {
+        writeFile(dir / name, bytes);
+        inputs.push_back(dir / name);
+    };
+    PhotoOptions alpha;
+    alpha.transparentPixels = 3;
+    add("photo.jpg", hostile::drawn("jpg", 300, 200));
+    add("alpha.png", hostile::drawn("png", 200, 150, alpha));
+    add("photo.heic", hostile::drawn("heic", 160, 120));
+    add("photo.gif", hostile::drawn("gif", 120, 90));
+    const Bytes jpeg = hostile::drawn("jpg", 400, 300);
+    add("cut.jpg", Bytes(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpeg.size() * 2 / 3)));
+    add("no-pixels.png", hostile::pngClaiming(10'000, 10'000));
+    add("script.gif", hostile::gifScriptPolyglot());
+    const FitSettings settings[] = {{10'000, 128, OutputFormat::Auto, 0, 0},
+                                    {10'000, 0, OutputFormat::Png, 64, 64}};
+
+    struct Answer {
+        std::string outcome;
+        Bytes data;
+        bool operator==(const Answer&) const = default;
+    };
+    const auto answer = [](const fs::path& path, const FitSettings& s) {
+        Answer a;
+        a.outcome =
+            outcomeOf([&] { a.data = ImageFitter::fit(path, s, CropPosition::center).data; });
+        return a;
+    };
+    std::vector<Answer> alone;
+    for (const auto& path : inputs)
+        for (const auto& s : settings)
+            alone.push_back(answer(path, s));
+
+    constexpr int threads = 6;
+    std::vector<std::vector<Answer>> together(threads, std::vector<Answer>(alone.size()));
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&, t] {
+            for (std::size_t k = 0; k < alone.size(); ++k) {
+                const std::size_t i =
+                    (k + std::size_t(t) * 3) % alone.size(); // a different order on each
+                together[t][i] = answer(inputs[i / 2], settings[i % 2]);
+            }
+        });
+    }
+    for (auto& w : workers)
+        w.join();
+    for (int t = 0; t < threads; ++t) {
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            SCOPED_TRACE(inputs[i / 2].filename().string() + (i % 2 ? " exact" : " flexible"));
+            EXPECT_EQ(together[t][i].outcome, alone[i].outcome);
+            EXPECT_TRUE(together[t][i].data == alone[i].data);
+        }
     }
 }
 
