@@ -16,6 +16,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -510,16 +511,20 @@ std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size) {
 
 // ---- decoding ---------------------------------------------------------------------------
 
-std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide) {
+namespace {
+
+bool quarterTurn(int orientation) { return orientation >= 5 && orientation <= 8; }
+
+// Decodes image 0 and resamples it once to `storedWidth` × `storedHeight`, the size before the
+// orientation is applied; the result is then turned upright.
+std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
+                                  std::int64_t storedHeight) {
     initialise();
     const Header& header = source.header();
     const int fd = source.impl().fd;
-    if (maxSide < 1 || header.width < 1 || header.height < 1)
+    if (storedWidth < 1 || storedHeight < 1 || header.width < 1 || header.height < 1)
         return std::nullopt;
     try {
-        const std::int64_t longest = std::max(header.width, header.height);
-        const std::int64_t target = std::min(maxSide, longest);
-
         const auto failed = std::make_shared<std::atomic<bool>>(false);
         const bool wholeFrameDecoder = header.type == Container::Gif || header.type == Container::Heif;
         VImage in;
@@ -539,9 +544,9 @@ std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide) {
             // The loader reads everything now; the buffer may then go.
             in = in.copy_memory();
         } else {
-            const int shrink = header.type == Container::Jpeg
-                                   ? jpegShrinkFor(double(longest) / double(target))
-                                   : 1;
+            const double factor = std::min(double(header.width) / double(storedWidth),
+                                           double(header.height) / double(storedHeight));
+            const int shrink = header.type == Container::Jpeg ? jpegShrinkFor(factor) : 1;
             in = loadSource(sourceAt(fd), header.type, VIPS_ACCESS_SEQUENTIAL, shrink, failed);
         }
         // The file may have changed since its header was read: never decode more than that
@@ -557,22 +562,19 @@ std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide) {
         if (alpha)
             image = image.bandjoin(alphaToByte(in.extract_band(bands)));
 
-        // Scale to the working size; the longest side rounds to exactly `target`.
-        const int inLongest = std::max(image.width(), image.height());
-        if (inLongest > target) {
-            const double scale = double(target) / double(inLongest);
-            const int w = std::max(1, int(std::lround(image.width() * scale)));
-            const int h = std::max(1, int(std::lround(image.height() * scale)));
-            image = resample(image, w, h, !wholeFrameDecoder);
-        }
+        image = resample(image, int(storedWidth), int(storedHeight), !wholeFrameDecoder);
         image = image.copy_memory();
         if (failed->load())
             return std::nullopt;
+        // The decoder's buffers were spread over vips' worker threads; hand them back to the
+        // system now, before the search's encoders ask for memory of their own.
+        in = VImage();
+        colour = VImage();
+        ::malloc_trim(0);
 
         // Turning upright works on the small image in memory.
-        const int orientation = intField(in, VIPS_META_ORIENTATION, 1);
-        if (orientation > 1 && orientation <= 8) {
-            image.set(VIPS_META_ORIENTATION, orientation);
+        if (header.orientation > 1 && header.orientation <= 8) {
+            image.set(VIPS_META_ORIENTATION, header.orientation);
             image = image.autorot();
         }
         return Image(wrap(materialise(image)));
@@ -580,6 +582,29 @@ std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide) {
         forgetError();
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide) {
+    const Header& header = source.header();
+    const std::int64_t longest = std::max(header.width, header.height);
+    if (maxSide < 1 || longest < 1)
+        return std::nullopt;
+    if (maxSide >= longest)
+        return decodeStored(source, header.width, header.height);
+    // The longest side becomes exactly `maxSide`; the other rounds to the nearest pixel.
+    const double scale = double(maxSide) / double(longest);
+    const auto side = [&](std::int64_t stored) {
+        return stored == longest ? maxSide : std::max<std::int64_t>(1, std::llround(double(stored) * scale));
+    };
+    return decodeStored(source, side(header.width), side(header.height));
+}
+
+std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, std::int64_t height) {
+    if (quarterTurn(source.header().orientation))
+        return decodeStored(source, height, width);
+    return decodeStored(source, width, height);
 }
 
 // ---- drawing ----------------------------------------------------------------------------

@@ -80,6 +80,10 @@ private:
 /// when decoding fails, including truncated or corrupt data.
 std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide);
 
+/// As decodeUpright(), but resampled once to exactly `width` × `height` upright pixels (at most
+/// the source's own upright size, which is not checked here).
+std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, std::int64_t height);
+
 /// True when the image has alpha and any pixel's alpha is below 255.
 bool containsTransparency(const Image& image);
 

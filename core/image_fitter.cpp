@@ -128,7 +128,7 @@ public:
         } while (!busy_.compare_exchange_weak(busy, busy + 1));
         std::int64_t used = pixels_.load();
         do {
-            if (used + pixels > maxPixelsInFlight) {
+            if (pixels > maxPixelsPerGuess || used + pixels > maxPixelsInFlight) {
                 busy_.fetch_sub(1);
                 return false;
             }
@@ -143,8 +143,10 @@ public:
 
 private:
     // A progressive JPEG encoder holds every coefficient of the image until it finishes, so
-    // extra encodings of large images would multiply the memory a fit needs.
-    static constexpr std::int64_t maxPixelsInFlight = 24'000'000;
+    // extra encodings of large images would multiply the memory a fit needs: none for images
+    // above 24 megapixels, and at most two of that size at a time.
+    static constexpr std::int64_t maxPixelsPerGuess = 24'000'000;
+    static constexpr std::int64_t maxPixelsInFlight = 48'000'000;
 
     SpareCapacity() : cores_(std::max(1, int(std::thread::hardware_concurrency()))) {}
 
@@ -376,6 +378,7 @@ public:
     AttemptAhead& operator=(const AttemptAhead&) = delete;
 
     std::pair<int, int> size() const { return size_; }
+    bool started() const { return running_.valid() || handedOver_; }
 
     // The attempt's encodings, handed over to the search; nothing when it was never started
     // or could not be finished ahead (the search then draws it itself).
@@ -422,6 +425,7 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
 
     // The working size: the longest side the source is decoded at.
     std::int64_t workingSize = 0;
+    std::pair<std::int64_t, std::int64_t> coverSize; // exact mode
     if (!exact) {
         const std::int64_t edge = settings.maxEdge == 0 ? uncappedLongestSide : settings.maxEdge;
         workingSize = std::min(edge, longest);
@@ -440,9 +444,16 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
         // Decoded pixels pw × ph × (workingSize / longest)², compared without rounding.
         if (pw * ph * workingSize * workingSize > processingLimitPixels * longest * longest)
             fail(Kind::processingLimit);
+        // The picture scaled to just cover the frame: num / den of each upright side, one side
+        // exactly the frame's. Decoding straight to this size resamples the source once; a
+        // working image a few pixels larger would need a second, softening resample.
+        coverSize = {widthDecides ? ew : std::max(ew, (ow * num + den / 2) / den),
+                     widthDecides ? std::max(eh, (oh * num + den / 2) / den) : eh};
     }
 
-    const auto working = codec::decodeUpright(source.source, workingSize);
+    auto working = exact
+                       ? codec::decodeUprightTo(source.source, coverSize.first, coverSize.second)
+                             : codec::decodeUpright(source.source, workingSize);
     if (!working)
         fail(Kind::unreadable);
 
@@ -459,6 +470,7 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
     // white when transparency is not kept.
     const codec::Image base =
         keepTransparency ? *working : drawing([&] { return codec::flattenOnWhite(*working); });
+    working.reset(); // when `base` is a composed copy, the original pixels are no longer needed
     codec::Image candidate =
         exact ? drawing([&] { return codec::coverCrop(base, int(ew), int(eh), crop.x, crop.y); })
               : base;
@@ -477,7 +489,9 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
             std::pair<int, int> last = ahead.empty() ? *next : ahead.back().size();
             if (ahead.empty() && attempt + 1 < maxSizeAttempts)
                 ahead.emplace_back(base, last, png, settings.targetBytes);
-            while (!ahead.empty() && int(ahead.size()) < attemptsAhead &&
+            // Farther sizes only while the nearer ones found room: they would hold memory for
+            // work that is needed later, if at all.
+            while (!ahead.empty() && ahead.back().started() && int(ahead.size()) < attemptsAhead &&
                    attempt + 1 + int(ahead.size()) < maxSizeAttempts) {
                 const auto further = nextSize(ahead.back().size().first, ahead.back().size().second);
                 if (!further)

@@ -7,6 +7,8 @@
 #include <QFocusEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace brimly {
 
 namespace {
@@ -28,9 +30,11 @@ qreal DarkButton::fillOpacity(bool enabled, bool pressed) {
 }
 
 QSize DarkButton::sizeHint() const {
-    const QFontMetrics metrics(font());
-    return QSize(metrics.horizontalAdvance(text()) + 2 * kPaddingX,
-                 metrics.height() + 2 * kPaddingY);
+    // Rounded up: a label a fraction of a pixel wider than its whole-pixel advance would be
+    // elided when painted.
+    const QFontMetricsF metrics(font());
+    return QSize(int(std::ceil(metrics.horizontalAdvance(text()))) + 2 * kPaddingX,
+                 QFontMetrics(font()).height() + 2 * kPaddingY);
 }
 
 QSize DarkButton::minimumSizeHint() const {

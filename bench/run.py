@@ -1,0 +1,912 @@
+#!/usr/bin/env python3
+"""Side-by-side benchmark of brimly-fit against the usual ways of getting an image under a size
+limit, on the same inputs and in one run:
+
+  brimly-fit         the engine: one shrink-on-load decode, then a quality and size search
+  ImageMagick        mogrify -resize … -strip -define jpeg:extent=LIMIT (a JPEG quality search)
+  jpegoptim --size   a JPEG re-encoder with a size target: on the original when it already meets
+                     the pixel rule, else after a vipsthumbnail resize at Q 95 (JPEG inputs only)
+  vips trial&error   vipsthumbnail run again and again, as a script would: JPEG Q 90, 80 … 50,
+                     then 80 % smaller; PNG 80 % smaller each time
+  vips floor         one vipsthumbnail to Brimly's final pixel size at one fixed quality (Q 85):
+                     one decode, one resize, one encode, the least work any tool can do
+
+It reports median wall-clock times with the ratio Brimly / peer (below 1: Brimly is faster), the
+peak memory of every process, each copy's size against the limit, SSIM of the JPEG copies
+against the same high-quality resized reference, brimly-fit -j N throughput on a batch of 40
+photos, and the peak memory of a 100-megapixel PNG at --max-edge 0 next to the size of one
+8192-pixel working image.
+
+Standard library only. Installs the Debian packages it needs (apt-get, through sudo when not
+root) unless --no-install is given. Everything it writes goes to a temporary folder, removed at
+the end unless --keep is given.
+
+    python3 bench/run.py [--quick] [--brimly PATH] [--markdown FILE] [--raw FILE]
+"""
+
+from __future__ import annotations
+
+import argparse
+import dataclasses
+import glob
+import json
+import math
+import os
+import re
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+
+PACKAGES = [
+    "libvips-tools",  # vips, vipsthumbnail, vipsheader
+    "imagemagick",  # mogrify (the Debian package puts the real tools in /usr/bin)
+    "jpegoptim",
+    "ffmpeg",  # the ssim filter
+    "plasma-workspace-wallpapers",  # KDE: photos (JPEG) and illustrations (JPEG, PNG)
+    "mate-backgrounds",  # MATE: photos, a painting scan, PNGs with real transparency
+]
+
+WALL = "/usr/share/wallpapers"
+MATE = "/usr/share/backgrounds/mate"
+
+# Encoder settings the engine uses, so that the floor and the trial-and-error loop do exactly the
+# encoding work Brimly does for one try.
+JPEG_OPTS = "strip,optimize_coding,interlace,subsample_mode=on"
+PNG_OPTS = "compression=6,filter=all,strip"
+FLOOR_Q = 85
+TRIAL_QUALITIES = (90, 80, 70, 60, 50)
+
+KB = 1000
+MB = 1000 * 1000
+
+
+# ----------------------------------------------------------------------------------------------
+# Inputs and requirements
+
+
+@dataclasses.dataclass
+class Source:
+    key: str  # short name in the tables
+    kind: str  # photo, painting, illustration, generated…
+    origin: str  # path of a packaged file, or "generate:<how>"
+    path: str = ""  # the copy in the work folder
+    width: int = 0
+    height: int = 0
+    bands: int = 0
+    fmt: str = ""  # jpeg or png
+    bytes: int = 0
+    heavy: bool = False  # fewer runs: each one takes many seconds
+
+    @property
+    def megapixels(self) -> float:
+        return self.width * self.height / 1e6
+
+
+@dataclasses.dataclass
+class Requirement:
+    key: str
+    title: str
+    limit: int  # bytes
+    max_edge: int = 0  # flexible mode; 0 = original, capped at 8192
+    exact: tuple[int, int] | None = None
+    fmt: str = "auto"
+
+    def brimly_args(self) -> list[str]:
+        args = ["--limit", f"{self.limit // KB}KB", "--format", self.fmt]
+        if self.exact:
+            args += ["--exact", f"{self.exact[0]}x{self.exact[1]}"]
+        else:
+            args += ["--max-edge", str(self.max_edge)]
+        return args
+
+    @property
+    def edge(self) -> int:
+        return self.max_edge or 8192
+
+    @property
+    def jpeg(self) -> bool:
+        return self.fmt != "png"
+
+
+SOURCES = {
+    s.key: s
+    for s in [
+        Source("pier-4mp", "photo", f"{WALL}/ColdRipple/contents/images/2560x1600.jpg"),
+        Source("wood-5mp", "photo", f"{MATE}/nature/Wood.jpg"),
+        Source("leaf-4mp", "photo", f"{WALL}/FallenLeaf/contents/images/2560x1600.jpg"),
+        Source("drops-2mp", "photo", f"{MATE}/nature/RainDrops.jpg"),
+        Source("painting-18mp", "painting scan", f"{MATE}/abstract/Elephants_5640x3172.jpg"),
+        Source("volna-15mp", "illustration", f"{WALL}/Volna/contents/images/5120x2880.jpg"),
+        Source("canopee-8mp-png", "illustration", f"{WALL}/Canopee/contents/images/3840x2160.png"),
+        Source("gulp-alpha-png", "illustration, alpha", f"{MATE}/abstract/Gulp.png"),
+        Source("stripes-alpha-png", "illustration, alpha", f"{MATE}/desktop/MATE-Stripes-Dark.png"),
+        Source("patak-15mp-png", "illustration, alpha", f"{WALL}/Patak/contents/images/5120x2880.png"),
+        Source("gen-24mp", "generated photo", "generate:photo24"),
+        Source("gen-alpha-12mp-png", "generated, alpha", "generate:alpha12"),
+        Source("gen-100mp-png", "generated", "generate:png100", heavy=True),
+    ]
+}
+
+# Photos for the batch: every packaged JPEG photo, repeated to fill the batch.
+BATCH_PHOTOS = [
+    f"{WALL}/{name}/contents/images/2560x1600.jpg"
+    for name in (
+        "ColdRipple", "FallenLeaf", "BytheWater", "ColorfulCups", "DarkestHour", "EveningGlow",
+        "Kite", "OneStandsOut", "Path", "summer_1am",
+    )
+] + [f"{MATE}/nature/{name}.jpg" for name in ("Wood", "TwoWings", "LadyBird", "Blinds", "Storm",
+                                               "RainDrops", "Dune")]
+
+REQUIREMENTS = {
+    "web": Requirement("web", "500 KB · longest side 1920 px · auto", 500 * KB, max_edge=1920),
+    "square": Requirement("square", "200 KB · exactly 600 × 600 · auto", 200 * KB, exact=(600, 600)),
+    "png": Requirement("png", "2 MB · longest side 2560 px · PNG keeping transparency", 2 * MB,
+                       max_edge=2560, fmt="png"),
+    "original": Requirement("original", "5 MB · --max-edge 0 (original size, ≤ 8192 px) · auto",
+                            5 * MB, max_edge=0),
+}
+
+PLAN_FULL = {
+    "web": ["pier-4mp", "wood-5mp", "leaf-4mp", "drops-2mp", "painting-18mp", "volna-15mp",
+            "canopee-8mp-png", "gen-24mp"],
+    "square": ["pier-4mp", "leaf-4mp", "painting-18mp", "canopee-8mp-png", "gen-24mp"],
+    "png": ["gulp-alpha-png", "stripes-alpha-png", "patak-15mp-png", "gen-alpha-12mp-png"],
+    "original": ["painting-18mp", "volna-15mp", "gen-24mp", "gen-100mp-png"],
+}
+PLAN_QUICK = {
+    "web": ["pier-4mp", "painting-18mp"],
+    "square": ["leaf-4mp"],
+    "png": ["gulp-alpha-png"],
+    "original": ["gen-24mp", "gen-100mp-png"],
+}
+
+TOOLS = ["brimly", "imagemagick", "jpegoptim", "trial", "floor"]
+TOOL_TITLES = {
+    "brimly": "brimly-fit",
+    "imagemagick": "ImageMagick extent",
+    "jpegoptim": "jpegoptim --size",
+    "trial": "vips trial & error",
+    "floor": "vips floor",
+}
+
+
+# ----------------------------------------------------------------------------------------------
+# Running and measuring
+
+
+@dataclasses.dataclass
+class Measure:
+    wall: float = 0.0  # seconds, all processes of one run together
+    cpu: float = 0.0  # user + system seconds
+    rss_kb: int = 0  # largest peak resident set of any one process
+    ok: bool = True
+    note: str = ""
+
+    def add(self, other: "Measure") -> None:
+        self.wall += other.wall
+        self.cpu += other.cpu
+        self.rss_kb = max(self.rss_kb, other.rss_kb)
+        self.ok = self.ok and other.ok
+        if other.note:
+            self.note = other.note
+
+
+def run(argv: list[str], env: dict | None = None, stdout_path: str | None = None) -> Measure:
+    """Runs one process to its end and measures it on its own: wait4 gives that child's rusage."""
+    out = open(stdout_path, "wb") if stdout_path else subprocess.DEVNULL
+    err = tempfile.TemporaryFile()
+    try:
+        start = time.perf_counter()
+        proc = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
+                                env=env)
+        _, status, usage = os.wait4(proc.pid, 0)
+        wall = time.perf_counter() - start
+        proc.returncode = os.waitstatus_to_exitcode(status)
+        err.seek(0)
+        message = err.read().decode(errors="replace").strip()
+    finally:
+        if stdout_path:
+            out.close()
+        err.close()
+    m = Measure(wall=wall, cpu=usage.ru_utime + usage.ru_stime, rss_kb=usage.ru_maxrss)
+    if proc.returncode != 0:
+        m.ok = False
+        lines = [line for line in message.splitlines() if line.strip()]
+        m.note = f"exit {proc.returncode}: " + (lines[-1][:160] if lines else "")
+    return m
+
+
+def check(argv: list[str], **kw) -> str:
+    return subprocess.run(argv, check=True, capture_output=True, text=True, **kw).stdout
+
+
+def vips(*args) -> None:
+    subprocess.run(["vips", *map(str, args)], check=True, capture_output=True)
+
+
+def header(path: str) -> tuple[int, int, int, str]:
+    out = check(["vipsheader", "-f", "width", path]), check(["vipsheader", "-f", "height", path]), \
+        check(["vipsheader", "-f", "bands", path]), check(["vipsheader", "-f", "vips-loader", path])
+    loader = out[3].strip()
+    fmt = "jpeg" if loader.startswith("jpeg") else "png" if loader.startswith("png") else loader
+    return int(out[0]), int(out[1]), int(out[2]), fmt
+
+
+def read_file(path: str) -> None:
+    with open(path, "rb") as f:
+        while f.read(1 << 22):
+            pass
+
+
+def fresh_dir(base: Path, name: str) -> Path:
+    d = base / name
+    shutil.rmtree(d, ignore_errors=True)
+    d.mkdir(parents=True)
+    return d
+
+
+# ----------------------------------------------------------------------------------------------
+# Set-up
+
+
+def ensure_packages(install: bool) -> None:
+    missing = [p for p in PACKAGES
+               if "install ok installed" not in subprocess.run(
+                   ["dpkg-query", "-W", "-f=${Status}", p], capture_output=True,
+                   text=True).stdout]
+    if not missing:
+        return
+    if not install:
+        sys.exit(f"missing Debian packages: {' '.join(missing)} (run without --no-install)")
+    print(f"Installing: {' '.join(missing)}", file=sys.stderr)
+    sudo = [] if os.geteuid() == 0 else ["sudo"]
+    env = dict(os.environ, DEBIAN_FRONTEND="noninteractive")
+    subprocess.run(sudo + ["apt-get", "update", "-qq"], check=True, env=env)
+    subprocess.run(sudo + ["apt-get", "install", "-y", "-qq", "--no-install-recommends", *missing],
+                   check=True, env=env)
+
+
+def find_brimly(option: str | None) -> str:
+    candidates = [option, os.environ.get("BRIMLY_FIT")]
+    if os.environ.get("BRIMLY_BUILD_DIR"):
+        candidates.append(os.path.join(os.environ["BRIMLY_BUILD_DIR"], "cli", "brimly-fit"))
+    candidates += [str(ROOT / "build" / "cli" / "brimly-fit"), shutil.which("brimly-fit")]
+    for c in candidates:
+        if c and os.path.isfile(c) and os.access(c, os.X_OK):
+            return os.path.abspath(c)
+    sys.exit("brimly-fit not found: build it (bash scripts/build.sh), or name it with --brimly "
+             "PATH or BRIMLY_FIT=PATH")
+
+
+def magick_policy(work: Path) -> dict:
+    """ImageMagick with resource limits that never throttle it. Debian's policy caps the pixel
+    cache at 256 MiB of memory and 1 GiB of disk, and the 100-megapixel PNG then fails with
+    "cache resources exhausted"; raised limits let ImageMagick run as fast as it can."""
+    d = work / "magick"
+    d.mkdir()
+    (d / "policy.xml").write_text(
+        '<policymap>\n'
+        '  <policy domain="resource" name="memory" value="8GiB"/>\n'
+        '  <policy domain="resource" name="map" value="8GiB"/>\n'
+        '  <policy domain="resource" name="area" value="1GP"/>\n'
+        '  <policy domain="resource" name="disk" value="16GiB"/>\n'
+        '</policymap>\n')
+    return dict(os.environ, MAGICK_CONFIGURE_PATH=str(d))
+
+
+def noise_layer(tmp: Path, name: str, w: int, h: int, cw: int, ch: int, sigma: float,
+                mean: float = 0) -> str:
+    """Gaussian noise on a coarse grid, enlarged smoothly: structure at one scale."""
+    small, big, out = tmp / f"{name}_s.v", tmp / f"{name}_b.v", tmp / f"{name}.v"
+    vips("gaussnoise", small, cw, ch, "--sigma", sigma, "--mean", mean)
+    vips("resize", small, big, w / cw, "--vscale", h / ch, "--kernel", "cubic")
+    vips("extract_area", big, out, 0, 0, w, h)
+    return str(out)
+
+
+def photo_like(tmp: Path, w: int, h: int, out: Path, grain: float, alpha: bool = False) -> None:
+    """An 8-bit sRGB image with smooth gradients, blobs, hard edges and fine grain, which
+    compresses like a photograph rather than like a flat drawing."""
+    big = noise_layer(tmp, "big", w, h, 12, 8, 55, 128)
+    mid = noise_layer(tmp, "mid", w, h, max(2, w // 64), max(2, h // 64), 25)
+    fine = noise_layer(tmp, "fine", w, h, max(2, w // 8), max(2, h // 8), 10)
+    vips("gaussnoise", tmp / "grain.v", w, h, "--sigma", grain, "--mean", 0)
+    vips("relational_const", mid, tmp / "edge.v", "more", 8)
+    vips("linear", tmp / "edge.v", tmp / "edges.v", 0.15, 0)
+    grain_v, edges = str(tmp / "grain.v"), str(tmp / "edges.v")
+    vips("sum", " ".join([big, mid, fine, grain_v, edges]), tmp / "r.v")
+    vips("linear", big, tmp / "bigg.v", 0.9, 20)
+    vips("sum", " ".join([str(tmp / "bigg.v"), fine, grain_v]), tmp / "g.v")
+    vips("linear", big, tmp / "bigb.v", "--", -0.7, 220)
+    vips("sum", " ".join([str(tmp / "bigb.v"), mid, grain_v, edges]), tmp / "b.v")
+    bands = [str(tmp / "r.v"), str(tmp / "g.v"), str(tmp / "b.v")]
+    if alpha:
+        # Smooth transparency from clear to opaque over the picture.
+        vips("linear", big, tmp / "a.v", "--", 2.5, -200)
+        bands.append(str(tmp / "a.v"))
+    vips("bandjoin", " ".join(bands), tmp / "rgb.v")
+    vips("cast", tmp / "rgb.v", out, "uchar")
+
+
+def generate(how: str, dest: str, tmp: Path) -> None:
+    tmp.mkdir(parents=True, exist_ok=True)
+    if how == "photo24":  # 6000 × 4000, like a 24 MP camera JPEG (about 10 MB)
+        photo_like(tmp, 6000, 4000, tmp / "p.v", grain=6)
+        vips("copy", tmp / "p.v", f"{dest}[Q=92]")
+    elif how == "alpha12":  # 4000 × 3000 with real transparency
+        photo_like(tmp, 4000, 3000, tmp / "p.v", grain=3, alpha=True)
+        vips("copy", tmp / "p.v", f"{dest}[compression=6]")
+    elif how == "png100":  # 12,500 × 8,000 = 100,000,000 pixels, the largest source accepted
+        # Drawn at a quarter of each side and enlarged, with light grain, so the file stays under
+        # the 250 MB source limit (about 190 MB).
+        photo_like(tmp, 3125, 2000, tmp / "p.v", grain=1.5)
+        vips("resize", tmp / "p.v", tmp / "p4.v", 4, "--kernel", "cubic")
+        vips("copy", tmp / "p4.v", f"{dest}[compression=3]")
+    else:
+        raise ValueError(how)
+    shutil.rmtree(tmp, ignore_errors=True)
+
+
+def prepare_sources(keys: set[str], work: Path) -> None:
+    """Copies (or draws) every source into the work folder, so no tool ever sees a packaged file
+    it could write back to."""
+    folder = work / "inputs"
+    folder.mkdir()
+    for key in sorted(keys):
+        s = SOURCES[key]
+        if s.origin.startswith("generate:"):
+            dest = str(folder / (key + (".png" if key.endswith("png") else ".jpg")))
+            t = time.perf_counter()
+            generate(s.origin.split(":", 1)[1], dest, work / "gen")
+            print(f"  generated {key} in {time.perf_counter() - t:.0f} s", file=sys.stderr)
+        else:
+            dest = str(folder / (key + os.path.splitext(s.origin)[1]))
+            shutil.copyfile(s.origin, dest)
+        s.path = dest
+        s.width, s.height, s.bands, s.fmt = header(dest)
+        s.bytes = os.path.getsize(dest)
+
+
+# ----------------------------------------------------------------------------------------------
+# The tools
+
+
+@dataclasses.dataclass
+class Copy:
+    """What one tool made for one case (from its first run)."""
+    path: str = ""
+    bytes: int = 0
+    width: int = 0
+    height: int = 0
+    fmt: str = ""
+    fits: bool = False  # size, pixels and format meet the requirement
+    note: str = ""
+    route: str = ""  # how jpegoptim was used: on the original, or after a resize
+    ssim_y: float | None = None
+    ssim_all: float | None = None
+
+
+def output_of(d: Path) -> str:
+    files = sorted(p for p in glob.glob(str(d / "*")) if os.path.isfile(p))
+    return files[0] if files else ""
+
+
+def vipsthumbnail(src: Source, req: Requirement, out: str, edge: int | None = None) -> list[str]:
+    if req.exact:
+        w, h = req.exact
+        return ["vipsthumbnail", src.path, "-s", f"{w}x{h}", "-m", "centre", "-o", out]
+    e = edge or req.edge
+    return ["vipsthumbnail", src.path, "-s", f"{e}x{e}>", "-o", out]
+
+
+class Bench:
+    def __init__(self, args, brimly: str, work: Path, magick_env: dict):
+        self.args = args
+        self.brimly = brimly
+        self.work = work
+        self.magick_env = magick_env
+        self.results: list[dict] = []
+
+    # Each tool returns (Measure, Copy path or "") for one run in a fresh folder.
+
+    def t_brimly(self, src, req, d: Path):
+        m = run([self.brimly, *req.brimly_args(), "-o", str(d), "--json", src.path],
+                stdout_path=str(d.parent / (d.name + ".json")))
+        report = {}
+        try:
+            report = json.loads(Path(d.parent / (d.name + ".json")).read_text().splitlines()[0])
+        except (OSError, IndexError, ValueError):
+            pass
+        if not report.get("ok"):
+            m.ok = False
+            m.note = report.get("message") or m.note
+        return m, report.get("output") or ""
+
+    def t_imagemagick(self, src, req, d: Path):
+        if not req.jpeg:
+            return None, "no size search for PNG"
+        if req.exact:
+            w, h = req.exact
+            geometry = ["-resize", f"{w}x{h}^", "-gravity", "center", "-extent", f"{w}x{h}"]
+        else:
+            geometry = ["-resize", f"{req.edge}x{req.edge}>"]
+        flatten = ["-background", "white", "-alpha", "remove"] if src.bands in (2, 4) else []
+        m = run(["/usr/bin/mogrify", "-path", str(d), "-format", "jpg", *flatten, *geometry,
+                 "-strip", "-define", f"jpeg:extent={req.limit}", src.path], env=self.magick_env)
+        return m, output_of(d)
+
+    def t_jpegoptim(self, src, req, d: Path):
+        if not req.jpeg:
+            return None, "JPEG only"
+        if src.fmt != "jpeg":
+            return None, "JPEG inputs only"
+        size = f"--size={req.limit // 1024}"  # jpegoptim counts kilobytes of 1,024 bytes
+        needs_resize = req.exact is not None or max(src.width, src.height) > req.edge
+        if not needs_resize:
+            # Already within the pixel rule: jpegoptim works on the original, writing into d.
+            m = run(["jpegoptim", size, "--strip-all", "-q", "-d", str(d), src.path])
+            out = output_of(d)
+            if m.ok and not out:  # jpegoptim keeps the original when it cannot make it smaller
+                shutil.copyfile(src.path, d / os.path.basename(src.path))
+                out = output_of(d)
+            return m, out
+        # Resize first (high quality, to leave jpegoptim room), then fit in place.
+        resized = str(d / "resized.jpg")
+        m = run(vipsthumbnail(src, req, f"{resized}[Q=95,strip]"))
+        if m.ok:
+            m.add(run(["jpegoptim", size, "--strip-all", "-q", resized]))
+        return m, resized
+
+    def t_trial(self, src, req, d: Path):
+        """A thumbnailer in a loop, each try a fresh process from the original."""
+        out = str(d / ("try.png" if not req.jpeg else "try.jpg"))
+        total = Measure()
+        edge = min(req.edge, max(src.width, src.height)) if not req.exact else None
+        for _ in range(32):
+            tries = [f"{out}[{PNG_OPTS}]"] if not req.jpeg else \
+                [f"{out}[Q={q},{JPEG_OPTS}]" for q in TRIAL_QUALITIES]
+            for target in tries:
+                m = run(vipsthumbnail(src, req, target, edge))
+                total.add(m)
+                if not m.ok:
+                    return total, ""
+                if os.path.getsize(out) <= req.limit:
+                    return total, out
+            if req.exact or edge is None:
+                break
+            edge = int(edge * 0.8)
+            if edge < 64:
+                break
+        total.note = "no try fitted"
+        return total, out
+
+    def t_floor(self, src, req, d: Path, brimly_copy: Copy):
+        if req.jpeg and brimly_copy.fmt != "png":
+            target = f"{d}/floor.jpg[Q={FLOOR_Q},{JPEG_OPTS}]"
+        else:
+            target = f"{d}/floor.png[{PNG_OPTS}]"
+        edge = None
+        if not req.exact:
+            edge = max(brimly_copy.width, brimly_copy.height) or req.edge
+        m = run(vipsthumbnail(src, req, target, edge))
+        return m, output_of(d)
+
+    # Evaluation of one copy.
+
+    def describe(self, path: str, req: Requirement, note: str = "") -> Copy:
+        c = Copy(path=path, note=note)
+        if not path or not os.path.isfile(path):
+            return c
+        c.bytes = os.path.getsize(path)
+        try:
+            c.width, c.height, _, c.fmt = header(path)
+        except subprocess.CalledProcessError:
+            c.note = c.note or "unreadable"
+            return c
+        if req.exact:
+            pixels_ok = (c.width, c.height) == req.exact
+        else:
+            pixels_ok = max(c.width, c.height) <= req.edge
+        format_ok = req.fmt == "auto" or c.fmt == req.fmt
+        c.fits = c.bytes <= req.limit and pixels_ok and format_ok
+        return c
+
+    def case(self, req: Requirement, src: Source, runs: int) -> dict:
+        label = f"{req.key}/{src.key}"
+        print(f"  {label} ({src.width}×{src.height}, {src.bytes / MB:.1f} MB) "
+              f"at {time.strftime('%H:%M:%S')}", file=sys.stderr)
+        read_file(src.path)
+        base = self.work / "out" / req.key / src.key
+        measures: dict[str, list[Measure]] = {t: [] for t in TOOLS}
+        copies: dict[str, Copy] = {}
+        skipped: dict[str, str] = {}
+        for r in range(runs):
+            # One round runs every tool once, Brimly first (the floor needs its pixel size), so
+            # that changes in machine load fall on all tools alike.
+            for tool in TOOLS:
+                if tool in skipped:
+                    continue
+                if self.args.only and tool not in self.args.only:
+                    skipped[tool] = "not selected"
+                    continue
+                if tool in ("trial", "imagemagick") and src.heavy and self.args.quick:
+                    skipped[tool] = "skipped in --quick"
+                    continue
+                d = fresh_dir(base, f"{tool}-{r}")
+                if tool == "floor":
+                    m, out = self.t_floor(src, req, d, copies.get("brimly", Copy()))
+                else:
+                    m, out = getattr(self, f"t_{tool}")(src, req, d)
+                if m is None:
+                    skipped[tool] = out
+                    continue
+                measures[tool].append(m)
+                if r == 0:
+                    copies[tool] = self.describe(out, req, m.note)
+                    if tool == "jpegoptim":
+                        copies[tool].route = "resized" if out.endswith("resized.jpg") else "orig."
+                    if not m.ok and tool != "trial":
+                        copies[tool].fits = False
+                else:
+                    shutil.rmtree(d, ignore_errors=True)
+        result = {"requirement": req.key, "source": src.key, "runs": runs, "tools": {}}
+        for tool in TOOLS:
+            if tool in skipped:
+                result["tools"][tool] = {"skipped": skipped[tool]}
+                continue
+            ms = measures[tool]
+            result["tools"][tool] = {
+                "wall": statistics.median(m.wall for m in ms),
+                "cpu": statistics.median(m.cpu for m in ms),
+                "rss_mb": max(m.rss_kb for m in ms) / 1024,
+                "ok": all(m.ok for m in ms),
+                "note": ms[0].note,
+                "copy": copies.get(tool, Copy()),
+            }
+        if req.jpeg:
+            self.quality(req, src, result)
+        return result
+
+    # Quality: SSIM against the original resized by Lanczos 3 to the copy's pixel size.
+
+    def reference(self, src: Source, req: Requirement, w: int, h: int, dx: int = 0,
+                  dy: int = 0) -> str:
+        folder = self.work / "ref" / src.key
+        folder.mkdir(parents=True, exist_ok=True)
+        # The colours as Brimly sees them: an embedded profile turned into sRGB, transparency
+        # over white.
+        upright = src.path
+        if "icc-profile-data" in check(["vipsheader", "-a", src.path]):
+            upright = str(folder / "srgb.v")
+            if not os.path.exists(upright):
+                vips("icc_transform", src.path, upright, "srgb", "--embedded", "--depth", 8)
+        if src.bands in (2, 4):
+            flat = str(folder / "flat.v")
+            if not os.path.exists(flat):
+                vips("flatten", upright, flat, "--background", "255 255 255")
+            upright = flat
+        out = folder / f"{w}x{h}_{dx}_{dy}.ppm"
+        if out.exists():
+            return str(out)
+        if req.exact:
+            s = max(w / src.width, h / src.height)
+            rw, rh = round(src.width * s), round(src.height * s)
+            scaled = folder / f"cover_{rw}x{rh}.v"
+            if not scaled.exists():
+                vips("resize", upright, scaled, rw / src.width, "--vscale", rh / src.height,
+                     "--kernel", "lanczos3")
+            rw, rh, _, _ = header(str(scaled))
+            left = min(max(0, (rw - w) // 2 + dx), rw - w)
+            top = min(max(0, (rh - h) // 2 + dy), rh - h)
+            vips("extract_area", scaled, out, left, top, w, h)
+        else:
+            vips("resize", upright, folder / "r.v", w / src.width, "--vscale", h / src.height,
+                 "--kernel", "lanczos3")
+            vips("extract_area", folder / "r.v", out, 0, 0, w, h)
+        return str(out)
+
+    @staticmethod
+    def ssim(a: str, b: str) -> tuple[float, float]:
+        out = subprocess.run(
+            ["ffmpeg", "-hide_banner", "-nostats", "-i", a, "-i", b, "-lavfi",
+             "[0:v]format=yuv444p[a];[1:v]format=yuv444p[b];[a][b]ssim", "-f", "null", "-"],
+            capture_output=True, text=True).stderr
+        match = re.search(r"SSIM Y:([\d.]+).*All:([\d.]+)", out)
+        if not match:
+            raise RuntimeError(f"ffmpeg ssim failed: {out[-300:]}")
+        return float(match.group(1)), float(match.group(2))
+
+    def quality(self, req: Requirement, src: Source, result: dict) -> None:
+        for tool in ("brimly", "imagemagick", "jpegoptim", "trial"):
+            entry = result["tools"].get(tool, {})
+            c: Copy | None = entry.get("copy")
+            if not c or not c.path or not c.width or c.fmt != "jpeg":
+                continue
+            # Both sides go to ffmpeg as plain RGB (PPM), decoded by libvips.
+            decoded = str(Path(c.path).with_suffix(".decoded.ppm"))
+            vips("copy", c.path, decoded)
+            # Exact crops may sit a pixel apart between tools: take the best of three offsets
+            # along the side that is cut.
+            offsets = [(0, 0)]
+            if req.exact:
+                wide = src.width / src.height >= req.exact[0] / req.exact[1]
+                offsets = [(d, 0) for d in (-1, 0, 1)] if wide else [(0, d) for d in (-1, 0, 1)]
+            best = max((self.ssim(decoded, self.reference(src, req, c.width, c.height, dx, dy))
+                        for dx, dy in offsets), key=lambda v: v[0])
+            c.ssim_y, c.ssim_all = best
+
+    # The batch: -j 1 against -j N.
+
+    def batch(self, count: int, runs: int) -> dict:
+        folder = self.work / "batch"
+        folder.mkdir()
+        photos = [p for p in BATCH_PHOTOS if os.path.isfile(p)]
+        files = []
+        for i in range(count):
+            dest = folder / f"photo{i + 1:02d}.jpg"
+            shutil.copyfile(photos[i % len(photos)], dest)
+            read_file(str(dest))
+            files.append(str(dest))
+        jobs = max(1, min(os.cpu_count() or 1, 8))
+        req = REQUIREMENTS["web"]
+        times: dict[int, list[Measure]] = {1: [], jobs: []}
+        for r in range(runs):
+            for j in times:
+                print(f"  batch of {count}, -j {j}, run {r + 1}/{runs}", file=sys.stderr)
+                d = fresh_dir(self.work / "out", f"batch-j{j}")
+                m = run([self.brimly, *req.brimly_args(), "-j", str(j), "-o", str(d), *files])
+                times[j].append(m)
+        res = {"count": count, "jobs": jobs, "photos": len(photos)}
+        for j, ms in times.items():
+            res[f"j{j}"] = {"wall": statistics.median(m.wall for m in ms),
+                            "cpu": statistics.median(m.cpu for m in ms),
+                            "rss_mb": max(m.rss_kb for m in ms) / 1024,
+                            "ok": all(m.ok for m in ms), "note": ms[0].note}
+        return res
+
+
+# ----------------------------------------------------------------------------------------------
+# Report
+
+
+def fmt_s(v: float) -> str:
+    return f"{v:.2f}" if v < 10 else f"{v:.1f}"
+
+
+def table(headers: list[str], rows: list[list[str]], markdown: bool) -> str:
+    if markdown:
+        lines = ["| " + " | ".join(headers) + " |",
+                 "|" + "|".join("---" if i == 0 else "---:" for i in range(len(headers))) + "|"]
+        lines += ["| " + " | ".join(r) + " |" for r in rows]
+        return "\n".join(lines)
+    widths = [max(len(h), *(len(r[i]) for r in rows)) if rows else len(h)
+              for i, h in enumerate(headers)]
+    line = lambda cells: "  ".join(c.ljust(widths[0]) if i == 0 else c.rjust(widths[i])
+                                   for i, c in enumerate(cells))
+    return "\n".join([line(headers), line(["-" * w for w in widths])] + [line(r) for r in rows])
+
+
+def geomean(values: list[float]) -> float | None:
+    values = [v for v in values if v > 0]
+    return math.exp(sum(map(math.log, values)) / len(values)) if values else None
+
+
+def copy_cell(c: Copy | None, req: Requirement) -> str:
+    if not c or not c.path or not c.bytes:
+        return "–" if not c else (c.note or "none")[:40]
+    mark = "✓" if c.fits else "✗ over" if c.bytes > req.limit else "✗"
+    text = (f"{c.route}: " if c.route else "") + f"{c.width}×{c.height} {c.bytes / KB:,.0f} KB {mark}"
+    if c.ssim_y is not None:
+        text += f" · {c.ssim_y:.4f}/{c.ssim_all:.4f}"
+    return text
+
+
+def render(results: list[dict], batch: dict | None, info: dict, markdown: bool) -> str:
+    out = []
+    h = (lambda t: f"\n### {t}\n") if markdown else (lambda t: f"\n== {t} ==\n")
+    out.append(("## " if markdown else "") + "Brimly benchmark")
+    out.append(f"\n{info['when']} · {info['cpus']} cores · load {info['load']} at start · "
+               f"{info['mode']} · median of {info['runs']} runs ({info['heavy_runs']} for the "
+               f"100 MP case) · brimly-fit {info['brimly_version']} · "
+               f"{info['vips']} · ImageMagick {info['magick']} · jpegoptim {info['jpegoptim']}")
+    out.append("\nTimes are wall-clock seconds for one image, ratio = Brimly / peer "
+               "(below 1: Brimly is faster). The floor is one vipsthumbnail to Brimly's final "
+               f"pixel size at Q {FLOOR_Q} with Brimly's encoder settings: no search at all.")
+    ratios: dict[tuple[str, str], list[float]] = {}
+    for req_key, req in REQUIREMENTS.items():
+        rows_t, rows_m, rows_q = [], [], []
+        for res in results:
+            if res["requirement"] != req_key:
+                continue
+            src = SOURCES[res["source"]]
+            tools = res["tools"]
+            b = tools["brimly"]
+            name = f"{src.key} ({src.megapixels:.0f} MP {src.fmt.upper()})"
+            row_t, row_m, row_q = [name], [name], [name]
+            for tool in TOOLS:
+                t = tools[tool]
+                if "skipped" in t:
+                    row_t.append("n/a")
+                    row_m.append("n/a")
+                    if tool != "floor":
+                        row_q.append(f"n/a ({t['skipped']})")
+                    continue
+                cell = fmt_s(t["wall"]) + ("" if t["ok"] else " (failed)")
+                if tool != "brimly" and "skipped" not in b and t["wall"] > 0:
+                    ratio = b["wall"] / t["wall"]
+                    cell += f" ×{ratio:.2f}"
+                    if t["ok"] and b["ok"]:
+                        ratios.setdefault((tool, req_key), []).append(ratio)
+                row_t.append(cell)
+                row_m.append(f"{t['rss_mb']:,.0f}")
+                if tool != "floor":
+                    row_q.append(copy_cell(t["copy"], req))
+            rows_t.append(row_t)
+            rows_m.append(row_m)
+            rows_q.append(row_q)
+        if not rows_t:
+            continue
+        out.append(h(req.title))
+        out.append(table(["time s (×ratio)"] + [TOOL_TITLES[t] for t in TOOLS], rows_t,
+                         markdown))
+        out.append("\nPeak memory, MB (largest single process):\n")
+        out.append(table(["peak MB"] + [TOOL_TITLES[t] for t in TOOLS], rows_m, markdown))
+        quality_note = " · SSIM Y/all" if req.jpeg else ""
+        out.append(f"\nCopies: pixels, size against {req.limit / KB:,.0f} KB{quality_note}:\n")
+        out.append(table(["copy"] + [TOOL_TITLES[t] for t in TOOLS[:-1]], rows_q, markdown))
+        out.append("\n✓ meets the requirement (size, pixels, format); ✗ over: larger than the "
+                   "limit. jpegoptim ran on the original (orig.) or after a resize (resized).")
+    out.append(h("Summary: Brimly / peer, geometric mean of the times (range)"))
+    used = [k for k in REQUIREMENTS if any(key[1] == k for key in ratios)]
+    rows = []
+    for tool in TOOLS[1:]:
+        row = [TOOL_TITLES[tool]]
+        for k in used + ["all"]:
+            values = [v for (t, r), vs in ratios.items() if t == tool and (k == "all" or r == k)
+                      for v in vs]
+            g = geomean(values)
+            row.append(f"{g:.2f} ({min(values):.2f}–{max(values):.2f})" if g else "n/a")
+        rows.append(row)
+    out.append(table(["Brimly / peer"] + used + ["all"], rows, markdown))
+    big = next((r for r in results if r["source"] == "gen-100mp-png"
+                and r["requirement"] == "original"), None)
+    if big and "skipped" not in big["tools"]["brimly"]:
+        src = SOURCES["gen-100mp-png"]
+        b = big["tools"]["brimly"]
+        side = 8192
+        hh = round(src.height * side / src.width) if src.width >= src.height else side
+        ww = side if src.width >= src.height else round(src.width * side / src.height)
+        working = ww * hh * 3
+        out.append(h("Memory, 100 MP PNG at --max-edge 0"))
+        out.append(f"Source {src.width}×{src.height} ({src.bytes / MB:,.0f} MB PNG); one "
+                   f"8192-pixel working image {ww}×{hh}×3 = {working / MB:,.1f} MB; brimly-fit "
+                   f"peak {b['rss_mb']:,.0f} MB = {b['rss_mb'] * 1024 * 1024 / working:.2f} × "
+                   f"the working image, in {fmt_s(b['wall'])} s.")
+    if batch:
+        out.append(h(f"Batch: {batch['count']} photos, 500 KB · 1920 px"))
+        j1, jn = batch["j1"], batch[f"j{batch['jobs']}"]
+        rows = []
+        for j, r in ((1, j1), (batch["jobs"], jn)):
+            rows.append([f"-j {j}", fmt_s(r["wall"]), f"{batch['count'] / r['wall']:.2f}",
+                         fmt_s(r["cpu"]), f"{r['rss_mb']:,.0f}",
+                         "yes" if r["ok"] else "no: " + r["note"]])
+        out.append(table(["brimly-fit", "wall s", "images/s", "cpu s", "peak MB", "all saved"],
+                         rows, markdown))
+        out.append(f"\nSpeed-up -j {batch['jobs']} / -j 1: ×{j1['wall'] / jn['wall']:.2f} "
+                   f"({batch['photos']} distinct photos of 2–5 MP, repeated).")
+    return "\n".join(out) + "\n"
+
+
+def render_saved(raw_path: str, markdown_path: str | None) -> None:
+    raw = json.loads(Path(raw_path).read_text())
+    for key, fields in raw["sources"].items():
+        for name, value in fields.items():
+            setattr(SOURCES[key], name, value)
+    for res in raw["results"]:
+        for entry in res["tools"].values():
+            if "copy" in entry:
+                entry["copy"] = Copy(**entry["copy"])
+    print(render(raw["results"], raw["batch"], raw["info"], markdown=False))
+    if markdown_path:
+        Path(markdown_path).write_text(render(raw["results"], raw["batch"], raw["info"],
+                                              markdown=True))
+
+
+def tool_version(argv: list[str], pattern: str) -> str:
+    try:
+        text = subprocess.run(argv, capture_output=True, text=True).stdout
+    except OSError:
+        return "?"
+    m = re.search(pattern, text)
+    return m.group(1) if m else "?"
+
+
+def main() -> None:
+    p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0],
+                                formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("--quick", action="store_true", help="fewer inputs and runs (about 2 minutes)")
+    p.add_argument("--runs", type=int, help="timed runs per tool and image (default 5, quick 2)")
+    p.add_argument("--brimly", help="the brimly-fit to measure (default: $BRIMLY_FIT, then "
+                   "$BRIMLY_BUILD_DIR/cli/brimly-fit, build/cli/brimly-fit, PATH)")
+    p.add_argument("--markdown", metavar="FILE", help="also write the tables as Markdown")
+    p.add_argument("--raw", metavar="FILE", help="also write every measurement as JSON")
+    p.add_argument("--render", metavar="RAW", help="print the tables of a file written by --raw "
+                   "(with --markdown, write them too) and measure nothing")
+    p.add_argument("--batch", type=int, help="photos in the -j batch (default 40, quick 12)")
+    p.add_argument("--only", nargs="+", choices=TOOLS, help="run only these tools")
+    p.add_argument("--requirements", nargs="+", choices=list(REQUIREMENTS),
+                   help="run only these requirements")
+    p.add_argument("--no-batch", action="store_true", help="skip the -j batch")
+    p.add_argument("--no-install", action="store_true", help="never call apt-get")
+    p.add_argument("--keep", action="store_true", help="keep the work folder with every copy")
+    args = p.parse_args()
+    if args.only and "brimly" not in args.only:
+        args.only.insert(0, "brimly")
+    if args.render:
+        render_saved(args.render, args.markdown)
+        return
+
+    ensure_packages(not args.no_install)
+    brimly = find_brimly(args.brimly)
+    runs = args.runs or (2 if args.quick else 5)
+    heavy_runs = 1 if args.quick else min(runs, 3)
+    plan = PLAN_QUICK if args.quick else PLAN_FULL
+    if args.requirements:
+        plan = {k: v for k, v in plan.items() if k in args.requirements}
+    batch_count = args.batch or (12 if args.quick else 40)
+
+    work = Path(tempfile.mkdtemp(prefix="brimly-bench-"))
+    info = {
+        "when": time.strftime("%Y-%m-%d %H:%M"),
+        "cpus": os.cpu_count(),
+        "load": " ".join(f"{v:.1f}" for v in os.getloadavg()),
+        "mode": "quick" if args.quick else "full",
+        "runs": runs,
+        "heavy_runs": heavy_runs,
+        "brimly": brimly,
+        "brimly_version": tool_version([brimly, "--version"], r"(\d[\w.\-]*)"),
+        "vips": tool_version(["vips", "--version"], r"(vips-[\d.]+)"),
+        "magick": tool_version(["/usr/bin/mogrify", "-version"], r"ImageMagick ([\d.\-]+)"),
+        "jpegoptim": tool_version(["jpegoptim", "--version"], r"v([\d.]+)"),
+    }
+    started = time.perf_counter()
+    try:
+        print(f"brimly-fit: {brimly}\nwork folder: {work}", file=sys.stderr)
+        print("Preparing inputs…", file=sys.stderr)
+        prepare_sources({k for keys in plan.values() for k in keys}, work)
+        bench = Bench(args, brimly, work, magick_policy(work))
+        results = []
+        for req_key, keys in plan.items():
+            print(f"{REQUIREMENTS[req_key].title}", file=sys.stderr)
+            for key in keys:
+                src = SOURCES[key]
+                results.append(bench.case(REQUIREMENTS[req_key], src,
+                                          heavy_runs if src.heavy else runs))
+        batch = None if args.no_batch else bench.batch(batch_count, 1 if args.quick else 2)
+        info["seconds"] = round(time.perf_counter() - started)
+        print(render(results, batch, info, markdown=False))
+        print(f"(finished in {info['seconds']} s)")
+        if args.markdown:
+            Path(args.markdown).write_text(render(results, batch, info, markdown=True))
+        if args.raw:
+            def plain(o):
+                return dataclasses.asdict(o) if dataclasses.is_dataclass(o) else str(o)
+            Path(args.raw).write_text(json.dumps(
+                {"info": info, "sources": {k: dataclasses.asdict(SOURCES[k])
+                                           for keys in plan.values() for k in keys},
+                 "results": results, "batch": batch}, indent=1, default=plain))
+    finally:
+        if args.keep:
+            print(f"kept {work}", file=sys.stderr)
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,129 @@
+#include "window_test_support.h"
+
+#include "image_fitter.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <chrono>
+
+namespace brimly::window_test {
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs) {
+    return QTest::qWaitFor(done, timeoutMs);
+}
+
+QImage screenshot(QWidget& widget, const QString& name) {
+    const QString folder = QStringLiteral(BRIMLY_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    const QImage image = widget.grab().toImage();
+    image.save(folder + u'/' + name + QStringLiteral(".png"));
+    return image;
+}
+
+QUrl fileUrl(const std::filesystem::path& path) {
+    return QUrl::fromLocalFile(qpath(path));
+}
+
+QList<QUrl> fileUrls(const std::vector<std::filesystem::path>& paths) {
+    QList<QUrl> urls;
+    for (const auto& path : paths)
+        urls.append(fileUrl(path));
+    return urls;
+}
+
+QString qpath(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+void FakeServices::chooseFiles(const OpenPanelRequest&,
+                               std::function<void(const QList<QUrl>&)> onChosen) {
+    ++filesPanels;
+    pendingFiles = std::move(onChosen);
+}
+
+void FakeServices::chooseFolder(const OpenPanelRequest&,
+                                std::function<void(const QString&)> onChosen) {
+    ++folderPanels;
+    pendingFolder = std::move(onChosen);
+}
+
+GatedEngine::GatedEngine() : state_(std::make_shared<State>()) {}
+
+GatedEngine::~GatedEngine() {
+    std::lock_guard lock(state_->mutex);
+    state_->closing = true;
+    state_->changed.notify_all();
+}
+
+void GatedEngine::hold(const std::string& fileName) {
+    std::lock_guard lock(state_->mutex);
+    state_->held.insert(fileName);
+}
+
+void GatedEngine::release(const std::string& fileName) {
+    std::lock_guard lock(state_->mutex);
+    state_->held.erase(fileName);
+    state_->changed.notify_all();
+}
+
+bool GatedEngine::waiting(const std::string& fileName) const {
+    std::lock_guard lock(state_->mutex);
+    return state_->waiting.count(fileName) > 0;
+}
+
+FitEngine GatedEngine::engine() const {
+    FitEngine engine = FitEngine::standard();
+    engine.fit = [state = state_](const std::filesystem::path& url, const FitSettings& settings,
+                                  const CropPosition& crop, std::stop_token stop) {
+        const std::string name = url.filename().string();
+        {
+            std::unique_lock lock(state->mutex);
+            if (state->held.count(name)) {
+                state->waiting.insert(name);
+                while (state->held.count(name) && !state->closing && !stop.stop_requested())
+                    state->changed.wait_for(lock, std::chrono::milliseconds(10));
+                state->waiting.erase(name);
+                if (stop.stop_requested() || state->closing)
+                    throw Cancelled();
+            }
+        }
+        return ImageFitter::fit(url, settings, crop, stop);
+    };
+    return engine;
+}
+
+ModelFixture::ModelFixture() {
+    settings_ = std::make_unique<QSettings>(qpath(dir_ / "preferences.ini"), QSettings::IniFormat);
+    model_ = std::make_unique<AppModel>(*settings_, &services_, engine_.engine());
+}
+
+ModelFixture::~ModelFixture() {
+    model_->cleanUp();
+    model_.reset();
+}
+
+std::vector<std::filesystem::path> ModelFixture::photos(int count, int width, int height,
+                                                        const std::string& stem) {
+    std::vector<std::filesystem::path> paths;
+    for (int i = 1; i <= count; ++i) {
+        const auto path = dir_ / (stem + "-" + std::to_string(i) + ".jpg");
+        test::PhotoOptions options;
+        options.seed = unsigned(i);
+        test::writePhoto(path, width, height, options);
+        paths.push_back(path);
+    }
+    return paths;
+}
+
+void ModelFixture::addAndWait(const QList<QUrl>& locations) {
+    model_->add(locations);
+    waitFor([this] { return !model_->scanning() && !model_->importing(); });
+}
+
+void ModelFixture::fitAndWait() {
+    model_->fit(false);
+    waitFor([this] { return !model_->busy(); }, 120'000);
+}
+
+} // namespace brimly::window_test

@@ -1,0 +1,258 @@
+#include "batch_workspace.h"
+
+#include "app_model.h"
+#include "bounded_preview.h"
+#include "fonts.h"
+#include "image_list.h"
+#include "palette.h"
+#include "path_conversion.h"
+#include "preview_switch.h"
+#include "shapes.h"
+#include "symbol_view.h"
+#include "symbols.h"
+#include "view_text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace brimly {
+
+namespace {
+
+constexpr int kCardMinHeight = 140;
+constexpr qreal kCardRadius = 19;
+
+QLabel* makeLabel(const QFont& font, const QColor& color, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+/// A widget that paints a rounded rectangle of one colour behind its children.
+class RoundedBackground : public QWidget {
+  public:
+    RoundedBackground(QColor color, qreal radius, QWidget* parent)
+        : QWidget(parent), color_(color), radius_(radius) {}
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(continuousRoundedRect(QRectF(rect()), radius_), color_);
+    }
+
+  private:
+    QColor color_;
+    qreal radius_;
+};
+
+// The platform's standard green, as on a light background.
+QColor standardGreen() {
+    return QColor::fromRgbF(0.20f, 0.78f, 0.35f);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// PreviewCard
+
+PreviewCard::PreviewCard(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("previewCard"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    preview_ = new BoundedPreview(this);
+    preview_->setPlaceholderAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+
+    bar_ = new QWidget(this);
+    switch_ = new PreviewSwitch(bar_);
+    sizeLabel_ = new CapsuleLabel({}, bar_);
+    sizeLabel_->setFont(systemFont(11, QFont::Medium));
+    originalLabel_ = new CapsuleLabel(QStringLiteral("Original preview"), bar_);
+    originalLabel_->setFont(systemFont(11));
+    auto* bar = new QHBoxLayout(bar_);
+    bar->setContentsMargins(10, 10, 10, 10);
+    bar->addWidget(switch_);
+    bar->addWidget(originalLabel_);
+    bar->addStretch(1);
+    bar->addWidget(sizeLabel_);
+
+    toolbar_ = new RoundedBackground(QColor(255, 255, 255, qRound(255 * 0.94)), 8, this);
+    toolbar_->setObjectName(QStringLiteral("cardToolbar"));
+    crop_ = new QPushButton(symbolIcon("crop", 11, QFont::Normal, Palette::ink()),
+                            QStringLiteral("Adjust crop"), toolbar_);
+    crop_->setObjectName(QStringLiteral("adjustCropButton"));
+    crop_->setFont(systemFont(10));
+    inspect_ =
+        new QPushButton(symbolIcon("arrow.up.right.square", 11, QFont::Normal, Palette::ink()),
+                        QString(), toolbar_);
+    inspect_->setObjectName(QStringLiteral("inspectButton"));
+    inspect_->setFont(systemFont(10));
+    inspect_->setToolTip(QStringLiteral("Inspect the full-size export in your image viewer"));
+    inspect_->setAccessibleName(QStringLiteral("Inspect export in your image viewer"));
+    auto* tools = new QHBoxLayout(toolbar_);
+    tools->setContentsMargins(8, 8, 8, 8);
+    tools->setSpacing(6);
+    tools->addWidget(crop_);
+    tools->addWidget(inspect_);
+}
+
+QSize PreviewCard::minimumSizeHint() const {
+    return QSize(200, kCardMinHeight);
+}
+QSize PreviewCard::sizeHint() const {
+    return QSize(600, 320);
+}
+
+void PreviewCard::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds(rect());
+    QLinearGradient gradient(bounds.topLeft(), bounds.bottomRight());
+    gradient.setColorAt(0, Palette::previewCardStart());
+    gradient.setColorAt(1, Palette::previewCardEnd());
+    painter.fillPath(continuousRoundedRect(bounds, kCardRadius), gradient);
+}
+
+void PreviewCard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeLayers();
+}
+
+void PreviewCard::placeLayers() {
+    preview_->setGeometry(rect().adjusted(16, 14, -16, -46));
+    const int barHeight = bar_->sizeHint().height();
+    bar_->setGeometry(0, height() - barHeight, width(), barHeight);
+    const QSize tools = toolbar_->sizeHint();
+    toolbar_->setGeometry(width() - 8 - tools.width(), 8, tools.width(), tools.height());
+    toolbar_->raise();
+}
+
+// ---------------------------------------------------------------------------------------------
+// BatchWorkspace
+
+BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName(QStringLiteral("workspace"));
+
+    card_ = new PreviewCard(this);
+    connect(card_->switch_, &PreviewSwitch::originalChosen, this,
+            [this](bool original) { model_.setPreviewOriginal(original); });
+    connect(card_->crop_, &QPushButton::clicked, this, [this] {
+        if (const auto current = model_.current())
+            emit cropRequested(*current);
+    });
+    connect(card_->inspect_, &QPushButton::clicked, this, [this] { model_.inspect(); });
+
+    strip_ = new RoundedBackground(withOpacity(standardGreen(), 0.045), 9, this);
+    strip_->setObjectName(QStringLiteral("checkStrip"));
+    auto* shield =
+        new SymbolView("checkmark.shield.fill", 14, QFont::Normal, Palette::checkGreen(), strip_);
+    auto* checked = makeLabel(systemFont(11, QFont::DemiBold), Palette::ink(), strip_);
+    checked->setText(QStringLiteral("Export checked"));
+    checked->setToolTip(QStringLiteral("File size, pixel dimensions and output format verified"));
+    summary_ = makeLabel(systemFont(10), Palette::muted(), strip_);
+    auto* stripRow = new QHBoxLayout(strip_);
+    stripRow->setContentsMargins(10, 10, 10, 10);
+    stripRow->setSpacing(8);
+    stripRow->addWidget(shield, 0, Qt::AlignVCenter);
+    stripRow->addWidget(checked, 0, Qt::AlignVCenter);
+    stripRow->addStretch(1);
+    stripRow->addWidget(summary_, 0, Qt::AlignVCenter);
+
+    QFont countFont = systemFont(9, QFont::Bold);
+    countFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.7);
+    count_ = makeLabel(countFont, Palette::muted(), this);
+    count_->setObjectName(QStringLiteral("queueCount"));
+    saved_ = makeLabel(systemFont(12, QFont::DemiBold), Palette::checkGreen(), this);
+    saved_->setObjectName(QStringLiteral("savedBytes"));
+    auto* queueHeader = new QHBoxLayout;
+    queueHeader->addWidget(count_, 0, Qt::AlignVCenter);
+    queueHeader->addStretch(1);
+    queueHeader->addWidget(saved_, 0, Qt::AlignVCenter);
+
+    list_ = new ImageList(model_, this);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(card_, 1);
+    column->addWidget(strip_);
+    column->addLayout(queueHeader);
+    column->addWidget(list_);
+
+    for (auto signal :
+         {&AppModel::batchChanged, &AppModel::previewOriginalChanged,
+          &AppModel::requirementsChanged, &AppModel::busyChanged, &AppModel::exportingChanged,
+          &AppModel::importingChanged, &AppModel::messageChanged})
+        connect(&model_, signal, this, &BatchWorkspace::refresh);
+    refresh();
+}
+
+bool BatchWorkspace::cropAvailable() const {
+    const FitSettings settings = model_.fitSettings();
+    return model_.exactPixels() && settings.isValid() &&
+           (settings.exactWidth != 0 || settings.exactHeight != 0);
+}
+
+int BatchWorkspace::visibleRows() const {
+    const int cap = model_.message() ? 2 : 3;
+    return std::max(1, std::min(int(model_.items().size()), cap));
+}
+
+void BatchWorkspace::refreshListHeight() {
+    list_->setFixedHeight(ImageList::heightFor(visibleRows()));
+}
+
+void BatchWorkspace::refresh() {
+    const std::optional<ImageItem> current = model_.current();
+    const bool hasOutput = current && current->output;
+
+    // Preview card.
+    card_->setVisible(current.has_value());
+    if (current) {
+        const QString shown =
+            model_.previewOriginal() || !current->output ? current->source : *current->output;
+        card_->preview_->setUrl(toPath(shown));
+    }
+    card_->switch_->setVisible(hasOutput);
+    card_->sizeLabel_->setVisible(hasOutput);
+    card_->originalLabel_->setVisible(current && !hasOutput);
+    if (hasOutput) {
+        card_->switch_->setShowsOriginal(model_.previewOriginal());
+        card_->sizeLabel_->setText(
+            model_.previewOriginal()
+                ? QStringLiteral("Original · ") + byteCountText(current->inputBytes)
+                : QString::number(current->width) + QStringLiteral(" × ") +
+                      QString::number(current->height) + QStringLiteral(" · ") +
+                      current->fileExtension.toUpper());
+        card_->sizeLabel_->updateGeometry();
+    }
+    const bool crop = cropAvailable();
+    card_->crop_->setVisible(crop);
+    card_->crop_->setEnabled(!model_.busy() && !model_.exporting() && !model_.importing());
+    card_->inspect_->setVisible(hasOutput);
+    card_->toolbar_->setVisible(crop || hasOutput);
+    card_->placeLayers();
+
+    // Check strip.
+    strip_->setVisible(hasOutput);
+    summary_->setText(model_.requirementSummary());
+
+    // Queue header.
+    const qsizetype count = model_.items().size();
+    count_->setText(QString::number(count) +
+                    (count == 1 ? QStringLiteral(" IMAGE") : QStringLiteral(" IMAGES")));
+    saved_->setVisible(model_.readyCount() > 0);
+    saved_->setText(byteCountText(model_.savedBytes()) + QStringLiteral(" lighter"));
+
+    refreshListHeight();
+}
+
+} // namespace brimly

@@ -1,0 +1,93 @@
+// The batch workspace: the large preview of the current image, the check strip, the queue
+// header and the image list.
+#pragma once
+
+#include "image_item.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace brimly {
+
+class AppModel;
+class BoundedPreview;
+class CapsuleLabel;
+class ImageList;
+class PreviewSwitch;
+
+/// The card that shows the current image large: the fitted copy or the original on a soft
+/// gradient, the preview bar along its bottom (the Fitted/Original switch and the size label,
+/// or "Original preview") and, in its top-right corner, the "Adjust crop" and inspect buttons.
+class PreviewCard : public QWidget {
+    Q_OBJECT
+  public:
+    explicit PreviewCard(QWidget* parent = nullptr);
+
+    BoundedPreview* preview() const { return preview_; }
+    PreviewSwitch* previewSwitch() const { return switch_; }
+    CapsuleLabel* sizeLabel() const { return sizeLabel_; }
+    CapsuleLabel* originalLabel() const { return originalLabel_; }
+    QWidget* toolbar() const { return toolbar_; }
+    QPushButton* cropButton() const { return crop_; }
+    QPushButton* inspectButton() const { return inspect_; }
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    friend class BatchWorkspace;
+    void placeLayers();
+
+    BoundedPreview* preview_;
+    QWidget* bar_;
+    PreviewSwitch* switch_;
+    CapsuleLabel* sizeLabel_;
+    CapsuleLabel* originalLabel_;
+    QWidget* toolbar_;
+    QPushButton* crop_;
+    QPushButton* inspect_;
+};
+
+/// The workspace shown between the header and the footer while the batch holds images. It
+/// reads the model on every change and calls its operations; "Adjust crop" is handed to the
+/// owner through cropRequested().
+class BatchWorkspace : public QWidget {
+    Q_OBJECT
+  public:
+    explicit BatchWorkspace(AppModel& model, QWidget* parent = nullptr);
+
+    PreviewCard* previewCard() const { return card_; }
+    QWidget* checkStrip() const { return strip_; }
+    QLabel* summaryLabel() const { return summary_; }
+    QLabel* countLabel() const { return count_; }
+    QLabel* savedLabel() const { return saved_; }
+    ImageList* imageList() const { return list_; }
+
+    /// The list shows this many rows without scrolling: the number of items, at most 2 while a
+    /// message is shown and at most 3 otherwise, and at least 1.
+    int visibleRows() const;
+
+  signals:
+    void cropRequested(const brimly::ImageItem& item);
+
+  private:
+    void refresh();
+    void refreshListHeight();
+    bool cropAvailable() const;
+
+    AppModel& model_;
+    PreviewCard* card_;
+    QWidget* strip_;
+    QLabel* summary_;
+    QLabel* count_;
+    QLabel* saved_;
+    ImageList* list_;
+};
+
+} // namespace brimly

@@ -1,0 +1,476 @@
+#include "crop_editor.h"
+
+#include "fonts.h"
+#include "palette.h"
+#include "path_conversion.h"
+#include "preview_image.h"
+#include "shapes.h"
+#include "text_block.h"
+
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
+#include <stop_token>
+
+namespace brimly {
+
+namespace {
+
+constexpr int kSheetWidth = 560;
+constexpr int kPadding = 24;
+constexpr int kSpacing = 14;
+constexpr int kAreaHeight = 280;
+constexpr qreal kAreaRadius = 10;
+constexpr int kSliderSteps = 1000;
+constexpr qreal kRatioTolerance = 0.001;
+constexpr qreal kMinimumSlack = 0.5;
+
+QFont captionFont() {
+    return systemFont(10);
+}
+QColor secondaryColor() {
+    return Palette::muted();
+}
+
+QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+struct PreviewOutcome {
+    QImage image;
+    QString error;
+    bool cancelled = false;
+};
+
+PreviewOutcome loadPreview(const std::filesystem::path& url, std::stop_token stop) {
+    PreviewOutcome outcome;
+    try {
+        outcome.image = imageFromPreview(ImageFitter::preview(url, CropEditor::kPreviewEdge, stop));
+        if (outcome.image.isNull())
+            outcome.error = QString::fromUtf8(errorDescription(FitError::Kind::unreadable).data());
+    } catch (const Cancelled&) {
+        outcome.cancelled = true;
+    } catch (const FitError& error) {
+        const std::string_view text = error.errorDescription();
+        outcome.error = QString::fromUtf8(text.data(), qsizetype(text.size()));
+    } catch (const std::exception& error) {
+        outcome.error = QString::fromLocal8Bit(error.what());
+    }
+    return outcome;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// CropArea
+
+CropArea::Geometry CropArea::computeGeometry(const QSizeF& area, const QSizeF& image, qreal ratio,
+                                             const CropPosition& position) {
+    Geometry geometry;
+    if (image.isEmpty() || area.isEmpty() || !(ratio > 0) || !std::isfinite(ratio))
+        return geometry;
+    const qreal scale = std::min(area.width() / image.width(), area.height() / image.height());
+    const qreal dw = image.width() * scale;
+    const qreal dh = image.height() * scale;
+    const QPointF origin((area.width() - dw) / 2, (area.height() - dh) / 2);
+    geometry.picture = QRectF(origin, QSizeF(dw, dh));
+    const qreal fw = std::min(dh * ratio, dw);
+    const qreal fh = std::min(dw / ratio, dh);
+    geometry.slackX = std::max<qreal>(0, dw - fw);
+    geometry.slackY = std::max<qreal>(0, dh - fh);
+    geometry.frame = QRectF(origin.x() + position.x * geometry.slackX,
+                            origin.y() + position.y * geometry.slackY, fw, fh);
+    return geometry;
+}
+
+CropArea::CropArea(qreal ratio, QWidget* parent) : QWidget(parent), ratio_(ratio) {
+    setObjectName(QStringLiteral("cropArea"));
+    setFixedHeight(kAreaHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    spinner_ = new QTimer(this);
+    spinner_->setInterval(80);
+    connect(spinner_, &QTimer::timeout, this, [this] {
+        spinnerStep_ = (spinnerStep_ + 1) % 12;
+        update();
+    });
+}
+
+void CropArea::setImage(const QImage& image) {
+    image_ = image;
+    scaled_ = QPixmap();
+    error_.clear();
+    setAccessibleName(
+        image.isNull()
+            ? QString()
+            : QStringLiteral("Crop selection. Use the position sliders below to adjust."));
+    updateSpinner();
+    update();
+}
+
+void CropArea::setError(const QString& error) {
+    image_ = QImage();
+    error_ = error;
+    setAccessibleName(error);
+    updateSpinner();
+    update();
+}
+
+void CropArea::setPosition(const CropPosition& position) {
+    if (position_ == position)
+        return;
+    position_ = position;
+    update();
+}
+
+CropArea::Geometry CropArea::geometry() const {
+    return computeGeometry(QSizeF(size()), QSizeF(image_.size()), ratio_, position_);
+}
+
+void CropArea::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    updateSpinner();
+}
+
+void CropArea::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    spinner_->stop();
+}
+
+void CropArea::updateSpinner() {
+    if (loading() && isVisible())
+        spinner_->start();
+    else
+        spinner_->stop();
+}
+
+void CropArea::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds(rect());
+    const QPainterPath background = continuousRoundedRect(bounds, kAreaRadius);
+    painter.fillPath(background, QColor(0, 0, 0, qRound(255 * 0.06)));
+
+    if (!error_.isEmpty()) {
+        painter.setFont(systemFont(12));
+        painter.setPen(secondaryColor());
+        painter.drawText(rect().adjusted(16, 16, -16, -16), Qt::AlignCenter | Qt::TextWordWrap,
+                         error_);
+        return;
+    }
+    if (image_.isNull()) {
+        // A small spinner: twelve spokes, the leading one darkest.
+        const QPointF centre = bounds.center();
+        for (int i = 0; i < 12; ++i) {
+            const qreal angle = (i * 30.0) * M_PI / 180.0;
+            const int age = (spinnerStep_ - i + 12) % 12;
+            painter.setPen(QPen(withOpacity(Palette::ink(), 0.75 - age * 0.055), 2, Qt::SolidLine,
+                                Qt::RoundCap));
+            const QPointF direction(std::sin(angle), -std::cos(angle));
+            painter.drawLine(centre + direction * 5, centre + direction * 10);
+        }
+        return;
+    }
+
+    const Geometry g = geometry();
+    painter.save();
+    painter.setClipPath(background);
+    // The picture is scaled once per size, not on every step of a drag.
+    const QSize shown = (g.picture.size() * devicePixelRatioF()).toSize();
+    if (scaled_.isNull() || scaled_.size() != shown) {
+        scaled_ = QPixmap::fromImage(
+            image_.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        scaled_.setDevicePixelRatio(devicePixelRatioF());
+    }
+    painter.drawPixmap(g.picture, scaled_, QRectF(QPointF(0, 0), QSizeF(scaled_.size())));
+    QPainterPath dim;
+    dim.setFillRule(Qt::OddEvenFill);
+    dim.addRect(g.picture);
+    dim.addRect(g.frame);
+    painter.fillPath(dim, QColor(0, 0, 0, qRound(255 * 0.5)));
+    painter.restore();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(255, 255, 255), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(g.frame.adjusted(1, 1, -1, -1));
+}
+
+void CropArea::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || image_.isNull() ||
+        !geometry().frame.contains(event->position())) {
+        event->ignore();
+        return;
+    }
+    pressPoint_ = event->position();
+    dragging_ = false;
+    event->accept();
+}
+
+void CropArea::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressPoint_ || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPointF distance = event->position() - *pressPoint_;
+    if (!dragging_) {
+        if (std::hypot(distance.x(), distance.y()) < kDragThreshold)
+            return;
+        dragging_ = true;
+    }
+    if (!dragStart_)
+        dragStart_ = position_;
+    const Geometry g = geometry();
+    // Each step starts from the position at the beginning of the drag plus the whole distance
+    // dragged, so the frame stays under the pointer and never drifts.
+    const double x = g.slackX > kMinimumSlack
+                         ? std::clamp(dragStart_->x + distance.x() / g.slackX, 0.0, 1.0)
+                         : 0.5;
+    const double y = g.slackY > kMinimumSlack
+                         ? std::clamp(dragStart_->y + distance.y() / g.slackY, 0.0, 1.0)
+                         : 0.5;
+    setPosition(CropPosition(x, y));
+    emit positionDragged(position_);
+}
+
+void CropArea::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressPoint_.reset();
+    dragging_ = false;
+    dragStart_.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// CropEditor
+
+struct CropEditor::Load {
+    std::stop_source stop;
+    QFutureWatcher<PreviewOutcome>* watcher = nullptr;
+};
+
+CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height, Apply apply,
+                       QWidget* parent)
+    : QDialog(parent), item_(item), width_(width), height_(height), apply_(std::move(apply)),
+      position_(item.crop) {
+    setObjectName(QStringLiteral("cropEditor"));
+    setWindowTitle(QStringLiteral("Position the crop"));
+    setModal(true);
+    setWindowModality(Qt::WindowModal);
+    setFixedWidth(kSheetWidth);
+    setAutoFillBackground(true);
+    QPalette sheetPalette = palette();
+    sheetPalette.setColor(QPalette::Window, QColor(255, 255, 255));
+    setPalette(sheetPalette);
+
+    // Header: title and subtitle, and the Center button.
+    auto* title = makeLabel(QStringLiteral("Position the crop"), systemFont(20, QFont::Bold),
+                            Palette::ink(), this);
+    const QString name = QFileInfo(item.source).fileName();
+    subtitle_ = makeLabel(QString::number(width) + QStringLiteral(" × ") + QString::number(height) +
+                              QStringLiteral(" px · ") + name,
+                          captionFont(), secondaryColor(), this);
+    subtitle_->setObjectName(QStringLiteral("cropSubtitle"));
+    subtitle_->setSizePolicy(QSizePolicy::Ignored,
+                             QSizePolicy::Preferred); // one line, never widens the sheet
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(title);
+    titles->addWidget(subtitle_);
+    center_ = new QPushButton(QStringLiteral("Center"), this);
+    center_->setObjectName(QStringLiteral("centerButton"));
+    center_->setAutoDefault(false);
+    connect(center_, &QPushButton::clicked, this, [this] { setPosition(CropPosition::center); });
+    auto* header = new QHBoxLayout;
+    header->addLayout(titles, 1);
+    header->addWidget(center_, 0, Qt::AlignTop);
+
+    const qreal ratio = height > 0 ? qreal(width) / qreal(height) : 1.0;
+    area_ = new CropArea(ratio, this);
+    area_->setPosition(position_);
+    connect(area_, &CropArea::positionDragged, this,
+            [this](const CropPosition& position) { setPosition(position); });
+
+    // Slider row (or the note), filled in once the preview is known.
+    sliderRow_ = new QWidget(this);
+    sliderStart_ = makeLabel({}, captionFont(), Palette::ink(), sliderRow_);
+    sliderEnd_ = makeLabel({}, captionFont(), Palette::ink(), sliderRow_);
+    slider_ = new QSlider(Qt::Horizontal, sliderRow_);
+    slider_->setObjectName(QStringLiteral("cropSlider"));
+    slider_->setRange(0, kSliderSteps);
+    note_ = makeLabel(
+        QStringLiteral("This image already has the requested shape. The whole image is included."),
+        captionFont(), secondaryColor(), sliderRow_);
+    note_->setWordWrap(true);
+    auto* sliderLayout = new QHBoxLayout(sliderRow_);
+    sliderLayout->setContentsMargins(0, 0, 0, 0);
+    sliderLayout->addWidget(sliderStart_);
+    sliderLayout->addWidget(slider_, 1);
+    sliderLayout->addWidget(sliderEnd_);
+    sliderLayout->addWidget(note_, 1);
+    connect(slider_, &QSlider::valueChanged, this, [this](int value) {
+        const double fraction = double(value) / kSliderSteps;
+        if (axis() == Axis::Horizontal)
+            setPosition(CropPosition(fraction, position_.y));
+        else if (axis() == Axis::Vertical)
+            setPosition(CropPosition(position_.x, fraction));
+    });
+
+    auto* hint =
+        new TextBlock(QStringLiteral("Drag the frame or use the slider. Only this image changes. "
+                                     "Exact pixels stay fixed; nothing is stretched or enlarged."),
+                      this);
+    hint->setFont(captionFont());
+    hint->setTextColor(secondaryColor());
+
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("cancelButton"));
+    cancel_->setAutoDefault(false);
+    use_ = new QPushButton(QStringLiteral("Use crop"), this);
+    use_->setObjectName(QStringLiteral("useCropButton"));
+    use_->setDefault(true);
+    use_->setEnabled(false);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(use_, &QPushButton::clicked, this, [this] {
+        if (apply_)
+            apply_(position_);
+        accept();
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancel_);
+    buttons->addWidget(use_);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    column->setSpacing(kSpacing);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->addLayout(header);
+    column->addWidget(area_);
+    column->addWidget(sliderRow_);
+    column->addWidget(hint);
+    column->addLayout(buttons);
+    // The fixed-size layout sizes the sheet from its contents; the width is the sheet's own.
+    area_->setFixedWidth(kSheetWidth - 2 * kPadding);
+    hint->setFixedWidth(kSheetWidth - 2 * kPadding);
+    sliderRow_->setFixedWidth(kSheetWidth - 2 * kPadding);
+
+    refreshControls();
+}
+
+CropEditor::~CropEditor() {
+    cancelLoad();
+}
+
+CropEditor::Axis CropEditor::axisFor(qreal imageRatio, qreal targetRatio) {
+    if (imageRatio > targetRatio + kRatioTolerance)
+        return Axis::Horizontal;
+    if (imageRatio < targetRatio - kRatioTolerance)
+        return Axis::Vertical;
+    return Axis::None;
+}
+
+CropEditor::Axis CropEditor::axis() const {
+    const QImage& image = area_->image();
+    if (image.isNull() || height_ <= 0)
+        return Axis::None;
+    return axisFor(qreal(image.width()) / qreal(image.height()), qreal(width_) / qreal(height_));
+}
+
+bool CropEditor::isLoading() const {
+    return load_ != nullptr;
+}
+
+void CropEditor::setPosition(const CropPosition& position) {
+    position_ = position;
+    area_->setPosition(position);
+    refreshControls();
+}
+
+void CropEditor::refreshControls() {
+    const bool loaded = !area_->image().isNull();
+    sliderRow_->setVisible(loaded);
+    use_->setEnabled(loaded);
+    const Axis axis = this->axis();
+    const bool horizontal = axis == Axis::Horizontal;
+    const bool slider = axis != Axis::None;
+    sliderStart_->setVisible(slider);
+    sliderEnd_->setVisible(slider);
+    slider_->setVisible(slider);
+    note_->setVisible(loaded && !slider);
+    sliderStart_->setText(horizontal ? QStringLiteral("Left") : QStringLiteral("Top"));
+    sliderEnd_->setText(horizontal ? QStringLiteral("Right") : QStringLiteral("Bottom"));
+    slider_->setAccessibleName(horizontal ? QStringLiteral("Horizontal crop position")
+                                          : QStringLiteral("Vertical crop position"));
+    const QSignalBlocker blocker(slider_);
+    slider_->setValue(int(std::lround((horizontal ? position_.x : position_.y) * kSliderSteps)));
+}
+
+void CropEditor::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!started_) {
+        started_ = true;
+        startLoad();
+    }
+}
+
+void CropEditor::done(int result) {
+    cancelLoad();
+    QDialog::done(result);
+}
+
+void CropEditor::startLoad() {
+    cancelLoad();
+    load_ = std::make_unique<Load>();
+    load_->watcher = new QFutureWatcher<PreviewOutcome>(this);
+    Load* load = load_.get();
+    connect(load->watcher, &QFutureWatcherBase::finished, this, [this, load] {
+        if (load_.get() != load || load->stop.stop_requested())
+            return; // the sheet stopped waiting for this one
+        const PreviewOutcome outcome = load->watcher->result();
+        load->watcher->deleteLater();
+        load_.reset();
+        if (!outcome.cancelled)
+            loaded(outcome.image, outcome.error);
+    });
+    load->watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), loadPreview,
+                                               toPath(item_.source), load->stop.get_token()));
+}
+
+void CropEditor::cancelLoad() {
+    if (!load_)
+        return;
+    load_->stop.request_stop();
+    // The decode runs on until its next cancellation point; its result is dropped.
+    load_->watcher->disconnect(this);
+    QObject::connect(load_->watcher, &QFutureWatcherBase::finished, load_->watcher,
+                     &QObject::deleteLater);
+    if (load_->watcher->isFinished())
+        load_->watcher->deleteLater();
+    load_->watcher->setParent(nullptr);
+    load_.reset();
+}
+
+void CropEditor::loaded(const QImage& image, const QString& error) {
+    if (!image.isNull())
+        area_->setImage(image);
+    else
+        area_->setError(error);
+    refreshControls();
+    emit previewLoaded();
+}
+
+} // namespace brimly

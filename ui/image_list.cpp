@@ -1,0 +1,469 @@
+#include "image_list.h"
+
+#include "app_model.h"
+#include "fonts.h"
+#include "palette.h"
+#include "shapes.h"
+#include "symbols.h"
+#include "view_text.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace brimly {
+
+namespace {
+
+constexpr int kThumbnail = 36;
+constexpr qreal kThumbnailRadius = 8;
+constexpr int kSpacing = 11;
+constexpr int kNameGap = 3;
+constexpr int kSizeGap = 5;
+constexpr qreal kCheckSize = 16;
+constexpr int kRowPadding = 8;
+constexpr int kRowSpacing = 5;
+constexpr int kContentHeight = 42;
+constexpr int kMaxStateLines = 2;
+
+QFont nameFont() {
+    return systemFont(12, QFont::DemiBold);
+}
+QFont stateFont() {
+    return systemFont(10);
+}
+QFont sizeFont() {
+    return systemFont(12, QFont::DemiBold);
+}
+QFont fromFont() {
+    return systemFont(10);
+}
+
+// The platform's standard red, as on a light background.
+QColor standardRed() {
+    return QColor::fromRgbF(1.0f, 0.23f, 0.19f);
+}
+
+QString fileName(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
+/// Lays `text` out in `width` on at most `maxLines` lines; the last line is elided when more
+/// would be needed. Returns the lines' texts.
+QStringList wrapLines(const QString& text, const QFont& font, qreal width, int maxLines) {
+    QStringList lines;
+    if (text.isEmpty() || width <= 0)
+        return lines;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    while (true) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            // The last allowed line takes the rest of the text, elided.
+            const QString rest = text.mid(line.textStart());
+            lines.append(
+                QFontMetrics(font).elidedText(rest.simplified(), Qt::ElideRight, int(width)));
+            break;
+        }
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// RowSelectButton
+
+struct RowSelectButton::Layout {
+    QRect thumbnail;
+    QRect name;
+    QRect state;
+    QStringList stateLines;
+    QRect size;
+    QRect from;
+    QRectF check;
+    QString sizeText;
+    QString fromText;
+};
+
+RowSelectButton::RowSelectButton(QWidget* parent) : QAbstractButton(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void RowSelectButton::setItem(const ImageItem& item) {
+    item_ = item;
+    if (item.thumbnail.cacheKey() != thumbnailKey_ ||
+        item.thumbnail.isNull() != thumbnail_.isNull()) {
+        thumbnailKey_ = item.thumbnail.cacheKey();
+        thumbnail_ = QPixmap();
+        if (!item.thumbnail.isNull()) {
+            // Scaled to fill the square, the overflow cut off evenly on both sides.
+            const qreal ratio = devicePixelRatioF();
+            const int side = int(std::ceil(kThumbnail * ratio));
+            const QImage scaled = item.thumbnail.scaled(side, side, Qt::KeepAspectRatioByExpanding,
+                                                        Qt::SmoothTransformation);
+            QPixmap square = QPixmap::fromImage(
+                scaled.copy((scaled.width() - side) / 2, (scaled.height() - side) / 2, side, side));
+            square.setDevicePixelRatio(ratio);
+            thumbnail_ = square;
+        }
+    }
+    setToolTip(item.source);
+    refreshAccessibility();
+    update();
+}
+
+void RowSelectButton::setCurrent(bool current) {
+    if (current_ == current)
+        return;
+    current_ = current;
+    refreshAccessibility();
+}
+
+void RowSelectButton::refreshAccessibility() {
+    setAccessibleName(fileName(item_.source) + QStringLiteral(", ") + item_.state);
+    setAccessibleDescription(current_ ? QStringLiteral("Selected") : QString());
+}
+
+QSize RowSelectButton::sizeHint() const {
+    return QSize(240, kContentHeight);
+}
+QSize RowSelectButton::minimumSizeHint() const {
+    return QSize(kThumbnail + 80, kContentHeight);
+}
+
+RowSelectButton::Layout RowSelectButton::computeLayout() const {
+    Layout layout;
+    const int height = this->height();
+    layout.thumbnail = QRect(0, (height - kThumbnail) / 2, kThumbnail, kThumbnail);
+
+    // Trailing part: the size column, then the check mark for a ready item.
+    const bool ready = item_.output.has_value();
+    layout.sizeText = byteCountText(ready ? item_.outputBytes : item_.inputBytes);
+    if (ready)
+        layout.fromText = QStringLiteral("from ") + byteCountText(item_.inputBytes);
+    const QFontMetrics sizeMetrics(sizeFont());
+    const QFontMetrics fromMetrics(fromFont());
+    const int sizeColumn = std::max(sizeMetrics.horizontalAdvance(layout.sizeText),
+                                    ready ? fromMetrics.horizontalAdvance(layout.fromText) : 0);
+    int right = width();
+    if (ready) {
+        layout.check =
+            QRectF(right - kCheckSize, (height - kCheckSize) / 2.0, kCheckSize, kCheckSize);
+        right -= int(kCheckSize) + kSpacing;
+    }
+    const int sizeHeight = sizeMetrics.height() + (ready ? kSizeGap + fromMetrics.height() : 0);
+    const int sizeTop = (height - sizeHeight) / 2;
+    layout.size = QRect(right - sizeColumn, sizeTop, sizeColumn, sizeMetrics.height());
+    if (ready)
+        layout.from = QRect(right - sizeColumn, sizeTop + sizeMetrics.height() + kSizeGap,
+                            sizeColumn, fromMetrics.height());
+
+    // The text column takes what is left between the thumbnail and the size column.
+    const int textLeft = kThumbnail + kSpacing;
+    const int textWidth = std::max(0, right - sizeColumn - kSpacing - textLeft);
+    const QFontMetrics nameMetrics(nameFont());
+    const QFontMetrics stateMetrics(stateFont());
+    layout.stateLines = wrapLines(item_.state, stateFont(), textWidth, kMaxStateLines);
+    const int stateHeight = int(layout.stateLines.size()) * stateMetrics.height();
+    const int textHeight = nameMetrics.height() + (stateHeight > 0 ? kNameGap + stateHeight : 0);
+    const int textTop = (height - textHeight) / 2;
+    layout.name = QRect(textLeft, textTop, textWidth, nameMetrics.height());
+    layout.state =
+        QRect(textLeft, textTop + nameMetrics.height() + kNameGap, textWidth, stateHeight);
+    return layout;
+}
+
+int RowSelectButton::stateLineCount() const {
+    return int(computeLayout().stateLines.size());
+}
+QRect RowSelectButton::stateRect() const {
+    return computeLayout().state;
+}
+
+void RowSelectButton::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    update();
+}
+
+bool RowSelectButton::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QRect state = stateRect();
+        if (state.contains(help->pos()))
+            QToolTip::showText(help->globalPos(), item_.state, this, state);
+        else
+            QToolTip::showText(help->globalPos(), item_.source, this);
+        return true;
+    }
+    return QAbstractButton::event(event);
+}
+
+void RowSelectButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (isDown())
+        painter.setOpacity(0.75);
+    const Layout layout = computeLayout();
+
+    const QPainterPath square = continuousRoundedRect(QRectF(layout.thumbnail), kThumbnailRadius);
+    if (!thumbnail_.isNull()) {
+        painter.save();
+        painter.setClipPath(square);
+        painter.drawPixmap(layout.thumbnail, thumbnail_);
+        painter.restore();
+    } else {
+        paintSymbol(painter, QRectF(layout.thumbnail), "photo", 18, QFont::Normal,
+                    Palette::muted());
+    }
+
+    painter.setFont(nameFont());
+    painter.setPen(Palette::ink());
+    const QString name =
+        QFontMetrics(nameFont())
+            .elidedText(fileName(item_.source), Qt::ElideMiddle, layout.name.width());
+    painter.drawText(layout.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
+
+    painter.setFont(stateFont());
+    painter.setPen(item_.failed ? standardRed() : Palette::muted());
+    const int lineHeight = QFontMetrics(stateFont()).height();
+    for (qsizetype i = 0; i < layout.stateLines.size(); ++i) {
+        const QRect line(layout.state.left(), layout.state.top() + int(i) * lineHeight,
+                         layout.state.width(), lineHeight);
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         layout.stateLines[i]);
+    }
+
+    painter.setFont(sizeFont());
+    painter.setPen(Palette::ink());
+    painter.drawText(layout.size, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                     layout.sizeText);
+    if (!layout.fromText.isEmpty()) {
+        painter.setFont(fromFont());
+        painter.setPen(Palette::muted());
+        painter.drawText(layout.from, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
+                         layout.fromText);
+        paintSymbol(painter, layout.check, "checkmark.circle.fill", kCheckSize, QFont::Normal,
+                    Palette::rowCheckGreen());
+    }
+
+    if (hasFocus()) {
+        painter.setOpacity(1);
+        painter.setPen(QPen(Palette::violet(), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(continuousRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// ImageRow
+
+ImageRow::ImageRow(QWidget* parent) : QWidget(parent) {
+    setFixedHeight(kHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    select_ = new RowSelectButton(this);
+    remove_ = new QToolButton(this);
+    remove_->setAutoRaise(true);
+    remove_->setIcon(symbolIcon("xmark", 10, QFont::Normal, Palette::muted()));
+    remove_->setIconSize(QSize(10, 10));
+    remove_->setFixedSize(18, 18);
+    remove_->setFocusPolicy(Qt::TabFocus);
+    remove_->setCursor(Qt::ArrowCursor);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(kRowPadding, kRowPadding, kRowPadding, kRowPadding);
+    layout->setSpacing(kSpacing);
+    layout->addWidget(select_, 1);
+    layout->addWidget(remove_, 0, Qt::AlignVCenter);
+
+    connect(select_, &QAbstractButton::clicked, this, [this] { emit selectRequested(item().id); });
+    connect(remove_, &QAbstractButton::clicked, this, [this] { emit removeRequested(item().id); });
+}
+
+void ImageRow::setItem(const ImageItem& item) {
+    select_->setItem(item);
+    const QString name = fileName(item.source);
+    setAccessibleName(name);
+    remove_->setAccessibleName(QStringLiteral("Remove ") + name);
+    remove_->setToolTip(QStringLiteral("Remove ") + name);
+}
+
+void ImageRow::setCurrent(bool current) {
+    select_->setCurrent(current);
+    if (current_ == current)
+        return;
+    current_ = current;
+    update();
+}
+
+void ImageRow::setRemovable(bool removable) {
+    remove_->setEnabled(removable);
+}
+
+void ImageRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(continuousRoundedRect(QRectF(rect()), 10),
+                     current_ ? withOpacity(Palette::violet(), 0.07) : QColor(255, 255, 255));
+}
+
+// ---------------------------------------------------------------------------------------------
+// ImageList
+
+ImageList::ImageList(AppModel& model, QWidget* parent) : QScrollArea(parent), model_(model) {
+    setObjectName(QStringLiteral("imageList"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    viewport()->setAutoFillBackground(false);
+    // A slim indicator rather than a full scroll bar with arrows.
+    verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { width: 10px; background: transparent; margin: 0; }"
+        "QScrollBar::handle:vertical { background: rgba(41, 38, 59, 0.28); border-radius: 3px;"
+        " min-height: 28px; margin: 2px 2px 2px 2px; }"
+        "QScrollBar::handle:vertical:hover { background: rgba(41, 38, 59, 0.45); }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; "
+        "}"));
+
+    content_ = new QWidget;
+    content_->setAutoFillBackground(false);
+    rows_ = new QVBoxLayout(content_);
+    rows_->setContentsMargins(0, 0, 0, 0);
+    rows_->setSpacing(kRowSpacing);
+    rows_->addStretch(1);
+    setWidget(content_);
+
+    connect(&model_, &AppModel::itemsChanged, this, &ImageList::rebuild);
+    connect(&model_, &AppModel::itemChanged, this, &ImageList::refreshRow);
+    connect(&model_, &AppModel::batchChanged, this, &ImageList::refreshCurrent);
+    connect(&model_, &AppModel::busyChanged, this, &ImageList::refreshRemovable);
+    connect(&model_, &AppModel::exportingChanged, this, &ImageList::refreshRemovable);
+    rebuild();
+}
+
+int ImageList::heightFor(int rows) {
+    rows = std::max(rows, 1);
+    return ImageRow::kHeight * rows + kRowSpacing * (rows - 1);
+}
+
+ImageRow* ImageList::row(int index) const {
+    return index >= 0 && index < int(order_.size()) ? order_[std::size_t(index)] : nullptr;
+}
+
+ImageRow* ImageList::rowFor(const Uuid& id) const {
+    const auto found = byId_.find(id);
+    return found == byId_.end() ? nullptr : found->second;
+}
+
+void ImageList::rebuild() {
+    const QList<ImageItem>& items = model_.items();
+    std::unordered_map<Uuid, ImageRow*> kept;
+    std::vector<ImageRow*> order;
+    order.reserve(std::size_t(items.size()));
+    for (const ImageItem& item : items) {
+        ImageRow* row = nullptr;
+        if (const auto found = byId_.find(item.id); found != byId_.end()) {
+            row = found->second;
+            byId_.erase(found);
+        } else {
+            row = new ImageRow(content_);
+            connect(row, &ImageRow::selectRequested, this,
+                    [this](const Uuid& id) { model_.setSelected(id); });
+            connect(row, &ImageRow::removeRequested, this,
+                    [this](const Uuid& id) { model_.remove(id); });
+        }
+        row->setItem(item);
+        kept.emplace(item.id, row);
+        order.push_back(row);
+    }
+    for (auto& [id, row] : byId_) {
+        // Items that left the batch. Deleted later: the click that removed the item may still
+        // be on its way through the row's own remove button.
+        rows_->removeWidget(row);
+        row->hide();
+        row->deleteLater();
+    }
+    byId_ = std::move(kept);
+
+    // Put the rows in batch order; the trailing stretch stays last.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (rows_->indexOf(order[i]) != int(i)) {
+            rows_->removeWidget(order[i]);
+            rows_->insertWidget(int(i), order[i]);
+        }
+    }
+    order_ = std::move(order);
+    currentId_.reset();
+    refreshCurrent();
+    refreshRemovable();
+}
+
+void ImageList::refreshRow(qsizetype index) {
+    const QList<ImageItem>& items = model_.items();
+    if (index < 0 || index >= items.size())
+        return;
+    if (ImageRow* row = rowFor(items[index].id))
+        row->setItem(items[index]);
+}
+
+void ImageList::refreshCurrent() {
+    const std::optional<ImageItem> current = model_.current();
+    const std::optional<Uuid> id = current ? std::optional<Uuid>(current->id) : std::nullopt;
+    for (ImageRow* row : order_)
+        row->setCurrent(id && row->item().id == *id);
+    if (id != currentId_) {
+        currentId_ = id;
+        revealCurrent();
+    }
+}
+
+void ImageList::revealCurrent() {
+    // Keeps the current row in view, e.g. while a fit run moves from image to image or the list
+    // gets shorter. Deferred until the layout has placed the rows.
+    ImageRow* row = currentId_ ? rowFor(*currentId_) : nullptr;
+    if (!row)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, row = QPointer<ImageRow>(row)] {
+            if (row)
+                ensureWidgetVisible(row, 0, 0);
+        },
+        Qt::QueuedConnection);
+}
+
+void ImageList::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    revealCurrent();
+}
+
+void ImageList::refreshRemovable() {
+    const bool removable = !model_.busy() && !model_.exporting();
+    for (ImageRow* row : order_)
+        row->setRemovable(removable);
+}
+
+} // namespace brimly

@@ -1,0 +1,119 @@
+// The batch's list of images: one row per item with its thumbnail, name, state and sizes.
+#pragma once
+
+#include "image_item.h"
+
+#include <QAbstractButton>
+#include <QScrollArea>
+#include <QWidget>
+
+#include <unordered_map>
+
+class QToolButton;
+class QVBoxLayout;
+
+namespace brimly {
+
+class AppModel;
+
+/// The label of a row, drawn as one button that selects the item: the 36 × 36 thumbnail, the
+/// file name above the state text (up to two lines, red when failed), the size column and,
+/// for a ready item, a green check mark.
+class RowSelectButton : public QAbstractButton {
+    Q_OBJECT
+  public:
+    explicit RowSelectButton(QWidget* parent = nullptr);
+
+    void setItem(const ImageItem& item);
+    const ImageItem& item() const { return item_; }
+    void setCurrent(bool current);
+
+    /// Lines the state text takes at the current width (at most 2).
+    int stateLineCount() const;
+    /// Where the state text is drawn (its tooltip area).
+    QRect stateRect() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    struct Layout;
+    Layout computeLayout() const;
+    void refreshAccessibility();
+
+    ImageItem item_;
+    QPixmap thumbnail_;
+    qint64 thumbnailKey_ = 0;
+    bool current_ = false;
+};
+
+/// One row of the list: 58 high (42 of content padded 8), on white, or on violet 7 % for the
+/// current item; the select button fills it except for the remove button at its end.
+class ImageRow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ImageRow(QWidget* parent = nullptr);
+
+    void setItem(const ImageItem& item);
+    const ImageItem& item() const { return select_->item(); }
+    void setCurrent(bool current);
+    bool isCurrent() const { return current_; }
+    void setRemovable(bool removable);
+
+    RowSelectButton* selectButton() const { return select_; }
+    QToolButton* removeButton() const { return remove_; }
+
+    static constexpr int kHeight = 58;
+
+  signals:
+    void selectRequested(const brimly::Uuid& id);
+    void removeRequested(const brimly::Uuid& id);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    RowSelectButton* select_;
+    QToolButton* remove_;
+    bool current_ = false;
+};
+
+/// The scrolling list of rows, in batch order, kept in step with the model: rows are made for
+/// new items, updated in place and dropped with their items. The list's height is set by its
+/// owner (heightFor()).
+class ImageList : public QScrollArea {
+    Q_OBJECT
+  public:
+    explicit ImageList(AppModel& model, QWidget* parent = nullptr);
+
+    /// Height that shows `rows` rows exactly: 58 × rows + 5 × (rows − 1).
+    static int heightFor(int rows);
+
+    int rowCount() const { return int(order_.size()); }
+    ImageRow* row(int index) const;
+    ImageRow* rowFor(const Uuid& id) const;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void rebuild();
+    void revealCurrent();
+    void refreshRow(qsizetype index);
+    void refreshCurrent();
+    void refreshRemovable();
+
+    AppModel& model_;
+    QWidget* content_;
+    QVBoxLayout* rows_;
+    std::unordered_map<Uuid, ImageRow*> byId_;
+    std::vector<ImageRow*> order_;
+    std::optional<Uuid> currentId_;
+};
+
+} // namespace brimly

@@ -1,0 +1,93 @@
+// brimly: the desktop application. `brimly [FILE...]` starts it with the given files and
+// folders, or hands them to the Brimly that is already running for this user.
+#include "app_icon.h"
+#include "app_model.h"
+#include "appearance.h"
+#include "brimly_app.h"
+#include "main_window.h"
+#include "qt_desktop_services.h"
+#include "single_instance.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QSettings>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+}
+
+/// Ends the event loop on SIGINT, SIGTERM and SIGHUP, so the working folder is still removed.
+void quitOnSignals(QApplication& app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char byte = 0;
+        [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        ::sigaction(signal, &action, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication::setOrganizationName(QStringLiteral("Brimly"));
+    QApplication::setApplicationName(QStringLiteral("Brimly"));
+    QApplication::setApplicationVersion(QStringLiteral(BRIMLY_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("brimly"));
+    QApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Upload-ready copies of your photos."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("Images and folders to add to the batch."),
+                                 QStringLiteral("[FILE...]"));
+    parser.process(app);
+
+    QStringList files;
+    for (const QString& argument : parser.positionalArguments())
+        files.append(brimly::AppDelegate::locationFor(argument).toLocalFile());
+
+    // One Brimly per user session: a running one takes the files and comes to the front.
+    brimly::SingleInstance instance;
+    const brimly::SingleInstance::Role role = instance.claim(files);
+    if (role == brimly::SingleInstance::Role::Forwarded)
+        return 0;
+
+    brimly::applyLightAppearance(app);
+    app.setWindowIcon(brimly::brandIcon());
+    quitOnSignals(app);
+
+    QSettings defaults; // the user's preferences store (~/.config/Brimly/Brimly.conf)
+    brimly::QtDesktopServices services;
+    brimly::BrimlyApp shell(defaults, services);
+    services.setWindow(&shell.window());
+    shell.delegate().openFiles(files);
+    QObject::connect(&instance, &brimly::SingleInstance::filesReceived, &shell,
+                     [&shell](const QStringList& paths) {
+                         shell.delegate().openFiles(paths);
+                         shell.activate();
+                     });
+
+    shell.start();
+    return app.exec();
+}

@@ -1,0 +1,109 @@
+#include "main_window.h"
+
+#include "app_model.h"
+#include "brand_mark.h"
+#include "content_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTimer>
+
+namespace brimly {
+
+MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
+    : QMainWindow(parent), model_(model), links_(std::move(links)) {
+    setObjectName(QStringLiteral("main"));
+    setWindowTitle(QStringLiteral("Brimly"));
+    content_ = new ContentView(model_, this);
+    setCentralWidget(content_);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    add_ = file->addAction(QStringLiteral("Add Images or Folders…"), this,
+                           [this] { model_.chooseFiles(); });
+    add_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    fit_ = file->addAction(QStringLiteral("Fit Remaining Images"), this,
+                           [this] { model_.fit(false); });
+    fit_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    save_ = file->addAction(QStringLiteral("Save Fitted Copies…"), this,
+                            [this] { model_.exportCopies(); });
+    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->addSeparator();
+    quit_ = file->addAction(QStringLiteral("&Quit"), this, [this] { close(); });
+    quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit_->setMenuRole(QAction::QuitRole);
+
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
+    help_ = helpMenu->addAction(QStringLiteral("Brimly Help"), this,
+                                [this] { openLink(links_.helpPage()); });
+    support_ = helpMenu->addAction(QStringLiteral("Contact Support"), this,
+                                   [this] { openLink(links_.supportMail()); });
+    helpMenu->addSeparator();
+    about_ = helpMenu->addAction(QStringLiteral("About Brimly"), this, &MainWindow::showAbout);
+    about_->setMenuRole(QAction::AboutRole);
+    website_ = helpMenu->addAction(QStringLiteral("Visit Brimly Website"), this,
+                                   [this] { openLink(links_.website); });
+
+    for (auto signal :
+         {&AppModel::busyChanged, &AppModel::exportingChanged, &AppModel::scanningChanged,
+          &AppModel::batchChanged, &AppModel::requirementsChanged, &AppModel::exactPixelsChanged})
+        connect(&model_, signal, this, &MainWindow::refreshCommands);
+    refreshCommands();
+
+    // The content starts at its default size; the menu bar comes on top of it.
+    resize(kDefaultWidth, kDefaultHeight + menuBar()->sizeHint().height());
+}
+
+void MainWindow::refreshCommands() {
+    const bool busy = model_.busy();
+    const bool exporting = model_.exporting();
+    add_->setEnabled(!busy && !exporting);
+    fit_->setEnabled(!busy && !exporting && !model_.scanning() && model_.pendingCount() > 0 &&
+                     model_.requirementsReady());
+    save_->setEnabled(model_.readyCount() > 0 && !busy);
+}
+
+void MainWindow::openLink(const QUrl& link) {
+    if (DesktopServices* services = model_.desktopServices())
+        services->openLink(link);
+}
+
+void MainWindow::showAbout() {
+    auto* box = new QMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowTitle(QStringLiteral("About Brimly"));
+    box->setText(QStringLiteral("Brimly ") + QApplication::applicationVersion());
+    box->setInformativeText(
+        QStringLiteral("Upload-ready copies of your photos, made on your computer. "
+                       "Originals are only ever read."));
+    QPixmap mark(64 * devicePixelRatio(), 64 * devicePixelRatio());
+    mark.setDevicePixelRatio(devicePixelRatio());
+    mark.fill(Qt::transparent);
+    {
+        QPainter painter(&mark);
+        BrandMark::paint(painter, QRectF(0, 0, 64, 64));
+    }
+    box->setIconPixmap(mark);
+    box->open();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (appeared_)
+        return;
+    appeared_ = true;
+    // After the first show has been handled, so the window is on screen when files arrive.
+    QTimer::singleShot(0, this, &MainWindow::contentAppeared);
+}
+
+} // namespace brimly

@@ -1,0 +1,66 @@
+// The application's one window: the menu bar and the content.
+#pragma once
+
+#include "app_links.h"
+
+#include <QMainWindow>
+
+class QAction;
+
+namespace brimly {
+
+class AppModel;
+class ContentView;
+class DesktopServices;
+
+/// The main window, titled "Brimly": a File menu (adding, fitting, saving, Quit) and a Help
+/// menu (help page, support mail, website, About) over the ContentView. Starts with its content
+/// at 900 × 640 and never lets it shrink below 860 × 600. The commands' enabled states follow
+/// the model. Emits contentAppeared() once, after the window has first been shown.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    MainWindow(AppModel& model, AppLinks links, QWidget* parent = nullptr);
+
+    ContentView* content() const { return content_; }
+    QAction* addImagesAction() const { return add_; }
+    QAction* fitAction() const { return fit_; }
+    QAction* saveAction() const { return save_; }
+    QAction* quitAction() const { return quit_; }
+    QAction* helpAction() const { return help_; }
+    QAction* supportAction() const { return support_; }
+    QAction* websiteAction() const { return website_; }
+    QAction* aboutAction() const { return about_; }
+
+    static constexpr int kDefaultWidth = 900;
+    static constexpr int kDefaultHeight = 640;
+
+  signals:
+    void contentAppeared();
+    /// The window was closed (which ends the application).
+    void closed();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void refreshCommands();
+    void openLink(const QUrl& link);
+    void showAbout();
+
+    AppModel& model_;
+    AppLinks links_;
+    ContentView* content_;
+    QAction* add_;
+    QAction* fit_;
+    QAction* save_;
+    QAction* quit_;
+    QAction* help_;
+    QAction* support_;
+    QAction* website_;
+    QAction* about_;
+    bool appeared_ = false;
+};
+
+} // namespace brimly

@@ -1,0 +1,14 @@
+// Decoded previews as Qt images.
+#pragma once
+
+#include "image_fitter.h"
+
+#include <QImage>
+
+namespace brimly {
+
+/// The preview as an image ready to draw (premultiplied ARGB, or RGB32 when opaque); a null
+/// image for a malformed preview.
+QImage imageFromPreview(const PreviewImage& preview);
+
+} // namespace brimly
