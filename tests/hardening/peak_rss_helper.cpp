@@ -3,9 +3,12 @@
 // a fresh process has a clean peak.
 //
 // Usage: brimly_peak_rss <preview|fit> <warm-up image> <image>
-// Prints "<outcome> <peak growth in KiB>", where the outcome is "ok" or the FitError case.
+// Prints "<outcome> <peak RSS growth in KiB> <peak address-space growth in KiB>", where the
+// outcome is "ok" or the FitError case. Address space counts memory allocated but never
+// touched, which resident memory does not show.
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include <sys/resource.h>
@@ -19,6 +22,16 @@ long peakKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss; // KiB on Linux
+}
+
+// The process's peak virtual size (VmPeak), in KiB.
+long peakAddressSpaceKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmPeak:", 0) == 0)
+            return std::stol(line.substr(7));
+    return 0;
 }
 
 std::string run(const std::string& operation, const char* path) {
@@ -47,7 +60,9 @@ int main(int argc, char** argv) {
     // growth being measured.
     run(argv[1], argv[2]);
     const long before = peakKiB();
+    const long addressBefore = peakAddressSpaceKiB();
     const std::string outcome = run(argv[1], argv[3]);
-    std::printf("%s %ld\n", outcome.c_str(), peakKiB() - before);
+    std::printf("%s %ld %ld\n", outcome.c_str(), peakKiB() - before,
+                peakAddressSpaceKiB() - addressBefore);
     return 0;
 }
