@@ -402,6 +402,32 @@ TEST(HostileInput, ConcurrentFitsGiveWhatEachGivesAlone) {
     }
 }
 
+// Inputs the fuzz targets reported, kept so that they stay answered: every one gives a result
+// or a FitError through preview, fit and verification, never a crash.
+TEST(HostileInput, KeptFuzzFindingsAreAnsweredCleanly) {
+    const fs::path folder = fs::path(BRIMLY_FIXTURE_DIR) / "hostile/fuzz";
+    int inputs = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        SCOPED_TRACE(entry.path().filename().string());
+        ++inputs;
+        const std::string preview = previewOutcome(entry.path());
+        EXPECT_TRUE(preview == "ok" || preview == "unreadable" || preview == "tooLarge" ||
+                    preview == "multipleFrames")
+            << preview;
+        EXPECT_NE(fitOutcome(entry.path()), "cannotEncode");
+        EXPECT_NE(fitOutcome(entry.path(), smallExact()), "cannotEncode");
+        FitResult result;
+        result.data = readFile(entry.path());
+        result.width = 40;
+        result.height = 30;
+        result.fileExtension = "png";
+        const std::string verified =
+            outcomeOf([&] { ImageFitter::verify(result, smallFlexible()); });
+        EXPECT_TRUE(verified == "ok" || verified == "verificationFailed") << verified;
+    }
+    EXPECT_GT(inputs, 0);
+}
+
 // ---- result names from hostile source names ------------------------------------------------
 
 bool validUtf8(const std::string& text) {
