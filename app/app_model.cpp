@@ -1,6 +1,7 @@
 #include "app_model.h"
 
 #include "decimal_text.h"
+#include "preview_image.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -60,17 +61,6 @@ QString currentErrorText() {
     }
 }
 
-QImage toImage(const PreviewImage& preview) {
-    if (preview.width <= 0 || preview.height <= 0 ||
-        (preview.channels != 3 && preview.channels != 4))
-        return {};
-    const qsizetype stride = qsizetype(preview.width) * preview.channels;
-    if (preview.pixels.size() < std::size_t(stride) * std::size_t(preview.height))
-        return {};
-    const QImage view(preview.pixels.data(), preview.width, preview.height, stride,
-                      preview.channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    return view.copy(); // owns its pixels from here on
-}
 
 /// An exact-size text as a number, −1 when it does not parse.
 qint64 parsedSide(const QString& text) { return parseDecimalInteger(text).value_or(-1); }
@@ -679,7 +669,7 @@ void AppModel::loadNextThumbnail(const Task& pass, QList<ThumbnailEntry> entries
             const QFileInfo info(source);
             outcome.fileSize = info.isFile() ? info.size() : 0;
             try {
-                outcome.image = toImage(engine.preview(toPath(source), thumbnailEdge, stop));
+                outcome.image = imageFromPreview(engine.preview(toPath(source), thumbnailEdge, stop));
             } catch (const Cancelled&) {
                 outcome.cancelled = true;
             } catch (...) {

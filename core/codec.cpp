@@ -97,6 +97,13 @@ public:
     explicit Bytes(int fd) : fd_(fd) {}
     Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
+    std::uint64_t size() const {
+        if (fd_ < 0)
+            return size_;
+        struct stat st {};
+        return ::fstat(fd_, &st) == 0 && st.st_size > 0 ? std::uint64_t(st.st_size) : 0;
+    }
+
     std::size_t read(std::uint64_t offset, void* out, std::size_t size) const {
         if (fd_ >= 0) {
             std::size_t done = 0;
@@ -282,24 +289,31 @@ VImage callLoader(const char* nickname, vips::VOption* options, const FailureFla
 }
 
 // Opens the primary image of a source with the loader for its container.
+// libheif refuses images above 16384 px a side unless its limits are lifted; those limits also
+// keep it from allocating a canvas that a file's grid claims beyond its stated size. They are
+// lifted only for an image whose stated size really is that large.
+constexpr std::int64_t heifDefaultLimit = 16384;
+
+// The most pixels one byte of GIF image data can describe (4096 pixels per 12-bit code).
+constexpr double gifPixelsPerByte = 4096.0 * 8.0 / 12.0;
+
 VImage loadSource(const VSource& source, Container type, VipsAccess access, int jpegShrink = 1,
-                  const FailureFlag& failed = {}) {
+                  const FailureFlag& failed = {}, bool liftHeifLimits = false) {
     vips::VOption* options = loadOptions(access)->set("source", source);
     switch (type) {
     case Container::Jpeg:
         return callLoader("jpegload_source", options->set("shrink", jpegShrink), failed);
     case Container::Png:
-        // Text chunk limits only guard metadata, which is never kept.
-        return callLoader("pngload_source", options->set("unlimited", true), failed);
+        // libpng's own limits stay on: they keep a chunk that claims gigabytes from being read.
+        return callLoader("pngload_source", options, failed);
     case Container::Tiff:
         return callLoader("tiffload_source", options, failed);
     case Container::Gif:
         return callLoader("gifload_source", options, failed);
     case Container::Heif:
-        // The primary image, never its embedded thumbnail; the size limits that matter are
-        // checked before decoding, so libheif's own cap must not refuse what they allow.
+        // The primary image, never its embedded thumbnail.
         return callLoader("heifload_source",
-                          options->set("thumbnail", false)->set("unlimited", true), failed);
+                          options->set("thumbnail", false)->set("unlimited", liftHeifLimits), failed);
     case Container::Bmp:
     case Container::Unknown:
         break;
@@ -318,7 +332,7 @@ std::optional<std::vector<std::uint8_t>> readAll(int fd) {
     return data;
 }
 
-std::optional<Header> probe(const Bytes& bytes, const std::function<VImage()>& open) {
+std::optional<Header> probe(const Bytes& bytes, const std::function<VImage(bool liftHeifLimits)>& open) {
     Header header;
     header.type = sniff(bytes);
     switch (header.type) {
@@ -344,7 +358,19 @@ std::optional<Header> probe(const Bytes& bytes, const std::function<VImage()>& o
         }
     }
     try {
-        const VImage image = open();
+        VImage image;
+        try {
+            image = open(false);
+        } catch (const VError&) {
+            // A HEIF larger than libheif's default cap is read again with the cap lifted, and
+            // accepted only if it really states such a size.
+            if (header.type != Container::Heif)
+                throw;
+            forgetError();
+            image = open(true);
+            if (std::max(image.width(), image.height()) <= heifDefaultLimit)
+                return std::nullopt;
+        }
         header.width = image.width();
         header.height = image.height();
         header.frames = std::max(1, intField(image, VIPS_META_N_PAGES, 1));
@@ -361,6 +387,13 @@ std::optional<Header> probe(const Bytes& bytes, const std::function<VImage()>& o
             header.height = png->height;
             header.frames = png->frames;
         }
+        // GIF decoders paint every frame on a canvas of the full size and read missing data as
+        // empty. LZW codes at most 4096 pixels in 12 bits, so a file smaller than that allows
+        // cannot hold its picture: it is cut short, and is refused before a canvas is made.
+        if (header.type == Container::Gif && header.frames == 1 &&
+            double(header.width) * double(header.height) >
+                gifPixelsPerByte * double(bytes.size()) + 1'000'000.0)
+            return std::nullopt;
     } catch (const VError&) {
         forgetError();
         return std::nullopt;
@@ -490,8 +523,8 @@ std::optional<Source> openFile(const std::filesystem::path& path) {
         return std::nullopt;
     const int fd = impl->fd;
     const Bytes bytes(fd);
-    const auto header = probe(bytes, [&] {
-        return loadSource(sourceAt(fd), sniff(bytes), VIPS_ACCESS_SEQUENTIAL);
+    const auto header = probe(bytes, [&](bool lift) {
+        return loadSource(sourceAt(fd), sniff(bytes), VIPS_ACCESS_SEQUENTIAL, 1, {}, lift);
     });
     if (!header)
         return std::nullopt;
@@ -504,8 +537,9 @@ std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size) {
     if (data == nullptr || size == 0)
         return std::nullopt;
     const Bytes bytes(data, size);
-    return probe(bytes, [&] {
-        return loadSource(VSource::new_from_memory(data, size), sniff(bytes), VIPS_ACCESS_SEQUENTIAL);
+    return probe(bytes, [&](bool lift) {
+        return loadSource(VSource::new_from_memory(data, size), sniff(bytes), VIPS_ACCESS_SEQUENTIAL,
+                          1, {}, lift);
     });
 }
 
@@ -547,7 +581,9 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
             const double factor = std::min(double(header.width) / double(storedWidth),
                                            double(header.height) / double(storedHeight));
             const int shrink = header.type == Container::Jpeg ? jpegShrinkFor(factor) : 1;
-            in = loadSource(sourceAt(fd), header.type, VIPS_ACCESS_SEQUENTIAL, shrink, failed);
+            const bool liftHeifLimits = std::max(header.width, header.height) > heifDefaultLimit;
+            in = loadSource(sourceAt(fd), header.type, VIPS_ACCESS_SEQUENTIAL, shrink, failed,
+                            liftHeifLimits);
         }
         // The file may have changed since its header was read: never decode more than that
         // header promised.

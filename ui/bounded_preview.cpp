@@ -1,5 +1,7 @@
 #include "bounded_preview.h"
 
+#include "preview_image.h"
+
 #include "image_fitter.h"
 #include "palette.h"
 #include "symbols.h"
@@ -20,29 +22,10 @@ namespace {
 constexpr const char* kPlaceholderSymbol = "photo";
 constexpr qreal kPlaceholderSize = 48;
 
-// Wraps a decoded preview as an image ready to draw (premultiplied, or opaque RGB).
-QImage toImage(const PreviewImage& preview) {
-    if (preview.width <= 0 || preview.height <= 0)
-        return {};
-    const qsizetype stride = qsizetype(preview.width) * preview.channels;
-    if (preview.pixels.size() < std::size_t(stride) * std::size_t(preview.height))
-        return {};
-    if (preview.channels == 4) {
-        const QImage view(preview.pixels.data(), preview.width, preview.height, stride,
-                          QImage::Format_RGBA8888);
-        return view.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
-    if (preview.channels == 3) {
-        const QImage view(preview.pixels.data(), preview.width, preview.height, stride,
-                          QImage::Format_RGB888);
-        return view.convertToFormat(QImage::Format_RGB32);
-    }
-    return {};
-}
 
 QImage decodePreview(const std::filesystem::path& url, std::stop_token stop) {
     try {
-        return toImage(ImageFitter::preview(url, BoundedPreview::kMaxEdge, stop));
+        return imageFromPreview(ImageFitter::preview(url, BoundedPreview::kMaxEdge, stop));
     } catch (...) {
         // Undecodable, refused or cancelled: no image.
         return {};

@@ -8,7 +8,7 @@
 namespace brimly {
 
 /// The preview as an image ready to draw (premultiplied ARGB, or RGB32 when opaque); a null
-/// image for a malformed preview.
+/// image for a malformed preview. Any thread; the image owns its pixels.
 QImage imageFromPreview(const PreviewImage& preview);
 
 } // namespace brimly
