@@ -85,6 +85,18 @@ TEST(HostileInput, TruncatedFilesAreUnreadableEveryTime) {
     });
 }
 
+// Found by fuzzing: a 2 KB HEIC whose header reads as 48 × 32 but whose image fails to decode
+// in libheif. About one run in six the error is lost on its way out of libvips (HEIF is
+// decoded whole, and its loader does not report through the operation the engine listens
+// to), and the engine returns an all-black, verified copy.
+TEST(HostileInput, DISABLED_BrokenHeicIsUnreadableEveryTime) {
+    const fs::path path = fs::path(BRIMLY_FIXTURE_DIR) / "hostile/heic-broken-decode-48x32.heic";
+    for (int run = 0; run < 20; ++run) {
+        EXPECT_EQ(previewOutcome(path), "unreadable");
+        EXPECT_EQ(fitOutcome(path), "unreadable");
+    }
+}
+
 struct Input {
     const char* name;
     std::function<fs::path(const TempDir&)> make; // creates the input, returns its path
