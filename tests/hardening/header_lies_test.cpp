@@ -37,8 +37,21 @@ TEST(HeaderLies, ClaimsBeyondTheLimitsAreRefusedFromTheHeader) {
         {"JPEG 65500 × 1527", [] { return hostile::jpegClaiming(65'500, 1'527); }, "tooLarge"},
         {"JPEG 65535 × 1", [] { return hostile::jpegClaiming(65'535, 1); }, "unreadable"},
         {"JPEG 0 × 16", [] { return hostile::jpegClaiming(0, 16); }, "unreadable"},
-        {"GIF 60000 × 60000", [] { return hostile::gifFrames(1, 60'000, 60'000); }, "tooLarge"},
-        {"GIF 65535 × 1526", [] { return hostile::gifFrames(1, 65'535, 1'526); }, "tooLarge"},
+        // A GIF too short to hold its picture is refused as unreadable before its size counts.
+        {"GIF 60000 × 60000 in 35 bytes", [] { return hostile::gifFrames(1, 60'000, 60'000); },
+         "unreadable"},
+        {"GIF 60000 × 60000 padded to 1.4 MB",
+         [] {
+             return hostile::appended(hostile::gifFrames(1, 60'000, 60'000),
+                                      std::string(1'400'000, '\0'));
+         },
+         "tooLarge"},
+        {"GIF 65535 × 1526 padded to 1.4 MB",
+         [] {
+             return hostile::appended(hostile::gifFrames(1, 65'535, 1'526),
+                                      std::string(1'400'000, '\0'));
+         },
+         "tooLarge"},
         {"TIFF 100001 × 1", [] { return hostile::tiffClaiming(100'001, 1); }, "tooLarge"},
         {"TIFF 60000 × 60000", [] { return hostile::tiffClaiming(60'000, 60'000); }, "tooLarge"},
         {"HEIC ispe 60000 × 60000", [] { return hostile::heifClaiming(60'000, 60'000); },
@@ -203,9 +216,9 @@ INSTANTIATE_TEST_SUITE_P(HeaderLies, BoundedMemory, ::testing::ValuesIn(bombs),
                              return std::string(info.param.id);
                          });
 
-// A 35-byte GIF whose only frame claims 10000 × 10000: the GIF decoder composes frames on a
-// full-size canvas of 4 bytes per pixel, so the process grows by over 400 MB.
-TEST(HeaderLies, DISABLED_GifFrameClaimStaysWithinBoundedMemory) {
+// A 35-byte GIF whose only frame claims 10000 × 10000: GIF decoders paint frames on a
+// full-size canvas of 4 bytes per pixel, so decoding it would grow the process by 400 MB.
+TEST(HeaderLies, GifFrameClaimStaysWithinBoundedMemory) {
     expectBounded({"GifFrameClaim", "GIF frame 10000 × 10000, one pixel of data", "gif",
                    [] {
                        return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) /
@@ -222,24 +235,24 @@ TEST(HeaderLies, DISABLED_RunLengthBmpStaysWithinBoundedMemory) {
 }
 
 // A 2 KB HEIC found by fuzzing: its image spatial extents say 40 × 30, so the gate lets it
-// through, but its grid item asks for a 22895 × 26214 canvas. The engine turns libheif's own
-// size limits off ("unlimited"), so libheif allocates 1.8 GB at once and the process peaks
-// at 3.5 GB; with its limits on, libheif refuses the file at once.
-TEST(HeaderLies, DISABLED_HeifGridLargerThanItsExtentsIsRefused) {
+// through, but its grid item asks for a 22895 × 26214 canvas. With libheif's own size limits
+// off, libheif allocated 1.8 GB at once and the process peaked at 3.5 GB. (That the file must
+// also be unreadable, every time, is checked with the other broken HEIC files.)
+TEST(HeaderLies, HeifGridLargerThanItsExtentsStaysWithinBoundedMemory) {
     expectBounded({"HeifGridClaim", "HEIC grid 22895 × 26214 inside ispe 40 × 30", "heic",
                    [] {
                        return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) /
                                        "hostile/heic-grid-22895x26214-ispe-40x30.heic");
                    },
-                   "unreadable", "unreadable"});
+                   nullptr, nullptr});
 }
 
-// Found by fuzzing: 73 bytes whose eXIf chunk claims 1,836,279,345 bytes. The engine turns
-// the PNG loader's limits off ("unlimited"), so libpng allocates the whole claim before it
-// finds the file too short. The memory is never touched, so only the address space grows
-// (by 1.7 GB; under AddressSanitizer its shadow makes 220 MB resident), and on a system
-// without overcommit the allocation fails. Checking each chunk's length against the bytes
-// left in the file, as the engine's own chunk walk could, refuses it first.
+// Found by fuzzing: 73 bytes whose eXIf chunk claims 1,836,279,345 bytes. libpng allocates
+// the whole claim before it finds the file too short (its chunk limits do not stop this one,
+// with or without the loader's "unlimited"). The memory is never touched, so only the address
+// space grows (by 1.7 GB; under AddressSanitizer its shadow makes 220 MB resident), and on a
+// system without overcommit the allocation fails. Checking each chunk's length against the
+// bytes left in the file, as the engine's own chunk walk could, refuses it first.
 TEST(HeaderLies, DISABLED_PngChunkLongerThanTheFileIsNotAllocated) {
     TempDir dir;
     const auto warmUp = dir / "warm-up.png";

@@ -2,11 +2,14 @@
 // resident set size. Used by the decompression-bomb tests, which must not measure themselves:
 // a fresh process has a clean peak.
 //
-// Usage: brimly_peak_rss <preview|fit> <warm-up image> <image>
+// Usage: brimly_peak_rss <preview|fit> <warm-up image> <image> [repeat]
 // Prints "<outcome> <peak RSS growth in KiB> <peak address-space growth in KiB>", where the
 // outcome is "ok" or the FitError case. Address space counts memory allocated but never
-// touched, which resident memory does not show.
+// touched, which resident memory does not show. With a repeat count the operation runs that
+// many times and the last outcome is printed (for faults that show only now and then).
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -52,8 +55,9 @@ std::string run(const std::string& operation, const char* path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 || (std::strcmp(argv[1], "preview") != 0 && std::strcmp(argv[1], "fit") != 0)) {
-        std::fprintf(stderr, "usage: %s <preview|fit> <warm-up image> <image>\n", argv[0]);
+    if ((argc != 4 && argc != 5) ||
+        (std::strcmp(argv[1], "preview") != 0 && std::strcmp(argv[1], "fit") != 0)) {
+        std::fprintf(stderr, "usage: %s <preview|fit> <warm-up image> <image> [repeat]\n", argv[0]);
         return 2;
     }
     // The warm-up loads the codec libraries and starts their threads, which is not the
@@ -61,7 +65,10 @@ int main(int argc, char** argv) {
     run(argv[1], argv[2]);
     const long before = peakKiB();
     const long addressBefore = peakAddressSpaceKiB();
-    const std::string outcome = run(argv[1], argv[3]);
+    const int repeat = argc == 5 ? std::max(1, std::atoi(argv[4])) : 1;
+    std::string outcome;
+    for (int i = 0; i < repeat; ++i)
+        outcome = run(argv[1], argv[3]);
     std::printf("%s %ld %ld\n", outcome.c_str(), peakKiB() - before,
                 peakAddressSpaceKiB() - addressBefore);
     return 0;
