@@ -7,14 +7,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QSaveFile>
 #include <QSet>
 #include <QtConcurrent/qtconcurrenttask.h>
 
@@ -61,6 +63,103 @@ QString currentErrorText() {
     }
 }
 
+/// The file name of a source for messages.
+QString sourceName(const QString& source) {
+    return displayText(QFileInfo(source).fileName());
+}
+
+/// Size of the file at `path` (links followed), 0 when it is no regular file or cannot be read.
+qint64 fileSize(const QString& path) {
+    struct stat info {};
+    if (::stat(toPath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return 0;
+    return qint64(info.st_size);
+}
+
+QByteArray digestOf(const char* data, std::size_t size) {
+    return QCryptographicHash::hash(QByteArrayView(data, qsizetype(size)),
+                                    QCryptographicHash::Sha256);
+}
+
+/// Writes all of `data` to `fd`; 0 or the errno of the failure.
+int writeAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        data += written;
+        size -= std::size_t(written);
+    }
+    return 0;
+}
+
+/// Writes `data` as the file `path` in one step: a new hidden file beside it is filled, flushed
+/// and renamed over the name. The name then holds the complete file; a link placed at it is
+/// replaced, never followed; a failure leaves the name as it was and no temporary file behind.
+/// Returns the system's description of a failure.
+std::optional<QString> writeWorkingCopy(const QString& path,
+                                        const std::vector<std::uint8_t>& data) {
+    const fs::path target = toPath(path);
+    std::string temporary =
+        (target.parent_path() / ("." + target.filename().native() + ".XXXXXX")).native();
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return systemMessage(errno);
+    int error = writeAll(fd, reinterpret_cast<const char*>(data.data()), data.size());
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return systemMessage(error);
+    }
+    return std::nullopt;
+}
+
+/// Reads a working copy: the regular file at `path` itself. Whatever else has taken its name (a
+/// link, a folder, a pipe) counts as the copy being gone, so nothing outside the working folder
+/// is ever read through it and nothing blocks. On failure sets `error` to the system's
+/// description.
+std::optional<QByteArray> readWorkingCopy(const QString& path, QString& error) {
+    const int fd =
+        ::open(toPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        error = systemMessage(errno == ELOOP ? ENOENT : errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    QByteArray bytes;
+    int failure = 0;
+    if (::fstat(fd, &info) != 0) {
+        failure = errno;
+    } else if (!S_ISREG(info.st_mode)) {
+        failure = ENOENT;
+    } else {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                failure = errno;
+            if (got <= 0)
+                break;
+            bytes.append(buffer, got);
+        }
+    }
+    ::close(fd);
+    if (failure != 0) {
+        error = systemMessage(failure);
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 /// An exact-size text as a number, −1 when it does not parse.
 qint64 parsedSide(const QString& text) { return parseDecimalInteger(text).value_or(-1); }
@@ -105,6 +204,7 @@ struct ScanOutcome {
 struct AppModel::SaveEntry {
     QString source;
     QString output;
+    QByteArray outputDigest;
     qint64 width = 0;
     qint64 height = 0;
     QString fileExtension;
@@ -168,9 +268,9 @@ void AppModel::createWorkingFolder() {
         if (attempt > 0)
             cache_ = temp + QStringLiteral("/Brimly-") +
                      QString::fromStdString(Uuid::random().toString());
-        const QByteArray native = QFile::encodeName(cache_);
-        if (::mkdir(native.constData(), S_IRWXU) == 0) {
-            ::chmod(native.constData(), S_IRWXU); // whatever the umask left
+        const std::string native = toPath(cache_).native();
+        if (::mkdir(native.c_str(), S_IRWXU) == 0) {
+            ::chmod(native.c_str(), S_IRWXU); // whatever the umask left
             return;
         }
         error = errno;
@@ -524,7 +624,8 @@ void AppModel::add(const QList<QUrl>& locations) {
         return;
     const bool anyFolder =
         std::any_of(locations.begin(), locations.end(), [](const QUrl& location) {
-            return location.isLocalFile() && QFileInfo(location.toLocalFile()).isDir();
+            std::error_code error;
+            return location.isLocalFile() && fs::is_directory(toPath(localPath(location)), error);
         });
     if (!anyFolder) {
         appendImages(locations);
@@ -605,7 +706,7 @@ void AppModel::appendImages(const QList<QUrl>& locations) {
     for (const QUrl& location : locations) {
         if (!location.isLocalFile())
             continue;
-        const QString path = location.toLocalFile();
+        const QString path = localPath(location);
         const QString normalised = normalisedPath(path);
         if (known.contains(normalised))
             continue;
@@ -666,8 +767,7 @@ void AppModel::loadNextThumbnail(const Task& pass, QList<ThumbnailEntry> entries
         utilityPriority,
         [engine = engine_, source = entry.source, stop = pass->stop.get_token()] {
             PreviewOutcome outcome;
-            const QFileInfo info(source);
-            outcome.fileSize = info.isFile() ? info.size() : 0;
+            outcome.fileSize = fileSize(source);
             try {
                 outcome.image = imageFromPreview(engine.preview(toPath(source), thumbnailEdge, stop));
             } catch (const Cancelled&) {
@@ -776,13 +876,8 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
                 const QString extension = QString::fromStdString(result.fileExtension);
                 const QString path =
                     cache_ + u'/' + QString::fromStdString(id.toString()) + u'.' + extension;
-                QSaveFile file(path);
-                const bool written =
-                    file.open(QIODevice::WriteOnly) &&
-                    file.write(reinterpret_cast<const char*>(result.data.data()),
-                               qint64(result.data.size())) == qint64(result.data.size()) &&
-                    file.commit();
-                if (written) {
+                const std::optional<QString> writeError = writeWorkingCopy(path, result.data);
+                if (!writeError) {
                     const QString verified =
                         QStringLiteral("Verified · ") + QString::number(result.width) +
                         QStringLiteral(" × ") + QString::number(result.height) +
@@ -795,11 +890,13 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
                         item.width = result.width;
                         item.height = result.height;
                         item.fileExtension = extension;
+                        item.outputDigest = digestOf(
+                            reinterpret_cast<const char*>(result.data.data()), result.data.size());
                         item.state = verified;
                     });
                     setCompleted(completed_ + 1);
                 } else {
-                    failure = file.errorString();
+                    failure = *writeError;
                 }
             }
             if (!items_[row].output) {
@@ -870,8 +967,8 @@ void AppModel::exportTo(const QString& folder) {
     run->settings = fitSettings();
     for (const auto& item : items_) {
         if (item.output)
-            run->entries.append({item.source, *item.output, item.width, item.height,
-                                 item.fileExtension, item.inputBytes});
+            run->entries.append({item.source, *item.output, item.outputDigest, item.width,
+                                 item.height, item.fileExtension, item.inputBytes});
     }
     saveNext(std::move(run), 0);
 }
@@ -887,29 +984,28 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
         [engine = engine_, entry, folder = run->folder,
          settings = run->settings]() -> std::optional<QString> {
             try {
-                QFile file(entry.output);
-                if (!file.open(QIODevice::ReadOnly))
-                    return file.errorString();
-                const QByteArray bytes = file.readAll();
-                if (file.error() != QFileDevice::NoError)
-                    return file.errorString();
+                QString readError;
+                const std::optional<QByteArray> bytes = readWorkingCopy(entry.output, readError);
+                if (!bytes)
+                    return readError;
+                // A copy that changed since it was verified is not the one the user saw ready.
+                if (digestOf(bytes->constData(), std::size_t(bytes->size())) != entry.outputDigest)
+                    throw FitError(FitError::Kind::verificationFailed);
                 FitResult result;
-                result.data.assign(bytes.begin(), bytes.end());
+                result.data.assign(bytes->begin(), bytes->end());
                 result.width = entry.width;
                 result.height = entry.height;
                 result.fileExtension = entry.fileExtension.toStdString();
                 result.originalBytes = entry.inputBytes;
                 engine.verify(result, settings);
-                engine.exportResult(
-                    result, QFile::encodeName(QFileInfo(entry.source).fileName()).toStdString(),
-                    toPath(folder));
+                engine.exportResult(result, toPath(entry.source).filename().native(),
+                                    toPath(folder));
                 return std::nullopt;
             } catch (...) {
                 return currentErrorText();
             }
         },
-        [this, run, index,
-         name = QFileInfo(entry.source).fileName()](const std::optional<QString>& error) {
+        [this, run, index, name = sourceName(entry.source)](const std::optional<QString>& error) {
             if (error)
                 run->failures.append(name + QStringLiteral(": ") + *error);
             else
@@ -944,19 +1040,34 @@ QString AppModel::inspectionCopy(const Uuid& id, QString* error) {
     if (row < 0 || !items_[row].output)
         return fail(systemMessage(ENOENT));
     const ImageItem& item = items_[row];
-    std::error_code code;
-    fs::create_directories(toPath(inspectionFolder()), code);
-    if (code)
-        return fail(QString::fromStdString(code.message()));
+    QString readError;
+    const std::optional<QByteArray> bytes = readWorkingCopy(*item.output, readError);
+    if (!bytes)
+        return fail(readError);
+
+    // The inspection folder is used only when it is a folder of its own, never through a link.
+    const std::string folder = toPath(inspectionFolder()).native();
+    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+        return fail(systemMessage(errno));
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folderFd < 0)
+        return fail(systemMessage(errno == ELOOP ? ENOTDIR : errno));
     const QString stem = QString::fromStdString(
-        graphemePrefix(QFileInfo(item.source).completeBaseName().toStdString(), 40));
-    const QString target = inspectionFolder() + u'/' +
-                           QString::fromStdString(Uuid::random().toString()) + u'-' + stem + u'.' +
-                           item.fileExtension;
-    fs::copy_file(toPath(*item.output), toPath(target), fs::copy_options::none, code);
-    if (code)
-        return fail(QString::fromStdString(code.message()));
-    return target;
+        graphemePrefix(displayText(QFileInfo(item.source).completeBaseName()).toStdString(), 40));
+    const QString name =
+        QString::fromStdString(Uuid::random().toString()) + u'-' + stem + u'.' + item.fileExtension;
+    const std::string native = toPath(name).native();
+    const int fd = ::openat(folderFd, native.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int failure = fd < 0 ? errno : writeAll(fd, bytes->constData(), std::size_t(bytes->size()));
+    if (fd >= 0 && ::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (fd >= 0 && failure != 0)
+        ::unlinkat(folderFd, native.c_str(), 0);
+    ::close(folderFd);
+    if (failure != 0)
+        return fail(systemMessage(failure));
+    return inspectionFolder() + u'/' + name;
 }
 
 void AppModel::inspect() {

@@ -95,7 +95,7 @@ class Walk {
         if (!location.isLocalFile())
             return true;
         checkCancelled();
-        const QString path = location.toLocalFile();
+        const QString path = localPath(location);
         const fs::path native = toPath(path);
         const Properties properties = propertiesOf(native);
         if (properties.symbolicLink || properties.package) {
@@ -122,7 +122,7 @@ class Walk {
         QCollator collator = naturalOrder();
         std::stable_sort(result_.urls.begin(), result_.urls.end(),
                          [&](const QUrl& a, const QUrl& b) {
-                             return collator.compare(a.toLocalFile(), b.toLocalFile()) < 0;
+                             return collator.compare(localPath(a), localPath(b)) < 0;
                          });
         return std::move(result_);
     }
@@ -212,7 +212,7 @@ class Walk {
             } else if (!properties.regularFile) {
                 ++result_.skipped;
             } else if (hasSupportedExtension(QFileInfo(path).fileName())) {
-                if (!accept(QUrl::fromLocalFile(path)))
+                if (!accept(fileUrl(path)))
                     return false;
             } else {
                 ++result_.skipped;

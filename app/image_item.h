@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include <QByteArray>
 #include <QImage>
 #include <QMetaType>
 #include <QString>
@@ -23,6 +24,7 @@ struct ImageItem {
     QImage thumbnail;              ///< longest edge ≤ 400 px; a null image means none yet
     qint64 inputBytes = 0;         ///< size of the source file
     std::optional<QString> output; ///< the verified copy in the working folder
+    QByteArray outputDigest;       ///< SHA-256 of `output` as written; saving re-checks it
     qint64 outputBytes = 0;
     qint64 width = 0; ///< of the fitted copy
     qint64 height = 0;

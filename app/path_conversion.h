@@ -1,21 +1,36 @@
 // Conversions at the edge between Qt paths and the engine's std::filesystem paths.
-// Local file names are bytes on Linux; QFile's encoding keeps them round-tripping.
+//
+// Linux file names are bytes, most but not all of them UTF-8. A QString holds any such name
+// without loss: UTF-8 sequences as their characters, and every other byte b (0x80–0xFF) as the
+// lone surrogate U+DC00 + b, which no valid text contains (the "surrogate escape" scheme). Names
+// that are valid UTF-8 convert exactly as QFile::encodeName() and QFile::decodeName() convert
+// them. Any thread may call these functions.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include <QFile>
 #include <QString>
+#include <QUrl>
 
 namespace brimly {
 
-inline std::filesystem::path toPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
+/// The file name bytes of `path` (the inverse of fromPath()).
+std::filesystem::path toPath(const QString& path);
 
-inline QString fromPath(const std::filesystem::path& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path.native()));
-}
+/// `path` as text; bytes that are not UTF-8 become escapes that toPath() turns back into them.
+QString fromPath(const std::filesystem::path& path);
+
+/// The local path of a file URL, keeping bytes that are not UTF-8 as escapes (QUrl's own
+/// toLocalFile() replaces them with U+FFFD, which names another file or none).
+QString localPath(const QUrl& location);
+
+/// A file URL for `path` that localPath() turns back into the same path.
+QUrl fileUrl(const QString& path);
+
+/// `path` for showing to the user: escaped bytes appear as U+FFFD.
+QString displayText(const QString& path);
 
 inline QString fromUtf8(const std::string& text) {
     return QString::fromStdString(text);

@@ -35,13 +35,13 @@ std::optional<OptionError> expandFolders(Options& options) {
         return std::nullopt;
     QList<QUrl> selection;
     for (const auto& input : options.inputs)
-        selection.append(QUrl::fromLocalFile(fromPath(std::filesystem::absolute(input))));
+        selection.append(fileUrl(fromPath(std::filesystem::absolute(input))));
     try {
         const ImportSelection found =
             ImageImport::expand(selection, {}, std::numeric_limits<qint64>::max() - 1);
         options.inputs.clear();
         for (const QUrl& url : found.urls)
-            options.inputs.push_back(toPath(url.toLocalFile()));
+            options.inputs.push_back(toPath(localPath(url)));
     } catch (const ImportTooLarge& e) {
         return OptionError{false, e.what()};
     }

@@ -549,6 +549,18 @@ namespace {
 
 bool quarterTurn(int orientation) { return orientation >= 5 && orientation <= 8; }
 
+bool firstRowDecodes(const VImage& image) {
+    VipsRegion* region = vips_region_new(image.get_image());
+    if (region == nullptr)
+        return false;
+    VipsRect row{0, 0, image.width(), 1};
+    const bool ok = vips_region_prepare(region, &row) == 0;
+    g_object_unref(region);
+    if (!ok)
+        forgetError();
+    return ok;
+}
+
 // Decodes image 0 and resamples it once to `storedWidth` × `storedHeight`, the size before the
 // orientation is applied; the result is then turned upright.
 std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
@@ -588,6 +600,11 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         // The file may have changed since its header was read: never decode more than that
         // header promised.
         if (in.width() > header.width || in.height() > header.height)
+            return std::nullopt;
+        // GIF and HEIF decoders produce the whole frame at the first request for pixels, and
+        // libvips' worker threads can lose the error of a frame that fails to decode. Asking
+        // for the first row here, on this thread, surfaces that error before any thread runs.
+        if (wholeFrameDecoder && !firstRowDecodes(in))
             return std::nullopt;
 
         // Split off alpha, bring colour to 8-bit sRGB, then join them again.

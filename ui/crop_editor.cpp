@@ -279,7 +279,7 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height, Apply
     // Header: title and subtitle, and the Center button.
     auto* title = makeLabel(QStringLiteral("Position the crop"), systemFont(20, QFont::Bold),
                             Palette::ink(), this);
-    const QString name = QFileInfo(item.source).fileName();
+    const QString name = displayText(QFileInfo(item.source).fileName());
     subtitle_ = makeLabel(QString::number(width) + QStringLiteral(" × ") + QString::number(height) +
                               QStringLiteral(" px · ") + name,
                           captionFont(), secondaryColor(), this);

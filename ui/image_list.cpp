@@ -1,5 +1,7 @@
 #include "image_list.h"
 
+#include "path_conversion.h"
+
 #include "app_model.h"
 #include "fonts.h"
 #include "palette.h"
@@ -49,13 +51,9 @@ QFont fromFont() {
     return systemFont(10);
 }
 
-// The platform's standard red, as on a light background.
-QColor standardRed() {
-    return QColor::fromRgbF(1.0f, 0.23f, 0.19f);
-}
 
 QString fileName(const QString& path) {
-    return QFileInfo(path).fileName();
+    return displayText(QFileInfo(path).fileName());
 }
 
 /// Lays `text` out in `width` on at most `maxLines` lines; the last line is elided when more
@@ -245,7 +243,7 @@ void RowSelectButton::paintEvent(QPaintEvent*) {
     painter.drawText(layout.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
 
     painter.setFont(stateFont());
-    painter.setPen(item_.failed ? standardRed() : Palette::muted());
+    painter.setPen(item_.failed ? SystemColors::red() : Palette::muted());
     const int lineHeight = QFontMetrics(stateFont()).height();
     for (qsizetype i = 0; i < layout.stateLines.size(); ++i) {
         const QRect line(layout.state.left(), layout.state.top() + int(i) * lineHeight,

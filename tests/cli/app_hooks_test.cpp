@@ -71,6 +71,17 @@ TEST_F(AppHooks, FoldersAreWalkedInNaturalOrderLooseFilesAsTyped) {
     EXPECT_EQ(parse({(dir / "empty").string()}).action, ParseAction::usageError);
 }
 
+TEST_F(AppHooks, FolderEntriesKeepNamesThatAreNotUtf8) {
+    std::filesystem::create_directories(dir / "odd");
+    const std::string name = "x\xff.jpg";
+    writePhoto(dir / "odd" / name, 40, 30);
+    const auto parsed = parse({(dir / "odd").string()});
+    ASSERT_EQ(parsed.action, ParseAction::run) << parsed.message;
+    ASSERT_EQ(parsed.options.inputs.size(), 1u);
+    EXPECT_EQ(parsed.options.inputs[0].filename().string(), name);
+    EXPECT_TRUE(std::filesystem::exists(parsed.options.inputs[0]));
+}
+
 TEST_F(AppHooks, PlainFilesStayExactlyAsTyped) {
     const auto parsed = parse({"relative/missing.jpg", "b.jpg"});
     ASSERT_EQ(parsed.action, ParseAction::run) << parsed.message;
