@@ -89,11 +89,10 @@ TEST(HostileInput, DISABLED_TruncatedFilesAreUnreadableEveryTime) {
 }
 
 // Found by fuzzing: HEIC files whose header reads well but whose image libheif refuses to
-// decode (a broken 48 × 32 image; a grid of 22895 × 26214 inside extents of 40 × 30). Most
-// runs refuse them, but now and then the error is lost on its way out of libvips (HEIF is
-// decoded whole, and its loader does not report through the operation the engine listens
-// to), and the engine returns an all-black, verified copy.
-TEST(HostileInput, DISABLED_BrokenHeicIsUnreadableEveryTime) {
+// decode (a broken 48 × 32 image; a grid of 22895 × 26214 inside extents of 40 × 30). The
+// error could be lost on its way out of libvips' threads, and then the engine returned an
+// all-black, verified copy about one run in six; each is tried many times.
+TEST(HostileInput, BrokenHeicIsUnreadableEveryTime) {
     for (const char* name :
          {"heic-broken-decode-48x32.heic", "heic-grid-22895x26214-ispe-40x30.heic"}) {
         SCOPED_TRACE(name);
