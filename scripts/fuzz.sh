@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (AddressSanitizer + UndefinedBehaviorSanitizer, clang) into
+# build-fuzz/ (or $BRIMLY_FUZZ_BUILD_DIR) and runs each for a bounded time, then prints the
+# executions and findings of each.
+#
+#   bash scripts/fuzz.sh [seconds-per-target]     (default 60)
+#
+# The targets run side by side, one process each (four in total). The corpus grows in
+# build-fuzz/corpus/<target>; findings (crash-*, leak-*, timeout-*, oom-*) land in
+# build-fuzz/findings/<target>. Set BRIMLY_FUZZ_TARGETS to run only some, for example
+# BRIMLY_FUZZ_TARGETS="fit verify".
+set -euo pipefail
+seconds=${1:-60}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BRIMLY_FUZZ_BUILD_DIR:-$root/build-fuzz}
+targets=(${BRIMLY_FUZZ_TARGETS:-source_gate preview fit verify})
+
+bash "$root/scripts/install-deps.sh"
+# Only fuzzing needs clang and its fuzzer runtime.
+missing=()
+for p in clang-14 libclang-rt-14-dev; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+generator=()
+if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+  generator=(-G Ninja)
+fi
+cmake -S "$root" -B "$build" "${generator[@]}" -DBRIMLY_FUZZ=ON -DBRIMLY_BUILD_TESTS=OFF \
+  -DBRIMLY_BUILD_UI=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+build_targets=(fuzz_seed_corpus)
+for t in "${targets[@]}"; do build_targets+=("fuzz_$t"); done
+cmake --build "$build" -j 8 --target "${build_targets[@]}"
+
+seeds="$build/seeds"
+rm -rf "$seeds"
+ASAN_OPTIONS=detect_leaks=0 "$build/fuzz/fuzz_seed_corpus" "$seeds" >/dev/null
+
+# Leaks inside the imaging stack's one-time set-up are not ours; everything else is reported.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=1:allocator_may_return_null=1:handle_abort=1"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-}:suppressions=$root/tests/hardening/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-}:print_stacktrace=1:halt_on_error=1"
+
+pids=()
+for t in "${targets[@]}"; do
+  corpus="$build/corpus/$t"
+  findings="$build/findings/$t"
+  mkdir -p "$corpus" "$findings"
+  # Fork mode keeps fuzzing past a finding; each finding is saved under findings/.
+  (cd "$findings" && exec "$build/fuzz/fuzz_$t" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+      -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=1024 -max_len=65536 \
+      -dict="$root/fuzz/image.dict" -artifact_prefix="$findings/" "$corpus" "$seeds" \
+      >"$build/fuzz-$t.log" 2>&1) &
+  pids+=($!)
+done
+status=0
+for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+
+printf '\n%-12s %14s %10s %8s  %s\n' target executions coverage corpus findings
+for t in "${targets[@]}"; do
+  log="$build/fuzz-$t.log"
+  # Fork mode prints "#<executions>: cov: <n> ft: <n> corp: <n> exec/s <n> oom/timeout/crash: a/b/c ...".
+  last=$(grep -E '^#[0-9]+: cov:' "$log" | tail -1 || true)
+  execs=$(sed -E 's/^#([0-9]+):.*/\1/' <<<"$last")
+  cov=$(sed -E 's/.* cov: ([0-9]+).*/\1/' <<<"$last")
+  corp=$(sed -E 's/.* corp: ([0-9]+).*/\1/' <<<"$last")
+  found=$(find "$build/findings/$t" -maxdepth 1 -type f \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
+  printf '%-12s %14s %10s %8s  %s\n' "$t" "${execs:-?}" "${cov:-?}" "${corp:-?}" "$found in $build/findings/$t"
+done
+echo "Logs: $build/fuzz-<target>.log"
+exit $status

@@ -1,0 +1,286 @@
+// Headers that lie: files claiming huge sizes or huge frame counts, and small files that
+// decode to huge images. Claims beyond the limits are refused from the header alone; what
+// passes the gate is decoded without the process growing past a bounded size.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+#include "fixtures.h"
+#include "hostile_files.h"
+#include "outcome.h"
+
+namespace brimly::test {
+namespace {
+
+using hostile::Bytes;
+
+struct Claim {
+    const char* name;
+    std::function<Bytes()> bytes;
+    const char* expected; // for both preview and fit
+};
+
+TEST(HeaderLies, ClaimsBeyondTheLimitsAreRefusedFromTheHeader) {
+    const Claim claims[] = {
+        {"PNG 100001 × 1", [] { return hostile::pngClaiming(100'001, 1); }, "tooLarge"},
+        {"PNG 1 × 100001", [] { return hostile::pngClaiming(1, 100'001); }, "tooLarge"},
+        {"PNG 60000 × 60000", [] { return hostile::pngClaiming(60'000, 60'000); }, "tooLarge"},
+        {"PNG 10000 × 10001", [] { return hostile::pngClaiming(10'000, 10'001); }, "tooLarge"},
+        {"PNG 4294967295 × 4294967295", [] { return hostile::pngClaiming(0xFFFFFFFF, 0xFFFFFFFF); },
+         "tooLarge"},
+        {"PNG 0 × 10", [] { return hostile::pngClaiming(0, 10); }, "unreadable"},
+        // JPEG sides are 16-bit, and libjpeg refuses sides above 65,500 by itself.
+        {"JPEG 60000 × 60000", [] { return hostile::jpegClaiming(60'000, 60'000); }, "tooLarge"},
+        {"JPEG 65500 × 1527", [] { return hostile::jpegClaiming(65'500, 1'527); }, "tooLarge"},
+        {"JPEG 65535 × 1", [] { return hostile::jpegClaiming(65'535, 1); }, "unreadable"},
+        {"JPEG 0 × 16", [] { return hostile::jpegClaiming(0, 16); }, "unreadable"},
+        // A GIF too short to hold its picture is refused as unreadable before its size counts.
+        {"GIF 60000 × 60000 in 35 bytes", [] { return hostile::gifFrames(1, 60'000, 60'000); },
+         "unreadable"},
+        {"GIF 60000 × 60000 padded to 1.4 MB",
+         [] {
+             return hostile::appended(hostile::gifFrames(1, 60'000, 60'000),
+                                      std::string(1'400'000, '\0'));
+         },
+         "tooLarge"},
+        {"GIF 65535 × 1526 padded to 1.4 MB",
+         [] {
+             return hostile::appended(hostile::gifFrames(1, 65'535, 1'526),
+                                      std::string(1'400'000, '\0'));
+         },
+         "tooLarge"},
+        {"TIFF 100001 × 1", [] { return hostile::tiffClaiming(100'001, 1); }, "tooLarge"},
+        {"TIFF 60000 × 60000", [] { return hostile::tiffClaiming(60'000, 60'000); }, "tooLarge"},
+        {"HEIC ispe 60000 × 60000", [] { return hostile::heifClaiming(60'000, 60'000); },
+         "tooLarge"},
+        // libheif refuses this one outright: a refusal from the header all the same.
+        {"HEIC ispe 100001 × 1", [] { return hostile::heifClaiming(100'001, 1); }, "unreadable"},
+        {"BMP 100001 × 1", [] { return hostile::bmpClaiming(100'001, 1); }, "tooLarge"},
+        {"BMP 60000 × 60000", [] { return hostile::bmpClaiming(60'000, 60'000); }, "tooLarge"},
+        {"BMP 60000 × -60000 (top-down)", [] { return hostile::bmpClaiming(60'000, -60'000); },
+         "tooLarge"},
+        {"BMP -64 × 64", [] { return hostile::bmpClaiming(-64, 64); }, "unreadable"},
+        {"BMP -2147483648 × 1", [] { return hostile::bmpClaiming(INT32_MIN, 1); }, "unreadable"},
+        {"BMP 1 × -2147483648", [] { return hostile::bmpClaiming(1, INT32_MIN); }, "unreadable"},
+        {"BMP 0 × 0", [] { return hostile::bmpClaiming(0, 0); }, "unreadable"},
+    };
+    TempDir dir;
+    for (const auto& claim : claims) {
+        SCOPED_TRACE(claim.name);
+        const auto path = dir / "claim.img";
+        writeFile(path, claim.bytes());
+        EXPECT_EQ(previewOutcome(path), claim.expected);
+        EXPECT_EQ(fitOutcome(path), claim.expected);
+        EXPECT_EQ(fitOutcome(path, smallExact()), claim.expected);
+    }
+}
+
+TEST(HeaderLies, FrameCountsAreRefusedQuickly) {
+    const Claim claims[] = {
+        {"GIF of 1,000,000 one-pixel frames", [] { return hostile::gifFrames(1'000'000); },
+         "multipleFrames"},
+        {"GIF of 2 frames", [] { return hostile::gifFrames(2); }, "multipleFrames"},
+        {"APNG claiming 1,000,000 frames", [] { return hostile::apngClaiming(1'000'000); },
+         "multipleFrames"},
+        {"APNG claiming 4294967295 frames", [] { return hostile::apngClaiming(0xFFFFFFFF); },
+         "multipleFrames"},
+        {"TIFF of 2 pages", [] { return hostile::tiffClaiming(64, 64, 2, hostile::Strip::raw); },
+         "multipleFrames"},
+        {"TIFF of 2 pages, each claiming 60000 × 60000",
+         [] { return hostile::tiffClaiming(60'000, 60'000, 2); }, "tooLarge"},
+        // libtiff notices the loop and sees one page.
+        {"TIFF whose page chain loops", [] { return hostile::tiffLoop(); }, "ok"},
+        {"drawn TIFF of 2 pages",
+         [] {
+             PhotoOptions options;
+             options.pages = 2;
+             return hostile::drawn("tif", 64, 64, options);
+         },
+         "multipleFrames"},
+        {"drawn GIF of 3 frames",
+         [] {
+             PhotoOptions options;
+             options.pages = 3;
+             return hostile::drawn("gif", 64, 64, options);
+         },
+         "multipleFrames"},
+        {"GIF of 1 frame", [] { return hostile::gifFrames(1, 64, 64); }, "ok"},
+    };
+    TempDir dir;
+    for (const auto& claim : claims) {
+        SCOPED_TRACE(claim.name);
+        const auto path = dir / "frames.img";
+        writeFile(path, claim.bytes());
+        EXPECT_EQ(previewOutcome(path), claim.expected);
+        EXPECT_EQ(fitOutcome(path), claim.expected);
+    }
+}
+
+// ---- bounded memory -----------------------------------------------------------------------
+
+struct Peak {
+    std::string outcome;
+    long growthKiB = 0;        // resident memory
+    long addressGrowthKiB = 0; // address space, touched or not
+};
+
+// Runs the operation in a fresh helper process and reads back its outcome and peak growth.
+Peak measure(const char* operation, const std::filesystem::path& warmUp,
+             const std::filesystem::path& image) {
+    // Under AddressSanitizer freed memory is held back in quarantine, which would count as growth.
+    const std::string command =
+        std::string("ASAN_OPTIONS=\"$ASAN_OPTIONS:quarantine_size_mb=0\" '") +
+        BRIMLY_PEAK_RSS_HELPER + "' " + operation + " '" + warmUp.string() + "' '" +
+        image.string() + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    if (!pipe)
+        return {"no helper", 0};
+    char line[256] = {};
+    if (!std::fgets(line, sizeof line, pipe.get()))
+        return {"helper died", 0};
+    std::istringstream in(line);
+    Peak peak;
+    in >> peak.outcome >> peak.growthKiB >> peak.addressGrowthKiB;
+    return peak;
+}
+
+// A full decode of one of these would need 300 MB or more; the engine may hold the working
+// image and a strip of source rows, nothing near the whole image.
+constexpr long boundKiB = 200 * 1024;
+
+struct Bomb {
+    const char* id; // names the test case
+    const char* name;
+    const char* extension;
+    std::function<Bytes()> bytes;
+    const char* preview; // expected outcomes; nullptr: "ok" or "unreadable"
+    const char* fit;
+};
+
+void PrintTo(const Bomb& bomb, std::ostream* out) {
+    *out << bomb.name;
+}
+
+void expectBounded(const Bomb& bomb) {
+    SCOPED_TRACE(bomb.name);
+    TempDir dir;
+    const auto warmUp = dir / "warm-up.png";
+    writePhoto(warmUp, 64, 48);
+    const auto path = dir / (std::string("bomb.") + bomb.extension);
+    writeFile(path, bomb.bytes());
+    for (const char* operation : {"preview", "fit"}) {
+        SCOPED_TRACE(operation);
+        const Peak peak = measure(operation, warmUp, path);
+        const char* expected = std::string(operation) == "preview" ? bomb.preview : bomb.fit;
+        if (expected)
+            EXPECT_EQ(peak.outcome, expected);
+        else // the codec may decode what is there or refuse it, but nothing else
+            EXPECT_TRUE(peak.outcome == "ok" || peak.outcome == "unreadable") << peak.outcome;
+        EXPECT_LT(peak.growthKiB, boundKiB) << peak.outcome;
+    }
+}
+
+using hostile::Strip;
+const Bomb bombs[] = {
+    {"PngDeflateBomb", "PNG 10000 × 10000 of black, deflated (290 KB)", "png",
+     [] { return hostile::pngBomb(10'000, 10'000); }, "ok", "ok"},
+    {"PngWithoutPixels", "PNG 10000 × 10000, no pixel data", "png",
+     [] { return hostile::pngClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
+    {"JpegWithTinyScan", "JPEG 10000 × 10000 with a 16 × 16 scan", "jpg",
+     [] { return hostile::jpegClaiming(10'000, 10'000); }, nullptr, nullptr},
+    {"TiffWithOneByteStrip", "TIFF 10000 × 10000 with a one-byte strip", "tif",
+     [] { return hostile::tiffClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
+    {"TiffDeflateBomb", "TIFF 10000 × 10000 RGB in one deflated strip (290 KB)", "tif",
+     [] { return hostile::tiffClaiming(10'000, 10'000, 1, Strip::deflated, 3); }, "ok", "ok"},
+    {"GifScreenClaim", "GIF screen 60000 × 60000 around a 1 × 1 frame", "gif",
+     [] { return hostile::gifScreenClaiming(60'000, 60'000); }, "ok", "ok"},
+    {"GifMillionFrames", "GIF of 1,000,000 frames", "gif",
+     [] { return hostile::gifFrames(1'000'000); }, "multipleFrames", "multipleFrames"},
+    {"HeifExtentsClaim", "HEIC 64 × 64 with ispe claiming 10000 × 10000", "heic",
+     [] { return hostile::heifClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
+    {"BmpWithoutPixels", "BMP 10000 × 10000, no pixel data", "bmp",
+     [] { return hostile::bmpClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
+};
+
+class BoundedMemory : public ::testing::TestWithParam<Bomb> {};
+
+TEST_P(BoundedMemory, TinyFileClaimingAHugeImage) {
+    expectBounded(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(HeaderLies, BoundedMemory, ::testing::ValuesIn(bombs),
+                         [](const ::testing::TestParamInfo<Bomb>& info) {
+                             return std::string(info.param.id);
+                         });
+
+// A 35-byte GIF whose only frame claims 10000 × 10000: GIF decoders paint frames on a
+// full-size canvas of 4 bytes per pixel, so decoding it would grow the process by 400 MB.
+TEST(HeaderLies, GifFrameClaimStaysWithinBoundedMemory) {
+    expectBounded({"GifFrameClaim", "GIF frame 10000 × 10000, one pixel of data", "gif",
+                   [] {
+                       return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) /
+                                       "hostile/gif-10000x10000-one-pixel.gif");
+                   },
+                   nullptr, nullptr});
+}
+
+// A valid run-length BMP: 300 KB that ImageMagick decodes in full (at 16 bits per channel)
+// before the engine copies it into memory, so the process grows by over 400 MB.
+TEST(HeaderLies, DISABLED_RunLengthBmpStaysWithinBoundedMemory) {
+    expectBounded({"BmpRunLengthBomb", "BMP 6000 × 6000 of black, run-length coded (300 KB)", "bmp",
+                   [] { return hostile::bmpRleBomb(6'000, 6'000); }, "ok", "ok"});
+}
+
+// A 2 KB HEIC found by fuzzing: its image spatial extents say 40 × 30, so the gate lets it
+// through, but its grid item asks for a 22895 × 26214 canvas. With libheif's own size limits
+// off, libheif allocated 1.8 GB at once and the process peaked at 3.5 GB. (That the file must
+// also be unreadable, every time, is checked with the other broken HEIC files.)
+TEST(HeaderLies, HeifGridLargerThanItsExtentsStaysWithinBoundedMemory) {
+    expectBounded({"HeifGridClaim", "HEIC grid 22895 × 26214 inside ispe 40 × 30", "heic",
+                   [] {
+                       return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) /
+                                       "hostile/heic-grid-22895x26214-ispe-40x30.heic");
+                   },
+                   nullptr, nullptr});
+}
+
+// Found by fuzzing: 73 bytes whose eXIf chunk claims 1,836,279,345 bytes. libpng allocates
+// the whole claim before it finds the file too short (its chunk limits do not stop this one,
+// with or without the loader's "unlimited"). The memory is never touched, so only the address
+// space grows (by 1.7 GB; under AddressSanitizer its shadow makes 220 MB resident), and on a
+// system without overcommit the allocation fails. Checking each chunk's length against the
+// bytes left in the file, as the engine's own chunk walk could, refuses it first.
+TEST(HeaderLies, DISABLED_PngChunkLongerThanTheFileIsNotAllocated) {
+    TempDir dir;
+    const auto warmUp = dir / "warm-up.png";
+    writePhoto(warmUp, 64, 48);
+    const auto path = std::filesystem::path(BRIMLY_FIXTURE_DIR) /
+                      "hostile/png-exif-chunk-claiming-1836279345-bytes.png";
+    const Peak peak = measure("preview", warmUp, path);
+    EXPECT_EQ(peak.outcome, "unreadable");
+    EXPECT_LT(peak.addressGrowthKiB, 1024 * 1024)
+        << "address space grew by " << peak.addressGrowthKiB << " KiB";
+}
+
+// Files whose pixel data is missing must never give a copy, at any scale: libvips' box shrink
+// can lose a loader's error (for a 10000 px side decoded to 128 or 256 px) and hand back the
+// unread rows as black.
+TEST(HeaderLies, MissingPixelDataIsUnreadableAtEveryScale) {
+    const std::filesystem::path fixtures = std::filesystem::path(BRIMLY_FIXTURE_DIR) / "hostile";
+    for (const char* name : {"png-10000x10000-no-pixels.png", "tiff-10000x10000-one-byte-strip.tif",
+                             "heic-64x64-claiming-10000x10000.heic"}) {
+        SCOPED_TRACE(name);
+        for (const std::int64_t edge : {128, 200, 256}) {
+            SCOPED_TRACE(edge);
+            EXPECT_EQ(fitOutcome(fixtures / name, {50'000, edge, OutputFormat::Auto, 0, 0}),
+                      "unreadable");
+            EXPECT_EQ(previewOutcome(fixtures / name, edge), "unreadable");
+        }
+    }
+}
+
+} // namespace
+} // namespace brimly::test

@@ -1,0 +1,75 @@
+// Runs one engine operation on a file and reports how far it raised the process's peak
+// resident set size. Used by the decompression-bomb tests, which must not measure themselves:
+// a fresh process has a clean peak.
+//
+// Usage: brimly_peak_rss <preview|fit> <warm-up image> <image> [repeat]
+// Prints "<outcome> <peak RSS growth in KiB> <peak address-space growth in KiB>", where the
+// outcome is "ok" or the FitError case. Address space counts memory allocated but never
+// touched, which resident memory does not show. With a repeat count the operation runs that
+// many times and the last outcome is printed (for faults that show only now and then).
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include <sys/resource.h>
+
+#include "fit_types.h"
+#include "image_fitter.h"
+
+namespace {
+
+long peakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss; // KiB on Linux
+}
+
+// The process's peak virtual size (VmPeak), in KiB.
+long peakAddressSpaceKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmPeak:", 0) == 0)
+            return std::stol(line.substr(7));
+    return 0;
+}
+
+std::string run(const std::string& operation, const char* path) {
+    using brimly::ImageFitter;
+    try {
+        if (operation == "preview") {
+            ImageFitter::preview(path, 400);
+        } else {
+            const brimly::FitSettings settings(50'000, 200, brimly::OutputFormat::Auto, 0, 0);
+            ImageFitter::fit(path, settings, brimly::CropPosition::center);
+        }
+        return "ok";
+    } catch (const brimly::FitError& error) {
+        return std::string(brimly::caseName(error.kind()));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if ((argc != 4 && argc != 5) ||
+        (std::strcmp(argv[1], "preview") != 0 && std::strcmp(argv[1], "fit") != 0)) {
+        std::fprintf(stderr, "usage: %s <preview|fit> <warm-up image> <image> [repeat]\n", argv[0]);
+        return 2;
+    }
+    // The warm-up loads the codec libraries and starts their threads, which is not the
+    // growth being measured.
+    run(argv[1], argv[2]);
+    const long before = peakKiB();
+    const long addressBefore = peakAddressSpaceKiB();
+    const int repeat = argc == 5 ? std::max(1, std::atoi(argv[4])) : 1;
+    std::string outcome;
+    for (int i = 0; i < repeat; ++i)
+        outcome = run(argv[1], argv[3]);
+    std::printf("%s %ld %ld\n", outcome.c_str(), peakKiB() - before,
+                peakAddressSpaceKiB() - addressBefore);
+    return 0;
+}
