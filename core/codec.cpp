@@ -218,6 +218,7 @@ std::optional<PngFacts> pngFacts(const Bytes& bytes) {
     if (bytes.read(0, ihdr, sizeof ihdr) != sizeof ihdr || std::memcmp(ihdr + 12, "IHDR", 4) != 0)
         return std::nullopt;
     PngFacts facts;
+    const std::uint64_t fileSize = bytes.size();
     facts.width = be32(ihdr + 16);
     facts.height = be32(ihdr + 20);
     std::uint64_t offset = 8;
@@ -226,6 +227,10 @@ std::optional<PngFacts> pngFacts(const Bytes& bytes) {
         if (bytes.read(offset, head, 8) != 8)
             break;
         const std::uint32_t length = be32(head);
+        // A chunk longer than the rest of the file is a lie that libpng would allocate in
+        // full (up to 2 GB) before finding out; such a file is not read at all.
+        if (offset + 12ull + length > fileSize)
+            return std::nullopt;
         if (std::memcmp(head + 4, "IDAT", 4) == 0 || std::memcmp(head + 4, "IEND", 4) == 0)
             break;
         if (std::memcmp(head + 4, "acTL", 4) == 0 && length >= 8) {

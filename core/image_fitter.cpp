@@ -347,7 +347,8 @@ class AttemptAhead {
 public:
     AttemptAhead(const codec::Image& base, std::pair<int, int> size, bool png, std::int64_t targetBytes)
         : size_(size), pixels_(std::int64_t(size.first) * size.second) {
-        const auto [width, height] = size;
+        const int width = size.first;
+        const int height = size.second;
         if (searchStrategy() == SearchStrategy::Sequential ||
             !SpareCapacity::shared().tryClaim(pixels_))
             return;

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace brimly {
@@ -351,7 +352,7 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
         field->setPlaceholderText(letter);
         field->setAccessibleName(accessible);
         connect(field, &QLineEdit::textEdited, this, [this, write](const QString& text) {
-            (model_.*write)(text);
+            std::invoke(write, model_, text);
             model_.settingsChanged();
             refresh();
         });

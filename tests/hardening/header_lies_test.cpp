@@ -253,7 +253,7 @@ TEST(HeaderLies, HeifGridLargerThanItsExtentsStaysWithinBoundedMemory) {
 // space grows (by 1.7 GB; under AddressSanitizer its shadow makes 220 MB resident), and on a
 // system without overcommit the allocation fails. Checking each chunk's length against the
 // bytes left in the file, as the engine's own chunk walk could, refuses it first.
-TEST(HeaderLies, DISABLED_PngChunkLongerThanTheFileIsNotAllocated) {
+TEST(HeaderLies, PngChunkLongerThanTheFileIsNotAllocated) {
     TempDir dir;
     const auto warmUp = dir / "warm-up.png";
     writePhoto(warmUp, 64, 48);
