@@ -653,21 +653,32 @@ class Bench:
             shutil.copyfile(photos[i % len(photos)], dest)
             read_file(str(dest))
             files.append(str(dest))
-        jobs = max(1, min(os.cpu_count() or 1, 8))
+        cores = sorted(os.sched_getaffinity(0))
+        jobs = max(1, min(len(cores), 8))
         req = REQUIREMENTS["web"]
-        times: dict[int, list[Measure]] = {1: [], jobs: []}
+        # -j 1 and -j N on every core the machine has; then each pinned to as many cores as it
+        # runs jobs (taskset), which shows how the batch scales apart from the spare cores a
+        # single fit borrows for its search.
+        configs = {"j1": (1, None), f"j{jobs}": (jobs, None),
+                   "j1-pinned": (1, cores[:1]), f"j{jobs}-pinned": (jobs, cores[:jobs])}
+        if not shutil.which("taskset"):
+            configs = {k: v for k, v in configs.items() if v[1] is None}
+        times: dict[str, list[Measure]] = {key: [] for key in configs}
         for r in range(runs):
-            for j in times:
-                print(f"  batch of {count}, -j {j}, run {r + 1}/{runs}", file=sys.stderr)
-                d = fresh_dir(self.work / "out", f"batch-j{j}")
-                m = run([self.brimly, *req.brimly_args(), "-j", str(j), "-o", str(d), *files])
-                times[j].append(m)
+            for key, (j, pin) in configs.items():
+                where = f" on {len(pin)} core(s)" if pin else ""
+                print(f"  batch of {count}, -j {j}{where}, run {r + 1}/{runs}", file=sys.stderr)
+                d = fresh_dir(self.work / "out", f"batch-{key}")
+                prefix = ["taskset", "-c", ",".join(map(str, pin))] if pin else []
+                m = run([*prefix, self.brimly, *req.brimly_args(), "-j", str(j), "-o", str(d),
+                         *files])
+                times[key].append(m)
         res = {"count": count, "jobs": jobs, "photos": len(photos)}
-        for j, ms in times.items():
-            res[f"j{j}"] = {"wall": statistics.median(m.wall for m in ms),
-                            "cpu": statistics.median(m.cpu for m in ms),
-                            "rss_mb": max(m.rss_kb for m in ms) / 1024,
-                            "ok": all(m.ok for m in ms), "note": ms[0].note}
+        for key, ms in times.items():
+            res[key] = {"wall": statistics.median(m.wall for m in ms),
+                        "cpu": statistics.median(m.cpu for m in ms),
+                        "rss_mb": max(m.rss_kb for m in ms) / 1024,
+                        "ok": all(m.ok for m in ms), "note": ms[0].note}
         return res
 
 
@@ -790,16 +801,25 @@ def render(results: list[dict], batch: dict | None, info: dict, markdown: bool) 
                    f"the working image, in {fmt_s(b['wall'])} s.")
     if batch:
         out.append(h(f"Batch: {batch['count']} photos, 500 KB · 1920 px"))
-        j1, jn = batch["j1"], batch[f"j{batch['jobs']}"]
+        n = batch["jobs"]
+        labels = {"j1": "-j 1", f"j{n}": f"-j {n}", "j1-pinned": "-j 1 on 1 core",
+                  f"j{n}-pinned": f"-j {n} on {n} cores"}
         rows = []
-        for j, r in ((1, j1), (batch["jobs"], jn)):
-            rows.append([f"-j {j}", fmt_s(r["wall"]), f"{batch['count'] / r['wall']:.2f}",
+        for key, label in labels.items():
+            if key not in batch:
+                continue
+            r = batch[key]
+            rows.append([label, fmt_s(r["wall"]), f"{batch['count'] / r['wall']:.2f}",
                          fmt_s(r["cpu"]), f"{r['rss_mb']:,.0f}",
                          "yes" if r["ok"] else "no: " + r["note"]])
         out.append(table(["brimly-fit", "wall s", "images/s", "cpu s", "peak MB", "all saved"],
                          rows, markdown))
-        out.append(f"\nSpeed-up -j {batch['jobs']} / -j 1: ×{j1['wall'] / jn['wall']:.2f} "
-                   f"({batch['photos']} distinct photos of 2–5 MP, repeated).")
+        j1, jn = batch["j1"], batch[f"j{n}"]
+        out.append(f"\nSpeed-up -j {n} / -j 1 on all cores: ×{j1['wall'] / jn['wall']:.2f}"
+                   + (f"; -j {n} on {n} cores / -j 1 on 1 core: "
+                      f"×{batch['j1-pinned']['wall'] / batch[f'j{n}-pinned']['wall']:.2f} "
+                      f"(target ≥ {0.7 * n:.1f})" if "j1-pinned" in batch else "")
+                   + f" ({batch['photos']} distinct photos of 2–5 MP, repeated).")
     return "\n".join(out) + "\n"
 
 

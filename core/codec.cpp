@@ -3,6 +3,7 @@
 // Loaders are chosen by what the file's bytes say, never by its name, and only the loaders
 // for the accepted containers are ever called; every other vips loader stays blocked.
 #include "codec.h"
+#include "cores.h"
 
 #include <algorithm>
 #include <array>
@@ -53,6 +54,18 @@ constexpr std::array allowedLoaders{
     "VipsForeignLoadTiff",  "VipsForeignLoadNsgif",       "VipsForeignLoadMagickBuffer",
 };
 
+// ImageMagick, used for BMP only, decodes a whole image at 16 bits a channel before handing
+// over any pixel, so a 300 KB run-length coded BMP of 6000 × 6000 would take 300 MB of memory.
+// With these limits a pixel cache above 96 MiB is kept in a temporary file of its own (created
+// exclusively, readable by this user only, removed with the image) instead of in memory or a
+// memory map. ImageMagick reads them once, when it starts; they are set while the program
+// loads, before any thread runs that could read the environment at the same time.
+[[maybe_unused]] const bool magickLimitsSet = [] {
+    ::setenv("MAGICK_MEMORY_LIMIT", "96MiB", 1);
+    ::setenv("MAGICK_MAP_LIMIT", "0", 1);
+    return true;
+}();
+
 void silenceWarnings(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
 void initialise() {
@@ -68,7 +81,7 @@ void initialise() {
         // Decoders here read sequentially and encoders are single-threaded, so more than a few
         // worker threads only add buffers: four keep a 100-megapixel decode within about 1.5×
         // its result and are as fast as one per core.
-        vips_concurrency_set(std::min(4, std::max(1, int(std::thread::hardware_concurrency()))));
+        vips_concurrency_set(std::min(4, usableCores()));
         vips_block_untrusted_set(TRUE);
         vips_operation_block_set("VipsForeignLoad", TRUE);
         // ImageMagick is only ever handed a BMP whose header was checked here first.
@@ -293,6 +306,57 @@ VImage callLoader(const char* nickname, vips::VOption* options, const FailureFla
     return out;
 }
 
+// ---- evaluations that never fail inside the thread pool ----------------------------------
+//
+// libvips 8.14's thread pool can abort the whole process when an evaluation stops early: a
+// worker that has just checked that the pool is still running asserts it once more before it
+// takes work, and the calling thread may mark the pool stopped in between (after a worker's
+// read failed, after a kill, after a write failed). So nothing here fails an evaluation that
+// runs on several workers: a decoder's failure is recorded and its rows read as black, and an
+// encoding, which may be stopped, runs on a single worker and is stopped from that worker.
+
+// Makes `out` a pass-through of `in` computed by `generate`, which is handed `state`;
+// `release` frees `state` when `out` is closed.
+VImage passThrough(const VImage& in, VipsGenerateFn generate, void* state, GClosureNotify release,
+                   VipsDemandStyle demand) {
+    VipsImage* input = in.get_image();
+    VipsImage* out = vips_image_new();
+    g_signal_connect_data(out, "close", G_CALLBACK(+[](VipsImage*, gpointer) {}), state, release,
+                          GConnectFlags(0));
+    if (vips_image_pipelinev(out, demand, input, nullptr) != 0 ||
+        vips_image_generate(out, vips_start_one, generate, vips_stop_one, input, state) != 0) {
+        g_object_unref(out);
+        throw VError();
+    }
+    // The input must outlive its pass-through.
+    g_object_ref(input);
+    vips_object_local(out, input);
+    return VImage(out);
+}
+
+int passRegion(VipsRegion* out, VipsRegion* in) {
+    const VipsRect* r = &out->valid;
+    if (vips_region_prepare(in, r) != 0)
+        return -1;
+    return vips_region_region(out, in, r, r->left, r->top);
+}
+
+int recordFailure(VipsRegion* out, void* seq, void*, void* state, gboolean*) {
+    const FailureFlag& failed = *static_cast<FailureFlag*>(state);
+    if (!failed->load() && passRegion(out, static_cast<VipsRegion*>(seq)) == 0)
+        return 0;
+    failed->store(true);
+    vips_region_black(out);
+    return 0;
+}
+
+// The decoded pixels of `in`, with any read failure recorded in `failed` instead of stopping
+// the evaluation. Once a read has failed the rest is black and the decoder is not asked again.
+VImage failureRecorded(const VImage& in, const FailureFlag& failed) {
+    return passThrough(in, &recordFailure, new FailureFlag(failed), &forgetFlag,
+                       VIPS_DEMAND_STYLE_THINSTRIP);
+}
+
 // Opens the primary image of a source with the loader for its container.
 // libheif refuses images above 16384 px a side unless its limits are lifted; those limits also
 // keep it from allocating a canvas that a file's grid claims beyond its stated size. They are
@@ -327,14 +391,18 @@ VImage loadSource(const VSource& source, Container type, VipsAccess access, int 
     throw VError("no source loader");
 }
 
-std::optional<std::vector<std::uint8_t>> readAll(int fd) {
+// The whole file as a blob that frees itself with its last reference.
+VipsBlob* readAll(int fd) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_size < 0)
-        return std::nullopt;
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(st.st_size));
-    if (Bytes(fd).read(0, data.data(), data.size()) != data.size())
-        return std::nullopt;
-    return data;
+    if (::fstat(fd, &st) != 0 || st.st_size <= 0)
+        return nullptr;
+    const auto size = static_cast<std::size_t>(st.st_size);
+    void* data = g_malloc(size);
+    if (Bytes(fd).read(0, data, size) != size) {
+        g_free(data);
+        return nullptr;
+    }
+    return vips_blob_new(reinterpret_cast<VipsCallbackFn>(&vips_area_free_cb), data, size);
 }
 
 std::optional<Header> probe(const Bytes& bytes, const std::function<VImage(bool liftHeifLimits)>& open) {
@@ -581,10 +649,11 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         VImage in;
         if (header.type == Container::Bmp) {
             // ImageMagick reads from memory so that nothing in the file's name is interpreted.
-            auto data = readAll(fd);
-            if (!data)
+            // It decodes the whole image at once into its own pixel cache (kept on disk when
+            // large, see setMagickLimits), from which the pixels are then streamed.
+            VipsBlob* blob = readAll(fd);
+            if (blob == nullptr)
                 return std::nullopt;
-            VipsBlob* blob = vips_blob_new(nullptr, data->data(), data->size());
             try {
                 in = VImage::magickload_buffer(blob, VImage::option()->set("n", 1));
             } catch (...) {
@@ -592,8 +661,6 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
                 throw;
             }
             vips_area_unref(VIPS_AREA(blob));
-            // The loader reads everything now; the buffer may then go.
-            in = in.copy_memory();
         } else {
             const double factor = std::min(double(header.width) / double(storedWidth),
                                            double(header.height) / double(storedHeight));
@@ -611,6 +678,7 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         // for the first row here, on this thread, surfaces that error before any thread runs.
         if (wholeFrameDecoder && !firstRowDecodes(in))
             return std::nullopt;
+        in = failureRecorded(in, failed);
 
         // Split off alpha, bring colour to 8-bit sRGB, then join them again.
         const int bands = colourBands(in);
@@ -622,8 +690,10 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
 
         image = resample(image, int(storedWidth), int(storedHeight), !wholeFrameDecoder);
         image = image.copy_memory();
-        if (failed->load())
+        if (failed->load()) {
+            forgetError();
             return std::nullopt;
+        }
         // The decoder's buffers were spread over vips' worker threads; hand them back to the
         // system now, before the search's encoders ask for memory of their own.
         in = VImage();
@@ -765,28 +835,30 @@ private:
     bool stopped_ = false;
 };
 
-// Called as the encoder pulls pixels: an abandoned encoding is killed here, long before it
-// would write its first byte (a progressive encoder writes only when it has seen every row).
-void onEval(VipsImage* image, VipsProgress*, const EncodeLimits* limits) {
-    if (limits->abandoned())
-        vips_image_set_kill(image, TRUE);
+int stopWhenAbandoned(VipsRegion* out, void* seq, void*, void* state, gboolean*) {
+    if (static_cast<const EncodeLimits*>(state)->abandoned()) {
+        vips_error("brimly", "encoding abandoned");
+        return -1;
+    }
+    return passRegion(out, static_cast<VipsRegion*>(seq));
 }
+
+void forgetLimits(gpointer limits, GClosure*) { delete static_cast<EncodeLimits*>(limits); }
 
 template <typename Save>
 std::optional<std::vector<std::uint8_t>> encodeWith(const Image& image, const EncodeLimits& limits,
                                                     Save&& save) {
     BudgetTarget sink(limits);
     try {
-        // Each encoding reads through its own header, so killing one leaves the others alone.
-        VImage own = image.impl().image.copy();
-        if (limits.abandon || limits.abandonAll) {
-            vips_image_set_progress(own.get_image(), TRUE);
-            g_signal_connect(own.get_image(), "eval", G_CALLBACK(&onEval),
-                             const_cast<EncodeLimits*>(&limits));
-        }
+        // The encoder pulls pixels through a check, so an abandoned encoding stops at its next
+        // rows, long before it would write its first byte (a progressive encoder writes only
+        // when it has seen every row). The encoder itself is single-threaded and the pixels are
+        // in memory, so one worker feeds it as fast as several, and a stop from that worker
+        // is safe in the thread pool.
+        VImage own = passThrough(image.impl().image, &stopWhenAbandoned, new EncodeLimits(limits),
+                                 &forgetLimits, VIPS_DEMAND_STYLE_ANY);
+        own.set(VIPS_META_CONCURRENCY, 1);
         save(own, sink.target());
-        if (vips_image_iskilled(own.get_image()))
-            return std::nullopt;
     } catch (const VError& e) {
         forgetError();
         if (sink.stopped() || limits.abandoned())

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "codec.h"
+#include "cores.h"
 #include "search_strategy.h"
 
 namespace brimly {
@@ -148,7 +149,7 @@ private:
     static constexpr std::int64_t maxPixelsPerGuess = 24'000'000;
     static constexpr std::int64_t maxPixelsInFlight = 48'000'000;
 
-    SpareCapacity() : cores_(std::max(1, int(std::thread::hardware_concurrency()))) {}
+    SpareCapacity() : cores_(usableCores()) {}
 
     const int cores_;
     std::atomic<int> busy_{0};

@@ -227,11 +227,15 @@ TEST(HeaderLies, GifFrameClaimStaysWithinBoundedMemory) {
                    nullptr, nullptr});
 }
 
-// A valid run-length BMP: 300 KB that ImageMagick decodes in full (at 16 bits per channel)
-// before the engine copies it into memory, so the process grows by over 400 MB.
-TEST(HeaderLies, DISABLED_RunLengthBmpStaysWithinBoundedMemory) {
-    expectBounded({"BmpRunLengthBomb", "BMP 6000 × 6000 of black, run-length coded (300 KB)", "bmp",
-                   [] { return hostile::bmpRleBomb(6'000, 6'000); }, "ok", "ok"});
+// Valid run-length BMPs of a few hundred KB that ImageMagick decodes in full, at 16 bits per
+// channel, before handing over any pixel: the 6000 × 6000 one used to grow the process by
+// 460 MB, and the 10000 × 10000 one by 300 MB more when its pixels were copied into memory.
+TEST(HeaderLies, RunLengthBmpStaysWithinBoundedMemory) {
+    for (const int side : {6'000, 10'000}) {
+        SCOPED_TRACE(side);
+        expectBounded({"BmpRunLengthBomb", "BMP of black, run-length coded", "bmp",
+                       [side] { return hostile::bmpRleBomb(side, side); }, "ok", "ok"});
+    }
 }
 
 // A 2 KB HEIC found by fuzzing: its image spatial extents say 40 × 30, so the gate lets it
