@@ -549,32 +549,68 @@ VImage materialise(const VImage& image) {
         VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }
 
+// liborc 0.4.33, the code generator behind libvips' vertical resampler, hands out and takes back
+// its code memory without a lock of its own. Programs are compiled when a resize is built and
+// freed when the last image of its pipeline goes, so two threads doing either at once can
+// corrupt the heap (seen as crashes in orc_code_free about once in 100,000 fits side by side).
+// Both happen under this lock: resizes are built, and resampled pipelines released, only here.
+std::mutex jitMutex;
+
+// A resampled pipeline. It is let go under jitMutex; evaluate it with image() meanwhile.
+class Resampled {
+public:
+    explicit Resampled(VImage image) : image_(std::move(image)) {}
+    Resampled(Resampled&& other) noexcept : image_(other.image_) { other.release(); }
+    Resampled(const Resampled&) = delete;
+    Resampled& operator=(const Resampled&) = delete;
+    Resampled& operator=(Resampled&&) = delete;
+    ~Resampled() { release(); }
+
+    const VImage& image() const { return image_; }
+    void replace(VImage image) { image_ = std::move(image); }
+
+private:
+    void release() {
+        if (image_.get_image() == nullptr)
+            return;
+        std::lock_guard lock(jitMutex);
+        image_ = VImage();
+    }
+
+    VImage image_;
+};
+
 // Resamples to exactly width × height. Alpha is premultiplied while resampling so that
 // transparent pixels do not bleed their colour into their neighbours.
 //
 // `boxShrink` lets libvips block-shrink large factors first, which is faster; decoders that
 // produce a whole frame at once (GIF, HEIF) never report their errors through their operation,
 // and libvips' box shrink can lose errors, so their pixels are resampled without it.
-VImage resample(const VImage& in, int width, int height, bool boxShrink = true) {
+Resampled resample(const VImage& in, int width, int height, bool boxShrink = true) {
     if (in.width() == width && in.height() == height)
-        return in;
+        return Resampled(in);
     const bool alpha = in.bands() == 4;
-    VImage image = alpha ? in.premultiply() : in;
-    image = image.resize(double(width) / in.width(),
-                         VImage::option()
-                             ->set("vscale", double(height) / in.height())
-                             ->set("kernel", VIPS_KERNEL_LANCZOS3)
-                             ->set("gap", boxShrink ? 2.0 : 0.0));
-    if (alpha)
-        image = image.unpremultiply();
-    image = image.cast(VIPS_FORMAT_UCHAR);
-    // The resizer rounds each side to the nearest pixel; settle any last-pixel difference.
-    if (image.width() != width || image.height() != height) {
-        image = image.embed(0, 0, std::max(width, image.width()), std::max(height, image.height()),
-                            VImage::option()->set("extend", VIPS_EXTEND_COPY));
-        image = image.extract_area(0, 0, width, height);
+    Resampled out(alpha ? in.premultiply() : in);
+    {
+        std::lock_guard lock(jitMutex);
+        out.replace(out.image().resize(double(width) / in.width(),
+                                       VImage::option()
+                                           ->set("vscale", double(height) / in.height())
+                                           ->set("kernel", VIPS_KERNEL_LANCZOS3)
+                                           ->set("gap", boxShrink ? 2.0 : 0.0)));
     }
-    return image;
+    if (alpha)
+        out.replace(out.image().unpremultiply());
+    out.replace(out.image().cast(VIPS_FORMAT_UCHAR));
+    // The resizer rounds each side to the nearest pixel; settle any last-pixel difference.
+    const VImage& image = out.image();
+    if (image.width() != width || image.height() != height) {
+        out.replace(image
+                        .embed(0, 0, std::max(width, image.width()), std::max(height, image.height()),
+                               VImage::option()->set("extend", VIPS_EXTEND_COPY))
+                        .extract_area(0, 0, width, height));
+    }
+    return out;
 }
 
 } // namespace
@@ -688,8 +724,9 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         if (alpha)
             image = image.bandjoin(alphaToByte(in.extract_band(bands)));
 
-        image = resample(image, int(storedWidth), int(storedHeight), !wholeFrameDecoder);
-        image = image.copy_memory();
+        image = resample(image, int(storedWidth), int(storedHeight), !wholeFrameDecoder)
+                    .image()
+                    .copy_memory();
         if (failed->load()) {
             forgetError();
             return std::nullopt;
@@ -767,7 +804,7 @@ Image resized(const Image& image, int width, int height) {
     if (image.width() == width && image.height() == height)
         return image;
     try {
-        return Image(wrap(materialise(resample(image.impl().image, width, height))));
+        return Image(wrap(materialise(resample(image.impl().image, width, height).image())));
     } catch (const VError& e) {
         forgetError();
         throw CodecError(e.what());
@@ -781,7 +818,8 @@ Image coverCrop(const Image& image, int width, int height, double x, double y) {
     const int scaledWidth = std::max(width, int(std::lround(image.width() * k)));
     const int scaledHeight = std::max(height, int(std::lround(image.height() * k)));
     try {
-        const VImage scaled = resample(image.impl().image, scaledWidth, scaledHeight);
+        const Resampled resampled = resample(image.impl().image, scaledWidth, scaledHeight);
+        const VImage& scaled = resampled.image();
         const int left = int(std::lround(std::clamp(x, 0.0, 1.0) * (scaledWidth - width)));
         const int top = int(std::lround(std::clamp(y, 0.0, 1.0) * (scaledHeight - height)));
         return Image(wrap(materialise(scaled.extract_area(left, top, width, height))));
