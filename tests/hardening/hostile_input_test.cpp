@@ -74,11 +74,10 @@ TEST(HostileInput, TruncatedFilesAreRefusedOrGiveADecodableCopy) {
 
 // Every decoder is asked to fail on truncation. With several worker threads libvips can lose
 // a loader's error, so each cut is tried more than once: a lost error would give a copy whose
-// missing rows are blank, reported as ready. Disabled because, now and then (about one run of
-// this test in thirty), a cut file aborts the whole process inside libvips 8.14's thread pool:
-// "vips_worker_allocate: assertion failed: (!pool->stop)", raised while a worker takes work
-// from a pool that a loader error has just stopped.
-TEST(HostileInput, DISABLED_TruncatedFilesAreUnreadableEveryTime) {
+// missing rows are blank, reported as ready. A failed read used to stop libvips 8.14's thread
+// pool in a way that now and then aborted the whole process ("vips_worker_allocate: assertion
+// failed: (!pool->stop)", about one run of this test in thirty).
+TEST(HostileInput, TruncatedFilesAreUnreadableEveryTime) {
     forEachCut([](const fs::path& path, int) {
         for (int run = 0; run < 3; ++run) {
             EXPECT_EQ(previewOutcome(path), "unreadable");
@@ -358,6 +357,31 @@ TEST(HostileInput, VerificationRefusesHostileBytes) {
         result.originalBytes = 1'000'000;
         EXPECT_EQ(outcomeOf([&] { ImageFitter::verify(result, c.settings); }), c.expected);
     }
+}
+
+// Every resize compiles code for libvips' resampler and frees it with its pipeline; when threads
+// did either at the same time the heap could be corrupted, and the process crashed about once
+// in a thousand runs of the test below. Many small resizes on many threads make that likely.
+TEST(HostileInput, ResizesOnManyThreadsAtOnceKeepTheHeapIntact) {
+    TempDir dir;
+    writeFile(dir / "photo.png", hostile::drawn("png", 64, 48));
+    const auto source = codec::openFile(dir / "photo.png");
+    ASSERT_TRUE(source);
+    const auto image = codec::decodeUpright(*source, 64);
+    ASSERT_TRUE(image);
+    std::vector<std::future<int>> workers;
+    for (int t = 0; t < 8; ++t)
+        workers.push_back(std::async(std::launch::async, [&, t] {
+            int wrong = 0;
+            for (int i = 0; i < 1000; ++i) {
+                const int width = 8 + (i + t) % 50;
+                const codec::Image small = codec::resized(*image, width, 20 + i % 7);
+                wrong += small.width() != width;
+            }
+            return wrong;
+        }));
+    for (auto& worker : workers)
+        EXPECT_EQ(worker.get(), 0);
 }
 
 // The engine may run for several images at once: hostile and ordinary files fitted on many
