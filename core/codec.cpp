@@ -3,7 +3,7 @@
 // Loaders are chosen by what the file's bytes say, never by its name, and only the loaders
 // for the accepted containers are ever called; every other vips loader stays blocked.
 #include "codec.h"
-#include "cores.h"
+#include "machine.h"
 
 #include <algorithm>
 #include <array>

@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "codec.h"
-#include "cores.h"
+#include "machine.h"
 #include "search_strategy.h"
 
 namespace brimly {
@@ -143,15 +143,22 @@ public:
     }
 
 private:
-    // A progressive JPEG encoder holds every coefficient of the image until it finishes, so
-    // extra encodings of large images would multiply the memory a fit needs: none for images
-    // above 24 megapixels, and at most two of that size at a time.
+    // A progressive JPEG encoder holds every coefficient of the image until it finishes (about
+    // two bytes a pixel), so extra encodings of large images multiply the memory a fit needs:
+    // none for images above 24 megapixels, and pixels in flight limited by the machine's memory,
+    // from 48 megapixels (two guesses of the largest size) up to 192 with 12 GB or more.
     static constexpr std::int64_t maxPixelsPerGuess = 24'000'000;
-    static constexpr std::int64_t maxPixelsInFlight = 48'000'000;
+    static constexpr std::int64_t minPixelsInFlight = 48'000'000;
+    static constexpr std::int64_t maxPixelsInFlightCap = 192'000'000;
 
-    SpareCapacity() : cores_(usableCores()) {}
+    static std::int64_t pixelsInFlightFor(std::int64_t memoryBytes) {
+        return std::clamp(memoryBytes / 64, minPixelsInFlight, maxPixelsInFlightCap);
+    }
+
+    SpareCapacity() : cores_(usableCores()), maxPixelsInFlight(pixelsInFlightFor(physicalMemory())) {}
 
     const int cores_;
+    const std::int64_t maxPixelsInFlight;
     std::atomic<int> busy_{0};
     std::atomic<std::int64_t> pixels_{0};
 };

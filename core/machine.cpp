@@ -1,9 +1,10 @@
-#include "cores.h"
+#include "machine.h"
 
 #include <algorithm>
 #include <thread>
 
 #include <sched.h>
+#include <unistd.h>
 
 namespace brimly {
 
@@ -16,6 +17,15 @@ int usableCores() {
         return std::max(1, int(std::thread::hardware_concurrency()));
     }();
     return cores;
+}
+
+std::int64_t physicalMemory() {
+    static const std::int64_t bytes = [] {
+        const long pages = ::sysconf(_SC_PHYS_PAGES);
+        const long pageSize = ::sysconf(_SC_PAGE_SIZE);
+        return pages > 0 && pageSize > 0 ? std::int64_t(pages) * pageSize : std::int64_t(0);
+    }();
+    return bytes;
 }
 
 } // namespace brimly
