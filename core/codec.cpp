@@ -619,6 +619,11 @@ Resampled resample(const VImage& in, int width, int height, bool boxShrink = tru
 
 const Header& Source::header() const { return impl_->header; }
 
+void setScratchFolder(const std::filesystem::path& folder) {
+    // Read by ImageMagick each time it creates a cache file.
+    ::setenv("MAGICK_TEMPORARY_PATH", folder.c_str(), 1);
+}
+
 std::optional<Source> openFile(const std::filesystem::path& path) {
     initialise();
     auto impl = std::make_shared<Source::Impl>();

@@ -51,6 +51,9 @@ private:
     std::shared_ptr<const Impl> impl_;
 };
 
+/// Where ImageMagick keeps pixel caches that exceed its memory limit (see setScratchFolder()).
+void setScratchFolder(const std::filesystem::path& folder);
+
 /// Opens a file and reads its header without decoding pixels. Returns nothing when the file
 /// cannot be read, is not one of the accepted containers (JPEG, PNG, HEVC-coded HEIF, TIFF,
 /// BMP, GIF), or its header is broken.

@@ -7,6 +7,11 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "fixtures.h"
 #include "hostile_files.h"
@@ -236,6 +241,35 @@ TEST(HeaderLies, RunLengthBmpStaysWithinBoundedMemory) {
         expectBounded({"BmpRunLengthBomb", "BMP of black, run-length coded", "bmp",
                        [side] { return hostile::bmpRleBomb(side, side); }, "ok", "ok"});
     }
+}
+
+// The pixel cache of a large BMP goes to a file, and that file is made in the scratch folder
+// (the application's private working folder), never elsewhere, and is gone afterwards.
+TEST(HeaderLies, LargeBmpCacheFileStaysInTheScratchFolder) {
+    TempDir scratch;
+    TempDir inputs;
+    const auto path = inputs / "large.bmp";
+    writeFile(path, hostile::bmpRleBomb(4'000, 4'000));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, scratch.path().c_str(), IN_CREATE), 0);
+    setScratchFolder(scratch.path());
+    EXPECT_EQ(outcomeOf([&] { ImageFitter::preview(path, 256); }), "ok");
+    setScratchFolder(std::filesystem::temp_directory_path());
+
+    std::vector<std::string> created;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            if (event->len > 0)
+                created.emplace_back(event->name);
+            p += sizeof(inotify_event) + event->len;
+        }
+    ::close(watch);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0].rfind("magick-", 0), 0u) << created[0];
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
 }
 
 // A 2 KB HEIC found by fuzzing: its image spatial extents say 40 × 30, so the gate lets it
