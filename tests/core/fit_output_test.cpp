@@ -224,8 +224,9 @@ TEST(FitFormat, TransparencyIsJudgedOnTheWholePicture) {
     const auto rightPixels = checkFittedCopy(right, settings);
     ASSERT_EQ(rightPixels.bands, 4);
     EXPECT_EQ(rightPixels.pixel(50, 50, 3), 0);
-    if (leftPixels.bands == 4)
+    if (leftPixels.bands == 4) {
         EXPECT_EQ(leftPixels.pixel(50, 50, 3), 255);
+    }
 }
 
 // ---- colour and metadata --------------------------------------------------------------------
