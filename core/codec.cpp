@@ -544,8 +544,19 @@ VImage colourToSrgb(VImage colour) {
     return colour;
 }
 
+thread_local int threadWorkers = 0;
+
+// The image to evaluate, carrying this thread's worker count when one is set.
+VImage withWorkers(const VImage& image) {
+    if (threadWorkers <= 0)
+        return image;
+    VImage own = image.copy();
+    own.set(VIPS_META_CONCURRENCY, threadWorkers);
+    return own;
+}
+
 VImage materialise(const VImage& image) {
-    return image.copy_memory().copy(
+    return withWorkers(image).copy_memory().copy(
         VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
 }
 
@@ -618,6 +629,8 @@ Resampled resample(const VImage& in, int width, int height, bool boxShrink = tru
 // ---- headers ----------------------------------------------------------------------------
 
 const Header& Source::header() const { return impl_->header; }
+
+void setThreadWorkers(int workers) { threadWorkers = std::max(0, workers); }
 
 void setScratchFolder(const std::filesystem::path& folder) {
     // Read by ImageMagick each time it creates a cache file.
@@ -729,8 +742,8 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         if (alpha)
             image = image.bandjoin(alphaToByte(in.extract_band(bands)));
 
-        image = resample(image, int(storedWidth), int(storedHeight), !wholeFrameDecoder)
-                    .image()
+        image = withWorkers(
+                    resample(image, int(storedWidth), int(storedHeight), !wholeFrameDecoder).image())
                     .copy_memory();
         if (failed->load()) {
             forgetError();

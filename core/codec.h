@@ -51,6 +51,11 @@ private:
     std::shared_ptr<const Impl> impl_;
 };
 
+/// How many worker threads the decodes and resizes that this thread starts may use; 0, the
+/// default, for the usual number (up to 4). Lowered by callers that fit several images side by
+/// side, where more threads per image only add switching.
+void setThreadWorkers(int workers);
+
 /// Where ImageMagick keeps pixel caches that exceed its memory limit (see setScratchFolder()).
 void setScratchFolder(const std::filesystem::path& folder);
 

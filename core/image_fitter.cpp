@@ -117,8 +117,18 @@ public:
         return instance;
     }
 
-    void enterFit() { busy_.fetch_add(1); }
-    void leaveFit() { busy_.fetch_sub(1); }
+    void enterFit() {
+        busy_.fetch_add(1);
+        fits_.fetch_add(1);
+    }
+    void leaveFit() {
+        fits_.fetch_sub(1);
+        busy_.fetch_sub(1);
+    }
+
+    // Worker threads for one fit's decodes and resizes: the cores shared among the fits
+    // running now, 1 to 4.
+    int workersPerFit() const { return std::clamp(cores_ / std::max(1, fits_.load()), 1, 4); }
 
     // Claims one core and `pixels` of working memory for an extra encoding, if both are free.
     bool tryClaim(std::int64_t pixels) {
@@ -160,13 +170,21 @@ private:
     const int cores_;
     const std::int64_t maxPixelsInFlight;
     std::atomic<int> busy_{0};
+    std::atomic<int> fits_{0};
     std::atomic<std::int64_t> pixels_{0};
 };
 
 class FitInProgress {
 public:
     FitInProgress() { SpareCapacity::shared().enterFit(); }
-    ~FitInProgress() { SpareCapacity::shared().leaveFit(); }
+    ~FitInProgress() {
+        codec::setThreadWorkers(0);
+        SpareCapacity::shared().leaveFit();
+    }
+
+    // Shares the cores among the fits running now, for what this thread decodes or resizes next.
+    static void shareCores() { codec::setThreadWorkers(SpareCapacity::shared().workersPerFit()); }
+
     FitInProgress(const FitInProgress&) = delete;
     FitInProgress& operator=(const FitInProgress&) = delete;
 };
@@ -462,6 +480,7 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
                      widthDecides ? std::max(eh, (oh * num + den / 2) / den) : eh};
     }
 
+    FitInProgress::shareCores();
     auto working = exact
                        ? codec::decodeUprightTo(source.source, coverSize.first, coverSize.second)
                              : codec::decodeUpright(source.source, workingSize);
@@ -530,6 +549,7 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
             drawnAhead = ahead.front().take();
             ahead.pop_front();
         }
+        FitInProgress::shareCores();
         trials = drawnAhead ? std::move(drawnAhead)
                             : std::make_unique<Trials>(
                                   drawing([&] { return codec::resized(base, next->first, next->second); }),
