@@ -14,7 +14,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -546,9 +546,10 @@ VImage colourToSrgb(VImage colour) {
 
 thread_local int threadWorkers = 0;
 
-// The image to evaluate, carrying this thread's worker count when one is set.
+// The image to evaluate, carrying this thread's worker count when one is set. An image already
+// in memory needs no evaluation, and a copy of it would be evaluated into a second one.
 VImage withWorkers(const VImage& image) {
-    if (threadWorkers <= 0)
+    if (threadWorkers <= 0 || !vips_image_ispartial(image.get_image()))
         return image;
     VImage own = image.copy();
     own.set(VIPS_META_CONCURRENCY, threadWorkers);
@@ -571,7 +572,7 @@ std::mutex jitMutex;
 class Resampled {
 public:
     explicit Resampled(VImage image) : image_(std::move(image)) {}
-    Resampled(Resampled&& other) noexcept : image_(other.image_) { other.release(); }
+    Resampled(Resampled&& other) noexcept : image_(std::exchange(other.image_, VImage())) {}
     Resampled(const Resampled&) = delete;
     Resampled& operator=(const Resampled&) = delete;
     Resampled& operator=(Resampled&&) = delete;
@@ -626,9 +627,7 @@ Resampled resample(const VImage& in, int width, int height, bool boxShrink = tru
 
 } // namespace
 
-// ---- headers ----------------------------------------------------------------------------
-
-const Header& Source::header() const { return impl_->header; }
+// ---- settings ---------------------------------------------------------------------------
 
 void setThreadWorkers(int workers) { threadWorkers = std::max(0, workers); }
 
@@ -636,6 +635,10 @@ void setScratchFolder(const std::filesystem::path& folder) {
     // Read by ImageMagick each time it creates a cache file.
     ::setenv("MAGICK_TEMPORARY_PATH", folder.c_str(), 1);
 }
+
+// ---- headers ----------------------------------------------------------------------------
+
+const Header& Source::header() const { return impl_->header; }
 
 std::optional<Source> openFile(const std::filesystem::path& path) {
     initialise();
@@ -704,7 +707,7 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         if (header.type == Container::Bmp) {
             // ImageMagick reads from memory so that nothing in the file's name is interpreted.
             // It decodes the whole image at once into its own pixel cache (kept on disk when
-            // large, see setMagickLimits), from which the pixels are then streamed.
+            // large, see magickLimitsSet), from which the pixels are then streamed.
             VipsBlob* blob = readAll(fd);
             if (blob == nullptr)
                 return std::nullopt;

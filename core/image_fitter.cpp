@@ -7,7 +7,6 @@
 #include <future>
 #include <map>
 #include <memory>
-#include <thread>
 #include <optional>
 #include <system_error>
 
@@ -139,7 +138,7 @@ public:
         } while (!busy_.compare_exchange_weak(busy, busy + 1));
         std::int64_t used = pixels_.load();
         do {
-            if (pixels > maxPixelsPerGuess || used + pixels > maxPixelsInFlight) {
+            if (pixels > maxPixelsPerGuess || used + pixels > maxPixelsInFlight_) {
                 busy_.fetch_sub(1);
                 return false;
             }
@@ -165,10 +164,10 @@ private:
         return std::clamp(memoryBytes / 64, minPixelsInFlight, maxPixelsInFlightCap);
     }
 
-    SpareCapacity() : cores_(usableCores()), maxPixelsInFlight(pixelsInFlightFor(physicalMemory())) {}
+    SpareCapacity() : cores_(usableCores()), maxPixelsInFlight_(pixelsInFlightFor(physicalMemory())) {}
 
     const int cores_;
-    const std::int64_t maxPixelsInFlight;
+    const std::int64_t maxPixelsInFlight_;
     std::atomic<int> busy_{0};
     std::atomic<int> fits_{0};
     std::atomic<std::int64_t> pixels_{0};
