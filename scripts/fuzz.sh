@@ -15,21 +15,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BRIMLY_FUZZ_BUILD_DIR:-$root/build-fuzz}
 targets=(${BRIMLY_FUZZ_TARGETS:-source_gate preview fit verify})
 
-bash "$root/scripts/install-deps.sh"
 # Only fuzzing needs clang and its fuzzer runtime.
-missing=()
-for p in clang-14 libclang-rt-14-dev; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$root/scripts/install-deps.sh" clang-14 libclang-rt-14-dev
 
 generator=()
 if [ ! -f "$build/CMakeCache.txt" ] && command -v ninja >/dev/null; then

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Brimly needs to build, run and test.
+# Installs the Debian 12 packages Brimly needs to build, run and test, and any
+# further packages named as arguments (scripts/fuzz.sh adds clang).
 # Idempotent: packages already installed are skipped, and apt is only
 # touched when something is missing.
 set -euo pipefail
@@ -11,6 +12,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools
   xdg-utils
   fonts-material-design-icons-iconfont fonts-quicksand
+  "$@"
 )
 
 missing=()
