@@ -3,7 +3,6 @@
 // and the search that encodes ahead on spare cores must give exactly the answer of the one
 // that tries each quality in turn.
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "fuzz_input.h"
@@ -23,13 +22,9 @@ struct Case {
 };
 
 bool hasSignature(const std::vector<std::uint8_t>& data, const std::string& extension) {
-    static constexpr std::uint8_t png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    static constexpr std::uint8_t jpeg[3] = {0xFF, 0xD8, 0xFF};
     if (extension == "png")
-        return data.size() >= 8 && std::memcmp(data.data(), png, 8) == 0;
-    if (extension == "jpg")
-        return data.size() >= 3 && std::memcmp(data.data(), jpeg, 3) == 0;
-    return false;
+        return brimly::fuzz::isPng(data.data(), data.size());
+    return extension == "jpg" && brimly::fuzz::isJpeg(data.data(), data.size());
 }
 
 } // namespace

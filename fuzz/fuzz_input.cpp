@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include <sys/mman.h>
@@ -67,6 +68,16 @@ bool decodesAs(const std::uint8_t* data, std::size_t size, std::int64_t width,
         vips_error_clear();
         return false;
     }
+}
+
+bool isPng(const std::uint8_t* data, std::size_t size) {
+    static constexpr std::uint8_t png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    return size >= 8 && std::memcmp(data, png, 8) == 0;
+}
+
+bool isJpeg(const std::uint8_t* data, std::size_t size) {
+    static constexpr std::uint8_t jpeg[3] = {0xFF, 0xD8, 0xFF};
+    return size >= 3 && std::memcmp(data, jpeg, 3) == 0;
 }
 
 } // namespace brimly::fuzz

@@ -35,6 +35,10 @@ std::uint64_t hash(const std::uint8_t* data, std::size_t size);
 /// Stops the run with a message: the fuzzer records the input as a finding.
 [[noreturn]] void fault(const char* what);
 
+/// Whether the bytes start with the PNG signature, or with a JPEG's start-of-image marker.
+bool isPng(const std::uint8_t* data, std::size_t size);
+bool isJpeg(const std::uint8_t* data, std::size_t size);
+
 /// Decodes encoded bytes completely with the imaging library and checks their size, the way a
 /// viewer would open the file. Returns false when they do not decode or differ.
 bool decodesAs(const std::uint8_t* data, std::size_t size, std::int64_t width, std::int64_t height);

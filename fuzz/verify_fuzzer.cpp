@@ -1,6 +1,5 @@
 // Verification of results built from hostile bytes: it may refuse anything, but what it passes
 // must be a JPEG or PNG, as named, within the limit.
-#include <cstring>
 
 #include "codec.h"
 #include "fuzz_input.h"
@@ -45,10 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::fault("verification threw something other than verificationFailed");
         return 0;
     }
-    static constexpr std::uint8_t png[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    static constexpr std::uint8_t jpeg[3] = {0xFF, 0xD8, 0xFF};
-    const bool isPng = size >= 8 && std::memcmp(data, png, 8) == 0;
-    const bool isJpeg = size >= 3 && std::memcmp(data, jpeg, 3) == 0;
+    const bool isPng = fuzz::isPng(data, size);
+    const bool isJpeg = fuzz::isJpeg(data, size);
     if (!s.isValid() || std::int64_t(size) > s.targetBytes || size == 0)
         fuzz::fault("verification passed a result that breaks the limits");
     if (result.fileExtension == "png" ? !isPng : !isJpeg)
