@@ -187,8 +187,13 @@ struct PreviewOutcome {
     bool cancelled = false;
 };
 
+/// A fit as the worker leaves it: the copy already written into the working folder (its bytes
+/// are not carried back), or why there is none.
 struct FitOutcome {
-    std::optional<FitResult> result;
+    std::optional<FitResult> result; ///< without its data once written
+    QString path;                    ///< the working copy, when written
+    qint64 bytes = 0;
+    QByteArray digest;
     bool cancelled = false;
     QString error;
 };
@@ -849,7 +854,8 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
     worker_ = worker;
     runInBackground<FitOutcome>(
         userInitiatedPriority,
-        [engine = engine_, source, snapshot, crop, stop = worker->stop.get_token()] {
+        [engine = engine_, source, snapshot, crop, stop = worker->stop.get_token(),
+         stem = cache_ + u'/' + QString::fromStdString(id.toString())] {
             FitOutcome outcome;
             try {
                 outcome.result = engine.fit(toPath(source), snapshot, crop, stop);
@@ -858,13 +864,30 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
             } catch (...) {
                 outcome.error = currentErrorText();
             }
+            // The copy is written and hashed here, off the main thread; a paused run writes none.
+            if (outcome.result && !stop.stop_requested()) {
+                FitResult& result = *outcome.result;
+                const QString path =
+                    stem + u'.' + QString::fromStdString(result.fileExtension);
+                if (const auto writeError = writeWorkingCopy(path, result.data)) {
+                    outcome.error = *writeError;
+                } else {
+                    outcome.path = path;
+                    outcome.bytes = qint64(result.data.size());
+                    outcome.digest = digestOf(reinterpret_cast<const char*>(result.data.data()),
+                                              result.data.size());
+                }
+                result.data = {};
+            }
             return outcome;
         },
         [this, run, ids, index, snapshot, id](const FitOutcome& outcome) {
             const qsizetype row = rowOf(id);
-            // A result that arrives after a pause is never written.
+            // A result that arrives after a pause is never kept.
             const bool cancelled = outcome.cancelled || (outcome.result && run->cancelled);
             if (cancelled || row < 0) {
+                if (!outcome.path.isEmpty())
+                    QFile::remove(outcome.path);
                 if (row >= 0)
                     updateItem(row, [](ImageItem& item) {
                         item.state = QStringLiteral("Paused · ready to resume");
@@ -872,35 +895,27 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
                 finishRun(run);
                 return;
             }
-            QString failure = outcome.error;
-            if (outcome.result) {
+            if (!outcome.path.isEmpty()) {
                 const FitResult& result = *outcome.result;
                 const QString extension = QString::fromStdString(result.fileExtension);
-                const QString path =
-                    cache_ + u'/' + QString::fromStdString(id.toString()) + u'.' + extension;
-                const std::optional<QString> writeError = writeWorkingCopy(path, result.data);
-                if (!writeError) {
-                    const QString verified =
-                        QStringLiteral("Verified · ") + QString::number(result.width) +
-                        QStringLiteral(" × ") + QString::number(result.height) +
-                        QStringLiteral(" · ") + extension.toUpper() + QStringLiteral(" · ≤ ") +
-                        byteCountText(fitSettings().targetBytes);
-                    updateItem(row, [&](ImageItem& item) {
-                        item.output = path;
-                        item.outputBytes = qint64(result.data.size());
-                        item.inputBytes = result.originalBytes;
-                        item.width = result.width;
-                        item.height = result.height;
-                        item.fileExtension = extension;
-                        item.outputDigest = digestOf(
-                            reinterpret_cast<const char*>(result.data.data()), result.data.size());
-                        item.state = verified;
-                    });
-                    setCompleted(completed_ + 1);
-                } else {
-                    failure = *writeError;
-                }
+                const QString verified =
+                    QStringLiteral("Verified · ") + QString::number(result.width) +
+                    QStringLiteral(" × ") + QString::number(result.height) +
+                    QStringLiteral(" · ") + extension.toUpper() + QStringLiteral(" · ≤ ") +
+                    byteCountText(fitSettings().targetBytes);
+                updateItem(row, [&](ImageItem& item) {
+                    item.output = outcome.path;
+                    item.outputBytes = outcome.bytes;
+                    item.inputBytes = result.originalBytes;
+                    item.width = result.width;
+                    item.height = result.height;
+                    item.fileExtension = extension;
+                    item.outputDigest = outcome.digest;
+                    item.state = verified;
+                });
+                setCompleted(completed_ + 1);
             }
+            const QString& failure = outcome.error;
             if (!items_[row].output) {
                 updateItem(row, [&](ImageItem& item) {
                     item.state = failure;
