@@ -505,10 +505,9 @@ void AppModel::applySettingsToFields(const FitSettings& settings) {
 }
 
 void AppModel::persistSettings() {
-    const FitSettings settings = fitSettings();
-    if (!settings.isValid() || exactWithoutNumbers())
+    if (!requirementsReady())
         return;
-    storeLastSettings(defaults_, settings, activeRecipeName_);
+    storeLastSettings(defaults_, fitSettings(), activeRecipeName_);
 }
 
 void AppModel::persistRecipes() {
@@ -808,8 +807,8 @@ void AppModel::loadNextThumbnail(const Task& pass, QList<ThumbnailEntry> entries
 // Fit run
 
 void AppModel::fit(bool retryFailed) {
-    if (busy_ || scanning_ || items_.isEmpty() || !fitSettings().isValid() ||
-        exactWithoutNumbers() || exporting_ || items_.size() > batchLimit)
+    if (busy_ || scanning_ || items_.isEmpty() || !requirementsReady() || exporting_ ||
+        items_.size() > batchLimit)
         return;
     QList<Uuid> ids;
     for (const auto& item : items_) {
@@ -975,7 +974,7 @@ void AppModel::exportCopies() {
 }
 
 void AppModel::exportTo(const QString& folder) {
-    if (busy_ || exporting_ || scanning_ || !fitSettings().isValid() || exactWithoutNumbers())
+    if (busy_ || exporting_ || scanning_ || !requirementsReady())
         return;
     setExportedDirectory(std::nullopt);
     setExporting(true);

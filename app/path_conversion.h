@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include <QFile>
 #include <QString>
@@ -32,8 +33,9 @@ QUrl fileUrl(const QString& path);
 /// `path` for showing to the user: escaped bytes appear as U+FFFD.
 QString displayText(const QString& path);
 
-inline QString fromUtf8(const std::string& text) {
-    return QString::fromStdString(text);
+/// UTF-8 text from the engine as a QString.
+inline QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace brimly

@@ -55,12 +55,11 @@ PreviewOutcome loadPreview(const std::filesystem::path& url, std::stop_token sto
     try {
         outcome.image = imageFromPreview(ImageFitter::preview(url, CropEditor::kPreviewEdge, stop));
         if (outcome.image.isNull())
-            outcome.error = QString::fromUtf8(errorDescription(FitError::Kind::unreadable).data());
+            outcome.error = fromUtf8(errorDescription(FitError::Kind::unreadable));
     } catch (const Cancelled&) {
         outcome.cancelled = true;
     } catch (const FitError& error) {
-        const std::string_view text = error.errorDescription();
-        outcome.error = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        outcome.error = fromUtf8(error.errorDescription());
     } catch (const std::exception& error) {
         outcome.error = QString::fromLocal8Bit(error.what());
     }

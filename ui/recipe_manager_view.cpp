@@ -4,6 +4,7 @@
 #include "app_model.h"
 #include "fonts.h"
 #include "palette.h"
+#include "path_conversion.h"
 #include "plain_button.h"
 #include "shapes.h"
 #include "symbols.h"
@@ -31,10 +32,6 @@ constexpr int kSpacing = 18;
 constexpr qreal kBodyFont = 13;
 constexpr qreal kCaptionFont = 10;
 
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QLabel* makeWrappedLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
     QLabel* label = makeLabel(text, font, color, parent);

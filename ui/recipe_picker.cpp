@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "palette.h"
+#include "path_conversion.h"
 #include "shapes.h"
 #include "symbols.h"
 
@@ -40,10 +41,6 @@ const QString kNoRecipe = QStringLiteral("Upload recipes");
 
 QColor toolbarFill() {
     return withOpacity(QColor(255, 255, 255), 0.75);
-}
-
-QString fromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // A thin scroll bar over a clear groove, in the sidebar's ink.

@@ -6,6 +6,7 @@
 #include "edge_picker.h"
 #include "fonts.h"
 #include "palette.h"
+#include "path_conversion.h"
 #include "popover.h"
 #include "recipe_manager_view.h"
 #include "recipe_picker.h"
@@ -154,10 +155,6 @@ int formatIndex(OutputFormat format) {
             return int(i);
     }
     return -1;
-}
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 } // namespace
@@ -391,8 +388,8 @@ SettingsCard* SettingsSidebar::buildFormatCard() {
     formatControl_->setAccessibleName(QStringLiteral("Format"));
     for (OutputFormat format : allOutputFormats) {
         const QString title = format == OutputFormat::Auto ? QStringLiteral("Auto")
-                                                           : fromView(rawValue(format)).toUpper();
-        SidebarChoice* segment = formatControl_->addSegment(title, fromView(label(format)));
+                                                           : fromUtf8(rawValue(format)).toUpper();
+        SidebarChoice* segment = formatControl_->addSegment(title, fromUtf8(label(format)));
         segment->setObjectName(QStringLiteral("formatSegment") + title);
     }
     connect(formatControl_, &SidebarSegmentedControl::segmentActivated, this, [this](int index) {
