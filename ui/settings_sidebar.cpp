@@ -237,12 +237,9 @@ SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
     connect(toolbar_->managerButton(), &QAbstractButton::clicked, this,
             [this] { setShowRecipes(true); });
 
-    // Everything shown is drawn from the model whenever it changes.
-    for (auto signal :
-         {&AppModel::targetKBChanged, &AppModel::customKBChanged, &AppModel::maxEdgeChanged,
-          &AppModel::outputFormatChanged, &AppModel::exactPixelsChanged,
-          &AppModel::pixelWidthChanged, &AppModel::pixelHeightChanged,
-          &AppModel::requirementsChanged, &AppModel::activeRecipeNameChanged})
+    // Everything shown is drawn from the model whenever it changes. Every field's own signal is
+    // followed by requirementsChanged(), so that one is enough.
+    for (auto signal : {&AppModel::requirementsChanged, &AppModel::activeRecipeNameChanged})
         connect(&model_, signal, this, &SettingsSidebar::refresh);
     connect(&model_, &AppModel::recipesChanged, this, [this] {
         if (showRecipePicker()) {
