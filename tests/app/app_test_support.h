@@ -41,11 +41,13 @@ class FakeServices : public DesktopServices {
   public:
     void chooseFiles(const OpenPanelRequest& request,
                      std::function<void(const QList<QUrl>&)> onChosen) override {
+        ++filesPanels;
         filesRequest = request;
         pendingFiles = std::move(onChosen);
     }
     void chooseFolder(const OpenPanelRequest& request,
                       std::function<void(const QString&)> onChosen) override {
+        ++folderPanels;
         folderRequest = request;
         pendingFolder = std::move(onChosen);
     }
@@ -53,6 +55,8 @@ class FakeServices : public DesktopServices {
     void revealFolder(const QString& folder) override { revealed.append(folder); }
     void openLink(const QUrl& link) override { links.append(link); }
 
+    int filesPanels = 0;  ///< panels asked for, of each kind
+    int folderPanels = 0;
     std::optional<OpenPanelRequest> filesRequest;
     std::optional<OpenPanelRequest> folderRequest;
     std::function<void(const QList<QUrl>&)> pendingFiles;

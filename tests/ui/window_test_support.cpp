@@ -21,33 +21,6 @@ QImage screenshot(QWidget& widget, const QString& name) {
     return image;
 }
 
-QUrl fileUrl(const std::filesystem::path& path) {
-    return QUrl::fromLocalFile(qpath(path));
-}
-
-QList<QUrl> fileUrls(const std::vector<std::filesystem::path>& paths) {
-    QList<QUrl> urls;
-    for (const auto& path : paths)
-        urls.append(fileUrl(path));
-    return urls;
-}
-
-QString qpath(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
-void FakeServices::chooseFiles(const OpenPanelRequest&,
-                               std::function<void(const QList<QUrl>&)> onChosen) {
-    ++filesPanels;
-    pendingFiles = std::move(onChosen);
-}
-
-void FakeServices::chooseFolder(const OpenPanelRequest&,
-                                std::function<void(const QString&)> onChosen) {
-    ++folderPanels;
-    pendingFolder = std::move(onChosen);
-}
-
 GatedEngine::GatedEngine() : state_(std::make_shared<State>()) {}
 
 GatedEngine::~GatedEngine() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app_model.h"
+#include "app_test_support.h"
 #include "desktop_services.h"
 #include "fit_engine.h"
 #include "fixtures.h"
@@ -25,36 +26,18 @@
 
 namespace brimly::window_test {
 
-/// Runs the event loop until `done` holds or `timeoutMs` passes. True when it held.
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 30'000);
-
 /// Renders `widget` and saves it as <build folder>/screenshots/<name>.png; returns the image.
 QImage screenshot(QWidget& widget, const QString& name);
 
-QUrl fileUrl(const std::filesystem::path& path);
-QList<QUrl> fileUrls(const std::vector<std::filesystem::path>& paths);
-QString qpath(const std::filesystem::path& path);
+using test::FakeServices;
+using test::fileUrl;
+using test::fileUrls;
+using test::qpath;
 
-/// Desktop services that record every request; panels answer when the test calls the
-/// stored callbacks.
-class FakeServices : public DesktopServices {
-  public:
-    void chooseFiles(const OpenPanelRequest& request,
-                     std::function<void(const QList<QUrl>&)> onChosen) override;
-    void chooseFolder(const OpenPanelRequest& request,
-                      std::function<void(const QString&)> onChosen) override;
-    void openInImageViewer(const QString& file) override { opened.append(file); }
-    void revealFolder(const QString& folder) override { revealed.append(folder); }
-    void openLink(const QUrl& link) override { links.append(link); }
-
-    int filesPanels = 0;
-    int folderPanels = 0;
-    std::function<void(const QList<QUrl>&)> pendingFiles;
-    std::function<void(const QString&)> pendingFolder;
-    QStringList opened;
-    QStringList revealed;
-    QList<QUrl> links;
-};
+/// Runs the event loop until `done` holds or `timeoutMs` passes. True when it held. Unlike
+/// test::waitUntil it also carries out deferred deletes (QTest::qWaitFor), which closing
+/// panels and dialogs need.
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 30'000);
 
 /// The real engine, except that a fit of a file named in hold() waits until release() or
 /// until it is stopped (then it ends as cancelled).
