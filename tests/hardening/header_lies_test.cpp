@@ -188,6 +188,10 @@ void expectBounded(const Bomb& bomb) {
     }
 }
 
+Bytes hostileFixture(const char* name) {
+    return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) / "hostile" / name);
+}
+
 using hostile::Strip;
 const Bomb bombs[] = {
     {"PngDeflateBomb", "PNG 10000 × 10000 of black, deflated (290 KB)", "png",
@@ -208,6 +212,23 @@ const Bomb bombs[] = {
      [] { return hostile::heifClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
     {"BmpWithoutPixels", "BMP 10000 × 10000, no pixel data", "bmp",
      [] { return hostile::bmpClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
+    // 35 bytes whose only frame claims 10000 × 10000: GIF decoders paint frames on a full-size
+    // canvas of 4 bytes per pixel, so decoding it would grow the process by 400 MB.
+    {"GifFrameClaim", "GIF frame 10000 × 10000, one pixel of data", "gif",
+     [] { return hostileFixture("gif-10000x10000-one-pixel.gif"); }, nullptr, nullptr},
+    // Valid run-length BMPs of a few hundred KB that ImageMagick decodes in full, at 16 bits per
+    // channel, before handing over any pixel: the 6000 × 6000 one used to grow the process by
+    // 460 MB, and the 10000 × 10000 one by 300 MB more when its pixels were copied into memory.
+    {"BmpRunLengthBomb6000", "BMP 6000 × 6000 of black, run-length coded (300 KB)", "bmp",
+     [] { return hostile::bmpRleBomb(6'000, 6'000); }, "ok", "ok"},
+    {"BmpRunLengthBomb10000", "BMP 10000 × 10000 of black, run-length coded (820 KB)", "bmp",
+     [] { return hostile::bmpRleBomb(10'000, 10'000); }, "ok", "ok"},
+    // 2 KB found by fuzzing: its image spatial extents say 40 × 30, so the gate lets it through,
+    // but its grid item asks for a 22895 × 26214 canvas. With libheif's own size limits off,
+    // libheif allocated 1.8 GB at once and the process peaked at 3.5 GB. (That the file must
+    // also be unreadable, every time, is checked with the other broken HEIC files.)
+    {"HeifGridClaim", "HEIC grid 22895 × 26214 inside ispe 40 × 30", "heic",
+     [] { return hostileFixture("heic-grid-22895x26214-ispe-40x30.heic"); }, nullptr, nullptr},
 };
 
 class BoundedMemory : public ::testing::TestWithParam<Bomb> {};
@@ -220,28 +241,6 @@ INSTANTIATE_TEST_SUITE_P(HeaderLies, BoundedMemory, ::testing::ValuesIn(bombs),
                          [](const ::testing::TestParamInfo<Bomb>& info) {
                              return std::string(info.param.id);
                          });
-
-// A 35-byte GIF whose only frame claims 10000 × 10000: GIF decoders paint frames on a
-// full-size canvas of 4 bytes per pixel, so decoding it would grow the process by 400 MB.
-TEST(HeaderLies, GifFrameClaimStaysWithinBoundedMemory) {
-    expectBounded({"GifFrameClaim", "GIF frame 10000 × 10000, one pixel of data", "gif",
-                   [] {
-                       return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) /
-                                       "hostile/gif-10000x10000-one-pixel.gif");
-                   },
-                   nullptr, nullptr});
-}
-
-// Valid run-length BMPs of a few hundred KB that ImageMagick decodes in full, at 16 bits per
-// channel, before handing over any pixel: the 6000 × 6000 one used to grow the process by
-// 460 MB, and the 10000 × 10000 one by 300 MB more when its pixels were copied into memory.
-TEST(HeaderLies, RunLengthBmpStaysWithinBoundedMemory) {
-    for (const int side : {6'000, 10'000}) {
-        SCOPED_TRACE(side);
-        expectBounded({"BmpRunLengthBomb", "BMP of black, run-length coded", "bmp",
-                       [side] { return hostile::bmpRleBomb(side, side); }, "ok", "ok"});
-    }
-}
 
 // The pixel cache of a large BMP goes to a file, and that file is made in the scratch folder
 // (the application's private working folder), never elsewhere, and is gone afterwards.
@@ -270,19 +269,6 @@ TEST(HeaderLies, LargeBmpCacheFileStaysInTheScratchFolder) {
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(created[0].rfind("magick-", 0), 0u) << created[0];
     EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
-}
-
-// A 2 KB HEIC found by fuzzing: its image spatial extents say 40 × 30, so the gate lets it
-// through, but its grid item asks for a 22895 × 26214 canvas. With libheif's own size limits
-// off, libheif allocated 1.8 GB at once and the process peaked at 3.5 GB. (That the file must
-// also be unreadable, every time, is checked with the other broken HEIC files.)
-TEST(HeaderLies, HeifGridLargerThanItsExtentsStaysWithinBoundedMemory) {
-    expectBounded({"HeifGridClaim", "HEIC grid 22895 × 26214 inside ispe 40 × 30", "heic",
-                   [] {
-                       return readFile(std::filesystem::path(BRIMLY_FIXTURE_DIR) /
-                                       "hostile/heic-grid-22895x26214-ispe-40x30.heic");
-                   },
-                   nullptr, nullptr});
 }
 
 // Found by fuzzing: 73 bytes whose eXIf chunk claims 1,836,279,345 bytes. libpng allocates
