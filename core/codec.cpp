@@ -850,6 +850,28 @@ Image coverCrop(const Image& image, int width, int height, double x, double y) {
     }
 }
 
+std::optional<RowSample> sampleRows(const Image& image) {
+    // Bands of one 4:2:0 MCU row; every `step`th band is kept, at least twelve of them.
+    constexpr int band = 16;
+    constexpr int fewestBands = 12;
+    const VImage& vi = image.impl().image;
+    const int bands = vi.height() / band;
+    const int step = std::min(16, bands / fewestBands);
+    if (step < 8)
+        return std::nullopt;
+    try {
+        std::vector<VImage> strips;
+        for (int i = 0; i < bands; i += step)
+            strips.push_back(vi.extract_area(0, i * band, vi.width(), band));
+        const VImage joined = VImage::arrayjoin(strips, VImage::option()->set("across", 1));
+        return RowSample{Image(wrap(materialise(joined))),
+                         double(strips.size()) * band / vi.height()};
+    } catch (const VError& e) {
+        forgetError();
+        throw CodecError(e.what());
+    }
+}
+
 // ---- encoding ---------------------------------------------------------------------------
 
 int jpegQuality(double quality) {

@@ -105,6 +105,19 @@ Image resized(const Image& image, int width, int height);
 /// (`x`, `y`) in 0…1: 0 shows the left/top edge, 1 the right/bottom edge.
 Image coverCrop(const Image& image, int width, int height, double x, double y);
 
+/// Rows of an image taken at even intervals, for estimating how large its encodings get.
+struct RowSample {
+    Image image;
+    double fraction = 0; ///< the sample's rows / the image's rows
+};
+
+/// One eighth to one sixteenth of the image's rows, as evenly spread bands of 16 rows starting at
+/// multiples of 16, so that every 8 × 8 block of the sample's 4:2:0 JPEG encoding is one of the
+/// image's own. Such an encoding scales (÷ fraction) to the image's encoded size within a few
+/// percent when the image is large. Nothing when the image has too few rows (under 1536) for
+/// twelve such bands to stand for it.
+std::optional<RowSample> sampleRows(const Image& image);
+
 /// Limits on one encoding. An encoding that would grow past `budget` bytes, or that is
 /// abandoned through `abandon`, stops as soon as that is noticed and yields nothing: the
 /// search only needs to know that it does not fit.

@@ -216,11 +216,16 @@ public:
 
     const codec::Image& candidate() const { return candidate_; }
 
-    // Starts encoding `quality` on a spare core, unless it is known or no core is spare.
-    void guess(double quality) {
+    // Starts encoding `quality` on a spare core, unless it is known or no core is spare. True
+    // when the encoding is under way or known.
+    bool guess(double quality) {
         const int q = codec::jpegQuality(quality);
-        if (sequential_ || trials_.count(q) || !SpareCapacity::shared().tryClaim(pixels_))
-            return;
+        if (sequential_)
+            return false;
+        if (trials_.count(q))
+            return true;
+        if (!SpareCapacity::shared().tryClaim(pixels_))
+            return false;
         auto trial = std::make_shared<Trial>();
         // The task sees the trial through a plain reference: the trial owns the task's future,
         // and this object waits for every task before the trials go.
@@ -232,6 +237,50 @@ public:
             return run(quality, abandon);
         });
         trials_.emplace(q, std::move(trial));
+        return true;
+    }
+
+    // What a plan expects of this candidate's JPEG encodings.
+    enum class Outlook {
+        unknown,     // no plan was made
+        firstFits,   // the first quality fits
+        bisection,   // the floor fits, the first quality does not
+        floorMayFail // even the floor may be too large
+    };
+
+    // Plans the encodings of a large JPEG candidate from a sample of its rows, whose encoded
+    // sizes scale to the candidate's within a few percent. The first quality starts on a spare
+    // core; meanwhile the sample walks the search ahead, and every quality it expects the
+    // search to reach starts too (both ways where the sample comes too close to the limit to
+    // tell). Only which encodings start early follows from the sample; the search still
+    // decides on the candidate's own encodings.
+    Outlook plan() {
+        if (png_ || sequential_ || pixels_ < minPlannedPixels || !guess(firstQuality))
+            return Outlook::unknown;
+        try {
+            const auto sample = codec::sampleRows(candidate_);
+            if (!sample)
+                return Outlook::unknown;
+            SampleEstimate estimate(*sample, targetBytes_);
+            planned_ = true;
+            if (estimate.verdict(firstQuality) == Verdict::fits)
+                return Outlook::firstFits;
+            guess(qualityFloor);
+            const Verdict floor = estimate.verdict(qualityFloor);
+            if (floor == Verdict::over)
+                return Outlook::floorMayFail;
+            walk(estimate, qualityFloor, firstQuality, bisectionSteps);
+            return floor == Verdict::fits ? Outlook::bisection : Outlook::floorMayFail;
+        } catch (const codec::CodecError&) {
+            // A sample that cannot be encoded only means that nothing more is planned.
+            return planned_ ? Outlook::floorMayFail : Outlook::unknown;
+        }
+    }
+
+    // True when a plan made for this candidate has `quality` under way or known: guessing
+    // blindly around it would only take cores and memory from the planned encodings.
+    bool planCovers(double quality) const {
+        return planned_ && trials_.count(codec::jpegQuality(quality)) != 0;
     }
 
     // The bytes of `quality` when they fit `targetBytes`, or null when they do not.
@@ -267,6 +316,56 @@ public:
     struct Abandoned {};
 
 private:
+    // Candidates from this many pixels on are planned: below it, one encoding takes so little
+    // time that guessing blindly costs no more than sampling.
+    static constexpr std::int64_t minPlannedPixels = 6'000'000;
+
+    enum class Verdict { fits, over, close };
+
+    // Encoded sizes of the candidate estimated from its row sample, each quality encoded once.
+    class SampleEstimate {
+    public:
+        SampleEstimate(const codec::RowSample& sample, std::int64_t targetBytes)
+            : sample_(sample), targetBytes_(targetBytes) {}
+
+        // Whether `quality` fits; close when the estimate is within the sample's error of the
+        // limit.
+        Verdict verdict(double quality) {
+            const int q = codec::jpegQuality(quality);
+            auto [it, added] = sizes_.try_emplace(q, 0.0);
+            if (added) {
+                const auto bytes = codec::encodeJpeg(sample_.image, quality);
+                it->second = double(bytes ? bytes->size() : 0) / sample_.fraction;
+            }
+            const double limit = double(targetBytes_);
+            if (it->second <= limit * (1 - margin))
+                return Verdict::fits;
+            if (it->second > limit * (1 + margin))
+                return Verdict::over;
+            return Verdict::close;
+        }
+
+    private:
+        static constexpr double margin = 0.03;
+        const codec::RowSample& sample_;
+        const std::int64_t targetBytes_;
+        std::map<int, double> sizes_;
+    };
+
+    // Follows the bisection below (low, high) as the estimate expects it to go, starting each
+    // quality it reaches; both ways where the estimate is close.
+    void walk(SampleEstimate& estimate, double low, double high, int steps) {
+        if (steps == 0)
+            return;
+        const double mid = (low + high) / 2;
+        guess(mid);
+        const Verdict verdict = estimate.verdict(mid);
+        if (verdict != Verdict::over)
+            walk(estimate, mid, high, steps - 1);
+        if (verdict != Verdict::fits)
+            walk(estimate, low, mid, steps - 1);
+    }
+
     struct Outcome {
         Bytes bytes;
         bool abandoned = false;
@@ -294,10 +393,14 @@ private:
     const bool sequential_;
     const std::int64_t pixels_;
     std::map<int, std::shared_ptr<Trial>> trials_;
+    bool planned_ = false;
 };
 
-// Guesses the midpoints the next `depth` bisection steps below (low, high) may visit.
+// Guesses the midpoints the next `depth` bisection steps below (low, high) may visit, unless
+// a plan has the next one under way.
 void guessAhead(Trials& trials, double low, double high, int depth) {
+    if (trials.planCovers((low + high) / 2))
+        return;
     std::vector<std::pair<double, double>> level{{low, high}};
     for (int d = 0; d < depth; ++d) {
         std::vector<std::pair<double, double>> next;
@@ -319,7 +422,8 @@ constexpr int guessDepth = 2;
 Trials::Bytes firstTry(Trials& trials, bool png) {
     if (png)
         return trials.fits(1.0);
-    trials.guess(qualityFloor);
+    if (!trials.planCovers(firstQuality))
+        trials.guess(qualityFloor);
     return trials.fits(firstQuality);
 }
 
@@ -513,7 +617,9 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
         const int w = trials->candidate().width();
         const int h = trials->candidate().height();
         const std::optional<std::pair<int, int>> next = exact ? std::nullopt : nextSize(w, h);
-        if (next) {
+        // Smaller sizes are only worth drawing ahead when this one may fail.
+        const Trials::Outlook outlook = trials->plan();
+        if (next && outlook != Trials::Outlook::firstFits && outlook != Trials::Outlook::bisection) {
             // Sizes already queued ahead, then further ones up to the lookahead depth.
             std::pair<int, int> last = ahead.empty() ? *next : ahead.back().size();
             if (ahead.empty() && attempt + 1 < maxSizeAttempts)

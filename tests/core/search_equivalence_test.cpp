@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "codec.h"
 #include "fixtures.h"
 #include "image_fitter.h"
 #include "search_strategy.h"
@@ -60,6 +61,60 @@ TEST(SearchEquivalence, SpeculativeAnswerEqualsSequential) {
         EXPECT_EQ(speculative.height, sequential.height);
         EXPECT_EQ(speculative.fileExtension, sequential.fileExtension);
     }
+}
+
+// Large candidates have their encodings planned from a sample of their rows. The answer must not
+// depend on the sample, also when it misleads: detail only in every other band of 16 rows can
+// hide the detail from a sample of 16-row bands.
+TEST(SearchEquivalence, PlannedLargeCandidatesGiveTheSequentialAnswer) {
+    TempDir dir;
+    PhotoOptions banded;
+    banded.plainBands = 16;
+    writePhoto(dir / "large.jpg", 3072, 2048);
+    writePhoto(dir / "banded.jpg", 3072, 2048, banded);
+
+    StrategyGuard guard;
+    for (const char* file : {"large.jpg", "banded.jpg"}) {
+        // The size of the first quality at the original size, where every limit above fits it.
+        setSearchStrategy(SearchStrategy::Sequential);
+        const FitSettings roomy(25'000'000, 0, OutputFormat::Jpeg, 0, 0);
+        const auto first = std::int64_t(ImageFitter::fit(dir / file, roomy, {}).data.size());
+        // The first quality fits; the bisection lands inside the range; the floor fails.
+        for (const std::int64_t limit : {first, first * 4 / 5, first / 8}) {
+            const FitSettings settings(limit, 0, OutputFormat::Jpeg, 0, 0);
+            setSearchStrategy(SearchStrategy::Sequential);
+            const FitResult sequential = ImageFitter::fit(dir / file, settings, {});
+            setSearchStrategy(SearchStrategy::Speculative);
+            const FitResult speculative = ImageFitter::fit(dir / file, settings, {});
+            EXPECT_EQ(speculative.data, sequential.data) << file << " " << limit;
+            EXPECT_EQ(speculative.width, sequential.width) << file << " " << limit;
+        }
+    }
+}
+
+// The sample that plans a large search: whole 16-row bands, and an encoded size that scales to
+// the image's own.
+TEST(RowSample, BandsOfALargeImageEstimateItsEncodedSize) {
+    TempDir dir;
+    writePhoto(dir / "large.jpg", 3072, 2048);
+    writePhoto(dir / "short.jpg", 3072, 1500);
+    const auto image = codec::decodeUpright(*codec::openFile(dir / "large.jpg"), 8192);
+    ASSERT_TRUE(image);
+    const auto sample = codec::sampleRows(*image);
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(sample->image.width(), 3072);
+    EXPECT_EQ(sample->image.height() % 16, 0);
+    EXPECT_GE(sample->image.height() / 16, 12);
+    EXPECT_DOUBLE_EQ(sample->fraction, sample->image.height() / 2048.0);
+    for (const double quality : {0.45, 0.8, 0.94}) {
+        const double whole = double(codec::encodeJpeg(*image, quality)->size());
+        const double estimate = double(codec::encodeJpeg(sample->image, quality)->size()) / sample->fraction;
+        EXPECT_NEAR(estimate / whole, 1.0, 0.05) << quality;
+    }
+
+    const auto shortImage = codec::decodeUpright(*codec::openFile(dir / "short.jpg"), 8192);
+    ASSERT_TRUE(shortImage);
+    EXPECT_FALSE(codec::sampleRows(*shortImage)) << "too few rows to stand for the image";
 }
 
 TEST(SearchEquivalence, FitsRunningSideBySideGiveTheSameAnswer) {

@@ -71,7 +71,10 @@ vips::VImage drawPhoto(int width, int height, const PhotoOptions& o) {
     if (o.detailed) {
         VImage noise = VImage::gaussnoise(width, height, VImage::option()->set("sigma", 28.0)->set("seed", int(o.seed)));
         VImage pattern = ((xy[0] * 0.07).sin() * (xy[1] * 0.05).cos()) * 25;
-        rgb = rgb + noise + pattern;
+        VImage detail = noise + pattern;
+        if (o.plainBands > 0)
+            detail = detail * ((xy[1] / double(o.plainBands)).floor() % 2.0);
+        rgb = rgb + detail;
     }
     rgb = rgb.cast(VIPS_FORMAT_UCHAR).copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
     if (o.grey)

@@ -43,6 +43,8 @@ struct PhotoOptions {
     int quality = 92;                  ///< JPEG quality of the fixture itself
     int pages = 1;                     ///< pages (TIFF) or frames (GIF)
     bool detailed = true;              ///< noisy, photo-like detail; false gives smooth gradients
+    int plainBands = 0;                ///< when set, the detail only in every other band of this
+                                       ///< many rows, starting with a plain band at the top
     bool withExif = false;             ///< write EXIF and GPS-like metadata (JPEG)
     unsigned seed = 1;
 };
