@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
+#include <exception>
 #include <future>
 #include <map>
 #include <memory>
@@ -106,6 +107,23 @@ std::int64_t ceilScaled(std::int64_t value, std::int64_t numerator, std::int64_t
     return (numerator * value + denominator - 1) / denominator;
 }
 
+// The midpoints the first `depth` bisection steps below (low, high) may visit, level by level.
+std::vector<double> midpoints(double low, double high, int depth) {
+    std::vector<double> mids;
+    std::vector<std::pair<double, double>> level{{low, high}};
+    for (int d = 0; d < depth; ++d) {
+        std::vector<std::pair<double, double>> next;
+        for (const auto& [lo, hi] : level) {
+            const double mid = (lo + hi) / 2;
+            mids.push_back(mid);
+            next.emplace_back(lo, mid);
+            next.emplace_back(mid, hi);
+        }
+        level = std::move(next);
+    }
+    return mids;
+}
+
 // Cores and memory that encodings guessed ahead of need may use, shared by every fit in the
 // process. A fit's own thread always counts as busy, so fits running side by side (several
 // images at once) leave no room for guessing and cost no extra work.
@@ -128,6 +146,9 @@ public:
     // Worker threads for one fit's decodes and resizes: the cores shared among the fits
     // running now, 1 to 4.
     int workersPerFit() const { return std::clamp(cores_ / std::max(1, fits_.load()), 1, 4); }
+
+    // Cores no fit or guess is using now.
+    int idleCores() const { return cores_ - busy_.load(); }
 
     // Claims one core and `pixels` of working memory for an extra encoding, if both are free.
     bool tryClaim(std::int64_t pixels) {
@@ -255,7 +276,9 @@ public:
     // tell). Only which encodings start early follows from the sample; the search still
     // decides on the candidate's own encodings.
     Outlook plan() {
-        if (png_ || sequential_ || pixels_ < minPlannedPixels || !guess(firstQuality))
+        // The sample is measured on idle cores, and the plan needs more of them to run.
+        if (png_ || sequential_ || pixels_ < minPlannedPixels ||
+            SpareCapacity::shared().idleCores() < minIdleCores || !guess(firstQuality))
             return Outlook::unknown;
         try {
             const auto sample = codec::sampleRows(candidate_);
@@ -263,9 +286,15 @@ public:
                 return Outlook::unknown;
             SampleEstimate estimate(*sample, targetBytes_);
             planned_ = true;
+            estimate.measure({firstQuality});
             if (estimate.verdict(firstQuality) == Verdict::fits)
                 return Outlook::firstFits;
             guess(qualityFloor);
+            // The floor and the midpoints of the first three bisection steps are measured side
+            // by side, the steps after them one by one as the walk reaches them.
+            std::vector<double> measured = midpoints(qualityFloor, firstQuality, 3);
+            measured.push_back(qualityFloor);
+            estimate.measure(measured);
             const Verdict floor = estimate.verdict(qualityFloor);
             if (floor == Verdict::over)
                 return Outlook::floorMayFail;
@@ -319,6 +348,7 @@ private:
     // Candidates from this many pixels on are planned: below it, one encoding takes so little
     // time that guessing blindly costs no more than sampling.
     static constexpr std::int64_t minPlannedPixels = 6'000'000;
+    static constexpr int minIdleCores = 4;
 
     enum class Verdict { fits, over, close };
 
@@ -328,19 +358,42 @@ private:
         SampleEstimate(const codec::RowSample& sample, std::int64_t targetBytes)
             : sample_(sample), targetBytes_(targetBytes) {}
 
-        // Whether `quality` fits; close when the estimate is within the sample's error of the
-        // limit.
+        // Encodes the sample at each quality not measured yet, side by side.
+        void measure(const std::vector<double>& qualities) {
+            std::vector<std::pair<int, std::future<double>>> running;
+            for (const double quality : qualities) {
+                const int q = codec::jpegQuality(quality);
+                if (sizes_.count(q) || std::any_of(running.begin(), running.end(),
+                                                   [q](const auto& r) { return r.first == q; }))
+                    continue;
+                running.emplace_back(q, std::async(std::launch::async, [this, quality] {
+                    const auto bytes = codec::encodeJpeg(sample_.image, quality);
+                    return double(bytes ? bytes->size() : 0) / sample_.fraction;
+                }));
+            }
+            // Every encoding is waited for before any error is passed on.
+            std::exception_ptr error;
+            for (auto& [q, size] : running) {
+                try {
+                    sizes_[q] = size.get();
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            }
+            if (error)
+                std::rethrow_exception(error);
+        }
+
+        // Whether `quality` fits; close when the estimate is within its error of the limit.
         Verdict verdict(double quality) {
             const int q = codec::jpegQuality(quality);
-            auto [it, added] = sizes_.try_emplace(q, 0.0);
-            if (added) {
-                const auto bytes = codec::encodeJpeg(sample_.image, quality);
-                it->second = double(bytes ? bytes->size() : 0) / sample_.fraction;
-            }
+            if (!sizes_.count(q))
+                measure({quality});
+            const double size = sizes_.at(q);
             const double limit = double(targetBytes_);
-            if (it->second <= limit * (1 - margin))
+            if (size <= limit * (1 - margin))
                 return Verdict::fits;
-            if (it->second > limit * (1 + margin))
+            if (size > limit * (1 + margin))
                 return Verdict::over;
             return Verdict::close;
         }
@@ -401,17 +454,8 @@ private:
 void guessAhead(Trials& trials, double low, double high, int depth) {
     if (trials.planCovers((low + high) / 2))
         return;
-    std::vector<std::pair<double, double>> level{{low, high}};
-    for (int d = 0; d < depth; ++d) {
-        std::vector<std::pair<double, double>> next;
-        for (const auto& [lo, hi] : level) {
-            const double mid = (lo + hi) / 2;
-            trials.guess(mid);
-            next.emplace_back(lo, mid);
-            next.emplace_back(mid, hi);
-        }
-        level = std::move(next);
-    }
+    for (const double mid : midpoints(low, high, depth))
+        trials.guess(mid);
 }
 
 // How many bisection levels are guessed ahead of the one being encoded.
