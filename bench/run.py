@@ -785,6 +785,22 @@ def render(results: list[dict], batch: dict | None, info: dict, markdown: bool) 
             row.append(f"{g:.2f} ({min(values):.2f}–{max(values):.2f})" if g else "n/a")
         rows.append(row)
     out.append(table(["Brimly / peer"] + used + ["all"], rows, markdown))
+    # The batch as a whole: total time of the JPEG cases one image at a time, over the cases
+    # both tools finished.
+    rows = []
+    for tool in TOOLS[1:]:
+        pairs = [(r["tools"]["brimly"]["wall"], r["tools"][tool]["wall"]) for r in results
+                 if REQUIREMENTS[r["requirement"]].jpeg and "skipped" not in r["tools"][tool]
+                 and "skipped" not in r["tools"]["brimly"] and r["tools"][tool]["ok"]
+                 and r["tools"]["brimly"]["ok"]]
+        if pairs:
+            mine, theirs = sum(p[0] for p in pairs), sum(p[1] for p in pairs)
+            rows.append([TOOL_TITLES[tool], str(len(pairs)), fmt_s(mine), fmt_s(theirs),
+                         f"{mine / theirs:.2f}"])
+    if rows:
+        out.append(h("Whole batch: total time of the JPEG cases, one image at a time"))
+        out.append(table(["peer", "cases", "Brimly s", "peer s", "Brimly / peer"], rows,
+                         markdown))
     big = next((r for r in results if r["source"] == "gen-100mp-png"
                 and r["requirement"] == "original"), None)
     if big and "skipped" not in big["tools"]["brimly"]:

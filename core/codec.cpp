@@ -691,6 +691,9 @@ bool firstRowDecodes(const VImage& image) {
     return ok;
 }
 
+// Sources from this size on give their decoder's memory back as soon as they are decoded.
+constexpr std::int64_t trimAfterPixels = 16'000'000;
+
 // Decodes image 0 and resamples it once to `storedWidth` × `storedHeight`, the size before the
 // orientation is applied; the result is then turned upright.
 std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
@@ -752,11 +755,13 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
             forgetError();
             return std::nullopt;
         }
-        // The decoder's buffers were spread over vips' worker threads; hand them back to the
-        // system now, before the search's encoders ask for memory of their own.
+        // A large source's decoder buffers were spread over vips' worker threads; hand them
+        // back to the system now, before the search's encoders ask for memory of their own.
+        // (Trimming after small decodes only makes every thread fault its memory in again.)
         in = VImage();
         colour = VImage();
-        ::malloc_trim(0);
+        if (header.width * header.height >= trimAfterPixels)
+            ::malloc_trim(0);
 
         // Turning upright works on the small image in memory.
         if (header.orientation > 1 && header.orientation <= 8) {
