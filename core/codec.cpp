@@ -862,7 +862,7 @@ std::optional<RowSample> sampleRows(const Image& image) {
     const VImage& vi = image.impl().image;
     const int bands = vi.height() / band;
     const int step = std::min(16, bands / fewestBands);
-    if (step < 8)
+    if (step < 4)
         return std::nullopt;
     try {
         std::vector<VImage> strips;

@@ -111,11 +111,11 @@ struct RowSample {
     double fraction = 0; ///< the sample's rows / the image's rows
 };
 
-/// One eighth to one sixteenth of the image's rows, as evenly spread bands of 16 rows starting at
+/// A quarter to a sixteenth of the image's rows, as evenly spread bands of 16 rows starting at
 /// multiples of 16, so that every 8 × 8 block of the sample's 4:2:0 JPEG encoding is one of the
 /// image's own. Such an encoding scales (÷ fraction) to the image's encoded size within a few
-/// percent when the image is large. Nothing when the image has too few rows (under 1536) for
-/// twelve such bands to stand for it.
+/// percent on large images. Nothing when the image has too few rows (under 768) for twelve
+/// such bands to stand for it.
 std::optional<RowSample> sampleRows(const Image& image);
 
 /// Limits on one encoding. An encoding that would grow past `budget` bytes, or that is

@@ -276,8 +276,9 @@ public:
     // tell). Only which encodings start early follows from the sample; the search still
     // decides on the candidate's own encodings.
     Outlook plan() {
-        // The sample is measured on idle cores, and the plan needs more of them to run.
-        if (png_ || sequential_ || pixels_ < minPlannedPixels ||
+        // The sample is measured on idle cores, and the plan needs more of them to run. A
+        // candidate drawn and tried ahead already has its first encodings under way.
+        if (png_ || sequential_ || pixels_ < minPlannedPixels || !trials_.empty() ||
             SpareCapacity::shared().idleCores() < minIdleCores || !guess(firstQuality))
             return Outlook::unknown;
         try {
@@ -286,16 +287,11 @@ public:
                 return Outlook::unknown;
             SampleEstimate estimate(*sample, targetBytes_);
             planned_ = true;
-            estimate.measure({firstQuality});
-            if (estimate.verdict(firstQuality) == Verdict::fits)
+            estimate.measure({firstQuality, qualityFloor});
+            if (estimate.verdict(firstQuality, SampleEstimate::outlookMargin) == Verdict::fits)
                 return Outlook::firstFits;
             guess(qualityFloor);
-            // The floor and the midpoints of the first three bisection steps are measured side
-            // by side, the steps after them one by one as the walk reaches them.
-            std::vector<double> measured = midpoints(qualityFloor, firstQuality, 3);
-            measured.push_back(qualityFloor);
-            estimate.measure(measured);
-            const Verdict floor = estimate.verdict(qualityFloor);
+            const Verdict floor = estimate.verdict(qualityFloor, SampleEstimate::outlookMargin);
             if (floor == Verdict::over)
                 return Outlook::floorMayFail;
             walk(estimate, qualityFloor, firstQuality, bisectionSteps);
@@ -347,7 +343,7 @@ public:
 private:
     // Candidates from this many pixels on are planned: below it, one encoding takes so little
     // time that guessing blindly costs no more than sampling.
-    static constexpr std::int64_t minPlannedPixels = 6'000'000;
+    static constexpr std::int64_t minPlannedPixels = 2'000'000;
     static constexpr int minIdleCores = 4;
 
     enum class Verdict { fits, over, close };
@@ -384,8 +380,11 @@ private:
                 std::rethrow_exception(error);
         }
 
-        // Whether `quality` fits; close when the estimate is within its error of the limit.
-        Verdict verdict(double quality) {
+        bool measured(double quality) const { return sizes_.count(codec::jpegQuality(quality)) != 0; }
+
+        // Whether `quality` fits; close when the estimate is within `margin` (a fraction) of the
+        // limit.
+        Verdict verdict(double quality, double margin = walkMargin) {
             const int q = codec::jpegQuality(quality);
             if (!sizes_.count(q))
                 measure({quality});
@@ -398,8 +397,13 @@ private:
             return Verdict::close;
         }
 
+        // The sample's error on large images is a few percent: the walk follows one branch
+        // beyond that. Skipping the floor or smaller sizes, which a wrong guess makes a whole
+        // round of encodings late, takes a wider margin.
+        static constexpr double walkMargin = 0.03;
+        static constexpr double outlookMargin = 0.1;
+
     private:
-        static constexpr double margin = 0.03;
         const codec::RowSample& sample_;
         const std::int64_t targetBytes_;
         std::map<int, double> sizes_;
@@ -412,6 +416,10 @@ private:
             return;
         const double mid = (low + high) / 2;
         guess(mid);
+        // Where the walk leaves what is measured, the next three levels below are measured at
+        // once: the walk takes one of their paths.
+        if (!estimate.measured(mid))
+            estimate.measure(midpoints(low, high, std::min(steps, 3)));
         const Verdict verdict = estimate.verdict(mid);
         if (verdict != Verdict::over)
             walk(estimate, mid, high, steps - 1);

@@ -97,7 +97,7 @@ TEST(SearchEquivalence, PlannedLargeCandidatesGiveTheSequentialAnswer) {
 TEST(RowSample, BandsOfALargeImageEstimateItsEncodedSize) {
     TempDir dir;
     writePhoto(dir / "large.jpg", 3072, 2048);
-    writePhoto(dir / "short.jpg", 3072, 1500);
+    writePhoto(dir / "short.jpg", 3072, 700);
     const auto image = codec::decodeUpright(*codec::openFile(dir / "large.jpg"), 8192);
     ASSERT_TRUE(image);
     const auto sample = codec::sampleRows(*image);
