@@ -297,7 +297,10 @@ public:
             walk(estimate, qualityFloor, firstQuality, bisectionSteps);
             return floor == Verdict::fits ? Outlook::bisection : Outlook::floorMayFail;
         } catch (const codec::CodecError&) {
-            // A sample that cannot be encoded only means that nothing more is planned.
+            // A sample that cannot be encoded, or no thread to measure it on, only means that
+            // nothing more is planned.
+            return planned_ ? Outlook::floorMayFail : Outlook::unknown;
+        } catch (const std::system_error&) {
             return planned_ ? Outlook::floorMayFail : Outlook::unknown;
         }
     }
