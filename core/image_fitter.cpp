@@ -287,7 +287,15 @@ public:
                 return Outlook::unknown;
             SampleEstimate estimate(*sample, targetBytes_);
             planned_ = true;
-            estimate.measure({firstQuality, qualityFloor});
+            // On large candidates the first three bisection levels are measured at once with
+            // them: a round of sample encodings saved is worth more there than the encodings
+            // of the sample that turn out not to be needed.
+            std::vector<double> first{firstQuality, qualityFloor};
+            if (pixels_ >= eagerPixels) {
+                const std::vector<double> levels = midpoints(qualityFloor, firstQuality, 3);
+                first.insert(first.end(), levels.begin(), levels.end());
+            }
+            estimate.measure(first);
             if (estimate.verdict(firstQuality, SampleEstimate::outlookMargin) == Verdict::fits)
                 return Outlook::firstFits;
             guess(qualityFloor);
@@ -348,6 +356,7 @@ private:
     // time that guessing blindly costs no more than sampling.
     static constexpr std::int64_t minPlannedPixels = 2'000'000;
     static constexpr int minIdleCores = 4;
+    static constexpr std::int64_t eagerPixels = 8'000'000;
 
     enum class Verdict { fits, over, close };
 

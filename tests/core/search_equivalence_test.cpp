@@ -70,7 +70,8 @@ TEST(SearchEquivalence, PlannedLargeCandidatesGiveTheSequentialAnswer) {
     TempDir dir;
     PhotoOptions banded;
     banded.plainBands = 16;
-    writePhoto(dir / "large.jpg", 3072, 2048);
+    // Two sizes, as the largest candidates measure more of their sample at once.
+    writePhoto(dir / "large.jpg", 3600, 2400);
     writePhoto(dir / "banded.jpg", 3072, 2048, banded);
 
     StrategyGuard guard;
