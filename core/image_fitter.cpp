@@ -287,9 +287,9 @@ public:
                 return Outlook::unknown;
             SampleEstimate estimate(*sample, targetBytes_);
             planned_ = true;
-            // On large candidates the first three bisection levels are measured at once with
-            // them: a round of sample encodings saved is worth more there than the encodings
-            // of the sample that turn out not to be needed.
+            // The sample is measured at the first quality and the floor, and on large
+            // candidates at the first three bisection levels too: a round of sample encodings
+            // saved is worth more there than the ones that turn out not to be needed.
             std::vector<double> first{firstQuality, qualityFloor};
             if (pixels_ >= eagerPixels) {
                 const std::vector<double> levels = midpoints(qualityFloor, firstQuality, 3);
