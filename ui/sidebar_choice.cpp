@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <cmath>
 
@@ -27,13 +28,25 @@ SidebarChoice::SidebarChoice(const QString& text, bool filled, QWidget* parent)
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFont(labelFont());
-    connect(this, &QAbstractButton::toggled, this, [this] {
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (!ownerSetting_) {
+            // Toggled by someone other than the owner, such as an accessibility client's
+            // toggle action. The owner decides what is selected: the state goes back, and the
+            // owner hears of it as a click.
+            {
+                const QScopedValueRollback<bool> owner(ownerSetting_, true);
+                setChecked(!checked);
+            }
+            emit clicked(isChecked());
+            return;
+        }
         setFont(labelFont());
         update();
     });
 }
 
 void SidebarChoice::setSelected(bool selected) {
+    const QScopedValueRollback<bool> owner(ownerSetting_, true);
     setChecked(selected);
 }
 

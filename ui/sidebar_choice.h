@@ -46,6 +46,7 @@ private:
 
     bool filled_;
     bool keyboardFocus_ = false;
+    bool ownerSetting_ = false; // setSelected() is changing the state
 };
 
 } // namespace brimly

@@ -10,6 +10,7 @@
 #include "sidebar_segmented_control.h"
 #include "text_block.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -254,6 +255,37 @@ TEST(SettingsSidebar, FormatSegmentsChooseTheOutputFormat) {
         if (c.format == OutputFormat::Png)
             h.scene(QStringLiteral("sidebar_format_png"));
     }
+}
+
+// A screen reader toggles a choice through its accessible toggle action rather than a click:
+// the choice must act as clicked, and the owner keeps deciding what is selected.
+TEST(SettingsSidebar, AccessibleToggleActsAsAClick) {
+    SidebarHarness h;
+    auto* control = h.find<SidebarSegmentedControl>(QStringLiteral("formatControl"));
+    const auto toggle = [](QWidget* widget) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        ASSERT_NE(accessible->actionInterface(), nullptr);
+        ASSERT_TRUE(accessible->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::toggleAction()));
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+
+    auto* png = findByAccessibleName<SidebarChoice>(control, QStringLiteral("PNG · preserve transparency"));
+    ASSERT_NE(png, nullptr);
+    toggle(png);
+    EXPECT_EQ(h.model().outputFormat(), OutputFormat::Png);
+    EXPECT_TRUE(png->isSelected());
+    EXPECT_TRUE(accessibleChecked(png));
+    // Toggling the selected segment does not leave the control with nothing selected.
+    toggle(png);
+    EXPECT_EQ(h.model().outputFormat(), OutputFormat::Png);
+    EXPECT_TRUE(png->isSelected());
+
+    auto* chip = h.find<SidebarChoice>(QStringLiteral("sizeChip500"));
+    toggle(chip);
+    EXPECT_EQ(h.model().targetKB(), 500);
+    EXPECT_EQ(selectedChips(h), QStringList{chip->text()});
 }
 
 TEST(SettingsSidebar, MaximumEdgePopoverChoosesAPresetAndCloses) {
