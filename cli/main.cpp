@@ -7,6 +7,7 @@
 // order. SIGINT and SIGTERM are blocked in every thread and read only by the signal-waiting
 // thread, which requests stop on the run's stop source; no work happens in a signal handler.
 #include <algorithm>
+#include <filesystem>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -71,7 +72,7 @@ class ProgressBar {
 class Run {
   public:
     explicit Run(const Options& options)
-        : options_(options), outcomes_(options.inputs.size()),
+        : options_(options), order_(fittingOrder(options)), outcomes_(options.inputs.size()),
           progress_(isatty(STDERR_FILENO) == 1, options.inputs.size()) {}
 
     std::stop_source& stopSource() { return stop_; }
@@ -104,11 +105,34 @@ class Run {
     bool anyCancelled() const { return cancelled_; }
 
   private:
+    // The inputs' indices in the order they are fitted. With several jobs, largest file first:
+    // a large image started last would leave the other jobs idle while it alone is fitted.
+    // One job keeps the order given, so that copies of like-named images are numbered in it.
+    // (Results are printed in the order given either way.)
+    static std::vector<std::size_t> fittingOrder(const Options& options) {
+        const auto& inputs = options.inputs;
+        std::vector<std::pair<std::uintmax_t, std::size_t>> sized;
+        sized.reserve(inputs.size());
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            std::error_code ec;
+            const std::uintmax_t size = options.jobs > 1 ? std::filesystem::file_size(inputs[i], ec) : 0;
+            sized.emplace_back(ec ? 0 : size, i);
+        }
+        std::stable_sort(sized.begin(), sized.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<std::size_t> order;
+        order.reserve(sized.size());
+        for (const auto& entry : sized)
+            order.push_back(entry.second);
+        return order;
+    }
+
     void work() {
         for (;;) {
-            const std::size_t index = next_.fetch_add(1);
-            if (index >= options_.inputs.size())
+            const std::size_t next = next_.fetch_add(1);
+            if (next >= order_.size())
                 return;
+            const std::size_t index = order_[next];
             finish(index, fitOne(options_.inputs[index]));
         }
     }
@@ -161,6 +185,7 @@ class Run {
     }
 
     const Options& options_;
+    const std::vector<std::size_t> order_; // indices into the inputs, in the order fitted
     std::stop_source stop_;
     std::atomic<std::size_t> next_{0};
 

@@ -219,6 +219,31 @@ TEST_F(EndToEnd, FitsRealPhotosToTheLimitInInputOrder) {
     EXPECT_EQ(test::decode(test::readFile(out / "beach-brimly-2.png")).width, 600);
 }
 
+// Several jobs fit the largest files first; one job keeps the order given, so like-named
+// images are numbered in it. Either way the report follows the order given.
+TEST_F(EndToEnd, LikeNamedImagesAreNumberedInTheOrderGivenWithOneJob) {
+    fs::create_directories(in / "small");
+    fs::create_directories(in / "large");
+    test::writePhoto(in / "small" / "photo.jpg", 300, 200);
+    test::writePhoto(in / "large" / "photo.jpg", 1800, 1200);
+    const std::string small = (in / "small" / "photo.jpg").string();
+    const std::string large = (in / "large" / "photo.jpg").string();
+
+    const Finished one = runTool({"--limit", "300KB", "-o", out.string(), small, large});
+    EXPECT_EQ(one.exitCode, 0) << one.err;
+    ASSERT_EQ(one.lines().size(), 2u) << one.out;
+    EXPECT_EQ(one.lines()[0], small + ": Verified · 300 × 200 · JPG · ≤ 300 KB → " +
+                                  dst("photo-brimly.jpg"));
+    EXPECT_EQ(one.lines()[1].substr(0, large.size() + 1), large + ":");
+    EXPECT_NE(one.lines()[1].find(dst("photo-brimly-2.jpg")), std::string::npos);
+
+    const Finished several = runTool({"--limit", "300KB", "-j", "2", "-o", out.string(), small, large});
+    EXPECT_EQ(several.exitCode, 0) << several.err;
+    ASSERT_EQ(several.lines().size(), 2u) << several.out;
+    EXPECT_EQ(several.lines()[0].substr(0, small.size() + 1), small + ":");
+    EXPECT_EQ(several.lines()[1].substr(0, large.size() + 1), large + ":");
+}
+
 TEST_F(EndToEnd, FailedImagesAreReportedAndTheRestStillSaved) {
     test::writeFile(in / "notes.jpg", std::string("these are not pixels"));
     test::writePhoto(in / "good.jpg", 800, 600);
