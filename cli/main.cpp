@@ -7,14 +7,15 @@
 // order. SIGINT and SIGTERM are blocked in every thread and read only by the signal-waiting
 // thread, which requests stop on the run's stop source; no work happens in a signal handler.
 #include <algorithm>
-#include <filesystem>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <fcntl.h>
+#include <filesystem>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <poll.h>
 #include <pthread.h>
@@ -110,20 +111,19 @@ class Run {
     // One job keeps the order given, so that copies of like-named images are numbered in it.
     // (Results are printed in the order given either way.)
     static std::vector<std::size_t> fittingOrder(const Options& options) {
-        const auto& inputs = options.inputs;
-        std::vector<std::pair<std::uintmax_t, std::size_t>> sized;
-        sized.reserve(inputs.size());
-        for (std::size_t i = 0; i < inputs.size(); ++i) {
+        std::vector<std::size_t> order(options.inputs.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        if (options.jobs <= 1)
+            return order;
+        std::vector<std::uintmax_t> sizes;
+        sizes.reserve(options.inputs.size());
+        for (const std::filesystem::path& input : options.inputs) {
             std::error_code ec;
-            const std::uintmax_t size = options.jobs > 1 ? std::filesystem::file_size(inputs[i], ec) : 0;
-            sized.emplace_back(ec ? 0 : size, i);
+            const std::uintmax_t size = std::filesystem::file_size(input, ec);
+            sizes.push_back(ec ? 0 : size);
         }
-        std::stable_sort(sized.begin(), sized.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        std::vector<std::size_t> order;
-        order.reserve(sized.size());
-        for (const auto& entry : sized)
-            order.push_back(entry.second);
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
         return order;
     }
 

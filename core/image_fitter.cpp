@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "codec.h"
@@ -304,11 +305,9 @@ public:
                 return Outlook::floorMayFail;
             walk(estimate, qualityFloor, firstQuality, bisectionSteps);
             return floor == Verdict::fits ? Outlook::bisection : Outlook::floorMayFail;
-        } catch (const codec::CodecError&) {
-            // A sample that cannot be encoded, or no thread to measure it on, only means that
-            // nothing more is planned.
-            return planned_ ? Outlook::floorMayFail : Outlook::unknown;
-        } catch (const std::system_error&) {
+        } catch (const std::runtime_error&) {
+            // A sample that cannot be encoded (CodecError), or no thread to measure it on
+            // (std::system_error), only means that nothing more is planned.
             return planned_ ? Outlook::floorMayFail : Outlook::unknown;
         }
     }
@@ -394,13 +393,13 @@ private:
 
         bool measured(double quality) const { return sizes_.count(codec::jpegQuality(quality)) != 0; }
 
-        // Whether `quality` fits; close when the estimate is within `margin` (a fraction) of the
-        // limit.
-        Verdict verdict(double quality, double margin = walkMargin) {
-            const int q = codec::jpegQuality(quality);
-            if (!sizes_.count(q))
-                measure({quality});
-            const double size = sizes_.at(q);
+        // Whether a measured `quality` fits; close when the estimate is within `margin` (a
+        // fraction) of the limit, or when the quality was not measured.
+        Verdict verdict(double quality, double margin = walkMargin) const {
+            const auto measured = sizes_.find(codec::jpegQuality(quality));
+            if (measured == sizes_.end())
+                return Verdict::close;
+            const double size = measured->second;
             const double limit = double(targetBytes_);
             if (size <= limit * (1 - margin))
                 return Verdict::fits;
