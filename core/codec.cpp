@@ -9,9 +9,11 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,6 +23,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <gmodule.h>
 #include <vips/vips8>
 
 namespace brimly::codec {
@@ -66,6 +69,25 @@ constexpr std::array allowedLoaders{
     return true;
 }();
 
+// libvips opens every loader module it was built with when it starts (HEIF, ImageMagick,
+// JPEG XL, OpenSlide, PDF): a good part of a short run's time, spent on code for loaders that
+// stay blocked. It opens them from a folder that follows its first guess of its install
+// prefix, which it keeps. That guess is made here, while the program loads and before any
+// thread runs, with VIPSHOME naming a place that cannot hold a folder; the variable is then put
+// back as it was. The two modules the engine calls are opened when a file first needs them.
+[[maybe_unused]] const bool loaderModulesDeferred = [] {
+    const char* given = std::getenv("VIPSHOME");
+    const std::optional<std::string> saved =
+        given ? std::optional<std::string>(given) : std::nullopt;
+    ::setenv("VIPSHOME", "/dev/null", 1);
+    vips_guess_libdir("brimly", "VIPSHOME");
+    if (saved)
+        ::setenv("VIPSHOME", saved->c_str(), 1);
+    else
+        ::unsetenv("VIPSHOME");
+    return true;
+}();
+
 void silenceWarnings(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
 void initialise() {
@@ -90,6 +112,37 @@ void initialise() {
         // Warnings about odd but decodable files would only clutter the user's terminal.
         g_log_set_handler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
                           silenceWarnings, nullptr);
+    });
+}
+
+// Opens one of libvips' loader modules, which adds its loaders and savers for good. A module
+// that cannot be opened leaves its loaders missing, so its files fail to load like unreadable
+// ones.
+void openModule(const char* file) {
+    const std::string path = std::string(BRIMLY_VIPS_LIBDIR) + "/vips-modules-" +
+                             std::to_string(vips_version(0)) + "." + std::to_string(vips_version(1)) +
+                             "/" + file + ".so";
+    // The module makes itself resident when opened; the handle is never closed.
+    g_module_open(path.c_str(), G_MODULE_BIND_LAZY);
+}
+
+// Every call of a HEIF or ImageMagick loader comes after one of these, so no loader of a
+// module is in use while its blocks are set.
+void needHeifLoaders() {
+    initialise();
+    static std::once_flag once;
+    std::call_once(once, [] { openModule("vips-heif"); }); // every HEIF loader is allowed
+}
+
+void needMagickLoaders() {
+    initialise();
+    static std::once_flag once;
+    std::call_once(once, [] {
+        openModule("vips-magick");
+        // ImageMagick's loaders and savers are untrusted; only its buffer loader is called.
+        vips_operation_block_set("VipsForeignLoadMagick", TRUE);
+        vips_operation_block_set("VipsForeignSaveMagick", TRUE);
+        vips_operation_block_set("VipsForeignLoadMagickBuffer", FALSE);
     });
 }
 
@@ -380,6 +433,7 @@ VImage loadSource(const VSource& source, Container type, VipsAccess access, int 
     case Container::Gif:
         return callLoader("gifload_source", options, failed);
     case Container::Heif:
+        needHeifLoaders();
         // The primary image, never its embedded thumbnail.
         return callLoader("heifload_source",
                           options->set("thumbnail", false)->set("unlimited", liftHeifLimits), failed);
@@ -715,6 +769,7 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
             if (blob == nullptr)
                 return std::nullopt;
             try {
+                needMagickLoaders();
                 in = VImage::magickload_buffer(blob, VImage::option()->set("n", 1));
             } catch (...) {
                 vips_area_unref(VIPS_AREA(blob));

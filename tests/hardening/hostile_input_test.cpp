@@ -557,5 +557,39 @@ TEST(HostileInput, NameWithNulByteGivesTheFileItReturns) {
     EXPECT_TRUE(written.filename().string().ends_with("-brimly.jpg"));
 }
 
+// libvips' loader modules are opened only for a file that needs them, and the ones for formats
+// the engine never reads (JPEG XL, OpenSlide, PDF) never are: their code is not even mapped.
+TEST(HostileInput, LoaderModulesOpenOnlyForFilesThatNeedThem) {
+    const auto mapped = [](const std::string& module) {
+        std::ifstream maps("/proc/self/maps");
+        const std::string all{std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
+        return all.find("/" + module + ".so") != std::string::npos;
+    };
+    const auto neverOpened = [&] {
+        for (const char* module : {"vips-jxl", "vips-openslide", "vips-poppler"})
+            EXPECT_FALSE(mapped(module)) << module;
+    };
+    TempDir dir;
+    writePhoto(dir / "photo.jpg", 80, 60);
+    EXPECT_EQ(ImageFitter::fit(dir / "photo.jpg", smallFlexible(), CropPosition::center).width, 80);
+    EXPECT_FALSE(mapped("vips-heif"));
+    EXPECT_FALSE(mapped("vips-magick"));
+    neverOpened();
+
+    writeFile(dir / "plain.bmp", hostile::bmpClaiming(64, 64, 64 * 64 * 3));
+    EXPECT_EQ(ImageFitter::fit(dir / "plain.bmp", smallFlexible(), CropPosition::center).width, 64);
+    EXPECT_TRUE(mapped("vips-magick"));
+    EXPECT_FALSE(mapped("vips-heif"));
+
+    // The header alone is read through the HEIF module, whatever the decode then finds.
+    try {
+        ImageFitter::fit(fs::path(BRIMLY_FIXTURE_DIR) / "hostile" / "heic-broken-decode-48x32.heic",
+                         smallFlexible(), CropPosition::center);
+    } catch (const FitError&) {
+    }
+    EXPECT_TRUE(mapped("vips-heif"));
+    neverOpened();
+}
+
 } // namespace
 } // namespace brimly::test

@@ -1,4 +1,5 @@
 #include "fixtures.h"
+#include "vips_modules.h"
 
 #include <fstream>
 #include <random>
@@ -118,6 +119,8 @@ void writePhoto(const std::filesystem::path& path, int width, int height, const 
         image.set("exif-ifd0-ImageDescription", "secret place (secret place, ASCII, 13 components, 13 bytes)");
     }
     const auto file = path.string();
+    if (ext == ".heic" || ext == ".heif" || ext == ".avif" || ext == ".bmp")
+        openVipsModules();
     if (ext == ".jpg" || ext == ".jpeg")
         image.jpegsave(file.c_str(), VImage::option()->set("Q", o.quality)->set("strip", !(o.withExif || o.orientation != 1)));
     else if (ext == ".png")

@@ -1,4 +1,5 @@
 #include "reference_codec.h"
+#include "vips_modules.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -135,6 +136,7 @@ void writeBlankPng(const std::filesystem::path& path, int width, int height) {
 
 std::vector<std::uint8_t> referenceJpeg(const std::filesystem::path& source, int quality) {
     ensureVips();
+    openVipsModules(); // the source may be any format the engine reads
     VImage image = VImage::new_from_file(source.string().c_str());
     if (image.has_alpha())
         image =
