@@ -896,19 +896,15 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
             }
             if (!outcome.path.isEmpty()) {
                 const FitResult& result = *outcome.result;
-                const QString extension = QString::fromStdString(result.fileExtension);
-                const QString verified =
-                    QStringLiteral("Verified · ") + QString::number(result.width) +
-                    QStringLiteral(" × ") + QString::number(result.height) +
-                    QStringLiteral(" · ") + extension.toUpper() + QStringLiteral(" · ≤ ") +
-                    byteCountText(fitSettings().targetBytes);
+                const QString verified = QString::fromStdString(verifiedText(
+                    result.width, result.height, result.fileExtension, fitSettings().targetBytes));
                 updateItem(row, [&](ImageItem& item) {
                     item.output = outcome.path;
                     item.outputBytes = outcome.bytes;
                     item.inputBytes = result.originalBytes;
                     item.width = result.width;
                     item.height = result.height;
-                    item.fileExtension = extension;
+                    item.fileExtension = QString::fromStdString(result.fileExtension);
                     item.outputDigest = outcome.digest;
                     item.state = verified;
                 });

@@ -1,21 +1,8 @@
 #include "report.h"
 
-#include <cctype>
-
 #include <nlohmann/json.hpp>
 
-#include "byte_count.h"
-
 namespace brimly::cli {
-
-std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
-                         std::int64_t limitBytes) {
-    std::string upper(extension);
-    for (char& c : upper)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return "Verified · " + std::to_string(width) + " × " + std::to_string(height) + " · " + upper +
-           " · ≤ " + formatByteCount(limitBytes);
-}
 
 Outcome savedOutcome(std::string source, const FitResult& result, std::filesystem::path output,
                      const FitSettings& settings) {

@@ -27,10 +27,6 @@ struct Outcome {
     std::string message; ///< the verified text, or the error's message
 };
 
-/// "Verified · 1600 × 1067 · JPG · ≤ 500 KB".
-std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
-                         std::int64_t limitBytes);
-
 /// A copy that was fitted to `settings` and written to `output`.
 Outcome savedOutcome(std::string source, const FitResult& result, std::filesystem::path output,
                      const FitSettings& settings);

@@ -1,5 +1,8 @@
 #include "fit_types.h"
 
+#include "byte_count.h"
+
+#include <cctype>
 #include <cmath>
 
 namespace brimly {
@@ -113,6 +116,15 @@ std::string_view caseName(FitError::Kind kind) noexcept {
         return "processingLimit";
     }
     return {};
+}
+
+std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
+                         std::int64_t limitBytes) {
+    std::string upper(extension);
+    for (char& c : upper)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return "Verified · " + std::to_string(width) + " × " + std::to_string(height) + " · " + upper +
+           " · ≤ " + formatByteCount(limitBytes);
 }
 
 std::string_view FitError::errorDescription() const noexcept { return brimly::errorDescription(kind_); }

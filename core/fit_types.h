@@ -112,6 +112,10 @@ std::string_view errorDescription(FitError::Kind kind) noexcept;
 /// The case name used in machine-readable output, e.g. "sourceTooSmall".
 std::string_view caseName(FitError::Kind kind) noexcept;
 
+/// The status of a saved copy: "Verified · 1600 × 1067 · JPG · ≤ 500 KB".
+std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
+                         std::int64_t limitBytes);
+
 /// Thrown when the caller's stop token asked the engine to stop. Never a failure.
 class Cancelled : public std::exception {
 public:
