@@ -421,21 +421,37 @@ private:
     };
 
     // Follows the bisection below (low, high) as the estimate expects it to go, starting each
-    // quality it reaches; both ways where the estimate is close.
+    // quality it reaches; both ways where the estimate is close. Wherever the walk leaves what
+    // is measured, the next three levels below are measured, for every such place in one round
+    // of sample encodings: the walk takes one of their paths.
     void walk(SampleEstimate& estimate, double low, double high, int steps) {
+        for (;;) {
+            std::vector<double> unmeasured;
+            follow(estimate, low, high, steps, unmeasured);
+            if (unmeasured.empty())
+                return;
+            estimate.measure(unmeasured);
+        }
+    }
+
+    // One pass of the walk over what is measured: starts every quality it reaches, and gathers
+    // the levels to measure below each one reached that is not measured yet.
+    void follow(const SampleEstimate& estimate, double low, double high, int steps,
+                std::vector<double>& unmeasured) {
         if (steps == 0)
             return;
         const double mid = (low + high) / 2;
         guess(mid);
-        // Where the walk leaves what is measured, the next three levels below are measured at
-        // once: the walk takes one of their paths.
-        if (!estimate.measured(mid))
-            estimate.measure(midpoints(low, high, std::min(steps, 3)));
+        if (!estimate.measured(mid)) {
+            const std::vector<double> levels = midpoints(low, high, std::min(steps, 3));
+            unmeasured.insert(unmeasured.end(), levels.begin(), levels.end());
+            return;
+        }
         const Verdict verdict = estimate.verdict(mid);
         if (verdict != Verdict::over)
-            walk(estimate, mid, high, steps - 1);
+            follow(estimate, mid, high, steps - 1, unmeasured);
         if (verdict != Verdict::fits)
-            walk(estimate, low, mid, steps - 1);
+            follow(estimate, low, mid, steps - 1, unmeasured);
     }
 
     struct Outcome {
