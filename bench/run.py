@@ -787,20 +787,26 @@ def render(results: list[dict], batch: dict | None, info: dict, markdown: bool) 
     out.append(table(["Brimly / peer"] + used + ["all"], rows, markdown))
     # The batch as a whole: total time of the JPEG cases one image at a time, over the cases
     # both tools finished.
+    # The last column leaves out the heavy sources (the 100 MP PNG), whose one case weighs as
+    # much as all the others together.
     rows = []
     for tool in TOOLS[1:]:
-        pairs = [(r["tools"]["brimly"]["wall"], r["tools"][tool]["wall"]) for r in results
+        pairs = [(r["tools"]["brimly"]["wall"], r["tools"][tool]["wall"], SOURCES[r["source"]].heavy)
+                 for r in results
                  if REQUIREMENTS[r["requirement"]].jpeg and "skipped" not in r["tools"][tool]
                  and "skipped" not in r["tools"]["brimly"] and r["tools"][tool]["ok"]
                  and r["tools"]["brimly"]["ok"]]
         if pairs:
             mine, theirs = sum(p[0] for p in pairs), sum(p[1] for p in pairs)
+            light = [p for p in pairs if not p[2]]
+            light_ratio = (sum(p[0] for p in light) / sum(p[1] for p in light)) if light else None
             rows.append([TOOL_TITLES[tool], str(len(pairs)), fmt_s(mine), fmt_s(theirs),
-                         f"{mine / theirs:.2f}"])
+                         f"{mine / theirs:.2f}",
+                         f"{light_ratio:.2f}" if light_ratio is not None else "n/a"])
     if rows:
         out.append(h("Whole batch: total time of the JPEG cases, one image at a time"))
-        out.append(table(["peer", "cases", "Brimly s", "peer s", "Brimly / peer"], rows,
-                         markdown))
+        out.append(table(["peer", "cases", "Brimly s", "peer s", "Brimly / peer",
+                          "without the 100 MP case"], rows, markdown))
     big = next((r for r in results if r["source"] == "gen-100mp-png"
                 and r["requirement"] == "original"), None)
     if big and "skipped" not in big["tools"]["brimly"]:
