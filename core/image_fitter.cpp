@@ -312,6 +312,12 @@ public:
         }
     }
 
+    // True when `quality` is already known to fit.
+    bool knownToFit(double quality) const {
+        const auto trial = trials_.find(codec::jpegQuality(quality));
+        return trial != trials_.end() && trial->second->done && trial->second->outcome.bytes;
+    }
+
     // True when a plan made for this candidate has `quality` under way or known: guessing
     // blindly around it would only take cores and memory from the planned encodings.
     bool planCovers(double quality) const {
@@ -561,7 +567,7 @@ public:
             !SpareCapacity::shared().tryClaim(pixels_))
             return;
         running_ = std::async(std::launch::async, [base, width, height, png, targetBytes,
-                                                   abandon = abandon_,
+                                                   abandon = abandon_, fits = fits_,
                                                    pixels = pixels_]() -> std::unique_ptr<Trials> {
             struct Release {
                 std::int64_t pixels;
@@ -570,8 +576,8 @@ public:
             auto trials = std::make_unique<Trials>(
                 drawing([&] { return codec::resized(base, width, height); }), png, targetBytes,
                 abandon);
-            if (!abandon->load())
-                firstTry(*trials, png);
+            if (!abandon->load() && firstTry(*trials, png))
+                fits->store(true);
             return trials;
         });
     }
@@ -588,6 +594,13 @@ public:
 
     std::pair<int, int> size() const { return size_; }
     bool started() const { return running_.valid() || handedOver_; }
+    // True once its first try is known to fit: the search ends at this size at the latest.
+    bool knownToFit() const { return fits_->load(); }
+    // Gives the attempt up without waiting for it.
+    void abandon() {
+        if (!handedOver_)
+            abandon_->store(true);
+    }
 
     // The attempt's encodings, handed over to the search; nothing when it was never started
     // or could not be finished ahead (the search then draws it itself).
@@ -606,6 +619,7 @@ public:
 private:
     // Shared with the task, so that it stays valid for as long as the task runs.
     std::shared_ptr<std::atomic<bool>> abandon_ = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<bool>> fits_ = std::make_shared<std::atomic<bool>>(false);
     const std::pair<int, int> size_;
     const std::int64_t pixels_;
     std::future<std::unique_ptr<Trials>> running_;
@@ -691,14 +705,27 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
     // tried ahead on spare cores while the current one is searched.
     auto trials = std::make_unique<Trials>(candidate, png, settings.targetBytes, nullptr);
     std::deque<AttemptAhead> ahead;
+    // However the search ends, every attempt ahead is given up before any is waited for.
+    struct GiveUpAhead {
+        std::deque<AttemptAhead>& ahead;
+        ~GiveUpAhead() {
+            for (AttemptAhead& attempt : ahead)
+                attempt.abandon();
+        }
+    } giveUpAhead{ahead};
     for (int attempt = 0; attempt < maxSizeAttempts; ++attempt) {
         checkCancelled(stop);
         const int w = trials->candidate().width();
         const int h = trials->candidate().height();
         const std::optional<std::pair<int, int>> next = exact ? std::nullopt : nextSize(w, h);
-        // Smaller sizes are only worth drawing ahead when this one may fail.
+        // Smaller sizes are only worth drawing ahead when this one may fail, and farther ones
+        // only while no size already queued is known to fit.
         const Trials::Outlook outlook = trials->plan();
-        if (next && outlook != Trials::Outlook::firstFits && outlook != Trials::Outlook::bisection) {
+        const bool fitsKnown =
+            trials->knownToFit(png ? 1.0 : firstQuality) ||
+            std::any_of(ahead.begin(), ahead.end(), [](const AttemptAhead& a) { return a.knownToFit(); });
+        if (next && !fitsKnown && outlook != Trials::Outlook::firstFits &&
+            outlook != Trials::Outlook::bisection) {
             // Sizes already queued ahead, then further ones up to the lookahead depth.
             std::pair<int, int> last = ahead.empty() ? *next : ahead.back().size();
             if (ahead.empty() && attempt + 1 < maxSizeAttempts)
