@@ -76,13 +76,6 @@ class FilesAndFoldersDialog : public QFileDialog {
 /// themselves.
 constexpr QSize kOwnDialogSize(880, 560);
 
-/// Uses the desktop's dialog (the platform theme's) unless `ownDialog`; Qt's own dialog, the
-/// fallback where the desktop has none, opens at least at kOwnDialogSize.
-void chooseDialog(QFileDialog* panel, bool ownDialog) {
-    panel->setOption(QFileDialog::DontUseNativeDialog, ownDialog);
-    panel->resize(panel->sizeHint().expandedTo(kOwnDialogSize));
-}
-
 /// Widens the columns of Qt's own dialog's detail view to their contents, never narrowing one,
 /// and gives the name the rest of the width (elided only where there is no more): Qt's own
 /// widths cut types and dates off however wide the dialog is. Runs each time a folder has been
@@ -116,6 +109,23 @@ void fitColumnsWhenListed(QFileDialog* panel) {
     QObject::connect(files, &QFileSystemModel::directoryLoaded, panel,
                      [panel] { fitColumns(panel); });
     QTimer::singleShot(0, panel, [panel] { fitColumns(panel); }); // once it is laid out
+}
+
+/// Uses the desktop's dialog (the platform theme's) unless `ownDialog`; Qt's own dialog is the
+/// fallback where the desktop has none.
+void chooseDialog(QFileDialog* panel, bool ownDialog) {
+    panel->setOption(QFileDialog::DontUseNativeDialog, ownDialog);
+}
+
+/// Shows the panel; Qt's own dialog at least at kOwnDialogSize (sized once its options are set:
+/// setting them may lay it out anew) and with its columns fitted.
+void show(QFileDialog* panel, bool windowModal) {
+    panel->resize(panel->sizeHint().expandedTo(kOwnDialogSize));
+    if (windowModal)
+        panel->open(); // window-modal when it has a window, returns at once
+    else
+        panel->show();
+    fitColumnsWhenListed(panel);
 }
 
 void raise(QFileDialog* panel) {
@@ -191,8 +201,7 @@ void QtDesktopServices::chooseFiles(const OpenPanelRequest& request,
             onChosen(urls);
     });
     filesPanel_ = panel;
-    panel->open(); // window-modal when it has a window, returns at once
-    fitColumnsWhenListed(panel);
+    show(panel, true);
 }
 
 void QtDesktopServices::chooseFolder(const OpenPanelRequest& request,
@@ -216,8 +225,7 @@ void QtDesktopServices::chooseFolder(const OpenPanelRequest& request,
             onChosen(QFileInfo(folder).absoluteFilePath());
     });
     folderPanel_ = panel;
-    panel->show();
-    fitColumnsWhenListed(panel);
+    show(panel, false);
 }
 
 void QtDesktopServices::openInImageViewer(const QString& file) {
