@@ -109,9 +109,10 @@ std::optional<Decoder> Decoder::open(std::span<const std::uint8_t> file) {
 
     if (bpp <= 8) {
         std::size_t count = coloursUsed == 0 || coloursUsed > (1u << bpp) ? (1u << bpp) : coloursUsed;
-        if (paletteOffset >= size)
+        // The palette lies between the headers and the pixel data.
+        if (paletteOffset >= d.pixelOffset_ || d.pixelOffset_ > size)
             return std::nullopt;
-        count = std::min(count, (size - paletteOffset) / paletteEntry);
+        count = std::min(count, (d.pixelOffset_ - paletteOffset) / paletteEntry);
         if (count == 0)
             return std::nullopt;
         d.palette_.resize(count);
@@ -128,6 +129,20 @@ std::optional<Decoder> Decoder::open(std::span<const std::uint8_t> file) {
         d.stride_ = (std::size_t(d.width_) * std::size_t(bpp) + 31) / 32 * 4;
         if (d.stride_ != 0 && (size - d.pixelOffset_) / d.stride_ < std::size_t(d.height_))
             return std::nullopt;
+        // Many programs write 32-bit pixels with alpha in their fourth byte yet no alpha mask.
+        // As in web browsers, that byte is alpha unless it is 0 throughout.
+        if (compression == biRgb && bpp == 32) {
+            for (std::size_t y = 0; y < std::size_t(d.height_) && !d.alpha_; ++y) {
+                const std::uint8_t* row = f + d.pixelOffset_ + y * d.stride_;
+                for (int x = 0; x < d.width_; ++x)
+                    if (row[4 * x + 3] != 0) {
+                        d.alpha_ = true;
+                        break;
+                    }
+            }
+            if (d.alpha_)
+                d.channels_[3] = {0xFF000000, 24, 8};
+        }
     }
     return d;
 }
@@ -213,8 +228,11 @@ std::uint8_t Decoder::channelValue(std::uint32_t pixel, const Channel& channel) 
     const std::uint32_t value = (pixel & channel.mask) >> channel.shift;
     if (channel.bits >= 8)
         return std::uint8_t(value >> (channel.bits - 8));
-    const std::uint32_t top = (1u << channel.bits) - 1;
-    return std::uint8_t((value * 255 + top / 2) / top);
+    // Fewer bits are repeated down to fill the byte: 5 bits abcde give abcdeabc.
+    std::uint32_t wide = value << (8 - channel.bits);
+    for (int filled = channel.bits; filled < 8; filled *= 2)
+        wide |= wide >> filled;
+    return std::uint8_t(wide);
 }
 
 void Decoder::expandRow(const std::uint8_t* in, std::uint8_t* out) const {

@@ -24,7 +24,8 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    /// 3 (RGB), or 4 (RGBA, straight alpha) when the file has an alpha mask.
+    /// 3 (RGB), or 4 (RGBA, straight alpha) when the file has an alpha mask, or 32-bit pixels
+    /// whose fourth byte is not 0 throughout.
     int channels() const { return alpha_ ? 4 : 3; }
     /// Bytes prepare() will hold besides the file: one a pixel for run-length coded files.
     std::int64_t workingBytes() const;
