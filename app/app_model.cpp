@@ -276,8 +276,6 @@ void AppModel::createWorkingFolder() {
         const std::string native = toPath(cache_).native();
         if (::mkdir(native.c_str(), S_IRWXU) == 0) {
             ::chmod(native.c_str(), S_IRWXU); // whatever the umask left
-            // The decoders' own temporary files stay inside it too.
-            setScratchFolder(toPath(cache_));
             return;
         }
         error = errno;

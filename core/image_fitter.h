@@ -58,10 +58,4 @@ public:
     static std::string resultStem(std::string_view originalName);
 };
 
-/// Where decoders may keep the pixel cache of a large image while reading it (a file created
-/// exclusively, readable by this user only, removed once the image is read): a private folder
-/// of the caller's, such as its working folder. Until set, the system's temporary folder. Set
-/// it before fits or previews run, as it changes the process environment.
-void setScratchFolder(const std::filesystem::path& folder);
-
 } // namespace brimly

@@ -167,4 +167,29 @@ Decoded decode(const std::vector<std::uint8_t>& bytes) {
     return d;
 }
 
+Decoded decodeWithImageMagick(const std::vector<std::uint8_t>& bytes) {
+    ensureVips();
+    openVipsModules();
+    using vips::VImage;
+    // The engine blocks every loader it does not call itself; this one is for the tests only.
+    vips_operation_block_set("VipsForeignLoadMagickBuffer", FALSE);
+    VipsBlob* blob = vips_blob_copy(bytes.data(), bytes.size());
+    VImage image = VImage::magickload_buffer(blob);
+    vips_area_unref(VIPS_AREA(blob));
+    Decoded d;
+    d.loader = "magickload_buffer";
+    if (image.interpretation() != VIPS_INTERPRETATION_sRGB ||
+        (image.bands() != 3 && image.bands() != 4))
+        image = image.colourspace(VIPS_INTERPRETATION_sRGB);
+    image = image.cast(VIPS_FORMAT_UCHAR);
+    d.width = image.width();
+    d.height = image.height();
+    d.bands = image.bands();
+    std::size_t size = 0;
+    void* mem = image.write_to_memory(&size);
+    d.pixels.assign(static_cast<std::uint8_t*>(mem), static_cast<std::uint8_t*>(mem) + size);
+    g_free(mem);
+    return d;
+}
+
 } // namespace brimly::test

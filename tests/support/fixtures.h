@@ -66,4 +66,8 @@ struct Decoded {
 };
 Decoded decode(const std::vector<std::uint8_t>& bytes);
 
+/// A BMP as ImageMagick decodes it (through libvips), in 8-bit sRGB: the reference that the
+/// engine's own BMP decoder is held to.
+Decoded decodeWithImageMagick(const std::vector<std::uint8_t>& bytes);
+
 } // namespace brimly::test
