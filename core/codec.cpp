@@ -4,6 +4,7 @@
 // for the accepted containers are ever called; every other vips loader stays blocked.
 #include "codec.h"
 #include "bmp_decoder.h"
+#include "jpeg_check.h"
 #include "machine.h"
 #include "memory_admission.h"
 
@@ -340,8 +341,8 @@ int intField(const VImage& image, const char* name, int fallback) {
     }
 }
 
-vips::VOption* loadOptions(VipsAccess access) {
-    return VImage::option()->set("access", access)->set("fail_on", VIPS_FAIL_ON_ERROR);
+vips::VOption* loadOptions(VipsAccess access, VipsFailOn failOn = VIPS_FAIL_ON_ERROR) {
+    return VImage::option()->set("access", access)->set("fail_on", failOn);
 }
 
 // Set when a loader reports that its pixels could not be read. libvips' box shrink can lose a
@@ -439,8 +440,9 @@ constexpr std::int64_t heifDefaultLimit = 16384;
 constexpr double gifPixelsPerByte = 4096.0 * 8.0 / 12.0;
 
 VImage loadSource(const VSource& source, Container type, VipsAccess access, int jpegShrink = 1,
-                  const FailureFlag& failed = {}, bool liftHeifLimits = false) {
-    vips::VOption* options = loadOptions(access)->set("source", source);
+                  const FailureFlag& failed = {}, bool liftHeifLimits = false,
+                  VipsFailOn failOn = VIPS_FAIL_ON_ERROR) {
+    vips::VOption* options = loadOptions(access, failOn)->set("source", source);
     switch (type) {
     case Container::Jpeg:
         return callLoader("jpegload_source", options->set("shrink", jpegShrink), failed);
@@ -547,9 +549,80 @@ std::optional<Header> probe(const Bytes& bytes, const std::function<VImage(bool 
     return header;
 }
 
+// A PNG as libpng is given it: the file without its text chunks (tEXt, zTXt, iTXt). Copies
+// carry no metadata, and libpng would inflate every compressed text chunk in full before the
+// first row (200 chunks of 60 MB each take 50 s), so they are never handed over. The other
+// chunks pass unchanged, CRCs and all. Read through pread at an offset of its own.
+class PngWithoutText {
+public:
+    explicit PngWithoutText(int fd) : fd_(fd) {}
+
+    gint64 read(std::uint8_t* out, gint64 length) {
+        gint64 produced = 0;
+        while (produced < length) {
+            if (copying_ > 0) {
+                const auto want = static_cast<std::size_t>(std::min(copying_, length - produced));
+                ssize_t n = 0;
+                do {
+                    n = ::pread(fd_, out + produced, want, static_cast<off_t>(offset_));
+                } while (n < 0 && errno == EINTR);
+                if (n < 0)
+                    return produced > 0 ? produced : -1;
+                if (n == 0)
+                    break; // the file ends early; libpng reports it
+                offset_ += n;
+                copying_ -= n;
+                produced += n;
+                continue;
+            }
+            if (offset_ == 0) {
+                copying_ = sizeof pngSignature;
+                continue;
+            }
+            if (ended_)
+                break;
+            std::uint8_t head[8];
+            const std::size_t got = Bytes(fd_).read(std::uint64_t(offset_), head, sizeof head);
+            if (got < sizeof head) {
+                copying_ = gint64(got);
+                ended_ = true;
+                continue;
+            }
+            const gint64 chunk = 12 + gint64(be32(head));
+            const std::string_view type(reinterpret_cast<const char*>(head + 4), 4);
+            if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
+                offset_ += chunk;
+                continue;
+            }
+            copying_ = chunk;
+            ended_ = type == "IEND";
+        }
+        return produced;
+    }
+
+private:
+    int fd_;
+    gint64 offset_ = 0;  // in the file
+    gint64 copying_ = 0; // bytes of the file still to pass on from offset_
+    bool ended_ = false;
+};
+
+gint64 readPngWithoutText(VipsSourceCustom*, void* out, gint64 length, PngWithoutText* png) {
+    return png->read(static_cast<std::uint8_t*>(out), length);
+}
+
+void forgetPngWithoutText(gpointer png, GClosure*) { delete static_cast<PngWithoutText*>(png); }
+
 // A fresh vips source reading the descriptor from its start. Sources made this way are used
 // one after another, never at the same time, so the shared file offset is never contended.
-VSource sourceAt(int fd) {
+// PNGs are read without their text chunks (see PngWithoutText), as a stream.
+VSource sourceAt(int fd, Container type) {
+    if (type == Container::Png) {
+        VipsSourceCustom* custom = vips_source_custom_new();
+        g_signal_connect_data(custom, "read", G_CALLBACK(&readPngWithoutText),
+                              new PngWithoutText(fd), &forgetPngWithoutText, GConnectFlags(0));
+        return VSource(VIPS_SOURCE(custom));
+    }
     ::lseek(fd, 0, SEEK_SET);
     return VSource::new_from_descriptor(fd);
 }
@@ -578,12 +651,13 @@ int colourBands(const VImage& image) {
     }
 }
 
-// Alpha as 8 bits: 16-bit alpha keeps its top byte, anything else is clipped.
+// Alpha as 8 bits, rounded to the nearest level: 16-bit alpha 65300 is 254, not opaque
+// (its top byte alone would read 255). Anything else is clipped.
 VImage alphaToByte(const VImage& alpha) {
     if (alpha.format() == VIPS_FORMAT_UCHAR)
         return alpha;
     if (alpha.format() == VIPS_FORMAT_USHORT)
-        return (alpha >> 8).cast(VIPS_FORMAT_UCHAR);
+        return (alpha / 257.0).round(VIPS_OPERATION_ROUND_RINT).cast(VIPS_FORMAT_UCHAR);
     if (alpha.format() == VIPS_FORMAT_FLOAT || alpha.format() == VIPS_FORMAT_DOUBLE)
         return (alpha * 255.0).cast(VIPS_FORMAT_UCHAR);
     return alpha.cast(VIPS_FORMAT_UCHAR);
@@ -722,7 +796,8 @@ std::optional<Source> openFile(const std::filesystem::path& path) {
     const int fd = impl->fd;
     const Bytes bytes(fd);
     const auto header = probe(bytes, [&](bool lift) {
-        return loadSource(sourceAt(fd), sniff(bytes), VIPS_ACCESS_SEQUENTIAL, 1, {}, lift);
+        return loadSource(sourceAt(fd, sniff(bytes)), sniff(bytes), VIPS_ACCESS_SEQUENTIAL, 1, {},
+                          lift);
     });
     if (!header)
         return std::nullopt;
@@ -853,9 +928,10 @@ std::int64_t decodeBytes(const Header& header, std::uint64_t fileBytes, std::int
 constexpr std::int64_t trimAfterPixels = 16'000'000;
 
 // Decodes image 0 and resamples it once to `storedWidth` × `storedHeight`, the size before the
-// orientation is applied; the result is then turned upright.
-std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
-                                  std::int64_t storedHeight) {
+// orientation is applied; the result is then turned upright. `failOn` is how strict the
+// decoder is (the BMP decoder has its own rules).
+std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWidth,
+                                    std::int64_t storedHeight, VipsFailOn failOn) {
     initialise();
     const Header& header = source.header();
     const int fd = source.impl().fd;
@@ -877,8 +953,8 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
                                            double(header.height) / double(storedHeight));
             const int shrink = header.type == Container::Jpeg ? jpegShrinkFor(factor) : 1;
             const bool liftHeifLimits = std::max(header.width, header.height) > heifDefaultLimit;
-            in = loadSource(sourceAt(fd), header.type, VIPS_ACCESS_SEQUENTIAL, shrink, failed,
-                            liftHeifLimits);
+            in = loadSource(sourceAt(fd, header.type), header.type, VIPS_ACCESS_SEQUENTIAL, shrink, failed,
+                            liftHeifLimits, failOn);
         }
         // The file may have changed since its header was read: never decode more than that
         // header promised.
@@ -890,6 +966,12 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         if (wholeFrameDecoder && !firstRowDecodes(in))
             return std::nullopt;
         in = failureRecorded(in, failed);
+        // 8-bit CIELab TIFFs arrive packed (L, a and b coded together in four bytes), which no
+        // band operation accepts: unpack them to plain Lab first.
+        if (in.coding() == VIPS_CODING_LABQ)
+            in = in.LabQ2Lab();
+        else if (in.coding() != VIPS_CODING_NONE)
+            return std::nullopt;
 
         // Split off alpha, bring colour to 8-bit sRGB, then join them again.
         const int bands = colourBands(in);
@@ -924,6 +1006,23 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         forgetError();
         return std::nullopt;
     }
+}
+
+// libjpeg makes up the pixels it cannot decode (grey after lost sync, a bad Huffman code or a
+// scan that ends early) and goes on with a warning, which libvips either ignores or, when asked
+// to fail on warnings, fails on — also for warnings about harmless oddities such as stray bytes
+// before a marker. So a JPEG is decoded failing on any warning first; only when that fails is
+// the file read once more on its own to tell which warnings it gives, and decoded leniently
+// when every one of them is harmless (an end marker missing after complete scans included).
+std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
+                                  std::int64_t storedHeight) {
+    if (source.header().type != Container::Jpeg)
+        return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR);
+    if (auto image = decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_WARNING))
+        return image;
+    if (!jpegScansComplete(source.impl().fd))
+        return std::nullopt;
+    return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_NONE);
 }
 
 } // namespace
@@ -1127,8 +1226,39 @@ std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double q
     });
 }
 
+namespace {
+
+// libvips' PNG encoder writes the image's resolution as a pHYs chunk even when told to strip
+// metadata. The chunk is 21 bytes: length, type, 9 bytes of data and CRC.
+constexpr std::size_t physChunkSize = 12 + 9;
+
+// The PNG without its pHYs chunk; the other chunks and their CRCs are untouched.
+void dropPhysChunk(std::vector<std::uint8_t>& png) {
+    std::size_t offset = sizeof pngSignature;
+    while (offset + 12 <= png.size()) {
+        const std::size_t chunk = 12 + std::size_t(be32(png.data() + offset));
+        if (chunk > png.size() - offset)
+            return;
+        const std::string_view type(reinterpret_cast<const char*>(png.data() + offset + 4), 4);
+        if (type == "pHYs") {
+            png.erase(png.begin() + std::ptrdiff_t(offset), png.begin() + std::ptrdiff_t(offset + chunk));
+            return;
+        }
+        if (type == "IDAT" || type == "IEND")
+            return;
+        offset += chunk;
+    }
+}
+
+} // namespace
+
 std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const EncodeLimits& limits) {
-    return encodeWith(image, limits, [&](const VImage& own, const vips::VTarget& target) {
+    // A copy carries no metadata at all, so the pHYs chunk is taken out again; the encoding may
+    // grow by that chunk's size before it counts as over budget.
+    EncodeLimits withPhys = limits;
+    if (withPhys.budget >= 0)
+        withPhys.budget += std::int64_t(physChunkSize);
+    auto png = encodeWith(image, withPhys, [&](const VImage& own, const vips::VTarget& target) {
         // zlib level 6 with adaptive row filters: close to the smallest lossless output at a
         // fraction of the time of level 9.
         own.pngsave_target(target, VImage::option()
@@ -1136,6 +1266,12 @@ std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const Enc
                                                       ->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL)
                                                       ->set("strip", true));
     });
+    if (!png)
+        return png;
+    dropPhysChunk(*png);
+    if (limits.budget >= 0 && std::int64_t(png->size()) > limits.budget)
+        return std::nullopt;
+    return png;
 }
 
 PreviewImage toPreview(const Image& image) {

@@ -91,7 +91,18 @@ vips::VImage drawPhoto(int width, int height, const PhotoOptions& o) {
     if (o.sixteenBit) {
         const auto interp = o.grey ? VIPS_INTERPRETATION_GREY16 : VIPS_INTERPRETATION_RGB16;
         rgb = (rgb.cast(VIPS_FORMAT_USHORT) * 257).cast(VIPS_FORMAT_USHORT).copy(VImage::option()->set("interpretation", interp));
+        if (o.transparentPixels > 0 && o.transparentAlpha16 > 0) {
+            const int colour = rgb.bands() - 1;
+            VImage a = ((xy[1] == 0) & (xy[0] < o.transparentPixels))
+                           .ifthenelse(o.transparentAlpha16, rgb.extract_band(colour))
+                           .cast(VIPS_FORMAT_USHORT);
+            rgb = rgb.extract_band(0, VImage::option()->set("n", colour))
+                      .bandjoin(a)
+                      .copy(VImage::option()->set("interpretation", interp));
+        }
     }
+    if (o.lab) // stored by the TIFF writer as 8-bit CIELab
+        rgb = rgb.colourspace(VIPS_INTERPRETATION_LAB).Lab2LabQ();
     if (o.cmyk)
         rgb = rgb.icc_transform("cmyk", VImage::option()->set("input_profile", "srgb"));
     return rgb;
@@ -122,7 +133,7 @@ void writePhoto(const std::filesystem::path& path, int width, int height, const 
     if (ext == ".heic" || ext == ".heif" || ext == ".avif" || ext == ".bmp")
         openVipsModules();
     if (ext == ".jpg" || ext == ".jpeg")
-        image.jpegsave(file.c_str(), VImage::option()->set("Q", o.quality)->set("strip", !(o.withExif || o.orientation != 1)));
+        image.jpegsave(file.c_str(), VImage::option()->set("Q", o.quality)->set("interlace", o.progressive)->set("strip", !(o.withExif || o.orientation != 1)));
     else if (ext == ".png")
         image.pngsave(file.c_str(), VImage::option()->set("compression", 1));
     else if (ext == ".tif" || ext == ".tiff")

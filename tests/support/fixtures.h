@@ -38,9 +38,13 @@ struct PhotoOptions {
     bool transparentHalf = false;      ///< right half fully transparent
     int orientation = 1;               ///< EXIF orientation tag written into JPEG/TIFF
     bool sixteenBit = false;           ///< 16 bits per channel (PNG, TIFF)
+    int transparentAlpha16 = 0;        ///< with sixteenBit: the 16-bit alpha of the
+                                       ///< transparentPixels, when not 254 × 257
+    bool lab = false;                  ///< 8-bit CIELab (TIFF)
     bool grey = false;                 ///< one grey channel
     bool cmyk = false;                 ///< CMYK (JPEG, TIFF)
     int quality = 92;                  ///< JPEG quality of the fixture itself
+    bool progressive = false;          ///< a progressive JPEG (baseline otherwise)
     int pages = 1;                     ///< pages (TIFF) or frames (GIF)
     bool detailed = true;              ///< noisy, photo-like detail; false gives smooth gradients
     int plainBands = 0;                ///< when set, the detail only in every other band of this
