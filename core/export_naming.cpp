@@ -138,6 +138,9 @@ std::string ImageFitter::resultStem(std::string_view originalName) {
         name.remove_prefix(slash + 1);
     if (const auto dot = name.rfind('.'); dot != std::string_view::npos)
         name = name.substr(0, dot);
+    // A copy of ".secret.jpg" must not be hidden in the folder it is saved to.
+    while (!name.empty() && name.front() == '.')
+        name.remove_prefix(1);
     if (name.empty())
         return "image";
 
@@ -145,12 +148,14 @@ std::string ImageFitter::resultStem(std::string_view originalName) {
     // name written is always valid UTF-8 and is the name returned.
     auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), std::int32_t(name.size())));
     text.findAndReplace(icu::UnicodeString(UChar(0)), icu::UnicodeString(UChar(0xFFFD)));
+    // Composed form: names are typed and searched composed on Linux, so a copy of "café.jpg"
+    // is found by the same "café" that finds its source.
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
-    icu::UnicodeString decomposed = U_SUCCESS(status) ? nfd->normalize(text, status) : text;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    icu::UnicodeString composed = U_SUCCESS(status) ? nfc->normalize(text, status) : text;
     if (U_FAILURE(status))
-        decomposed = text;
-    std::string stem = truncateToGraphemes(decomposed, maxStemBytes);
+        composed = text;
+    std::string stem = truncateToGraphemes(composed, maxStemBytes);
     return stem.empty() ? "image" : stem;
 }
 

@@ -53,8 +53,8 @@ public:
     static std::filesystem::path exportResult(const FitResult& result, std::string_view originalName,
                                               const std::filesystem::path& directory);
 
-    /// The file name stem exportResult() uses for `originalName`: extension removed, NFD,
-    /// at most 200 UTF-8 bytes cut at grapheme boundaries, "image" when empty.
+    /// The file name stem exportResult() uses for `originalName`: extension and leading dots
+    /// removed, NFC, at most 200 UTF-8 bytes cut at grapheme boundaries, "image" when empty.
     static std::string resultStem(std::string_view originalName);
 };
 
