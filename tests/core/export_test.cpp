@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "crafted_files.h"
+#include "export_naming.h"
 #include "fixtures.h"
 #include "image_fitter.h"
 
@@ -200,6 +201,9 @@ TEST(Export, AllTenThousandNamesTaken) {
         ADD_FAILURE() << "exported although every name is taken";
     } catch (const fs::filesystem_error& e) {
         EXPECT_EQ(e.code(), std::errc::file_exists) << e.what();
+        EXPECT_EQ(std::string(e.what()), "Couldn’t save into " + dir.path().string() +
+                                             ": every name from photo-brimly.jpg to "
+                                             "photo-brimly-10000.jpg is taken");
     }
     EXPECT_EQ(entriesIn(dir.path()), 10'000u);
     EXPECT_EQ(fs::file_size(dir / "photo-brimly-10000.jpg"), 0u);
@@ -226,10 +230,9 @@ TEST(Export, FileSystemErrorsArePassedOn) {
             ADD_FAILURE() << "exported into " << c.directory;
         } catch (const fs::filesystem_error& e) {
             EXPECT_EQ(e.code(), c.code) << e.what();
-            // The system's own description reaches the caller.
-            EXPECT_NE(std::string(e.what()).find(std::make_error_code(c.code).message()),
-                      std::string::npos)
-                << e.what();
+            // The system's own description reaches the caller, saying which folder is at fault.
+            EXPECT_EQ(std::string(e.what()), "Couldn’t save into " + c.directory.string() + ": " +
+                                                 std::make_error_code(c.code).message());
         }
     }
     EXPECT_FALSE(fs::exists(dir / "missing"));
@@ -277,6 +280,33 @@ TEST(Export, FullDiskLeavesNoPartialFile) {
     // The name is free again for a copy that fits.
     EXPECT_EQ(ImageFitter::exportResult(resultWith("jpg"), "photo.jpg", folder),
               folder / "photo-brimly.jpg");
+}
+
+// The folder is opened once: what its path names afterwards does not redirect the copies.
+TEST(Export, AnOpenFolderKeepsItsCopiesWhenItsPathIsSwappedForALink) {
+    TempDir dir;
+    const fs::path out = dir / "out";
+    const fs::path elsewhere = dir / "elsewhere";
+    fs::create_directory(out);
+    fs::create_directory(elsewhere);
+    const OutputFolder folder(out);
+    EXPECT_EQ(ImageFitter::exportResult(resultWith("jpg"), "a.jpg", folder), out / "a-brimly.jpg");
+
+    fs::rename(out, dir / "moved");
+    fs::create_directory_symlink(elsewhere, out);
+    ImageFitter::exportResult(resultWith("jpg"), "b.jpg", folder);
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "a copy followed the link put in the folder's place";
+    EXPECT_EQ(entriesIn(dir / "moved"), 2u);
+    EXPECT_TRUE(fs::exists(dir / "moved" / "b-brimly.jpg"));
+
+    // Opening names the folder in its errors too.
+    try {
+        OutputFolder missing(dir / "missing");
+        ADD_FAILURE() << "opened a missing folder";
+    } catch (const ExportError& e) {
+        EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
+        EXPECT_EQ(e.path1(), dir / "missing");
+    }
 }
 
 TEST(Export, ConcurrentExportsNeverShareAName) {
