@@ -117,9 +117,10 @@ class Run {
             return order;
         std::vector<std::uintmax_t> sizes;
         sizes.reserve(options.inputs.size());
-        for (const std::filesystem::path& input : options.inputs) {
+        for (const Input& input : options.inputs) {
             std::error_code ec;
-            const std::uintmax_t size = std::filesystem::file_size(input, ec);
+            const std::uintmax_t size =
+                input.refused ? 0 : std::filesystem::file_size(input.path, ec);
             sizes.push_back(ec ? 0 : size);
         }
         std::stable_sort(order.begin(), order.end(),
@@ -137,8 +138,11 @@ class Run {
         }
     }
 
-    Outcome fitOne(const std::filesystem::path& input) {
-        std::string source = input.string();
+    Outcome fitOne(const Input& named) {
+        if (named.refused)
+            return *named.refused;
+        const std::filesystem::path& input = named.path;
+        std::string source = named.source;
         const std::stop_token token = stop_.get_token();
         if (token.stop_requested())
             return cancelledOutcome(std::move(source));

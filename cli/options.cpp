@@ -347,7 +347,8 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
         if (auto error = hooks.expandInputs(options))
             return failure(std::move(result), *error);
     } else {
-        options.inputs.assign(options.arguments.begin(), options.arguments.end());
+        for (const std::string& argument : options.arguments)
+            options.inputs.push_back(Input::named(argument));
     }
     return result;
 }

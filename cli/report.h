@@ -23,7 +23,9 @@ struct Outcome {
     std::string extension; ///< "jpg" or "png"; empty unless ok
     std::int64_t bytes = 0;
     std::int64_t originalBytes = 0;
-    std::string error;   ///< FitError case name, "cancelled", "io" or "internal"; empty when ok
+    /// FitError case name, "cancelled", "io", "noImages", "folderTooLarge" or "internal"; empty
+    /// when ok
+    std::string error;
     std::string message; ///< the verified text, or the error's message
 };
 
@@ -34,10 +36,16 @@ Outcome savedOutcome(std::string source, const FitResult& result, std::filesyste
 Outcome fitFailure(std::string source, const FitError& error);
 /// A file-system failure, described by the system's own text for `code`.
 Outcome ioFailure(std::string source, std::error_code code);
+/// An argument refused before fitting (a folder without images, a pipe…), with its error name.
+Outcome refusal(std::string source, std::string error, std::string message);
 /// An unexpected exception, described by its what().
 Outcome internalFailure(std::string source, const std::exception& error);
 /// The run was stopped before the image was finished.
 Outcome cancelledOutcome(std::string source);
+
+/// The message of a named file that is no regular file (a pipe, a device, a socket).
+inline constexpr std::string_view notAFileMessage =
+    "This isn’t a regular file, so it can’t be read as an image.";
 
 /// The message of a cancelled image.
 inline constexpr std::string_view cancelledMessage = "Cancelled";
