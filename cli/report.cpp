@@ -36,6 +36,10 @@ Outcome ioFailure(std::string source, std::error_code code) {
     return outcome;
 }
 
+Outcome exportFailure(std::string source, const ExportError& error) {
+    return refusal(std::move(source), "io", error.what());
+}
+
 Outcome refusal(std::string source, std::string error, std::string message) {
     Outcome outcome;
     outcome.source = std::move(source);

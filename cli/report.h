@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "export_naming.h"
 #include "fit_types.h"
 
 namespace brimly::cli {
@@ -36,6 +37,8 @@ Outcome savedOutcome(std::string source, const FitResult& result, std::filesyste
 Outcome fitFailure(std::string source, const FitError& error);
 /// A file-system failure, described by the system's own text for `code`.
 Outcome ioFailure(std::string source, std::error_code code);
+/// The copy could not be saved: described by the export's own text, which names the folder.
+Outcome exportFailure(std::string source, const ExportError& error);
 /// An argument refused before fitting (a folder without images, a pipe…), with its error name.
 Outcome refusal(std::string source, std::string error, std::string message);
 /// An unexpected exception, described by its what().

@@ -285,7 +285,10 @@ TEST_F(EndToEnd, AFolderThatRefusesFilesGivesTheSystemsDescription) {
     ASSERT_EQ(objects.size(), 1u) << run.out;
     EXPECT_EQ(objects[0]["ok"], false);
     EXPECT_EQ(objects[0]["error"], "io");
-    EXPECT_EQ(objects[0]["message"], std::make_error_code(std::errc::permission_denied).message());
+    // The message says it is the output folder that refused, not the source.
+    EXPECT_EQ(objects[0]["message"],
+              "Couldn’t save into " + folder.string() + ": " +
+                  std::make_error_code(std::errc::permission_denied).message());
 }
 
 // Command lines a hostile or careless user types: every argument gets its lines, in the order
@@ -356,6 +359,46 @@ TEST_F(EndToEnd, HostileCommandLinesGiveEveryArgumentItsLine) {
     EXPECT_EQ(objects[0]["source"], src("empty"));
     EXPECT_EQ(objects[0]["error"], "noImages");
     EXPECT_EQ(objects[1]["error"], "unreadable");
+}
+
+// The output folder is opened once: a link put in its place during the run redirects nothing.
+TEST_F(EndToEnd, AFolderSwappedForALinkMidRunGetsNoCopies) {
+    std::vector<std::string> arguments = {"--limit", "200KB", "-o", out.string()};
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "p" + std::to_string(i) + ".jpg";
+        test::writePhoto(in / name, 1200, 900, {.seed = unsigned(i)});
+        arguments.push_back(src(name));
+    }
+    const fs::path elsewhere = dir / "elsewhere";
+    fs::create_directory(elsewhere);
+    Process process(arguments);
+    ASSERT_NE(process.readLine().find(" → "), std::string::npos);
+    fs::rename(out, dir / "moved");
+    fs::create_directory_symlink(elsewhere, out);
+    const Finished run = process.finish();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.lines().size(), 6u) << run.out;
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "copies followed the link";
+    EXPECT_EQ(filesIn(dir / "moved").size(), 6u);
+}
+
+// A report that cannot be written is a failure, told on standard error.
+TEST_F(EndToEnd, AReportThatCannotBeWrittenFailsTheRun) {
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    test::writePhoto(in / "a.jpg", 400, 300);
+    const std::string lost =
+        "brimly-fit: couldn’t write the report to standard output: No space left on device\n";
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"-o", out.string(), src("a.jpg")},
+             {"--json", "-o", out.string(), src("a.jpg")},
+             {"--help"},
+             {"--version"}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Finished run = runTool(arguments, "/dev/full");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, lost);
+    }
 }
 
 TEST_F(EndToEnd, JsonReportsEveryImageInInputOrder) {
