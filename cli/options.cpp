@@ -233,6 +233,13 @@ std::optional<CropPosition> parseCrop(std::string_view text) {
     return CropPosition(*x, *y);
 }
 
+// The arguments are read here rather than by QCommandLineParser, which cannot give this
+// behaviour: it reads the whole line before reporting anything, so "--bogus --help" and
+// "-h --bogus" come out alike (here the first is an error, the second help); it splits "-hv"
+// into -h and an unknown "v" instead of refusing "-hv" as a whole; and it tells a missing or
+// an unexpected value only in translatable prose, not as a kind, so the messages below could
+// only be had by parsing its sentences. (It also works on decoded text, so file names that
+// are not UTF-8 would have to be passed through it as Latin-1.)
 ParseResult parseArguments(const std::vector<std::string>& arguments, const ParserHooks& hooks) {
     ParseResult result;
     Options& options = result.options;
