@@ -395,11 +395,14 @@ std::string helpText(const ParserHooks& hooks) {
         "  -h, --help          show this help\n"
         "      --version       show the version\n"
         "\n"
-        "Each image gives one line on standard output, in the order given. Ctrl-C stops the run\n"
-        "cleanly: images not yet finished are reported as cancelled and leave no file behind.\n"
+        "A FILE may be a folder: its images, subfolders included, are fitted where it stands.\n"
+        "Each image gives one line on standard output, in the order given, and each file is\n"
+        "fitted once. Ctrl-C stops the run cleanly: images not yet finished are reported as\n"
+        "cancelled and leave no file behind.\n"
         "\n"
-        "Exit status: 0 when every copy was saved, 1 when any image failed, 2 for invalid\n"
-        "options or requirements, 130 (143 for SIGTERM) when the run was interrupted.\n";
+        "Exit status: 0 when every copy was saved, 1 when any image or folder failed or the\n"
+        "report could not be written, 2 for invalid options or requirements, 130 (143 for\n"
+        "SIGTERM) when the run was interrupted.\n";
     return text;
 }
 
