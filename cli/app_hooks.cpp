@@ -91,18 +91,18 @@ void expandFolder(const std::string& argument, Options& options, QSet<QString>& 
 // time (by another spelling, or inside a folder named as well) is fitted once, at its first
 // place.
 std::optional<OptionError> expandArguments(Options& options) {
-    QSet<QString> seen; // normalised locations that already have a line
+    QSet<QString> seen; // normalised locations of the files and folders already given lines
     for (const std::string& argument : options.arguments) {
         struct stat info {};
         const bool exists = ::stat(argument.c_str(), &info) == 0;
-        if (exists && S_ISDIR(info.st_mode)) {
-            expandFolder(argument, options, seen);
-            continue;
-        }
         const QString normalised = normalisedPath(fromPath(fs::path(argument)));
         if (seen.contains(normalised))
             continue;
         seen.insert(normalised);
+        if (exists && S_ISDIR(info.st_mode)) {
+            expandFolder(argument, options, seen);
+            continue;
+        }
         if (exists && !S_ISREG(info.st_mode)) {
             // A pipe or a device is never opened for reading: it could block the run.
             options.inputs.push_back(refusedInput(argument, "unreadable", std::string(notAFileMessage)));
