@@ -500,7 +500,7 @@ TEST(HostileInput, HostileSourceNamesGiveValidResultNames) {
     };
     std::string accents;
     for (int i = 0; i < 150; ++i)
-        accents += "\xC3\xA9"; // é, three bytes once decomposed
+        accents += "\xC3\xA9"; // é, two bytes
     std::string marks = "a";
     for (int i = 0; i < 120; ++i)
         marks += "\xCC\x81"; // one grapheme of 241 bytes
