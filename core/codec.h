@@ -15,7 +15,7 @@
 #include <stop_token>
 #include <vector>
 
-#include "image_fitter.h"
+#include "fit_types.h"
 
 namespace brimly::codec {
 

@@ -1,5 +1,5 @@
 // Plain value types of the fitting engine: requirements, crop placement,
-// results and errors. All are freely copyable between threads.
+// results, previews and errors. All are freely copyable between threads.
 #pragma once
 
 #include <array>
@@ -76,6 +76,15 @@ struct FitResult {
 
     /// originalBytes − data size, or 0 when the copy is larger than the original.
     std::int64_t savedBytes() const;
+};
+
+/// A decoded, upright image: 8-bit sRGB, interleaved, rows packed (stride = width × channels).
+/// channels is 3 (RGB) or 4 (RGBA, straight alpha).
+struct PreviewImage {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    std::vector<std::uint8_t> pixels;
 };
 
 /// The one error type of the engine. Each kind has one fixed user-facing message.

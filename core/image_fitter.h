@@ -9,20 +9,10 @@
 #include <filesystem>
 #include <stop_token>
 #include <string_view>
-#include <vector>
 
 #include "fit_types.h"
 
 namespace brimly {
-
-/// A decoded, upright image: 8-bit sRGB, interleaved, rows packed (stride = width × channels).
-/// channels is 3 (RGB) or 4 (RGBA, straight alpha).
-struct PreviewImage {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    std::vector<std::uint8_t> pixels;
-};
 
 class ImageFitter {
 public:
