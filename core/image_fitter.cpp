@@ -16,12 +16,7 @@ namespace {
 
 using Kind = FitError::Kind;
 
-constexpr std::int64_t maxFileBytes = 250'000'000;
-constexpr std::int64_t maxSidePixels = 100'000;
-constexpr std::int64_t maxPixels = 100'000'000;
-constexpr std::int64_t uncappedLongestSide = 8192; // the longest side when maxEdge is 0
 constexpr std::int64_t exactExtraPixels = 2;
-constexpr std::int64_t processingLimitPixels = 64'000'000;
 constexpr std::int64_t maxPreviewEdge = 1600;
 
 struct ValidatedSource {
@@ -43,7 +38,7 @@ ValidatedSource validatedSource(const std::filesystem::path& url) {
     if (!std::filesystem::is_regular_file(status))
         fail(Kind::unreadable);
     const auto size = std::filesystem::file_size(url, ec);
-    if (ec || size > std::uintmax_t(maxFileBytes))
+    if (ec || size > std::uintmax_t(maxSourceBytes))
         fail(ec ? Kind::unreadable : Kind::tooLarge);
 
     auto source = codec::openFile(url);
@@ -52,8 +47,8 @@ ValidatedSource validatedSource(const std::filesystem::path& url) {
     const codec::Header& header = source->header();
     if (header.width <= 0 || header.height <= 0)
         fail(Kind::unreadable);
-    if (header.width > maxSidePixels || header.height > maxSidePixels ||
-        header.width * header.height > maxPixels)
+    if (header.width > maxSourceSide || header.height > maxSourceSide ||
+        header.width * header.height > maxSourcePixels)
         fail(Kind::tooLarge);
     if (header.frames != 1)
         fail(Kind::multipleFrames);
@@ -80,8 +75,7 @@ WorkingGeometry workingGeometry(const ValidatedSource& source, const FitSettings
     const std::int64_t ph = source.height;
     const std::int64_t longest = std::max(pw, ph);
     if (!settings.isExact()) {
-        const std::int64_t edge = settings.maxEdge == 0 ? uncappedLongestSide : settings.maxEdge;
-        return {false, std::min(edge, longest), {}};
+        return {false, std::min(settings.longestSideLimit(), longest), {}};
     }
     const std::int64_t ew = settings.exactWidth;
     const std::int64_t eh = settings.exactHeight;
@@ -97,7 +91,7 @@ WorkingGeometry workingGeometry(const ValidatedSource& source, const FitSettings
     const std::int64_t den = widthDecides ? ow : oh;
     const std::int64_t workingSize = std::min(longest, ceilScaled(longest, num, den) + exactExtraPixels);
     // Decoded pixels pw × ph × (workingSize / longest)², compared without rounding.
-    if (pw * ph * workingSize * workingSize > processingLimitPixels * longest * longest)
+    if (pw * ph * workingSize * workingSize > maxExactDecodePixels * longest * longest)
         fail(Kind::processingLimit);
     // The picture scaled to just cover the frame: num / den of each upright side, one side
     // exactly the frame's. Decoding straight to this size resamples the source once; a
@@ -201,8 +195,7 @@ void ImageFitter::verify(const FitResult& result, const FitSettings& settings) {
     if (settings.isExact()) {
         check(header->width == settings.exactWidth && header->height == settings.exactHeight);
     } else {
-        const std::int64_t edge = settings.maxEdge == 0 ? uncappedLongestSide : settings.maxEdge;
-        check(std::max(header->width, header->height) <= edge);
+        check(std::max(header->width, header->height) <= settings.longestSideLimit());
     }
 }
 
