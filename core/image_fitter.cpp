@@ -28,20 +28,20 @@ struct ValidatedSource {
 
 // The one gate every source passes before any pixel is decoded. Only file attributes and
 // headers are read.
-ValidatedSource validatedSource(const std::filesystem::path& url) {
-    if (url.empty())
+ValidatedSource validatedSource(const std::filesystem::path& path) {
+    if (path.empty())
         fail(Kind::unreadable);
     std::error_code ec;
-    const auto status = std::filesystem::status(url, ec);
+    const auto status = std::filesystem::status(path, ec);
     if (ec)
         fail(Kind::unreadable);
     if (!std::filesystem::is_regular_file(status))
         fail(Kind::unreadable);
-    const auto size = std::filesystem::file_size(url, ec);
+    const auto size = std::filesystem::file_size(path, ec);
     if (ec || size > std::uintmax_t(maxSourceBytes))
         fail(ec ? Kind::unreadable : Kind::tooLarge);
 
-    auto source = codec::openFile(url);
+    auto source = codec::openFile(path);
     if (!source)
         fail(Kind::unreadable);
     const codec::Header& header = source->header();
@@ -140,13 +140,13 @@ codec::Image candidateBase(codec::Image working, bool keepTransparency) {
 
 void setScratchFolder(const std::filesystem::path& folder) { codec::setScratchFolder(folder); }
 
-FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& settings,
+FitResult ImageFitter::fit(const std::filesystem::path& path, const FitSettings& settings,
                            const CropPosition& crop, std::stop_token stop) {
     if (!settings.isValid() || !crop.isValid())
         fail(Kind::invalidSettings);
     checkCancelled(stop);
 
-    const ValidatedSource source = validatedSource(url);
+    const ValidatedSource source = validatedSource(path);
     const FitInProgress inProgress;
     const WorkingGeometry geometry = workingGeometry(source, settings);
     codec::Image working = decodeWorking(source, geometry);
@@ -199,10 +199,10 @@ void ImageFitter::verify(const FitResult& result, const FitSettings& settings) {
     }
 }
 
-PreviewImage ImageFitter::preview(const std::filesystem::path& url, std::int64_t maxEdge,
+PreviewImage ImageFitter::preview(const std::filesystem::path& path, std::int64_t maxEdge,
                                   std::stop_token stop) {
     checkCancelled(stop);
-    const ValidatedSource source = validatedSource(url);
+    const ValidatedSource source = validatedSource(path);
     const auto image = codec::decodeUpright(source.source, std::clamp<std::int64_t>(maxEdge, 1, maxPreviewEdge));
     if (!image)
         fail(Kind::unreadable);
