@@ -1,14 +1,18 @@
-// The shared components of the main window: DarkButton, BrandMark, MiniBenefit.
+// The shared components of the main window: DarkButton, BrandMark, MiniBenefit, the focus ring.
 #include "brand_mark.h"
 #include "dark_button.h"
 #include "mini_benefit.h"
 #include "palette.h"
+#include "plain_button.h"
+#include "sidebar_choice.h"
 #include "symbol_view.h"
 #include "text_block.h"
 #include "ui_test_support.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +86,77 @@ TEST(DarkButton, FillIsInkAtFullEightyOrTwentyEightPercentAndTheLabelStaysWhite)
                             brightest(backdrop, image, button, label).green(),
                             brightest(backdrop, image, button, label).blue()}),
                   245);
+    }
+}
+
+// A plain button with a white label area, so only the ring changes its picture.
+class BlankPlainButton : public PlainButton {
+  public:
+    BlankPlainButton() { setFixedSize(90, 28); }
+
+  protected:
+    void paintContent(QPainter& painter) override { painter.fillRect(rect(), Qt::white); }
+};
+
+TEST(FocusRing, KeyboardFocusRingsTheEdgeWhileClickFocusAndFocusLossLeaveNoRing) {
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> make;
+    };
+    const Case cases[] = {
+        {"dark_button", [] { return new DarkButton(QStringLiteral("Fit all")); }},
+        {"plain_button", [] { return new BlankPlainButton; }},
+        {"sidebar_choice", [] {
+             auto* choice = new SidebarChoice(QStringLiteral("JPEG"), true);
+             choice->setSelected(true);
+             return choice;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto* layout = new QHBoxLayout(&window);
+        QWidget* control = c.make();
+        layout->addWidget(control);
+        auto* other = new QLabel(QStringLiteral("elsewhere"));
+        other->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(other);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(test::waitFor([&] { return window.isActiveWindow(); }));
+
+        auto picture = [&] {
+            QCoreApplication::processEvents();
+            return control->grab().toImage();
+        };
+        other->setFocus(Qt::OtherFocusReason);
+        const QImage unfocused = picture();
+
+        control->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(control->hasFocus());
+        const QImage tabbed = picture();
+        screenshot(*control, QStringLiteral("focus_ring_") + QString::fromLatin1(c.name));
+        // The ring changes pixels along the edge only (its corners curve in), never the label.
+        int changed = 0;
+        const QRect across = tabbed.rect().adjusted(12, 4, -12, -4);
+        const QRect down = tabbed.rect().adjusted(4, 12, -4, -12);
+        for (int y = 0; y < tabbed.height(); ++y) {
+            for (int x = 0; x < tabbed.width(); ++x) {
+                if (tabbed.pixel(x, y) == unfocused.pixel(x, y))
+                    continue;
+                ++changed;
+                EXPECT_FALSE(across.contains(x, y) || down.contains(x, y))
+                    << "changed inside at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(changed, 2 * (tabbed.width() + tabbed.height()));
+
+        other->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(picture(), unfocused) << "the ring stays after the focus left";
+
+        control->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(control->hasFocus());
+        EXPECT_EQ(picture(), unfocused) << "a click's focus shows a ring";
     }
 }
 

@@ -1,6 +1,8 @@
 // A borderless button whose look is painted by its subclass.
 #pragma once
 
+#include "focus_ring.h"
+
 #include <QAbstractButton>
 
 class QPainter;
@@ -41,7 +43,7 @@ class PlainButton : public QAbstractButton {
 
   private:
     QString accessibleValue_;
-    bool keyboardFocus_ = false;
+    FocusRing focusRing_;
 };
 
 } // namespace brimly

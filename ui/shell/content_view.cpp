@@ -9,8 +9,8 @@
 #include "empty_state.h"
 #include "fonts.h"
 #include "palette.h"
+#include "settings_sidebar.h"
 #include "shapes.h"
-#include "sidebar_slot.h"
 #include "symbols.h"
 #include "view_text.h"
 
@@ -85,8 +85,8 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
     inkPalette.setColor(QPalette::WindowText, Palette::ink());
     setPalette(inkPalette);
 
-    sidebar_ = createSettingsSidebar(model_, this);
-    sidebar_->setFixedWidth(kSidebarWidth);
+    sidebar_ = new SettingsSidebar(model_, this);
+    sidebar_->setFixedWidth(SettingsSidebar::kWidth);
     auto* divider = new Divider(this);
     auto* column = new PaperColumn(this);
     column->setObjectName(QStringLiteral("mainColumn"));

@@ -114,11 +114,8 @@ void SidebarChoice::paintChoice(QPainter& painter) const {
             painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1), kRadius - 0.5));
         }
     }
-    if (keyboardFocus_ && hasFocus()) {
-        painter.setPen(QPen(withOpacity(violet, 0.6), 1.5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1.5), kRadius - 0.75));
-    }
+    if (focusRing_.visible(*this))
+        FocusRing::paint(painter, bounds, QPen(withOpacity(violet, 0.6), 1.5), kRadius - 0.75);
 
     painter.setFont(font());
     painter.setPen(isSelected() ? violet : SidebarPalette::secondary());
@@ -134,17 +131,13 @@ void SidebarChoice::changeEvent(QEvent* event) {
 }
 
 void SidebarChoice::focusInEvent(QFocusEvent* event) {
-    const Qt::FocusReason reason = event->reason();
-    keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                     reason == Qt::ShortcutFocusReason;
     QAbstractButton::focusInEvent(event);
-    update();
+    focusRing_.focusIn(*this, *event);
 }
 
 void SidebarChoice::focusOutEvent(QFocusEvent* event) {
-    keyboardFocus_ = false;
     QAbstractButton::focusOutEvent(event);
-    update();
+    focusRing_.focusOut(*this);
 }
 
 } // namespace brimly

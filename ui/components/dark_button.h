@@ -1,6 +1,8 @@
 // The dark filled button of the window's main actions.
 #pragma once
 
+#include "focus_ring.h"
+
 #include <QPushButton>
 
 namespace brimly {
@@ -26,7 +28,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    bool keyboardFocus_ = false;
+    FocusRing focusRing_;
 };
 
 } // namespace brimly

@@ -105,11 +105,9 @@ void PlainButton::paintEvent(QPaintEvent*) {
     auto paintAll = [this](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         paintContent(p);
-        if (keyboardFocus_ && hasFocus()) {
-            p.setPen(QPen(withOpacity(SidebarPalette::violet(), 0.6), 1.5));
-            p.setBrush(Qt::NoBrush);
-            p.drawPath(continuousRoundedRect(insetForStroke(QRectF(rect()), 1.5), focusRadius()));
-        }
+        if (focusRing_.visible(*this))
+            FocusRing::paint(p, QRectF(rect()), QPen(withOpacity(SidebarPalette::violet(), 0.6), 1.5),
+                             focusRadius());
     };
     if (opacity >= 1.0) {
         paintAll(painter);
@@ -135,17 +133,13 @@ void PlainButton::changeEvent(QEvent* event) {
 }
 
 void PlainButton::focusInEvent(QFocusEvent* event) {
-    const Qt::FocusReason reason = event->reason();
-    keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                     reason == Qt::ShortcutFocusReason;
     QAbstractButton::focusInEvent(event);
-    update();
+    focusRing_.focusIn(*this, *event);
 }
 
 void PlainButton::focusOutEvent(QFocusEvent* event) {
-    keyboardFocus_ = false;
     QAbstractButton::focusOutEvent(event);
-    update();
+    focusRing_.focusOut(*this);
 }
 
 } // namespace brimly

@@ -1,10 +1,10 @@
 #include "dark_button.h"
 
+#include "focus_ring.h"
 #include "fonts.h"
 #include "palette.h"
 #include "shapes.h"
 
-#include <QFocusEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -48,11 +48,8 @@ void DarkButton::paintEvent(QPaintEvent*) {
     const QPainterPath shape = continuousRoundedRect(bounds, kRadius);
     painter.fillPath(shape, withOpacity(Palette::ink(), fillOpacity(isEnabled(), isDown())));
 
-    if (keyboardFocus_ && hasFocus()) {
-        painter.setPen(QPen(Palette::violet(), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 2), kRadius - 1));
-    }
+    if (focusRing_.visible(*this))
+        FocusRing::paint(painter, bounds, QPen(Palette::violet(), 2), kRadius - 1);
 
     painter.setFont(font());
     painter.setPen(QColor(255, 255, 255));
@@ -62,17 +59,13 @@ void DarkButton::paintEvent(QPaintEvent*) {
 }
 
 void DarkButton::focusInEvent(QFocusEvent* event) {
-    const Qt::FocusReason reason = event->reason();
-    keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                     reason == Qt::ShortcutFocusReason;
     QPushButton::focusInEvent(event);
-    update();
+    focusRing_.focusIn(*this, *event);
 }
 
 void DarkButton::focusOutEvent(QFocusEvent* event) {
-    keyboardFocus_ = false;
     QPushButton::focusOutEvent(event);
-    update();
+    focusRing_.focusOut(*this);
 }
 
 } // namespace brimly

@@ -1,6 +1,8 @@
 // The one button look of the sidebar's segmented choices and preset chips.
 #pragma once
 
+#include "focus_ring.h"
+
 #include <QAbstractButton>
 
 class QPainter;
@@ -45,7 +47,7 @@ private:
     void paintChoice(QPainter& painter) const;
 
     bool filled_;
-    bool keyboardFocus_ = false;
+    FocusRing focusRing_;
     bool ownerSetting_ = false; // setSelected() is changing the state
 };
 
