@@ -445,7 +445,7 @@ std::optional<ImageItem> AppModel::current() const {
 }
 
 FitSettings AppModel::fitSettings() const {
-    const qint64 targetBytes = (targetKB_ >= 10 && targetKB_ <= 25'000) ? targetKB_ * 1000 : 0;
+    const qint64 targetBytes = targetKBValid() ? targetKB_ * FitSettings::bytesPerKB : 0;
     const qint64 width = exactPixels_ ? parsedSide(pixelWidth_) : 0;
     const qint64 height = exactPixels_ ? parsedSide(pixelHeight_) : 0;
     return FitSettings(targetBytes, maxEdge_, outputFormat_, width, height);
@@ -457,7 +457,7 @@ QString AppModel::requirementSummary() const {
     if (exactPixels_)
         pixels = pixelWidth_ + QStringLiteral(" × ") + pixelHeight_ + QStringLiteral(" px");
     else if (maxEdge_ == 0)
-        pixels = QStringLiteral("Up to 8192 px");
+        pixels = QStringLiteral("Up to %1 px").arg(FitSettings::uncappedLongestSide);
     else
         pixels = QStringLiteral("Up to ") + QString::number(maxEdge_) + QStringLiteral(" px");
     return QStringLiteral("≤ ") + byteCountText(settings.targetBytes) + QStringLiteral(" · ") +
@@ -471,6 +471,17 @@ bool AppModel::exactWithoutNumbers() const {
 
 bool AppModel::requirementsReady() const {
     return fitSettings().isValid() && !exactWithoutNumbers();
+}
+
+bool AppModel::exactSidesValid() const {
+    return FitSettings::exactSideRange.contains(parsedSide(pixelWidth_)) &&
+           FitSettings::exactSideRange.contains(parsedSide(pixelHeight_));
+}
+
+std::pair<qint64, qint64> AppModel::cropFrame() const {
+    constexpr qint64 fallbackSide = 600;
+    return {parseDecimalInteger(pixelWidth_).value_or(fallbackSide),
+            parseDecimalInteger(pixelHeight_).value_or(fallbackSide)};
 }
 
 qsizetype AppModel::rowOf(const Uuid& id) const {
@@ -493,7 +504,7 @@ void AppModel::removeFile(const QString& path) const {
 // Settings and recipes
 
 void AppModel::applySettingsToFields(const FitSettings& settings) {
-    const qint64 kb = settings.targetBytes / 1000;
+    const qint64 kb = settings.targetBytes / FitSettings::bytesPerKB;
     setTargetKB(kb);
     setCustomKB(QString::number(kb));
     setMaxEdge(settings.maxEdge);
@@ -628,7 +639,7 @@ void AppModel::chooseFiles() {
 }
 
 void AppModel::add(const QList<QUrl>& locations) {
-    if (busy_ || exporting_ || scanning_)
+    if (!acceptsImages())
         return;
     const bool anyFolder =
         std::any_of(locations.begin(), locations.end(), [](const QUrl& location) {

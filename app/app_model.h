@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <utility>
 
 #include <QList>
 #include <QObject>
@@ -146,6 +147,17 @@ class AppModel : public QObject {
     QString requirementSummary() const;
     /// fitSettings is valid and not exact mode with both sides 0: fitting and saving may start.
     bool requirementsReady() const;
+    /// The size limit field is within FitSettings::targetKBRange.
+    bool targetKBValid() const { return FitSettings::targetKBRange.contains(targetKB_); }
+    /// Both exact-size texts are whole numbers within FitSettings::exactSideRange.
+    bool exactSidesValid() const;
+    /// Images may be added now: no fit run, save or folder expansion is in progress.
+    bool acceptsImages() const { return !busy_ && !exporting_ && !scanning_; }
+    /// A crop can be placed: exact pixels with the requirements ready.
+    bool cropAvailable() const { return exactPixels_ && requirementsReady(); }
+    /// The frame the crop editor shows, width and height: each exact-size text as a number, or
+    /// 600 for a text that is not one.
+    std::pair<qint64, qint64> cropFrame() const;
 
     /// Position of the item with this id, or −1.
     qsizetype rowOf(const Uuid& id) const;
@@ -302,15 +314,15 @@ class AppModel : public QObject {
 
     QList<ImageItem> items_;
     std::optional<Uuid> selected_;
-    qint64 targetKB_ = 1000;
-    QString customKB_ = QStringLiteral("1000");
-    qint64 maxEdge_ = 2560;
+    qint64 targetKB_ = FitSettings::defaultTargetKB;
+    QString customKB_ = QString::number(FitSettings::defaultTargetKB);
+    qint64 maxEdge_ = FitSettings::defaultMaxEdge;
     OutputFormat outputFormat_ = OutputFormat::Auto;
     bool exactPixels_ = false;
     QString pixelWidth_ = QStringLiteral("600");
     QString pixelHeight_ = QStringLiteral("600");
     QList<UploadRecipe> recipes_;
-    FitSettings appliedSettings_{1'000'000, 2560, OutputFormat::Auto, 0, 0};
+    FitSettings appliedSettings_ = FitSettings::defaults();
     bool busy_ = false;
     bool importing_ = false;
     bool scanning_ = false;

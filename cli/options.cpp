@@ -151,9 +151,7 @@ ParseResult failure(ParseResult result, const OptionError& error) {
 
 } // namespace
 
-FitSettings defaultSettings() {
-    return FitSettings(1'000'000, 2560, OutputFormat::Auto, 0, 0);
-}
+FitSettings defaultSettings() { return FitSettings::defaults(); }
 
 std::optional<std::int64_t> parseByteSize(std::string_view text) {
     std::size_t i = 0;

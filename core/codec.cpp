@@ -498,7 +498,8 @@ std::optional<Header> probe(const Bytes& bytes, const std::function<VImage(bool 
             return std::nullopt;
         // A header that claims more pixels than could ever be processed is answered from IHDR
         // alone, so the decoder never sees it.
-        if (png->width > 100'000 || png->height > 100'000 || png->width * png->height > 100'000'000) {
+        if (png->width > maxSourceSide || png->height > maxSourceSide ||
+            png->width * png->height > maxSourcePixels) {
             header.width = png->width;
             header.height = png->height;
             header.frames = png->frames;

@@ -15,7 +15,7 @@
 #include <stop_token>
 #include <vector>
 
-#include "image_fitter.h"
+#include "fit_types.h"
 
 namespace brimly::codec {
 
@@ -61,7 +61,7 @@ void setThreadWorkers(int workers);
 /// BMP, GIF), or its header is broken.
 std::optional<Source> openFile(const std::filesystem::path& path);
 
-/// The header of an encoded buffer, as probeFile().
+/// The header of an encoded buffer, read as openFile() reads a file's.
 std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size);
 
 /// A decoded 8-bit sRGB image in memory: 3 bands, or 4 with alpha (straight, not premultiplied).

@@ -40,11 +40,11 @@ std::string_view label(OutputFormat format) {
 }
 
 bool FitSettings::isValid() const {
-    const bool sizeOk = targetBytes >= 10'000 && targetBytes <= 25'000'000;
-    const bool edgeOk = maxEdge == 0 || (maxEdge >= 64 && maxEdge <= 8192);
-    const auto exactSideOk = [](std::int64_t side) { return side >= 64 && side <= 4096; };
+    const bool sizeOk = ValueRange{targetKBRange.min * bytesPerKB, targetKBRange.max * bytesPerKB}
+                            .contains(targetBytes);
+    const bool edgeOk = maxEdge == 0 || maxEdgeRange.contains(maxEdge);
     const bool exactOk = (exactWidth == 0 && exactHeight == 0) ||
-                         (exactSideOk(exactWidth) && exactSideOk(exactHeight));
+                         (exactSideRange.contains(exactWidth) && exactSideRange.contains(exactHeight));
     return sizeOk && edgeOk && exactOk;
 }
 

@@ -1,5 +1,5 @@
 // Plain value types of the fitting engine: requirements, crop placement,
-// results and errors. All are freely copyable between threads.
+// results, previews and errors. All are freely copyable between threads.
 #pragma once
 
 #include <array>
@@ -26,10 +26,32 @@ std::optional<OutputFormat> outputFormatFromRaw(std::string_view raw);
 /// The user-facing label, e.g. "JPEG · white background".
 std::string_view label(OutputFormat format);
 
+/// An inclusive range of whole numbers, such as the sizes a requirement may have.
+struct ValueRange {
+    std::int64_t min = 0;
+    std::int64_t max = 0;
+
+    constexpr bool contains(std::int64_t value) const { return value >= min && value <= max; }
+};
+
 /// The requirements one image must meet. Stores its fields unchanged; use isValid().
 struct FitSettings {
+    /// A KB in every limit and text: 1,000 bytes.
+    static constexpr std::int64_t bytesPerKB = 1000;
+    /// File-size limits in KB.
+    static constexpr ValueRange targetKBRange{10, 25'000};
+    /// Maximum edges other than 0, in pixels.
+    static constexpr ValueRange maxEdgeRange{64, 8192};
+    /// The longest side of a copy whose maxEdge is 0.
+    static constexpr std::int64_t uncappedLongestSide = maxEdgeRange.max;
+    /// Each exact side, in pixels.
+    static constexpr ValueRange exactSideRange{64, 4096};
+    /// What a new batch asks for: 1000 KB, a longest side of at most 2560 px, automatic format.
+    static constexpr std::int64_t defaultTargetKB = 1000;
+    static constexpr std::int64_t defaultMaxEdge = 2560;
+
     std::int64_t targetBytes = 0;
-    std::int64_t maxEdge = 0; ///< 0 = keep the original size (capped at 8192 px)
+    std::int64_t maxEdge = 0; ///< 0 = keep the original size (capped at uncappedLongestSide)
     OutputFormat outputFormat = OutputFormat::Auto;
     std::int64_t exactWidth = 0;  ///< 0 when not in exact mode
     std::int64_t exactHeight = 0; ///< 0 when not in exact mode
@@ -40,13 +62,33 @@ struct FitSettings {
         : targetBytes(targetBytes), maxEdge(maxEdge), outputFormat(outputFormat),
           exactWidth(exactWidth), exactHeight(exactHeight) {}
 
+    /// The requirements a new batch starts with (defaultTargetKB, defaultMaxEdge, automatic
+    /// format, flexible mode).
+    static FitSettings defaults() {
+        return {defaultTargetKB * bytesPerKB, defaultMaxEdge, OutputFormat::Auto, 0, 0};
+    }
+
+    /// The longest side a copy may have: maxEdge, or uncappedLongestSide when maxEdge is 0.
+    std::int64_t longestSideLimit() const { return maxEdge == 0 ? uncappedLongestSide : maxEdge; }
     /// Either exact side is set (an exact mode request, valid or not).
     bool isExact() const { return exactWidth != 0 || exactHeight != 0; }
-    /// 10,000–25,000,000 bytes, maxEdge 0 or 64–8192, exact sides both 0 or both 64–4096.
+    /// A limit in targetKBRange, maxEdge 0 or in maxEdgeRange, exact sides both 0 or both in
+    /// exactSideRange (10,000–25,000,000 bytes, 0 or 64–8192, 0 or 64–4096).
     bool isValid() const;
 
     friend bool operator==(const FitSettings&, const FitSettings&) = default;
 };
+
+/// The largest source the engine opens: 250 MB (250,000,000 bytes), 100,000 pixels on either
+/// side and 100 megapixels (100,000,000 pixels). A larger source is refused as tooLarge from
+/// its file size and header, before any pixel is decoded.
+inline constexpr std::int64_t maxSourceBytes = 250'000'000;
+inline constexpr std::int64_t maxSourceSide = 100'000;
+inline constexpr std::int64_t maxSourcePixels = 100'000'000;
+
+/// The most pixels an exact-size fit may decode (its estimate, before decoding); a crop that
+/// needs more is refused as processingLimit.
+inline constexpr std::int64_t maxExactDecodePixels = 64'000'000;
 
 /// Placement of an exact-size frame in the scaled source: 0 = left/top, 1 = right/bottom.
 struct CropPosition {
@@ -76,6 +118,15 @@ struct FitResult {
 
     /// originalBytes − data size, or 0 when the copy is larger than the original.
     std::int64_t savedBytes() const;
+};
+
+/// A decoded, upright image: 8-bit sRGB, interleaved, rows packed (stride = width × channels).
+/// channels is 3 (RGB) or 4 (RGBA, straight alpha).
+struct PreviewImage {
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    std::vector<std::uint8_t> pixels;
 };
 
 /// The one error type of the engine. Each kind has one fixed user-facing message.

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <stop_token>
 #include <string_view>
-#include <vector>
 
 #include "fit_types.h"
 
@@ -17,24 +16,15 @@ namespace brimly {
 
 class OutputFolder;
 
-/// A decoded, upright image: 8-bit sRGB, interleaved, rows packed (stride = width × channels).
-/// channels is 3 (RGB) or 4 (RGBA, straight alpha).
-struct PreviewImage {
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    std::vector<std::uint8_t> pixels;
-};
-
 class ImageFitter {
 public:
     ImageFitter() = delete;
 
-    /// Makes the best copy of `url` that meets `settings`: the largest pixel size and, for
+    /// Makes the best copy of `path` that meets `settings`: the largest pixel size and, for
     /// JPEG, the highest quality found that fits, verified by re-reading its bytes.
     /// `crop` places the frame in exact mode. Throws FitError, or Cancelled when `stop` was
     /// requested at a cancellation point (start, each size attempt, each bisection step).
-    static FitResult fit(const std::filesystem::path& url, const FitSettings& settings,
+    static FitResult fit(const std::filesystem::path& path, const FitSettings& settings,
                          const CropPosition& crop, std::stop_token stop = {});
 
     /// Re-reads the header of `result.data` and checks size, pixels and format against
@@ -44,7 +34,7 @@ public:
     /// An upright preview whose longest side is at most `maxEdge` clamped to 1…1600.
     /// Refuses the same files as fit(). Throws FitError or Cancelled (checked before and
     /// after decoding).
-    static PreviewImage preview(const std::filesystem::path& url, std::int64_t maxEdge,
+    static PreviewImage preview(const std::filesystem::path& path, std::int64_t maxEdge,
                                 std::stop_token stop = {});
 
     /// Writes `result` into `folder` as "<stem>-brimly[-n].<ext>", never replacing an entry,

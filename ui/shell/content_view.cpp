@@ -1,7 +1,5 @@
 #include "content_view.h"
 
-#include "decimal_text.h"
-
 #include "app_model.h"
 #include "batch_footer.h"
 #include "batch_workspace.h"
@@ -30,7 +28,6 @@ namespace {
 constexpr int kMinimumWidth = 860;
 constexpr int kMinimumHeight = 600;
 constexpr int kColumnPadding = 22;
-constexpr int kFallbackSide = 600;
 
 /// The 1-point divider between the sidebar and the main column.
 class Divider : public QWidget {
@@ -170,7 +167,7 @@ void ContentView::refresh() {
     const bool showButtons = !empty || model_.scanning();
     add_->setVisible(showButtons);
     clear_->setVisible(showButtons);
-    add_->setEnabled(!model_.busy() && !model_.exporting() && !model_.scanning());
+    add_->setEnabled(model_.acceptsImages());
     clear_->setEnabled(!model_.busy() && !model_.exporting());
 }
 
@@ -221,8 +218,7 @@ void ContentView::dragLeaveEvent(QDragLeaveEvent* event) {
 
 void ContentView::dropEvent(QDropEvent* event) {
     setTargeted(false);
-    if (!carriesFiles(event->mimeData()) || model_.busy() || model_.exporting() ||
-        model_.scanning()) {
+    if (!carriesFiles(event->mimeData()) || !model_.acceptsImages()) {
         event->ignore();
         return;
     }
@@ -246,8 +242,7 @@ void ContentView::dropEvent(QDropEvent* event) {
 void ContentView::openCropEditor(const ImageItem& item) {
     if (cropEditor_)
         return;
-    const qint64 width = parseDecimalInteger(model_.pixelWidth()).value_or(kFallbackSide);
-    const qint64 height = parseDecimalInteger(model_.pixelHeight()).value_or(kFallbackSide);
+    const auto [width, height] = model_.cropFrame();
     cropItem_ = item;
     const Uuid id = item.id;
     auto* editor = new CropEditor(

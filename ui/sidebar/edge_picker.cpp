@@ -1,5 +1,6 @@
 #include "edge_picker.h"
 
+#include "fit_types.h"
 #include "fonts.h"
 #include "palette.h"
 #include "shapes.h"
@@ -45,7 +46,8 @@ void EdgeButton::setEdge(qint64 edge) {
         return;
     edge_ = edge;
     setText(QStringLiteral("Max. edge ") + valueText());
-    setAccessibleValue(edge == 0 ? QStringLiteral("Original, up to 8192 pixels")
+    setAccessibleValue(edge == 0 ? QStringLiteral("Original, up to %1 pixels")
+                                       .arg(FitSettings::uncappedLongestSide)
                                  : QString::number(edge) + QStringLiteral(" pixels"));
     update();
 }
@@ -104,7 +106,8 @@ EdgeRow::EdgeRow(qint64 edge, QWidget* parent) : PlainButton(parent), edge_(edge
 }
 
 QString EdgeRow::label(qint64 edge) {
-    return edge == 0 ? QStringLiteral("Original · up to 8192 px") : pixelsText(edge);
+    return edge == 0 ? QStringLiteral("Original · up to %1 px").arg(FitSettings::uncappedLongestSide)
+                     : pixelsText(edge);
 }
 
 void EdgeRow::setCurrent(bool current) {

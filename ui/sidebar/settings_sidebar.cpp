@@ -166,13 +166,6 @@ QString SettingsSidebar::chipLabel(qint64 presetKB) {
     return QString::number(presetKB / 1000) + QStringLiteral(" MB");
 }
 
-bool SettingsSidebar::exactFieldsValid(const QString& width, const QString& height) {
-    const auto inRange = [](const std::optional<qint64>& side) {
-        return side && *side >= 64 && *side <= 4096;
-    };
-    return inRange(parseDecimalInteger(width)) && inRange(parseDecimalInteger(height));
-}
-
 SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
     : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("settingsSidebar"));
@@ -511,7 +504,7 @@ void SettingsSidebar::refresh() {
     const qint64 target = model_.targetKB();
     for (std::size_t i = 0; i < kSizePresets.size(); ++i)
         sizeChips_[i]->setSelected(target == kSizePresets[i]);
-    const bool sizeValid = target >= 10 && target <= 25'000;
+    const bool sizeValid = model_.targetKBValid();
     setHint(sizeHint_,
             sizeValid ? QStringLiteral("Per image · 10 KB to 25 MB")
                       : QStringLiteral("Enter a limit from 10 to 25,000 KB."),
@@ -526,7 +519,7 @@ void SettingsSidebar::refresh() {
     edgeHint_->setVisible(!exact);
     syncText(widthField_, model_.pixelWidth());
     syncText(heightField_, model_.pixelHeight());
-    if (exactFieldsValid(model_.pixelWidth(), model_.pixelHeight()))
+    if (model_.exactSidesValid())
         setHint(exactHint_,
                 QStringLiteral("Adjust each crop in the preview.\n64–4096 px per side."), false);
     else
@@ -534,7 +527,8 @@ void SettingsSidebar::refresh() {
     const qint64 edge = model_.maxEdge();
     edgeButton_->setEdge(edge);
     setHint(edgeHint_,
-            edge == 0 ? QStringLiteral("Up to 8192 px. May shrink to fit.\nNever enlarged.")
+            edge == 0 ? QStringLiteral("Up to %1 px. May shrink to fit.\nNever enlarged.")
+                            .arg(FitSettings::uncappedLongestSide)
                       : QStringLiteral("May shrink to fit the KB limit.\nNever enlarged."),
             false);
     edgePicker_->setCurrent(edge);

@@ -69,9 +69,6 @@ class SettingsSidebar : public QWidget {
 
     /// The chip label of a size preset: "200 KB", "500 KB", "1 MB", "2 MB".
     static QString chipLabel(qint64 presetKB);
-    /// The hint below the exact fields is the normal one: both texts are whole numbers in
-    /// 64…4096.
-    static bool exactFieldsValid(const QString& width, const QString& height);
 
   signals:
     void showRecipePickerChanged(bool shown);

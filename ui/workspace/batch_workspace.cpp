@@ -195,12 +195,6 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
     refresh();
 }
 
-bool BatchWorkspace::cropAvailable() const {
-    const FitSettings settings = model_.fitSettings();
-    return model_.exactPixels() && settings.isValid() &&
-           (settings.exactWidth != 0 || settings.exactHeight != 0);
-}
-
 int BatchWorkspace::visibleRows() const {
     const int cap = model_.message() ? 2 : 3;
     return std::max(1, std::min(int(model_.items().size()), cap));
@@ -234,7 +228,7 @@ void BatchWorkspace::refresh() {
                       current->fileExtension.toUpper());
         card_->sizeLabel_->updateGeometry();
     }
-    const bool crop = cropAvailable();
+    const bool crop = model_.cropAvailable();
     card_->crop_->setVisible(crop);
     card_->crop_->setEnabled(!model_.busy() && !model_.exporting() && !model_.importing());
     card_->inspect_->setVisible(hasOutput);

@@ -79,7 +79,6 @@ class BatchWorkspace : public QWidget {
   private:
     void refresh();
     void refreshListHeight();
-    bool cropAvailable() const;
 
     AppModel& model_;
     PreviewCard* card_;

@@ -1,0 +1,631 @@
+// The fit's search over sizes and qualities, and the encodings it runs ahead of need.
+#include "fit_search.h"
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <exception>
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "machine.h"
+#include "search_strategy.h"
+
+namespace brimly {
+
+namespace {
+
+using Kind = FitError::Kind;
+
+std::atomic<SearchStrategy> currentStrategy{SearchStrategy::Speculative};
+
+constexpr double firstQuality = 0.94;
+constexpr double qualityFloor = 0.45;
+constexpr int bisectionSteps = 9;
+constexpr std::int64_t smallestUsefulSide = 64;
+constexpr int maxSizeAttempts = 32;
+
+// One encoding under the search's size limit: the bytes when they fit, nothing when they do
+// not (the encoder stops as soon as the output passes the limit).
+std::optional<std::vector<std::uint8_t>> encode(const codec::Image& image, bool png, double quality,
+                                                const codec::EncodeLimits& limits) {
+    return drawing([&] {
+        return png ? codec::encodePng(image, limits) : codec::encodeJpeg(image, quality, limits);
+    });
+}
+
+// The midpoints the first `depth` bisection steps below (low, high) may visit, level by level.
+std::vector<double> midpoints(double low, double high, int depth) {
+    std::vector<double> mids;
+    std::vector<std::pair<double, double>> level{{low, high}};
+    for (int d = 0; d < depth; ++d) {
+        std::vector<std::pair<double, double>> next;
+        for (const auto& [lo, hi] : level) {
+            const double mid = (lo + hi) / 2;
+            mids.push_back(mid);
+            next.emplace_back(lo, mid);
+            next.emplace_back(mid, hi);
+        }
+        level = std::move(next);
+    }
+    return mids;
+}
+
+// Cores and memory that encodings guessed ahead of need may use, shared by every fit in the
+// process. A fit's own thread always counts as busy, so fits running side by side (several
+// images at once) leave no room for guessing and cost no extra work.
+class SpareCapacity {
+public:
+    static SpareCapacity& shared() {
+        static SpareCapacity instance;
+        return instance;
+    }
+
+    void enterFit() {
+        busy_.fetch_add(1);
+        fits_.fetch_add(1);
+    }
+    void leaveFit() {
+        fits_.fetch_sub(1);
+        busy_.fetch_sub(1);
+    }
+
+    // Worker threads for one fit's decodes and resizes: the cores shared among the fits
+    // running now, 1 to 4.
+    int workersPerFit() const { return std::clamp(cores_ / std::max(1, fits_.load()), 1, 4); }
+
+    // Cores no fit or guess is using now.
+    int idleCores() const { return cores_ - busy_.load(); }
+
+    // Claims one core and `pixels` of working memory for an extra encoding, if both are free.
+    bool tryClaim(std::int64_t pixels) {
+        int busy = busy_.load();
+        do {
+            if (busy >= cores_)
+                return false;
+        } while (!busy_.compare_exchange_weak(busy, busy + 1));
+        std::int64_t used = pixels_.load();
+        do {
+            if (pixels > maxPixelsPerGuess || used + pixels > maxPixelsInFlight_) {
+                busy_.fetch_sub(1);
+                return false;
+            }
+        } while (!pixels_.compare_exchange_weak(used, used + pixels));
+        return true;
+    }
+
+    void release(std::int64_t pixels) {
+        pixels_.fetch_sub(pixels);
+        busy_.fetch_sub(1);
+    }
+
+private:
+    // A progressive JPEG encoder holds every coefficient of the image until it finishes (about
+    // two bytes a pixel), so extra encodings of large images multiply the memory a fit needs:
+    // none for images above 24 megapixels, and pixels in flight limited by the machine's memory,
+    // from 48 megapixels (two guesses of the largest size) up to 192 with 12 GB or more.
+    static constexpr std::int64_t maxPixelsPerGuess = 24'000'000;
+    static constexpr std::int64_t minPixelsInFlight = 48'000'000;
+    static constexpr std::int64_t maxPixelsInFlightCap = 192'000'000;
+
+    static std::int64_t pixelsInFlightFor(std::int64_t memoryBytes) {
+        return std::clamp(memoryBytes / 64, minPixelsInFlight, maxPixelsInFlightCap);
+    }
+
+    SpareCapacity() : cores_(usableCores()), maxPixelsInFlight_(pixelsInFlightFor(physicalMemory())) {}
+
+    const int cores_;
+    const std::int64_t maxPixelsInFlight_;
+    std::atomic<int> busy_{0};
+    std::atomic<int> fits_{0};
+    std::atomic<std::int64_t> pixels_{0};
+};
+
+// The encodings of one candidate. Each effective encoder quality is encoded at most once, and
+// while the search waits for one encoding, the ones it may need next run on spare cores. Only
+// whether an encoding fits decides the search's path, so the answer is exactly the one of
+// trying the qualities one after another. Used by one thread at a time.
+class Trials {
+public:
+    using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+    // `abandonAll`, when given, gives up every encoding of this candidate at once.
+    Trials(codec::Image candidate, const SearchTarget& target,
+           std::shared_ptr<const std::atomic<bool>> abandonAll)
+        : candidate_(std::move(candidate)), png_(target.png), targetBytes_(target.targetBytes),
+          abandonAll_(std::move(abandonAll)), sequential_(searchStrategy() == SearchStrategy::Sequential),
+          pixels_(std::int64_t(candidate_.width()) * candidate_.height()) {}
+
+    ~Trials() {
+        for (auto& [q, trial] : trials_)
+            trial->abandon.store(true);
+        for (auto& [q, trial] : trials_)
+            if (trial->running.valid())
+                trial->running.wait();
+    }
+
+    Trials(const Trials&) = delete;
+    Trials& operator=(const Trials&) = delete;
+
+    const codec::Image& candidate() const { return candidate_; }
+
+    // Starts encoding `quality` on a spare core, unless it is known or no core is spare. True
+    // when the encoding is under way or known.
+    bool guess(double quality) {
+        const int q = codec::jpegQuality(quality);
+        if (sequential_)
+            return false;
+        if (trials_.count(q))
+            return true;
+        if (!SpareCapacity::shared().tryClaim(pixels_))
+            return false;
+        auto trial = std::make_shared<Trial>();
+        // The task sees the trial through a plain reference: the trial owns the task's future,
+        // and this object waits for every task before the trials go.
+        trial->running = std::async(std::launch::async, [this, quality, &abandon = trial->abandon] {
+            struct Release {
+                std::int64_t pixels;
+                ~Release() { SpareCapacity::shared().release(pixels); }
+            } release{pixels_};
+            return run(quality, abandon);
+        });
+        trials_.emplace(q, std::move(trial));
+        return true;
+    }
+
+    // What a plan expects of this candidate's JPEG encodings.
+    enum class Outlook {
+        unknown,     // no plan was made
+        firstFits,   // the first quality fits
+        bisection,   // the floor fits, the first quality does not
+        floorMayFail // even the floor may be too large
+    };
+
+    // Plans the encodings of a large JPEG candidate from a sample of its rows, whose encoded
+    // sizes scale to the candidate's within a few percent. The first quality starts on a spare
+    // core; meanwhile the sample walks the search ahead, and every quality it expects the
+    // search to reach starts too (both ways where the sample comes too close to the limit to
+    // tell). Only which encodings start early follows from the sample; the search still
+    // decides on the candidate's own encodings.
+    Outlook plan() {
+        // The sample is measured on idle cores, and the plan needs more of them to run. A
+        // candidate drawn and tried ahead already has its first encodings under way.
+        if (png_ || sequential_ || pixels_ < minPlannedPixels || !trials_.empty() ||
+            SpareCapacity::shared().idleCores() < minIdleCores || !guess(firstQuality))
+            return Outlook::unknown;
+        try {
+            const auto sample = codec::sampleRows(candidate_);
+            if (!sample)
+                return Outlook::unknown;
+            SampleEstimate estimate(*sample, targetBytes_);
+            planned_ = true;
+            // The sample is measured at the first quality and the floor, and on large
+            // candidates at the first three bisection levels too: a round of sample encodings
+            // saved is worth more there than the ones that turn out not to be needed.
+            std::vector<double> first{firstQuality, qualityFloor};
+            if (pixels_ >= eagerPixels) {
+                const std::vector<double> levels = midpoints(qualityFloor, firstQuality, 3);
+                first.insert(first.end(), levels.begin(), levels.end());
+            }
+            estimate.measure(first);
+            if (estimate.verdict(firstQuality, SampleEstimate::outlookMargin) == Verdict::fits)
+                return Outlook::firstFits;
+            guess(qualityFloor);
+            const Verdict floor = estimate.verdict(qualityFloor, SampleEstimate::outlookMargin);
+            if (floor == Verdict::over)
+                return Outlook::floorMayFail;
+            walk(estimate, qualityFloor, firstQuality, bisectionSteps);
+            return floor == Verdict::fits ? Outlook::bisection : Outlook::floorMayFail;
+        } catch (const std::runtime_error&) {
+            // A sample that cannot be encoded (CodecError), or no thread to measure it on
+            // (std::system_error), only means that nothing more is planned.
+            return planned_ ? Outlook::floorMayFail : Outlook::unknown;
+        }
+    }
+
+    // True when `quality` is already known to fit.
+    bool knownToFit(double quality) const {
+        const auto trial = trials_.find(codec::jpegQuality(quality));
+        return trial != trials_.end() && trial->second->done && trial->second->outcome.bytes;
+    }
+
+    // True when a plan made for this candidate has `quality` under way or known: guessing
+    // blindly around it would only take cores and memory from the planned encodings.
+    bool planCovers(double quality) const {
+        return planned_ && trials_.count(codec::jpegQuality(quality)) != 0;
+    }
+
+    // The bytes of `quality` when they fit `targetBytes`, or null when they do not.
+    Bytes fits(double quality) {
+        const int q = codec::jpegQuality(quality);
+        auto& trial = trials_[q];
+        if (!trial || sequential_)
+            trial = std::make_shared<Trial>();
+        if (trial->running.valid()) {
+            trial->outcome = trial->running.get();
+            trial->done = !trial->outcome.abandoned;
+        }
+        if (!trial->done) {
+            trial->abandon.store(false); // a guess given up earlier is needed after all
+            trial->outcome = run(quality, trial->abandon);
+            if (trial->outcome.abandoned)
+                throw Abandoned();
+            trial->done = true;
+        }
+        return trial->outcome.bytes;
+    }
+
+    // Stops guesses whose quality the search can no longer reach.
+    void abandonOutside(double low, double high) {
+        const int lowQ = codec::jpegQuality(low);
+        const int highQ = codec::jpegQuality(high);
+        for (auto& [q, trial] : trials_)
+            if ((q < lowQ || q > highQ) && trial->running.valid())
+                trial->abandon.store(true);
+    }
+
+    // Thrown out of a candidate whose whole group of encodings was given up.
+    struct Abandoned {};
+
+private:
+    // Candidates from this many pixels on are planned: below it, one encoding takes so little
+    // time that guessing blindly costs no more than sampling.
+    static constexpr std::int64_t minPlannedPixels = 2'000'000;
+    static constexpr int minIdleCores = 4;
+    static constexpr std::int64_t eagerPixels = 8'000'000;
+
+    enum class Verdict { fits, over, close };
+
+    // Encoded sizes of the candidate estimated from its row sample, each quality encoded once.
+    class SampleEstimate {
+    public:
+        SampleEstimate(const codec::RowSample& sample, std::int64_t targetBytes)
+            : sample_(sample), targetBytes_(targetBytes) {}
+
+        // Encodes the sample at each quality not measured yet, side by side.
+        void measure(const std::vector<double>& qualities) {
+            std::vector<std::pair<int, std::future<double>>> running;
+            for (const double quality : qualities) {
+                const int q = codec::jpegQuality(quality);
+                if (sizes_.count(q) || std::any_of(running.begin(), running.end(),
+                                                   [q](const auto& r) { return r.first == q; }))
+                    continue;
+                running.emplace_back(q, std::async(std::launch::async, [this, quality] {
+                    const auto bytes = codec::encodeJpeg(sample_.image, quality);
+                    return double(bytes ? bytes->size() : 0) / sample_.fraction;
+                }));
+            }
+            // Every encoding is waited for before any error is passed on.
+            std::exception_ptr error;
+            for (auto& [q, size] : running) {
+                try {
+                    sizes_[q] = size.get();
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            }
+            if (error)
+                std::rethrow_exception(error);
+        }
+
+        bool measured(double quality) const { return sizes_.count(codec::jpegQuality(quality)) != 0; }
+
+        // Whether a measured `quality` fits; close when the estimate is within `margin` (a
+        // fraction) of the limit, or when the quality was not measured.
+        Verdict verdict(double quality, double margin = walkMargin) const {
+            const auto measured = sizes_.find(codec::jpegQuality(quality));
+            if (measured == sizes_.end())
+                return Verdict::close;
+            const double size = measured->second;
+            const double limit = double(targetBytes_);
+            if (size <= limit * (1 - margin))
+                return Verdict::fits;
+            if (size > limit * (1 + margin))
+                return Verdict::over;
+            return Verdict::close;
+        }
+
+        // The sample's error on large images is a few percent: the walk follows one branch
+        // beyond that. Skipping the floor or smaller sizes, which a wrong guess makes a whole
+        // round of encodings late, takes a wider margin.
+        static constexpr double walkMargin = 0.03;
+        static constexpr double outlookMargin = 0.1;
+
+    private:
+        const codec::RowSample& sample_;
+        const std::int64_t targetBytes_;
+        std::map<int, double> sizes_;
+    };
+
+    // Follows the bisection below (low, high) as the estimate expects it to go, starting each
+    // quality it reaches; both ways where the estimate is close. Wherever the walk leaves what
+    // is measured, the next three levels below are measured, for every such place in one round
+    // of sample encodings: the walk takes one of their paths.
+    void walk(SampleEstimate& estimate, double low, double high, int steps) {
+        for (;;) {
+            std::vector<double> unmeasured;
+            follow(estimate, low, high, steps, unmeasured);
+            if (unmeasured.empty())
+                return;
+            estimate.measure(unmeasured);
+        }
+    }
+
+    // One pass of the walk over what is measured: starts every quality it reaches, and gathers
+    // the levels to measure below each one reached that is not measured yet.
+    void follow(const SampleEstimate& estimate, double low, double high, int steps,
+                std::vector<double>& unmeasured) {
+        if (steps == 0)
+            return;
+        const double mid = (low + high) / 2;
+        guess(mid);
+        if (!estimate.measured(mid)) {
+            const std::vector<double> levels = midpoints(low, high, std::min(steps, 3));
+            unmeasured.insert(unmeasured.end(), levels.begin(), levels.end());
+            return;
+        }
+        const Verdict verdict = estimate.verdict(mid);
+        if (verdict != Verdict::over)
+            follow(estimate, mid, high, steps - 1, unmeasured);
+        if (verdict != Verdict::fits)
+            follow(estimate, low, mid, steps - 1, unmeasured);
+    }
+
+    struct Outcome {
+        Bytes bytes;
+        bool abandoned = false;
+    };
+    struct Trial {
+        std::atomic<bool> abandon{false};
+        std::future<Outcome> running;
+        Outcome outcome;
+        bool done = false;
+    };
+
+    Outcome run(double quality, const std::atomic<bool>& abandon) const {
+        Outcome outcome;
+        if (auto bytes = encode(candidate_, png_, quality, {targetBytes_, &abandon, abandonAll_.get()}))
+            outcome.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+        outcome.abandoned =
+            !outcome.bytes && (abandon.load() || (abandonAll_ && abandonAll_->load()));
+        return outcome;
+    }
+
+    const codec::Image candidate_;
+    const bool png_;
+    const std::int64_t targetBytes_;
+    const std::shared_ptr<const std::atomic<bool>> abandonAll_;
+    const bool sequential_;
+    const std::int64_t pixels_;
+    std::map<int, std::shared_ptr<Trial>> trials_;
+    bool planned_ = false;
+};
+
+// Guesses the midpoints the next `depth` bisection steps below (low, high) may visit, unless
+// a plan has the next one under way.
+void guessAhead(Trials& trials, double low, double high, int depth) {
+    if (trials.planCovers((low + high) / 2))
+        return;
+    for (const double mid : midpoints(low, high, depth))
+        trials.guess(mid);
+}
+
+// How many bisection levels are guessed ahead of the one being encoded.
+constexpr int guessDepth = 2;
+
+// The first encodings of a size attempt, which decide whether it can succeed at all: the
+// first JPEG quality (with the floor guessed alongside), or the one PNG encoding.
+Trials::Bytes firstTry(Trials& trials, bool png) {
+    if (png)
+        return trials.fits(1.0);
+    if (!trials.planCovers(firstQuality))
+        trials.guess(qualityFloor);
+    return trials.fits(firstQuality);
+}
+
+// The answer of one size attempt: the PNG encoding, or the highest JPEG quality that fits;
+// nothing when even the floor does not. The first quality is taken as is when it fits;
+// otherwise the range between floor and first quality is bisected a fixed number of times.
+std::optional<std::vector<std::uint8_t>> searchAttempt(Trials& trials, bool png,
+                                                       const std::stop_token& stop) {
+    if (const auto first = firstTry(trials, png))
+        return *first;
+    if (png)
+        return std::nullopt;
+    guessAhead(trials, qualityFloor, firstQuality, guessDepth);
+    auto best = trials.fits(qualityFloor);
+    if (!best)
+        return std::nullopt;
+    double low = qualityFloor;
+    double high = firstQuality;
+    for (int step = 0; step < bisectionSteps; ++step) {
+        checkCancelled(stop);
+        const double mid = (low + high) / 2;
+        guessAhead(trials, low, high, std::min(guessDepth + 1, bisectionSteps - step));
+        if (auto bytes = trials.fits(mid)) {
+            best = std::move(bytes);
+            low = mid;
+        } else {
+            high = mid;
+        }
+        trials.abandonOutside(low, high);
+    }
+    return *best;
+}
+
+// The next smaller size of a flexible search: 80 % of each side, truncated, at least 1 px.
+// Nothing when it is below the smallest useful size or no longer shrinks.
+std::optional<std::pair<int, int>> nextSize(int w, int h) {
+    const int nw = std::max(1, w * 4 / 5);
+    const int nh = std::max(1, h * 4 / 5);
+    if (std::max(nw, nh) < smallestUsefulSide || (nw == w && nh == h))
+        return std::nullopt;
+    return std::pair{nw, nh};
+}
+
+// How many smaller sizes a flexible search draws and tries ahead of the current one.
+constexpr int attemptsAhead = 3;
+
+// A size attempt drawn and started ahead of need on a spare core, while the search is still
+// busy with the one before it. Given up when the search ends before reaching it.
+class AttemptAhead {
+public:
+    AttemptAhead(const codec::Image& base, std::pair<int, int> size, const SearchTarget& target)
+        : size_(size), pixels_(std::int64_t(size.first) * size.second) {
+        const int width = size.first;
+        const int height = size.second;
+        if (searchStrategy() == SearchStrategy::Sequential ||
+            !SpareCapacity::shared().tryClaim(pixels_))
+            return;
+        running_ = std::async(std::launch::async, [base, width, height, target,
+                                                   abandon = abandon_, fits = fits_,
+                                                   pixels = pixels_]() -> std::unique_ptr<Trials> {
+            struct Release {
+                std::int64_t pixels;
+                ~Release() { SpareCapacity::shared().release(pixels); }
+            } release{pixels};
+            auto trials = std::make_unique<Trials>(
+                drawing([&] { return codec::resized(base, width, height); }), target, abandon);
+            if (!abandon->load() && firstTry(*trials, target.png))
+                fits->store(true);
+            return trials;
+        });
+    }
+
+    ~AttemptAhead() {
+        if (!handedOver_)
+            abandon_->store(true);
+        if (running_.valid())
+            running_.wait();
+    }
+
+    AttemptAhead(const AttemptAhead&) = delete;
+    AttemptAhead& operator=(const AttemptAhead&) = delete;
+
+    std::pair<int, int> size() const { return size_; }
+    bool started() const { return running_.valid() || handedOver_; }
+    // True once its first try is known to fit: the search ends at this size at the latest.
+    bool knownToFit() const { return fits_->load(); }
+    // Gives the attempt up without waiting for it.
+    void abandon() {
+        if (!handedOver_)
+            abandon_->store(true);
+    }
+
+    // The attempt's encodings, handed over to the search; nothing when it was never started
+    // or could not be finished ahead (the search then draws it itself).
+    std::unique_ptr<Trials> take() {
+        if (!running_.valid())
+            return nullptr;
+        try {
+            auto trials = running_.get();
+            handedOver_ = true;
+            return trials;
+        } catch (const Trials::Abandoned&) {
+            return nullptr;
+        }
+    }
+
+private:
+    // Shared with the task, so that it stays valid for as long as the task runs.
+    std::shared_ptr<std::atomic<bool>> abandon_ = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<bool>> fits_ = std::make_shared<std::atomic<bool>>(false);
+    const std::pair<int, int> size_;
+    const std::int64_t pixels_;
+    std::future<std::unique_ptr<Trials>> running_;
+    bool handedOver_ = false;
+};
+
+// Queues the sizes after `next` that a flexible search draws and tries ahead: the next one,
+// then farther ones up to the lookahead depth, but farther only while the nearer ones found
+// room, as they would hold memory for work that is needed later, if at all. `attempt` is the
+// size attempt under way; none is queued beyond the last attempt.
+void queueAhead(std::deque<AttemptAhead>& ahead, const codec::Image& base, std::pair<int, int> next,
+                int attempt, const SearchTarget& target) {
+    if (ahead.empty() && attempt + 1 < maxSizeAttempts)
+        ahead.emplace_back(base, next, target);
+    while (!ahead.empty() && ahead.back().started() && int(ahead.size()) < attemptsAhead &&
+           attempt + 1 + int(ahead.size()) < maxSizeAttempts) {
+        const auto further = nextSize(ahead.back().size().first, ahead.back().size().second);
+        if (!further)
+            break;
+        ahead.emplace_back(base, *further, target);
+    }
+}
+
+} // namespace
+
+void setSearchStrategy(SearchStrategy strategy) { currentStrategy.store(strategy); }
+SearchStrategy searchStrategy() { return currentStrategy.load(); }
+
+FitInProgress::FitInProgress() { SpareCapacity::shared().enterFit(); }
+
+FitInProgress::~FitInProgress() {
+    codec::setThreadWorkers(0);
+    SpareCapacity::shared().leaveFit();
+}
+
+void FitInProgress::shareCores() { codec::setThreadWorkers(SpareCapacity::shared().workersPerFit()); }
+
+SearchAnswer searchFrame(const codec::Image& frame, const SearchTarget& target, const std::stop_token& stop) {
+    Trials trials(frame, target, nullptr);
+    checkCancelled(stop);
+    trials.plan();
+    if (auto answer = searchAttempt(trials, target.png, stop))
+        return {std::move(*answer), frame.width(), frame.height()};
+    fail(Kind::exactTargetUnreachable);
+}
+
+SearchAnswer searchShrinking(const codec::Image& base, const SearchTarget& target,
+                             const std::stop_token& stop) {
+    // Every smaller candidate is drawn afresh from `base`; the next few are drawn and tried
+    // ahead on spare cores while the current one is searched.
+    auto trials = std::make_unique<Trials>(base, target, nullptr);
+    std::deque<AttemptAhead> ahead;
+    // However the search ends, every attempt ahead is given up before any is waited for.
+    struct GiveUpAhead {
+        std::deque<AttemptAhead>& ahead;
+        ~GiveUpAhead() {
+            for (AttemptAhead& attempt : ahead)
+                attempt.abandon();
+        }
+    } giveUpAhead{ahead};
+    for (int attempt = 0; attempt < maxSizeAttempts; ++attempt) {
+        checkCancelled(stop);
+        const int w = trials->candidate().width();
+        const int h = trials->candidate().height();
+        const std::optional<std::pair<int, int>> next = nextSize(w, h);
+        // Smaller sizes are only worth drawing ahead when this one may fail, and farther ones
+        // only while no size already queued is known to fit.
+        const Trials::Outlook outlook = trials->plan();
+        const bool fitsKnown =
+            trials->knownToFit(target.png ? 1.0 : firstQuality) ||
+            std::any_of(ahead.begin(), ahead.end(), [](const AttemptAhead& a) { return a.knownToFit(); });
+        if (next && !fitsKnown && outlook != Trials::Outlook::firstFits &&
+            outlook != Trials::Outlook::bisection)
+            queueAhead(ahead, base, ahead.empty() ? *next : ahead.back().size(), attempt, target);
+
+        if (auto answer = searchAttempt(*trials, target.png, stop))
+            return {std::move(*answer), w, h};
+        if (!next)
+            fail(Kind::targetUnreachable);
+        std::unique_ptr<Trials> drawnAhead;
+        if (!ahead.empty()) {
+            drawnAhead = ahead.front().take();
+            ahead.pop_front();
+        }
+        FitInProgress::shareCores();
+        trials = drawnAhead ? std::move(drawnAhead)
+                            : std::make_unique<Trials>(
+                                  drawing([&] { return codec::resized(base, next->first, next->second); }),
+                                  target, nullptr);
+    }
+    fail(Kind::targetUnreachable);
+}
+
+} // namespace brimly
