@@ -1,7 +1,7 @@
 #include "app_model.h"
 
 #include "decimal_text.h"
-#include "preview_image.h"
+#include "error_text.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -21,6 +21,7 @@
 #include <QtConcurrent/qtconcurrenttask.h>
 
 #include "byte_count.h"
+#include "image_fitter.h"
 #include "image_import.h"
 #include "path_conversion.h"
 #include "recipe_store.h"
@@ -41,39 +42,9 @@ constexpr std::int64_t thumbnailEdge = 400;
 
 const QString readyState = QStringLiteral("Ready");
 
-QString systemMessage(int error) {
-    return QString::fromStdString(std::generic_category().message(error));
-}
-
-/// The user-facing text of the exception being handled: an engine error's fixed message, the
-/// operating system's description of a file-system error, or the exception's own text.
-QString currentErrorText() {
-    try {
-        throw;
-    } catch (const FitError& error) {
-        return QString::fromUtf8(error.errorDescription().data(),
-                                 static_cast<qsizetype>(error.errorDescription().size()));
-    } catch (const std::system_error& error) {
-        // filesystem_error derives from system_error; its what() adds paths and a prefix.
-        return QString::fromStdString(error.code().message());
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return systemMessage(EIO);
-    }
-}
-
 /// The file name of a source for messages.
 QString sourceName(const QString& source) {
     return displayText(QFileInfo(source).fileName());
-}
-
-/// Size of the file at `path` (links followed), 0 when it is no regular file or cannot be read.
-qint64 fileSize(const QString& path) {
-    struct stat info {};
-    if (::stat(toPath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return 0;
-    return qint64(info.st_size);
 }
 
 QByteArray digestOf(const char* data, std::size_t size) {
@@ -180,13 +151,6 @@ QString byteCountText(qint64 bytes) {
     return QString::fromStdString(formatByteCount(bytes));
 }
 
-struct PreviewOutcome {
-    qint64 fileSize = 0;
-    QImage image;
-    std::optional<QString> error;
-    bool cancelled = false;
-};
-
 /// A fit as the worker leaves it: the copy already written into the working folder (its bytes
 /// are not carried back), or why there is none.
 struct FitOutcome {
@@ -229,7 +193,8 @@ struct AppModel::SaveRun {
 
 AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine engine,
                    QObject* parent)
-    : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)) {
+    : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)),
+      thumbnails_(engine_.preview, &pool_, utilityPriority) {
     pool_.setMaxThreadCount(4);
     cache_ = QDir::tempPath() + QStringLiteral("/Brimly-") +
              QString::fromStdString(Uuid::random().toString());
@@ -256,10 +221,11 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
 }
 
 AppModel::~AppModel() {
-    for (const Task& handle : {scanTask_, importTask_, worker_, task_}) {
+    for (const Task& handle : {scanTask_, worker_, task_}) {
         if (handle)
             handle->cancel();
     }
+    thumbnails_.cancel();
     pool_.waitForDone();
 }
 
@@ -641,10 +607,7 @@ void AppModel::add(const QList<QUrl>& locations) {
     const qint64 generation = ++scanGeneration_;
     const QSet<QString> excluding = normalisedSources();
     const qint64 capacity = std::max<qint64>(0, batchLimit - items_.size());
-    if (importTask_) {
-        importTask_->cancel();
-        importTask_.reset();
-    }
+    thumbnails_.cancel();
     setScanning(true);
     setImporting(true);
     setMessage(std::nullopt);
@@ -740,10 +703,7 @@ void AppModel::appendImages(const QList<QUrl>& locations) {
 }
 
 void AppModel::loadThumbnails() {
-    if (importTask_) {
-        importTask_->cancel();
-        importTask_.reset();
-    }
+    thumbnails_.cancel();
     QList<ThumbnailEntry> entries;
     for (const auto& item : items_) {
         if (item.thumbnail.isNull())
@@ -751,56 +711,35 @@ void AppModel::loadThumbnails() {
     }
     setImporting(true);
     setPreviewsLoaded(items_.size() - entries.size());
-    if (entries.isEmpty()) {
-        setImporting(false);
-        return;
-    }
-    const Task pass = std::make_shared<TaskHandle>();
-    importTask_ = pass;
-    loadNextThumbnail(pass, std::move(entries), 0);
+    loadNextThumbnail(std::move(entries), 0);
 }
 
-void AppModel::loadNextThumbnail(const Task& pass, QList<ThumbnailEntry> entries, qsizetype index) {
-    if (pass->cancelled)
-        return;
+void AppModel::loadNextThumbnail(QList<ThumbnailEntry> entries, qsizetype index) {
     if (index >= entries.size()) {
         setImporting(false);
-        importTask_.reset();
         return;
     }
     const ThumbnailEntry entry = entries[index];
-    runInBackground<PreviewOutcome>(
-        utilityPriority,
-        [engine = engine_, source = entry.source, stop = pass->stop.get_token()] {
-            PreviewOutcome outcome;
-            outcome.fileSize = fileSize(source);
-            try {
-                outcome.image = imageFromPreview(engine.preview(toPath(source), thumbnailEdge, stop));
-            } catch (const Cancelled&) {
-                outcome.cancelled = true;
-            } catch (...) {
-                outcome.error = currentErrorText();
-            }
-            return outcome;
-        },
-        [this, pass, entries, index](const PreviewOutcome& outcome) {
-            if (pass->cancelled || outcome.cancelled)
-                return;
-            const qsizetype row = rowOf(entries[index].id);
-            if (row >= 0) {
-                const bool markFailed = outcome.error && !items_[row].output && !busy_;
-                updateItem(row, [&](ImageItem& item) {
-                    item.thumbnail = outcome.image;
-                    item.inputBytes = outcome.fileSize;
-                    if (markFailed) {
-                        item.failed = true;
-                        item.state = *outcome.error;
-                    }
-                });
-            }
-            setPreviewsLoaded(previewsLoaded_ + 1);
-            loadNextThumbnail(pass, entries, index + 1);
-        });
+    thumbnails_.load(toPath(entry.source), thumbnailEdge,
+                     [this, entries, index](const PreviewOutcome& outcome) {
+                         if (outcome.cancelled)
+                             return;
+                         const qsizetype row = rowOf(entries[index].id);
+                         if (row >= 0) {
+                             const bool markFailed =
+                                 outcome.error && !items_[row].output && !busy_;
+                             updateItem(row, [&](ImageItem& item) {
+                                 item.thumbnail = outcome.image;
+                                 item.inputBytes = outcome.fileSize;
+                                 if (markFailed) {
+                                     item.failed = true;
+                                     item.state = *outcome.error;
+                                 }
+                             });
+                         }
+                         setPreviewsLoaded(previewsLoaded_ + 1);
+                         loadNextThumbnail(entries, index + 1);
+                     });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1096,10 +1035,11 @@ void AppModel::inspect() {
 
 void AppModel::cleanUp() {
     ++scanGeneration_;
-    for (const Task& handle : {scanTask_, importTask_, worker_, task_}) {
+    for (const Task& handle : {scanTask_, worker_, task_}) {
         if (handle)
             handle->cancel();
     }
+    thumbnails_.cancel();
     std::error_code ignored;
     fs::remove_all(toPath(cache_), ignored);
 }
@@ -1130,10 +1070,7 @@ void AppModel::clear() {
         scanTask_.reset();
     }
     setScanning(false);
-    if (importTask_) {
-        importTask_->cancel();
-        importTask_.reset();
-    }
+    thumbnails_.cancel();
     setImporting(false);
     if (!items_.isEmpty()) {
         items_.clear();

@@ -17,6 +17,7 @@
 #include "fit_engine.h"
 #include "fit_types.h"
 #include "image_item.h"
+#include "preview_loader.h"
 #include "upload_recipe.h"
 #include "uuid.h"
 
@@ -152,6 +153,8 @@ class AppModel : public QObject {
     /// The working folder of this run.
     QString workingFolder() const { return cache_; }
     DesktopServices* desktopServices() const { return services_; }
+    /// The engine the model fits with; views decode their previews through it as well.
+    const FitEngine& engine() const { return engine_; }
 
     // Settings and recipes ----------------------------------------------------------------
 
@@ -288,7 +291,7 @@ class AppModel : public QObject {
 
     void appendImages(const QList<QUrl>& locations);
     void loadThumbnails();
-    void loadNextThumbnail(const Task& pass, QList<ThumbnailEntry> entries, qsizetype index);
+    void loadNextThumbnail(QList<ThumbnailEntry> entries, qsizetype index);
     QSet<QString> normalisedSources() const;
 
     void fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot);
@@ -299,6 +302,7 @@ class AppModel : public QObject {
     QSettings& defaults_;
     DesktopServices* services_;
     FitEngine engine_;
+    PreviewLoader thumbnails_; // the thumbnail pass, on pool_
 
     QList<ImageItem> items_;
     std::optional<Uuid> selected_;
@@ -323,7 +327,6 @@ class AppModel : public QObject {
     std::optional<QString> message_;
     bool previewOriginal_ = false;
     std::optional<QString> exportedDirectory_;
-    Task importTask_;
     Task task_;
     Task worker_;
     QString cache_;
