@@ -7,14 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QSet>
@@ -26,6 +19,7 @@
 #include "path_conversion.h"
 #include "recipe_store.h"
 #include "unicode_text.h"
+#include "working_folder.h"
 
 namespace brimly {
 
@@ -45,91 +39,6 @@ const QString readyState = QStringLiteral("Ready");
 /// The file name of a source for messages.
 QString sourceName(const QString& source) {
     return displayText(QFileInfo(source).fileName());
-}
-
-QByteArray digestOf(const char* data, std::size_t size) {
-    return QCryptographicHash::hash(QByteArrayView(data, qsizetype(size)),
-                                    QCryptographicHash::Sha256);
-}
-
-/// Writes all of `data` to `fd`; 0 or the errno of the failure.
-int writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        size -= std::size_t(written);
-    }
-    return 0;
-}
-
-/// Writes `data` as the file `path` in one step: a new hidden file beside it is filled, flushed
-/// and renamed over the name. The name then holds the complete file; a link placed at it is
-/// replaced, never followed; a failure leaves the name as it was and no temporary file behind.
-/// Returns the system's description of a failure.
-std::optional<QString> writeWorkingCopy(const QString& path,
-                                        const std::vector<std::uint8_t>& data) {
-    const fs::path target = toPath(path);
-    std::string temporary =
-        (target.parent_path() / ("." + target.filename().native() + ".XXXXXX")).native();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return systemMessage(errno);
-    int error = writeAll(fd, reinterpret_cast<const char*>(data.data()), data.size());
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return systemMessage(error);
-    }
-    return std::nullopt;
-}
-
-/// Reads a working copy: the regular file at `path` itself. Whatever else has taken its name (a
-/// link, a folder, a pipe) counts as the copy being gone, so nothing outside the working folder
-/// is ever read through it and nothing blocks. On failure sets `error` to the system's
-/// description.
-std::optional<QByteArray> readWorkingCopy(const QString& path, QString& error) {
-    const int fd =
-        ::open(toPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        error = systemMessage(errno == ELOOP ? ENOENT : errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    QByteArray bytes;
-    int failure = 0;
-    if (::fstat(fd, &info) != 0) {
-        failure = errno;
-    } else if (!S_ISREG(info.st_mode)) {
-        failure = ENOENT;
-    } else {
-        char buffer[65536];
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                failure = errno;
-            if (got <= 0)
-                break;
-            bytes.append(buffer, got);
-        }
-    }
-    ::close(fd);
-    if (failure != 0) {
-        error = systemMessage(failure);
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 /// An exact-size text as a number, −1 when it does not parse.
@@ -161,6 +70,35 @@ struct FitOutcome {
     bool cancelled = false;
     QString error;
 };
+
+/// The work of one fit, on a worker thread: the engine's fit, then the copy written as `stem`
+/// plus its extension and hashed, off the main thread. A stopped fit writes no copy.
+FitOutcome fitAndWriteCopy(const FitEngine& engine, const QString& source,
+                           const FitSettings& settings, const CropPosition& crop,
+                           std::stop_token stop, const QString& stem) {
+    FitOutcome outcome;
+    try {
+        outcome.result = engine.fit(toPath(source), settings, crop, stop);
+    } catch (const Cancelled&) {
+        outcome.cancelled = true;
+    } catch (...) {
+        outcome.error = currentErrorText();
+    }
+    if (outcome.result && !stop.stop_requested()) {
+        FitResult& result = *outcome.result;
+        const QString path = stem + u'.' + QString::fromStdString(result.fileExtension);
+        if (const auto writeError = WorkingFolder::writeCopy(path, result.data)) {
+            outcome.error = *writeError;
+        } else {
+            outcome.path = path;
+            outcome.bytes = qint64(result.data.size());
+            outcome.digest = WorkingFolder::digest(reinterpret_cast<const char*>(result.data.data()),
+                                                   result.data.size());
+        }
+        result.data = {};
+    }
+    return outcome;
+}
 
 struct ScanOutcome {
     std::optional<ImportSelection> selection;
@@ -196,8 +134,6 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
     : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)),
       thumbnails_(engine_.preview, &pool_, utilityPriority) {
     pool_.setMaxThreadCount(4);
-    cache_ = QDir::tempPath() + QStringLiteral("/Brimly-") +
-             QString::fromStdString(Uuid::random().toString());
 
     recipes_ = loadRecipes(defaults_);
 
@@ -230,27 +166,12 @@ AppModel::~AppModel() {
 }
 
 void AppModel::createWorkingFolder() {
-    // Private to this user (0700) and made exclusively, so no other account can read the copies
-    // or place files in it beforehand. A taken name is retried with a new identifier.
-    const QString temp = QDir::tempPath();
-    QDir().mkpath(temp);
-    int error = 0;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        if (attempt > 0)
-            cache_ = temp + QStringLiteral("/Brimly-") +
-                     QString::fromStdString(Uuid::random().toString());
-        const std::string native = toPath(cache_).native();
-        if (::mkdir(native.c_str(), S_IRWXU) == 0) {
-            ::chmod(native.c_str(), S_IRWXU); // whatever the umask left
-            // The decoders' own temporary files stay inside it too.
-            setScratchFolder(toPath(cache_));
-            return;
-        }
-        error = errno;
-        if (error != EEXIST)
-            break;
+    if (const auto error = folder_.create()) {
+        setMessage(QStringLiteral("Couldn’t create a working folder: ") + *error);
+        return;
     }
-    setMessage(QStringLiteral("Couldn’t create a working folder: ") + systemMessage(error));
+    // The decoders' own temporary files stay inside it too.
+    setScratchFolder(toPath(folder_.path()));
 }
 
 template <typename T, typename Work, typename Done>
@@ -445,14 +366,6 @@ qsizetype AppModel::rowOf(const Uuid& id) const {
     return -1;
 }
 
-QString AppModel::inspectionFolder() const {
-    return cache_ + QStringLiteral("/Inspection");
-}
-
-void AppModel::removeFile(const QString& path) const {
-    QFile::remove(path);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Settings and recipes
 
@@ -492,7 +405,7 @@ void AppModel::settingsChanged() {
     appliedSettings_ = settings;
     for (auto& item : items_) {
         if (item.output)
-            removeFile(*item.output);
+            WorkingFolder::removeCopy(*item.output);
         item.output.reset();
         item.outputBytes = 0;
         item.state = readyState;
@@ -793,31 +706,8 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
     runInBackground<FitOutcome>(
         userInitiatedPriority,
         [engine = engine_, source, snapshot, crop, stop = worker->stop.get_token(),
-         stem = cache_ + u'/' + QString::fromStdString(id.toString())] {
-            FitOutcome outcome;
-            try {
-                outcome.result = engine.fit(toPath(source), snapshot, crop, stop);
-            } catch (const Cancelled&) {
-                outcome.cancelled = true;
-            } catch (...) {
-                outcome.error = currentErrorText();
-            }
-            // The copy is written and hashed here, off the main thread; a paused run writes none.
-            if (outcome.result && !stop.stop_requested()) {
-                FitResult& result = *outcome.result;
-                const QString path =
-                    stem + u'.' + QString::fromStdString(result.fileExtension);
-                if (const auto writeError = writeWorkingCopy(path, result.data)) {
-                    outcome.error = *writeError;
-                } else {
-                    outcome.path = path;
-                    outcome.bytes = qint64(result.data.size());
-                    outcome.digest = digestOf(reinterpret_cast<const char*>(result.data.data()),
-                                              result.data.size());
-                }
-                result.data = {};
-            }
-            return outcome;
+         stem = folder_.copyStem(id)] {
+            return fitAndWriteCopy(engine, source, snapshot, crop, stop, stem);
         },
         [this, run, ids, index, snapshot, id](const FitOutcome& outcome) {
             const qsizetype row = rowOf(id);
@@ -825,7 +715,7 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
             const bool cancelled = outcome.cancelled || (outcome.result && run->cancelled);
             if (cancelled || row < 0) {
                 if (!outcome.path.isEmpty())
-                    QFile::remove(outcome.path);
+                    WorkingFolder::removeCopy(outcome.path);
                 if (row >= 0)
                     updateItem(row, [](ImageItem& item) {
                         item.state = QStringLiteral("Paused · ready to resume");
@@ -936,11 +826,13 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
          settings = run->settings]() -> std::optional<QString> {
             try {
                 QString readError;
-                const std::optional<QByteArray> bytes = readWorkingCopy(entry.output, readError);
+                const std::optional<QByteArray> bytes =
+                    WorkingFolder::readCopy(entry.output, readError);
                 if (!bytes)
                     return readError;
                 // A copy that changed since it was verified is not the one the user saw ready.
-                if (digestOf(bytes->constData(), std::size_t(bytes->size())) != entry.outputDigest)
+                if (WorkingFolder::digest(bytes->constData(), std::size_t(bytes->size())) !=
+                    entry.outputDigest)
                     throw FitError(FitError::Kind::verificationFailed);
                 FitResult result;
                 result.data.assign(bytes->begin(), bytes->end());
@@ -991,34 +883,12 @@ QString AppModel::inspectionCopy(const Uuid& id, QString* error) {
     if (row < 0 || !items_[row].output)
         return fail(systemMessage(ENOENT));
     const ImageItem& item = items_[row];
-    QString readError;
-    const std::optional<QByteArray> bytes = readWorkingCopy(*item.output, readError);
-    if (!bytes)
-        return fail(readError);
-
-    // The inspection folder is used only when it is a folder of its own, never through a link.
-    const std::string folder = toPath(inspectionFolder()).native();
-    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
-        return fail(systemMessage(errno));
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folderFd < 0)
-        return fail(systemMessage(errno == ELOOP ? ENOTDIR : errno));
-    const QString stem = QString::fromStdString(
-        graphemePrefix(displayText(QFileInfo(item.source).completeBaseName()).toStdString(), 40));
-    const QString name =
-        QString::fromStdString(Uuid::random().toString()) + u'-' + stem + u'.' + item.fileExtension;
-    const std::string native = toPath(name).native();
-    const int fd = ::openat(folderFd, native.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    int failure = fd < 0 ? errno : writeAll(fd, bytes->constData(), std::size_t(bytes->size()));
-    if (fd >= 0 && ::close(fd) != 0 && failure == 0)
-        failure = errno;
-    if (fd >= 0 && failure != 0)
-        ::unlinkat(folderFd, native.c_str(), 0);
-    ::close(folderFd);
-    if (failure != 0)
-        return fail(systemMessage(failure));
-    return inspectionFolder() + u'/' + name;
+    QString failure;
+    const QString copy =
+        folder_.makeInspectionCopy(*item.output, item.source, item.fileExtension, failure);
+    if (copy.isEmpty())
+        return fail(failure);
+    return copy;
 }
 
 void AppModel::inspect() {
@@ -1040,8 +910,7 @@ void AppModel::cleanUp() {
             handle->cancel();
     }
     thumbnails_.cancel();
-    std::error_code ignored;
-    fs::remove_all(toPath(cache_), ignored);
+    folder_.removeAll();
 }
 
 void AppModel::waitForBackgroundWork() {
@@ -1060,10 +929,9 @@ void AppModel::clear() {
         return;
     for (const auto& item : items_) {
         if (item.output)
-            removeFile(*item.output);
+            WorkingFolder::removeCopy(*item.output);
     }
-    std::error_code ignored;
-    fs::remove_all(toPath(inspectionFolder()), ignored);
+    folder_.removeInspectionCopies();
     ++scanGeneration_;
     if (scanTask_) {
         scanTask_->cancel();
@@ -1088,7 +956,7 @@ void AppModel::remove(const Uuid& id) {
     const qsizetype row = rowOf(id);
     if (row >= 0) {
         if (items_[row].output)
-            removeFile(*items_[row].output);
+            WorkingFolder::removeCopy(*items_[row].output);
         items_.removeIf([&](const ImageItem& item) { return item.id == id; });
         emitItemsChanged();
     }
@@ -1103,7 +971,7 @@ void AppModel::setCrop(const Uuid& id, const CropPosition& position) {
     if (row < 0 || items_[row].crop == position)
         return;
     if (items_[row].output)
-        removeFile(*items_[row].output);
+        WorkingFolder::removeCopy(*items_[row].output);
     updateItem(row, [&](ImageItem& item) {
         item.crop = position;
         item.output.reset();

@@ -20,6 +20,7 @@
 #include "preview_loader.h"
 #include "upload_recipe.h"
 #include "uuid.h"
+#include "working_folder.h"
 
 namespace brimly {
 
@@ -151,7 +152,7 @@ class AppModel : public QObject {
     /// Position of the item with this id, or −1.
     qsizetype rowOf(const Uuid& id) const;
     /// The working folder of this run.
-    QString workingFolder() const { return cache_; }
+    QString workingFolder() const { return folder_.path(); }
     DesktopServices* desktopServices() const { return services_; }
     /// The engine the model fits with; views decode their previews through it as well.
     const FitEngine& engine() const { return engine_; }
@@ -286,8 +287,6 @@ class AppModel : public QObject {
     void persistSettings();
     void persistRecipes();
     void createWorkingFolder();
-    QString inspectionFolder() const;
-    void removeFile(const QString& path) const;
 
     void appendImages(const QList<QUrl>& locations);
     void loadThumbnails();
@@ -329,7 +328,7 @@ class AppModel : public QObject {
     std::optional<QString> exportedDirectory_;
     Task task_;
     Task worker_;
-    QString cache_;
+    WorkingFolder folder_;
 
     // Declared last so it is destroyed first: its destructor waits for the workers while the
     // rest of the model still exists.
