@@ -34,8 +34,6 @@ constexpr int utilityPriority = 0;
 
 constexpr std::int64_t thumbnailEdge = 400;
 
-const QString readyState = QStringLiteral("Ready");
-
 /// The file name of a source for messages.
 QString sourceName(const QString& source) {
     return displayText(QFileInfo(source).fileName());
@@ -306,7 +304,7 @@ qint64 AppModel::readyCount() const {
 
 qint64 AppModel::failedCount() const {
     return std::count_if(items_.cbegin(), items_.cend(),
-                         [](const ImageItem& i) { return i.failed; });
+                         [](const ImageItem& i) { return i.isFailed(); });
 }
 
 qint64 AppModel::savedBytes() const {
@@ -408,7 +406,7 @@ void AppModel::settingsChanged() {
             WorkingFolder::removeCopy(*item.output);
         item.output.reset();
         item.outputBytes = 0;
-        item.state = readyState;
+        item.state = ImageItem::notFittedText();
         item.failed = false;
     }
     if (!items_.isEmpty())
@@ -488,11 +486,11 @@ QSet<QString> AppModel::normalisedSources() const {
 void AppModel::chooseFiles() {
     if (busy_ || exporting_ || !services_)
         return;
-    OpenPanelRequest request;
+    FileDialogRequest request;
     request.title = QStringLiteral("Choose images or folders");
-    request.allowsMultipleSelection = true;
-    request.canChooseFiles = true;
-    request.canChooseDirectories = true;
+    request.multipleSelection = true;
+    request.choosesFiles = true;
+    request.choosesFolders = true;
     request.allowedMimeTypes = {QStringLiteral("inode/directory"), QStringLiteral("image/jpeg"),
                                 QStringLiteral("image/png"),       QStringLiteral("image/heic"),
                                 QStringLiteral("image/tiff"),      QStringLiteral("image/bmp"),
@@ -664,7 +662,8 @@ void AppModel::fit(bool retryFailed) {
         return;
     QList<Uuid> ids;
     for (const auto& item : items_) {
-        if (!item.output && item.failed == retryFailed)
+        if (item.condition() == (retryFailed ? ImageItem::Condition::Failed
+                                             : ImageItem::Condition::Pending))
             ids.append(item.id);
     }
     if (ids.isEmpty())
@@ -672,7 +671,7 @@ void AppModel::fit(bool retryFailed) {
     for (auto& item : items_) {
         if (ids.contains(item.id)) {
             item.failed = false;
-            item.state = readyState;
+            item.state = ImageItem::notFittedText();
         }
     }
     emitItemsChanged();
@@ -697,7 +696,7 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
     const Uuid id = ids[index];
     const qsizetype row = rowOf(id);
     setSelected(id);
-    updateItem(row, [](ImageItem& item) { item.state = QStringLiteral("Finding the best fit…"); });
+    updateItem(row, [](ImageItem& item) { item.state = ImageItem::fittingText(); });
     const QString source = items_[row].source;
     const CropPosition crop = items_[row].crop;
 
@@ -718,7 +717,7 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
                     WorkingFolder::removeCopy(outcome.path);
                 if (row >= 0)
                     updateItem(row, [](ImageItem& item) {
-                        item.state = QStringLiteral("Paused · ready to resume");
+                        item.state = ImageItem::pausedText();
                     });
                 finishRun(run);
                 return;
@@ -785,13 +784,13 @@ void AppModel::pause() {
 void AppModel::exportCopies() {
     if (busy_ || exporting_ || readyCount() == 0 || !services_)
         return;
-    OpenPanelRequest request;
+    FileDialogRequest request;
     request.title = QStringLiteral("Save fitted copies");
-    request.prompt = QStringLiteral("Save here");
-    request.canChooseFiles = false;
-    request.canChooseDirectories = true;
-    request.allowsMultipleSelection = false;
-    request.canCreateDirectories = true;
+    request.acceptLabel = QStringLiteral("Save here");
+    request.choosesFiles = false;
+    request.choosesFolders = true;
+    request.multipleSelection = false;
+    request.createsFolders = true;
     services_->chooseFolder(request, [model = QPointer<AppModel>(this)](const QString& folder) {
         if (model && !folder.isEmpty())
             model->exportTo(folder);
@@ -977,7 +976,7 @@ void AppModel::setCrop(const Uuid& id, const CropPosition& position) {
         item.output.reset();
         item.outputBytes = 0;
         item.failed = false;
-        item.state = QStringLiteral("Crop adjusted · ready to fit");
+        item.state = ImageItem::cropAdjustedText();
     });
     setCompleted(readyCount() + failedCount());
     setExportedDirectory(std::nullopt);

@@ -92,7 +92,7 @@ class AppModel : public QObject {
     /// Builds the model: start values, then the recipes, last requirements and active recipe
     /// name restored from `defaults`, then a fresh working folder in the system temporary
     /// folder. `defaults` and `services` must outlive the model; `services` may be null (no
-    /// panels are shown then). `engine` is the fitting engine (tests pass a substitute).
+    /// dialogs are shown then). `engine` is the fitting engine (tests pass a substitute).
     explicit AppModel(QSettings& defaults, DesktopServices* services = nullptr,
                       FitEngine engine = FitEngine::standard(), QObject* parent = nullptr);
     /// Cancels all background work and waits for the workers to stop.
@@ -173,7 +173,7 @@ class AppModel : public QObject {
 
     // Adding ------------------------------------------------------------------------------
 
-    /// Shows the open panel and adds what the user picks. Does nothing while busy or exporting.
+    /// Shows the file dialog and adds what the user picks. Does nothing while busy or exporting.
     void chooseFiles();
     /// Adds files and folders (any order). Plain files are appended at once; a selection with
     /// a folder is expanded in the background first. Ignored while busy, exporting or scanning.

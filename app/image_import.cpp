@@ -44,7 +44,7 @@ bool hasSupportedExtension(const QString& fileName) {
     return extensions.contains(fileName.mid(dot + 1).toLower());
 }
 
-/// The four properties read for every entry. Unknown properties read as false.
+/// The properties read for every entry. Unknown properties read as false.
 struct Properties {
     bool readable = false;
     bool directory = false;

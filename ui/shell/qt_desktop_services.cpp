@@ -65,10 +65,10 @@ class FilesAndFoldersDialog : public QFileDialog {
     QList<QUrl> chosen_;
 };
 
-void raise(QFileDialog* panel) {
-    panel->show();
-    panel->raise();
-    panel->activateWindow();
+void raise(QFileDialog* dialog) {
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 } // namespace
@@ -76,8 +76,8 @@ void raise(QFileDialog* panel) {
 QtDesktopServices::QtDesktopServices(QWidget* window) : window_(window) {}
 
 QtDesktopServices::~QtDesktopServices() {
-    delete filesPanel_.data();
-    delete folderPanel_.data();
+    delete filesDialog_.data();
+    delete folderDialog_.data();
 }
 
 QStringList QtDesktopServices::nameFilters(const QStringList& mimeTypes) {
@@ -98,59 +98,59 @@ QStringList QtDesktopServices::nameFilters(const QStringList& mimeTypes) {
             QStringLiteral("All files (*)")};
 }
 
-void QtDesktopServices::chooseFiles(const OpenPanelRequest& request,
+void QtDesktopServices::chooseFiles(const FileDialogRequest& request,
                                     std::function<void(const QList<QUrl>&)> onChosen) {
-    if (filesPanel_)
-        return raise(filesPanel_);
-    auto* panel = new FilesAndFoldersDialog(window_, request.title);
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setOption(QFileDialog::DontUseNativeDialog); // a native dialog cannot pick both kinds
-    panel->setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
-    panel->setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles
+    if (filesDialog_)
+        return raise(filesDialog_);
+    auto* dialog = new FilesAndFoldersDialog(window_, request.title);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setOption(QFileDialog::DontUseNativeDialog); // a native dialog cannot pick both kinds
+    dialog->setOption(QFileDialog::ReadOnly, !request.createsFolders);
+    dialog->setFileMode(request.multipleSelection ? QFileDialog::ExistingFiles
                                                        : QFileDialog::ExistingFile);
-    panel->setAcceptMode(QFileDialog::AcceptOpen);
-    if (!request.prompt.isEmpty())
-        panel->setLabelText(QFileDialog::Accept, request.prompt);
-    if (request.canChooseFiles) {
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    if (!request.acceptLabel.isEmpty())
+        dialog->setLabelText(QFileDialog::Accept, request.acceptLabel);
+    if (request.choosesFiles) {
         const QStringList filters = nameFilters(request.allowedMimeTypes);
         if (!filters.isEmpty())
-            panel->setNameFilters(filters);
+            dialog->setNameFilters(filters);
     } else {
-        panel->setFileMode(QFileDialog::Directory);
-        panel->setOption(QFileDialog::ShowDirsOnly);
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
     }
-    panel->setDirectory(QDir::homePath());
-    QObject::connect(panel, &QDialog::accepted, panel, [panel, onChosen] {
-        const QList<QUrl> urls = panel->chosen();
+    dialog->setDirectory(QDir::homePath());
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, onChosen] {
+        const QList<QUrl> urls = dialog->chosen();
         if (!urls.isEmpty() && onChosen)
             onChosen(urls);
     });
-    filesPanel_ = panel;
-    panel->open(); // window-modal when it has a window, returns at once
+    filesDialog_ = dialog;
+    dialog->open(); // window-modal when it has a window, returns at once
 }
 
-void QtDesktopServices::chooseFolder(const OpenPanelRequest& request,
+void QtDesktopServices::chooseFolder(const FileDialogRequest& request,
                                      std::function<void(const QString&)> onChosen) {
-    if (folderPanel_)
-        return raise(folderPanel_);
-    auto* panel = new QFileDialog(window_, request.title);
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setOption(QFileDialog::DontUseNativeDialog);
-    panel->setFileMode(QFileDialog::Directory);
-    panel->setOption(QFileDialog::ShowDirsOnly);
-    panel->setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
-    panel->setAcceptMode(QFileDialog::AcceptOpen);
-    if (!request.prompt.isEmpty())
-        panel->setLabelText(QFileDialog::Accept, request.prompt);
-    panel->setDirectory(QDir::homePath());
+    if (folderDialog_)
+        return raise(folderDialog_);
+    auto* dialog = new QFileDialog(window_, request.title);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setOption(QFileDialog::ReadOnly, !request.createsFolders);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    if (!request.acceptLabel.isEmpty())
+        dialog->setLabelText(QFileDialog::Accept, request.acceptLabel);
+    dialog->setDirectory(QDir::homePath());
     // A window of its own: the main window stays usable while it is open.
-    panel->setWindowModality(Qt::NonModal);
-    QObject::connect(panel, &QFileDialog::fileSelected, panel, [onChosen](const QString& folder) {
+    dialog->setWindowModality(Qt::NonModal);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [onChosen](const QString& folder) {
         if (!folder.isEmpty() && QFileInfo(folder).isDir() && onChosen)
             onChosen(QFileInfo(folder).absoluteFilePath());
     });
-    folderPanel_ = panel;
-    panel->show();
+    folderDialog_ = dialog;
+    dialog->show();
 }
 
 void QtDesktopServices::openInImageViewer(const QString& file) {

@@ -73,7 +73,7 @@ class SettingsSidebar : public QWidget {
     /// 64…4096.
     static bool exactFieldsValid(const QString& width, const QString& height);
 
-  signals:
+  Q_SIGNALS:
     void showRecipePickerChanged(bool shown);
     void showEdgePickerChanged(bool shown);
     void showRecipesChanged(bool shown);

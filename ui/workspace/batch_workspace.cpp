@@ -146,7 +146,7 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
             [this](bool original) { model_.setPreviewOriginal(original); });
     connect(card_->crop_, &QPushButton::clicked, this, [this] {
         if (const auto current = model_.current())
-            emit cropRequested(*current);
+            Q_EMIT cropRequested(*current);
     });
     connect(card_->inspect_, &QPushButton::clicked, this, [this] { model_.inspect(); });
 

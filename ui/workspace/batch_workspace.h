@@ -75,7 +75,7 @@ class BatchWorkspace : public QWidget {
     /// message is shown and at most 3 otherwise, and at least 1.
     int visibleRows() const;
 
-  signals:
+  Q_SIGNALS:
     void cropRequested(const brimly::ImageItem& item);
 
   private:

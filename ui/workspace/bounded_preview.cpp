@@ -63,7 +63,7 @@ void BoundedPreview::startLoad() {
     setImage({});
     if (url_.empty()) {
         loaded_ = true;
-        emit loadFinished();
+        Q_EMIT loadFinished();
         return;
     }
     loading_ = true;
@@ -72,7 +72,7 @@ void BoundedPreview::startLoad() {
         loading_ = false;
         loaded_ = true;
         setImage(outcome.image);
-        emit loadFinished();
+        Q_EMIT loadFinished();
     });
 }
 
@@ -88,7 +88,7 @@ void BoundedPreview::setImage(QImage image) {
     scaled_ = QPixmap();
     if (changed) {
         update();
-        emit imageChanged();
+        Q_EMIT imageChanged();
     }
 }
 

@@ -207,7 +207,7 @@ void CropArea::mouseMoveEvent(QMouseEvent* event) {
                          ? std::clamp(dragStart_->y + distance.y() / g.slackY, 0.0, 1.0)
                          : 0.5;
     setPosition(CropPosition(x, y));
-    emit positionDragged(position_);
+    Q_EMIT positionDragged(position_);
 }
 
 void CropArea::mouseReleaseEvent(QMouseEvent* event) {
@@ -406,7 +406,7 @@ void CropEditor::loaded(const QImage& image, const QString& error) {
     else
         area_->setError(error);
     refreshControls();
-    emit previewLoaded();
+    Q_EMIT previewLoaded();
 }
 
 } // namespace brimly

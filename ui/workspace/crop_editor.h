@@ -54,7 +54,7 @@ class CropArea : public QWidget {
     Geometry geometry() const;
     bool isDragging() const { return dragStart_.has_value(); }
 
-  signals:
+  Q_SIGNALS:
     /// The user dragged the frame to `position` (already set).
     void positionDragged(const brimly::CropPosition& position);
 
@@ -119,7 +119,7 @@ class CropEditor : public QDialog {
     /// Longest side of the preview the sheet decodes.
     static constexpr std::int64_t kPreviewEdge = 1600;
 
-  signals:
+  Q_SIGNALS:
     /// The preview finished loading, with an image or with an error.
     void previewLoaded();
 
