@@ -1,31 +1,25 @@
 #include "app_model.h"
 
 #include "decimal_text.h"
-#include "preview_image.h"
+#include "error_text.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QSet>
 #include <QtConcurrent/qtconcurrenttask.h>
 
 #include "byte_count.h"
-#include "export_naming.h"
+#include "image_fitter.h"
 #include "image_import.h"
 #include "path_conversion.h"
 #include "recipe_store.h"
 #include "unicode_text.h"
+#include "working_folder.h"
 
 namespace brimly {
 
@@ -40,129 +34,9 @@ constexpr int utilityPriority = 0;
 
 constexpr std::int64_t thumbnailEdge = 400;
 
-const QString readyState = QStringLiteral("Ready");
-
-QString systemMessage(int error) {
-    return QString::fromStdString(std::generic_category().message(error));
-}
-
-/// The user-facing text of the exception being handled: an engine error's fixed message, the
-/// operating system's description of a file-system error, or the exception's own text.
-QString currentErrorText() {
-    try {
-        throw;
-    } catch (const FitError& error) {
-        return QString::fromUtf8(error.errorDescription().data(),
-                                 static_cast<qsizetype>(error.errorDescription().size()));
-    } catch (const ExportError& error) {
-        // Names the destination folder, so that it does not read as a fault of the source.
-        return QString::fromUtf8(error.what());
-    } catch (const std::system_error& error) {
-        // filesystem_error derives from system_error; its what() adds paths and a prefix.
-        return QString::fromStdString(error.code().message());
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return systemMessage(EIO);
-    }
-}
-
 /// The file name of a source for messages.
 QString sourceName(const QString& source) {
     return displayText(QFileInfo(source).fileName());
-}
-
-/// Size of the file at `path` (links followed), 0 when it is no regular file or cannot be read.
-qint64 fileSize(const QString& path) {
-    struct stat info {};
-    if (::stat(toPath(path).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return 0;
-    return qint64(info.st_size);
-}
-
-QByteArray digestOf(const char* data, std::size_t size) {
-    return QCryptographicHash::hash(QByteArrayView(data, qsizetype(size)),
-                                    QCryptographicHash::Sha256);
-}
-
-/// Writes all of `data` to `fd`; 0 or the errno of the failure.
-int writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        size -= std::size_t(written);
-    }
-    return 0;
-}
-
-/// Writes `data` as the file `path` in one step: a new hidden file beside it is filled, flushed
-/// and renamed over the name. The name then holds the complete file; a link placed at it is
-/// replaced, never followed; a failure leaves the name as it was and no temporary file behind.
-/// Returns the system's description of a failure.
-std::optional<QString> writeWorkingCopy(const QString& path,
-                                        const std::vector<std::uint8_t>& data) {
-    const fs::path target = toPath(path);
-    std::string temporary =
-        (target.parent_path() / ("." + target.filename().native() + ".XXXXXX")).native();
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return systemMessage(errno);
-    int error = writeAll(fd, reinterpret_cast<const char*>(data.data()), data.size());
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return systemMessage(error);
-    }
-    return std::nullopt;
-}
-
-/// Reads a working copy: the regular file at `path` itself. Whatever else has taken its name (a
-/// link, a folder, a pipe) counts as the copy being gone, so nothing outside the working folder
-/// is ever read through it and nothing blocks. On failure sets `error` to the system's
-/// description.
-std::optional<QByteArray> readWorkingCopy(const QString& path, QString& error) {
-    const int fd =
-        ::open(toPath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        error = systemMessage(errno == ELOOP ? ENOENT : errno);
-        return std::nullopt;
-    }
-    struct stat info {};
-    QByteArray bytes;
-    int failure = 0;
-    if (::fstat(fd, &info) != 0) {
-        failure = errno;
-    } else if (!S_ISREG(info.st_mode)) {
-        failure = ENOENT;
-    } else {
-        char buffer[65536];
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got < 0)
-                failure = errno;
-            if (got <= 0)
-                break;
-            bytes.append(buffer, got);
-        }
-    }
-    ::close(fd);
-    if (failure != 0) {
-        error = systemMessage(failure);
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 /// An exact-size text as a number, −1 when it does not parse.
@@ -184,13 +58,6 @@ QString byteCountText(qint64 bytes) {
     return QString::fromStdString(formatByteCount(bytes));
 }
 
-struct PreviewOutcome {
-    qint64 fileSize = 0;
-    QImage image;
-    std::optional<QString> error;
-    bool cancelled = false;
-};
-
 /// A fit as the worker leaves it: the copy already written into the working folder (its bytes
 /// are not carried back), or why there is none.
 struct FitOutcome {
@@ -201,6 +68,35 @@ struct FitOutcome {
     bool cancelled = false;
     QString error;
 };
+
+/// The work of one fit, on a worker thread: the engine's fit, then the copy written as `stem`
+/// plus its extension and hashed, off the main thread. A stopped fit writes no copy.
+FitOutcome fitAndWriteCopy(const FitEngine& engine, const QString& source,
+                           const FitSettings& settings, const CropPosition& crop,
+                           std::stop_token stop, const QString& stem) {
+    FitOutcome outcome;
+    try {
+        outcome.result = engine.fit(toPath(source), settings, crop, stop);
+    } catch (const Cancelled&) {
+        outcome.cancelled = true;
+    } catch (...) {
+        outcome.error = currentErrorText();
+    }
+    if (outcome.result && !stop.stop_requested()) {
+        FitResult& result = *outcome.result;
+        const QString path = stem + u'.' + QString::fromStdString(result.fileExtension);
+        if (const auto writeError = WorkingFolder::writeCopy(path, result.data)) {
+            outcome.error = *writeError;
+        } else {
+            outcome.path = path;
+            outcome.bytes = qint64(result.data.size());
+            outcome.digest = WorkingFolder::digest(reinterpret_cast<const char*>(result.data.data()),
+                                                   result.data.size());
+        }
+        result.data = {};
+    }
+    return outcome;
+}
 
 struct ScanOutcome {
     std::optional<ImportSelection> selection;
@@ -233,10 +129,9 @@ struct AppModel::SaveRun {
 
 AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine engine,
                    QObject* parent)
-    : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)) {
+    : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)),
+      thumbnails_(engine_.preview, &pool_, utilityPriority) {
     pool_.setMaxThreadCount(4);
-    cache_ = QDir::tempPath() + QStringLiteral("/Brimly-") +
-             QString::fromStdString(Uuid::random().toString());
 
     recipes_ = loadRecipes(defaults_);
 
@@ -260,33 +155,19 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
 }
 
 AppModel::~AppModel() {
-    for (const Task& handle : {scanTask_, importTask_, worker_, task_}) {
+    for (const Task& handle : {scanTask_, worker_, task_}) {
         if (handle)
             handle->cancel();
     }
+    thumbnails_.cancel();
     pool_.waitForDone();
 }
 
 void AppModel::createWorkingFolder() {
-    // Private to this user (0700) and made exclusively, so no other account can read the copies
-    // or place files in it beforehand. A taken name is retried with a new identifier.
-    const QString temp = QDir::tempPath();
-    QDir().mkpath(temp);
-    int error = 0;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        if (attempt > 0)
-            cache_ = temp + QStringLiteral("/Brimly-") +
-                     QString::fromStdString(Uuid::random().toString());
-        const std::string native = toPath(cache_).native();
-        if (::mkdir(native.c_str(), S_IRWXU) == 0) {
-            ::chmod(native.c_str(), S_IRWXU); // whatever the umask left
-            return;
-        }
-        error = errno;
-        if (error != EEXIST)
-            break;
+    if (const auto error = folder_.create()) {
+        setMessage(QStringLiteral("Couldn’t create a working folder: ") + *error);
+        return;
     }
-    setMessage(QStringLiteral("Couldn’t create a working folder: ") + systemMessage(error));
 }
 
 template <typename T, typename Work, typename Done>
@@ -421,7 +302,7 @@ qint64 AppModel::readyCount() const {
 
 qint64 AppModel::failedCount() const {
     return std::count_if(items_.cbegin(), items_.cend(),
-                         [](const ImageItem& i) { return i.failed; });
+                         [](const ImageItem& i) { return i.isFailed(); });
 }
 
 qint64 AppModel::savedBytes() const {
@@ -492,14 +373,6 @@ qsizetype AppModel::rowOf(const Uuid& id) const {
     return -1;
 }
 
-QString AppModel::inspectionFolder() const {
-    return cache_ + QStringLiteral("/Inspection");
-}
-
-void AppModel::removeFile(const QString& path) const {
-    QFile::remove(path);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Settings and recipes
 
@@ -539,10 +412,10 @@ void AppModel::settingsChanged() {
     appliedSettings_ = settings;
     for (auto& item : items_) {
         if (item.output)
-            removeFile(*item.output);
+            WorkingFolder::removeCopy(*item.output);
         item.output.reset();
         item.outputBytes = 0;
-        item.state = readyState;
+        item.state = ImageItem::notFittedText();
         item.failed = false;
     }
     if (!items_.isEmpty())
@@ -622,11 +495,11 @@ QSet<QString> AppModel::normalisedSources() const {
 void AppModel::chooseFiles() {
     if (busy_ || exporting_ || !services_)
         return;
-    OpenPanelRequest request;
+    FileDialogRequest request;
     request.title = QStringLiteral("Choose images or folders");
-    request.allowsMultipleSelection = true;
-    request.canChooseFiles = true;
-    request.canChooseDirectories = true;
+    request.multipleSelection = true;
+    request.choosesFiles = true;
+    request.choosesFolders = true;
     request.allowedMimeTypes = {QStringLiteral("inode/directory"), QStringLiteral("image/jpeg"),
                                 QStringLiteral("image/png"),       QStringLiteral("image/heic"),
                                 QStringLiteral("image/tiff"),      QStringLiteral("image/bmp"),
@@ -654,10 +527,7 @@ void AppModel::add(const QList<QUrl>& locations) {
     const qint64 generation = ++scanGeneration_;
     const QSet<QString> excluding = normalisedSources();
     const qint64 capacity = std::max<qint64>(0, batchLimit - items_.size());
-    if (importTask_) {
-        importTask_->cancel();
-        importTask_.reset();
-    }
+    thumbnails_.cancel();
     setScanning(true);
     setImporting(true);
     setMessage(std::nullopt);
@@ -753,10 +623,7 @@ void AppModel::appendImages(const QList<QUrl>& locations) {
 }
 
 void AppModel::loadThumbnails() {
-    if (importTask_) {
-        importTask_->cancel();
-        importTask_.reset();
-    }
+    thumbnails_.cancel();
     QList<ThumbnailEntry> entries;
     for (const auto& item : items_) {
         if (item.thumbnail.isNull())
@@ -764,56 +631,35 @@ void AppModel::loadThumbnails() {
     }
     setImporting(true);
     setPreviewsLoaded(items_.size() - entries.size());
-    if (entries.isEmpty()) {
-        setImporting(false);
-        return;
-    }
-    const Task pass = std::make_shared<TaskHandle>();
-    importTask_ = pass;
-    loadNextThumbnail(pass, std::move(entries), 0);
+    loadNextThumbnail(std::move(entries), 0);
 }
 
-void AppModel::loadNextThumbnail(const Task& pass, QList<ThumbnailEntry> entries, qsizetype index) {
-    if (pass->cancelled)
-        return;
+void AppModel::loadNextThumbnail(QList<ThumbnailEntry> entries, qsizetype index) {
     if (index >= entries.size()) {
         setImporting(false);
-        importTask_.reset();
         return;
     }
     const ThumbnailEntry entry = entries[index];
-    runInBackground<PreviewOutcome>(
-        utilityPriority,
-        [engine = engine_, source = entry.source, stop = pass->stop.get_token()] {
-            PreviewOutcome outcome;
-            outcome.fileSize = fileSize(source);
-            try {
-                outcome.image = imageFromPreview(engine.preview(toPath(source), thumbnailEdge, stop));
-            } catch (const Cancelled&) {
-                outcome.cancelled = true;
-            } catch (...) {
-                outcome.error = currentErrorText();
-            }
-            return outcome;
-        },
-        [this, pass, entries, index](const PreviewOutcome& outcome) {
-            if (pass->cancelled || outcome.cancelled)
-                return;
-            const qsizetype row = rowOf(entries[index].id);
-            if (row >= 0) {
-                const bool markFailed = outcome.error && !items_[row].output && !busy_;
-                updateItem(row, [&](ImageItem& item) {
-                    item.thumbnail = outcome.image;
-                    item.inputBytes = outcome.fileSize;
-                    if (markFailed) {
-                        item.failed = true;
-                        item.state = *outcome.error;
-                    }
-                });
-            }
-            setPreviewsLoaded(previewsLoaded_ + 1);
-            loadNextThumbnail(pass, entries, index + 1);
-        });
+    thumbnails_.load(toPath(entry.source), thumbnailEdge,
+                     [this, entries, index](const PreviewOutcome& outcome) {
+                         if (outcome.cancelled)
+                             return;
+                         const qsizetype row = rowOf(entries[index].id);
+                         if (row >= 0) {
+                             const bool markFailed =
+                                 outcome.error && !items_[row].output && !busy_;
+                             updateItem(row, [&](ImageItem& item) {
+                                 item.thumbnail = outcome.image;
+                                 item.inputBytes = outcome.fileSize;
+                                 if (markFailed) {
+                                     item.failed = true;
+                                     item.state = *outcome.error;
+                                 }
+                             });
+                         }
+                         setPreviewsLoaded(previewsLoaded_ + 1);
+                         loadNextThumbnail(entries, index + 1);
+                     });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -825,7 +671,8 @@ void AppModel::fit(bool retryFailed) {
         return;
     QList<Uuid> ids;
     for (const auto& item : items_) {
-        if (!item.output && item.failed == retryFailed)
+        if (item.condition() == (retryFailed ? ImageItem::Condition::Failed
+                                             : ImageItem::Condition::Pending))
             ids.append(item.id);
     }
     if (ids.isEmpty())
@@ -833,7 +680,7 @@ void AppModel::fit(bool retryFailed) {
     for (auto& item : items_) {
         if (ids.contains(item.id)) {
             item.failed = false;
-            item.state = readyState;
+            item.state = ImageItem::notFittedText();
         }
     }
     emitItemsChanged();
@@ -858,7 +705,7 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
     const Uuid id = ids[index];
     const qsizetype row = rowOf(id);
     setSelected(id);
-    updateItem(row, [](ImageItem& item) { item.state = QStringLiteral("Finding the best fit…"); });
+    updateItem(row, [](ImageItem& item) { item.state = ImageItem::fittingText(); });
     const QString source = items_[row].source;
     const CropPosition crop = items_[row].crop;
 
@@ -867,31 +714,8 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
     runInBackground<FitOutcome>(
         userInitiatedPriority,
         [engine = engine_, source, snapshot, crop, stop = worker->stop.get_token(),
-         stem = cache_ + u'/' + QString::fromStdString(id.toString())] {
-            FitOutcome outcome;
-            try {
-                outcome.result = engine.fit(toPath(source), snapshot, crop, stop);
-            } catch (const Cancelled&) {
-                outcome.cancelled = true;
-            } catch (...) {
-                outcome.error = currentErrorText();
-            }
-            // The copy is written and hashed here, off the main thread; a paused run writes none.
-            if (outcome.result && !stop.stop_requested()) {
-                FitResult& result = *outcome.result;
-                const QString path =
-                    stem + u'.' + QString::fromStdString(result.fileExtension);
-                if (const auto writeError = writeWorkingCopy(path, result.data)) {
-                    outcome.error = *writeError;
-                } else {
-                    outcome.path = path;
-                    outcome.bytes = qint64(result.data.size());
-                    outcome.digest = digestOf(reinterpret_cast<const char*>(result.data.data()),
-                                              result.data.size());
-                }
-                result.data = {};
-            }
-            return outcome;
+         stem = folder_.copyStem(id)] {
+            return fitAndWriteCopy(engine, source, snapshot, crop, stop, stem);
         },
         [this, run, ids, index, snapshot, id](const FitOutcome& outcome) {
             const qsizetype row = rowOf(id);
@@ -899,10 +723,10 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
             const bool cancelled = outcome.cancelled || (outcome.result && run->cancelled);
             if (cancelled || row < 0) {
                 if (!outcome.path.isEmpty())
-                    QFile::remove(outcome.path);
+                    WorkingFolder::removeCopy(outcome.path);
                 if (row >= 0)
                     updateItem(row, [](ImageItem& item) {
-                        item.state = QStringLiteral("Paused · ready to resume");
+                        item.state = ImageItem::pausedText();
                     });
                 finishRun(run);
                 return;
@@ -969,13 +793,13 @@ void AppModel::pause() {
 void AppModel::exportCopies() {
     if (busy_ || exporting_ || readyCount() == 0 || !services_)
         return;
-    OpenPanelRequest request;
+    FileDialogRequest request;
     request.title = QStringLiteral("Save fitted copies");
-    request.prompt = QStringLiteral("Save here");
-    request.canChooseFiles = false;
-    request.canChooseDirectories = true;
-    request.allowsMultipleSelection = false;
-    request.canCreateDirectories = true;
+    request.acceptLabel = QStringLiteral("Save here");
+    request.choosesFiles = false;
+    request.choosesFolders = true;
+    request.multipleSelection = false;
+    request.createsFolders = true;
     services_->chooseFolder(request, [model = QPointer<AppModel>(this)](const QString& folder) {
         if (model && !folder.isEmpty())
             model->exportTo(folder);
@@ -1010,11 +834,13 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
          settings = run->settings]() -> std::optional<QString> {
             try {
                 QString readError;
-                const std::optional<QByteArray> bytes = readWorkingCopy(entry.output, readError);
+                const std::optional<QByteArray> bytes =
+                    WorkingFolder::readCopy(entry.output, readError);
                 if (!bytes)
                     return readError;
                 // A copy that changed since it was verified is not the one the user saw ready.
-                if (digestOf(bytes->constData(), std::size_t(bytes->size())) != entry.outputDigest)
+                if (WorkingFolder::digest(bytes->constData(), std::size_t(bytes->size())) !=
+                    entry.outputDigest)
                     throw FitError(FitError::Kind::verificationFailed);
                 FitResult result;
                 result.data.assign(bytes->begin(), bytes->end());
@@ -1065,34 +891,12 @@ QString AppModel::inspectionCopy(const Uuid& id, QString* error) {
     if (row < 0 || !items_[row].output)
         return fail(systemMessage(ENOENT));
     const ImageItem& item = items_[row];
-    QString readError;
-    const std::optional<QByteArray> bytes = readWorkingCopy(*item.output, readError);
-    if (!bytes)
-        return fail(readError);
-
-    // The inspection folder is used only when it is a folder of its own, never through a link.
-    const std::string folder = toPath(inspectionFolder()).native();
-    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
-        return fail(systemMessage(errno));
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folderFd < 0)
-        return fail(systemMessage(errno == ELOOP ? ENOTDIR : errno));
-    const QString stem = QString::fromStdString(
-        graphemePrefix(displayText(QFileInfo(item.source).completeBaseName()).toStdString(), 40));
-    const QString name =
-        QString::fromStdString(Uuid::random().toString()) + u'-' + stem + u'.' + item.fileExtension;
-    const std::string native = toPath(name).native();
-    const int fd = ::openat(folderFd, native.c_str(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    int failure = fd < 0 ? errno : writeAll(fd, bytes->constData(), std::size_t(bytes->size()));
-    if (fd >= 0 && ::close(fd) != 0 && failure == 0)
-        failure = errno;
-    if (fd >= 0 && failure != 0)
-        ::unlinkat(folderFd, native.c_str(), 0);
-    ::close(folderFd);
-    if (failure != 0)
-        return fail(systemMessage(failure));
-    return inspectionFolder() + u'/' + name;
+    QString failure;
+    const QString copy =
+        folder_.makeInspectionCopy(*item.output, item.source, item.fileExtension, failure);
+    if (copy.isEmpty())
+        return fail(failure);
+    return copy;
 }
 
 void AppModel::inspect() {
@@ -1109,12 +913,12 @@ void AppModel::inspect() {
 
 void AppModel::cleanUp() {
     ++scanGeneration_;
-    for (const Task& handle : {scanTask_, importTask_, worker_, task_}) {
+    for (const Task& handle : {scanTask_, worker_, task_}) {
         if (handle)
             handle->cancel();
     }
-    std::error_code ignored;
-    fs::remove_all(toPath(cache_), ignored);
+    thumbnails_.cancel();
+    folder_.removeAll();
 }
 
 void AppModel::waitForBackgroundWork() {
@@ -1133,20 +937,16 @@ void AppModel::clear() {
         return;
     for (const auto& item : items_) {
         if (item.output)
-            removeFile(*item.output);
+            WorkingFolder::removeCopy(*item.output);
     }
-    std::error_code ignored;
-    fs::remove_all(toPath(inspectionFolder()), ignored);
+    folder_.removeInspectionCopies();
     ++scanGeneration_;
     if (scanTask_) {
         scanTask_->cancel();
         scanTask_.reset();
     }
     setScanning(false);
-    if (importTask_) {
-        importTask_->cancel();
-        importTask_.reset();
-    }
+    thumbnails_.cancel();
     setImporting(false);
     if (!items_.isEmpty()) {
         items_.clear();
@@ -1164,7 +964,7 @@ void AppModel::remove(const Uuid& id) {
     const qsizetype row = rowOf(id);
     if (row >= 0) {
         if (items_[row].output)
-            removeFile(*items_[row].output);
+            WorkingFolder::removeCopy(*items_[row].output);
         items_.removeIf([&](const ImageItem& item) { return item.id == id; });
         emitItemsChanged();
     }
@@ -1179,13 +979,13 @@ void AppModel::setCrop(const Uuid& id, const CropPosition& position) {
     if (row < 0 || items_[row].crop == position)
         return;
     if (items_[row].output)
-        removeFile(*items_[row].output);
+        WorkingFolder::removeCopy(*items_[row].output);
     updateItem(row, [&](ImageItem& item) {
         item.crop = position;
         item.output.reset();
         item.outputBytes = 0;
         item.failed = false;
-        item.state = QStringLiteral("Crop adjusted · ready to fit");
+        item.state = ImageItem::cropAdjustedText();
     });
     setCompleted(readyCount() + failedCount());
     setExportedDirectory(std::nullopt);

@@ -18,8 +18,10 @@
 #include "fit_engine.h"
 #include "fit_types.h"
 #include "image_item.h"
+#include "preview_loader.h"
 #include "upload_recipe.h"
 #include "uuid.h"
+#include "working_folder.h"
 
 namespace brimly {
 
@@ -91,7 +93,7 @@ class AppModel : public QObject {
     /// Builds the model: start values, then the recipes, last requirements and active recipe
     /// name restored from `defaults`, then a fresh working folder in the system temporary
     /// folder. `defaults` and `services` must outlive the model; `services` may be null (no
-    /// panels are shown then). `engine` is the fitting engine (tests pass a substitute).
+    /// dialogs are shown then). `engine` is the fitting engine (tests pass a substitute).
     explicit AppModel(QSettings& defaults, DesktopServices* services = nullptr,
                       FitEngine engine = FitEngine::standard(), QObject* parent = nullptr);
     /// Cancels all background work and waits for the workers to stop.
@@ -162,8 +164,10 @@ class AppModel : public QObject {
     /// Position of the item with this id, or −1.
     qsizetype rowOf(const Uuid& id) const;
     /// The working folder of this run.
-    QString workingFolder() const { return cache_; }
+    QString workingFolder() const { return folder_.path(); }
     DesktopServices* desktopServices() const { return services_; }
+    /// The engine the model fits with; views decode their previews through it as well.
+    const FitEngine& engine() const { return engine_; }
 
     // Settings and recipes ----------------------------------------------------------------
 
@@ -181,7 +185,7 @@ class AppModel : public QObject {
 
     // Adding ------------------------------------------------------------------------------
 
-    /// Shows the open panel and adds what the user picks. Does nothing while busy or exporting.
+    /// Shows the file dialog and adds what the user picks. Does nothing while busy or exporting.
     void chooseFiles();
     /// Adds files and folders (any order). Plain files are appended at once; a selection with
     /// a folder is expanded in the background first. Ignored while busy, exporting or scanning.
@@ -295,12 +299,10 @@ class AppModel : public QObject {
     void persistSettings();
     void persistRecipes();
     void createWorkingFolder();
-    QString inspectionFolder() const;
-    void removeFile(const QString& path) const;
 
     void appendImages(const QList<QUrl>& locations);
     void loadThumbnails();
-    void loadNextThumbnail(const Task& pass, QList<ThumbnailEntry> entries, qsizetype index);
+    void loadNextThumbnail(QList<ThumbnailEntry> entries, qsizetype index);
     QSet<QString> normalisedSources() const;
 
     void fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot);
@@ -311,6 +313,7 @@ class AppModel : public QObject {
     QSettings& defaults_;
     DesktopServices* services_;
     FitEngine engine_;
+    PreviewLoader thumbnails_; // the thumbnail pass, on pool_
 
     QList<ImageItem> items_;
     std::optional<Uuid> selected_;
@@ -335,10 +338,9 @@ class AppModel : public QObject {
     std::optional<QString> message_;
     bool previewOriginal_ = false;
     std::optional<QString> exportedDirectory_;
-    Task importTask_;
     Task task_;
     Task worker_;
-    QString cache_;
+    WorkingFolder folder_;
 
     // Declared last so it is destroyed first: its destructor waits for the workers while the
     // rest of the model still exists.

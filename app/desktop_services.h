@@ -1,4 +1,4 @@
-// The desktop services the batch model needs: file and folder panels, opening a file in the
+// The desktop services the batch model needs: file and folder dialogs, opening a file in the
 // image viewer, revealing a folder and opening a link. The windowed application provides an
 // implementation with real dialogs; tests provide one with canned answers.
 #pragma once
@@ -12,31 +12,31 @@
 
 namespace brimly {
 
-/// How an open panel is set up.
-struct OpenPanelRequest {
+/// How a file dialog is set up.
+struct FileDialogRequest {
     QString title;
-    QString prompt; ///< text of the confirm button; empty for the default
-    bool allowsMultipleSelection = false;
-    bool canChooseFiles = true;
-    bool canChooseDirectories = false;
-    bool canCreateDirectories = false;
+    QString acceptLabel; ///< text of the confirm button; empty for the default
+    bool multipleSelection = false;
+    bool choosesFiles = true;
+    bool choosesFolders = false;
+    bool createsFolders = false;
     QStringList allowedMimeTypes; ///< for files, e.g. "image/jpeg"; empty allows any file
 };
 
-/// Desktop services, all called on the main thread. Panels must not block the caller: they
+/// Desktop services, all called on the main thread. Dialogs must not block the caller: they
 /// return at once and report the user's choice later through the callback, on the main thread.
 class DesktopServices {
   public:
     virtual ~DesktopServices() = default;
 
-    /// Shows an open panel for files and/or folders. Calls `onChosen` with the chosen
-    /// locations only when the user confirms; a cancelled panel never calls it.
-    virtual void chooseFiles(const OpenPanelRequest& request,
+    /// Shows a file dialog for files and/or folders. Calls `onChosen` with the chosen
+    /// locations only when the user confirms; a cancelled dialog never calls it.
+    virtual void chooseFiles(const FileDialogRequest& request,
                              std::function<void(const QList<QUrl>&)> onChosen) = 0;
 
-    /// Shows a panel that picks one folder. Calls `onChosen` with its path only when the user
+    /// Shows a dialog that picks one folder. Calls `onChosen` with its path only when the user
     /// confirms a folder.
-    virtual void chooseFolder(const OpenPanelRequest& request,
+    virtual void chooseFolder(const FileDialogRequest& request,
                               std::function<void(const QString&)> onChosen) = 0;
 
     /// Opens `file` in the desktop's image viewer. The outcome is not reported.

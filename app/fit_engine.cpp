@@ -1,5 +1,7 @@
 #include "fit_engine.h"
 
+#include "image_fitter.h"
+
 namespace brimly {
 
 FitEngine FitEngine::standard() {

@@ -8,20 +8,23 @@
 #include <string_view>
 
 #include "fit_types.h"
-#include "image_fitter.h"
 
 namespace brimly {
 
-/// The four engine operations used by AppModel. Each is called on a worker thread, at most one
-/// fit at a time but possibly alongside a preview and a save step, so each must be reentrant.
-/// standard() forwards to ImageFitter; tests substitute their own.
+struct PreviewImage; // the engine's decoded preview (image_fitter.h)
+
+/// The four engine operations used by AppModel and, for previews, by PreviewLoader. Each is
+/// called on a worker thread, at most one fit at a time but possibly alongside previews and a
+/// save step, so each must be reentrant. standard() forwards to ImageFitter; tests substitute
+/// their own.
 struct FitEngine {
-    std::function<FitResult(const std::filesystem::path& url, const FitSettings& settings,
+    using Preview = std::function<PreviewImage(const std::filesystem::path& file,
+                                               std::int64_t maxEdge, std::stop_token stop)>;
+
+    std::function<FitResult(const std::filesystem::path& file, const FitSettings& settings,
                             const CropPosition& crop, std::stop_token stop)>
         fit;
-    std::function<PreviewImage(const std::filesystem::path& url, std::int64_t maxEdge,
-                               std::stop_token stop)>
-        preview;
+    Preview preview;
     std::function<void(const FitResult& result, const FitSettings& settings)> verify;
     std::function<std::filesystem::path(const FitResult& result, std::string_view originalName,
                                         const std::filesystem::path& directory)>

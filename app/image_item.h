@@ -17,8 +17,23 @@ namespace brimly {
 /// Plain value record, owned by AppModel and only changed there (main thread). Copies are cheap
 /// (the thumbnail is implicitly shared).
 ///
-/// Pending: no output and not failed. Ready: output present. Failed: no output, failed set.
+/// Where the item stands is its condition(), named from the pair (`output`, `failed`); `state`
+/// is only the text shown for it.
 struct ImageItem {
+    /// What the last attempt left. `failed` is never set while there is an output.
+    enum class Condition {
+        Pending, ///< no copy and no failure: still to be fitted (isPending())
+        Fitted,  ///< a verified copy is in the working folder (isReady(): ready to save)
+        Failed,  ///< no copy; `state` says why (isFailed())
+    };
+
+    /// The `state` texts the model sets, shown exactly so. Note that "Ready" is the text of a
+    /// pending item (not fitted yet), not of a fitted one.
+    static QString notFittedText() { return QStringLiteral("Ready"); }
+    static QString fittingText() { return QStringLiteral("Finding the best fit…"); }
+    static QString pausedText() { return QStringLiteral("Paused · ready to resume"); }
+    static QString cropAdjustedText() { return QStringLiteral("Crop adjusted · ready to fit"); }
+
     Uuid id;                       ///< fixed for the item's life
     QString source;                ///< the original file, as handed in; never written to
     QImage thumbnail;              ///< longest edge ≤ 400 px; a null image means none yet
@@ -29,7 +44,7 @@ struct ImageItem {
     qint64 width = 0; ///< of the fitted copy
     qint64 height = 0;
     QString fileExtension; ///< "jpg" or "png" once fitted
-    QString state = QStringLiteral("Ready");
+    QString state = notFittedText();
     bool failed = false;
     CropPosition crop = CropPosition::center;
 
@@ -37,9 +52,14 @@ struct ImageItem {
     /// A new item for `source` with a fresh random id and every other field at its start value.
     explicit ImageItem(QString source) : id(Uuid::random()), source(std::move(source)) {}
 
-    bool isReady() const { return output.has_value(); }
-    bool isPending() const { return !output && !failed; }
-    bool isFailed() const { return !output && failed; }
+    Condition condition() const {
+        if (output)
+            return Condition::Fitted;
+        return failed ? Condition::Failed : Condition::Pending;
+    }
+    bool isReady() const { return condition() == Condition::Fitted; }
+    bool isPending() const { return condition() == Condition::Pending; }
+    bool isFailed() const { return condition() == Condition::Failed; }
 };
 
 } // namespace brimly

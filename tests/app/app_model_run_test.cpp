@@ -281,7 +281,7 @@ TEST_F(RunTest, AWorkingCopyThatCannotBeWrittenFailsTheItem) {
 
 class SaveTest : public RunTest {};
 
-TEST_F(SaveTest, SaveThroughTheFolderPanelTwiceIntoOneFolder) {
+TEST_F(SaveTest, SaveThroughTheFolderDialogTwiceIntoOneFolder) {
     addFiles({{"beach.heic", "IMG"}, {"cat.png", "IMG"}, {"bad.jpg", "BAD"}, {"later.jpg", "IMG"}});
     h.fitAndWait();
     ASSERT_EQ(m.readyCount(), 3);
@@ -292,10 +292,10 @@ TEST_F(SaveTest, SaveThroughTheFolderPanelTwiceIntoOneFolder) {
     m.exportCopies();
     ASSERT_TRUE(h.services().folderRequest);
     EXPECT_EQ(h.services().folderRequest->title, QStringLiteral("Save fitted copies"));
-    EXPECT_EQ(h.services().folderRequest->prompt, QStringLiteral("Save here"));
-    EXPECT_FALSE(h.services().folderRequest->canChooseFiles);
-    EXPECT_TRUE(h.services().folderRequest->canChooseDirectories);
-    EXPECT_TRUE(h.services().folderRequest->canCreateDirectories);
+    EXPECT_EQ(h.services().folderRequest->acceptLabel, QStringLiteral("Save here"));
+    EXPECT_FALSE(h.services().folderRequest->choosesFiles);
+    EXPECT_TRUE(h.services().folderRequest->choosesFolders);
+    EXPECT_TRUE(h.services().folderRequest->createsFolders);
     h.services().pendingFolder(qpath(out));
     EXPECT_TRUE(m.exporting());
     ASSERT_TRUE(waitUntil([&] { return !m.exporting(); }));
@@ -351,7 +351,7 @@ TEST_F(SaveTest, VerificationAgainstTheCurrentRequirements) {
     EXPECT_FALSE(m.exporting()) << "refused silently: invalid requirements";
 }
 
-TEST_F(SaveTest, PanelAnswersAfterTheBatchChanged) {
+TEST_F(SaveTest, DialogAnswersAfterTheBatchChanged) {
     addFiles({{"a.jpg", "IMG"}});
     h.fitAndWait();
     const fs::path out = dir / "out";

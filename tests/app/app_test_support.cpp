@@ -1,5 +1,7 @@
 #include "app_test_support.h"
 
+#include "image_fitter.h"
+
 #include <cerrno>
 #include <chrono>
 #include <fstream>

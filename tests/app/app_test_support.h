@@ -39,15 +39,15 @@ QList<QUrl> fileUrls(const std::vector<std::filesystem::path>& paths);
 /// Desktop services that record requests and answer when the test says so.
 class FakeServices : public DesktopServices {
   public:
-    void chooseFiles(const OpenPanelRequest& request,
+    void chooseFiles(const FileDialogRequest& request,
                      std::function<void(const QList<QUrl>&)> onChosen) override {
-        ++filesPanels;
+        ++filesDialogs;
         filesRequest = request;
         pendingFiles = std::move(onChosen);
     }
-    void chooseFolder(const OpenPanelRequest& request,
+    void chooseFolder(const FileDialogRequest& request,
                       std::function<void(const QString&)> onChosen) override {
-        ++folderPanels;
+        ++folderDialogs;
         folderRequest = request;
         pendingFolder = std::move(onChosen);
     }
@@ -55,10 +55,10 @@ class FakeServices : public DesktopServices {
     void revealFolder(const QString& folder) override { revealed.append(folder); }
     void openLink(const QUrl& link) override { links.append(link); }
 
-    int filesPanels = 0;  ///< panels asked for, of each kind
-    int folderPanels = 0;
-    std::optional<OpenPanelRequest> filesRequest;
-    std::optional<OpenPanelRequest> folderRequest;
+    int filesDialogs = 0;  ///< dialogs asked for, of each kind
+    int folderDialogs = 0;
+    std::optional<FileDialogRequest> filesRequest;
+    std::optional<FileDialogRequest> folderRequest;
     std::function<void(const QList<QUrl>&)> pendingFiles;
     std::function<void(const QString&)> pendingFolder;
     QStringList opened;

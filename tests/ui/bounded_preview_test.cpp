@@ -22,6 +22,11 @@ using test::TempDir;
 using test::waitFor;
 using test::writePhoto;
 
+// The engine the application decodes with.
+FitEngine::Preview realPreview() {
+    return FitEngine::standard().preview;
+}
+
 PhotoOptions smooth() {
     PhotoOptions options;
     options.detailed = false;
@@ -56,7 +61,7 @@ TEST_F(BoundedPreviewTest, ShowsThePlaceholderThenTheImageFittedAndCentred) {
     const auto file = dir / "wide.png";
     writePhoto(file, 900, 450, smooth());
 
-    auto* preview = new BoundedPreview(file);
+    auto* preview = new BoundedPreview(realPreview(), file);
     Backdrop backdrop(preview, Palette::paper(), 0);
     backdrop.resize(400, 300);
     std::vector<QSize> shown;
@@ -96,7 +101,7 @@ TEST_F(BoundedPreviewTest, AnotherUrlShowsThePlaceholderAtOnceThenOnlyTheNewImag
     writePhoto(second, 640, 480, smooth());
     writePhoto(third, 300, 500, smooth());
 
-    auto* preview = new BoundedPreview(first);
+    auto* preview = new BoundedPreview(realPreview(), first);
     Backdrop backdrop(preview, Palette::paper(), 0);
     backdrop.resize(360, 240);
     std::vector<QSize> shown;
@@ -140,7 +145,7 @@ TEST_F(BoundedPreviewTest, AnotherUrlShowsThePlaceholderAtOnceThenOnlyTheNewImag
 TEST_F(BoundedPreviewTest, AFileThatCannotBeDecodedKeepsThePlaceholder) {
     const auto broken = dir / "broken.jpg";
     test::writeFile(broken, std::string("\xFF\xD8\xFF\xE0 this is not a JPEG after all"));
-    auto* preview = new BoundedPreview(broken);
+    auto* preview = new BoundedPreview(realPreview(), broken);
     Backdrop backdrop(preview, Palette::paper(), 0);
     backdrop.resize(300, 200);
     bool finished = false;
@@ -161,7 +166,7 @@ TEST_F(BoundedPreviewTest, AFileThatCannotBeDecodedKeepsThePlaceholder) {
 TEST_F(BoundedPreviewTest, AHugeSourceIsShownFromADecodeOfAtMost1600Pixels) {
     const auto huge = dir / "huge.png";
     writePhoto(huge, 12000, 8000, smooth());
-    auto* preview = new BoundedPreview(huge);
+    auto* preview = new BoundedPreview(realPreview(), huge);
     Backdrop backdrop(preview, Palette::paper(), 0);
     backdrop.resize(480, 360);
     backdrop.show();
@@ -178,7 +183,7 @@ TEST_F(BoundedPreviewTest, HidingOrDestroyingWhileLoadingIsSafeAndShowingLoadsAg
     const auto file = dir / "photo.png";
     writePhoto(file, 3000, 2000, smooth());
     {
-        auto preview = std::make_unique<BoundedPreview>(file);
+        auto preview = std::make_unique<BoundedPreview>(realPreview(), file);
         preview->resize(200, 150);
         preview->show();
         ASSERT_TRUE(preview->isLoading());
@@ -186,7 +191,7 @@ TEST_F(BoundedPreviewTest, HidingOrDestroyingWhileLoadingIsSafeAndShowingLoadsAg
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
 
-    BoundedPreview preview(file);
+    BoundedPreview preview(realPreview(), file);
     preview.resize(200, 150);
     preview.show();
     ASSERT_TRUE(preview.isLoading());

@@ -1,4 +1,4 @@
-// The Qt file panels behind the model's desktop services.
+// The Qt file dialogs behind the model's desktop services.
 #include "window_test_support.h"
 
 #include "qt_desktop_services.h"
@@ -17,32 +17,32 @@
 namespace brimly::window_test {
 namespace {
 
-OpenPanelRequest imagesAndFolders() {
-    OpenPanelRequest request;
+FileDialogRequest imagesAndFolders() {
+    FileDialogRequest request;
     request.title = QStringLiteral("Choose images or folders");
-    request.allowsMultipleSelection = true;
-    request.canChooseDirectories = true;
+    request.multipleSelection = true;
+    request.choosesFolders = true;
     request.allowedMimeTypes = {QStringLiteral("inode/directory"), QStringLiteral("image/jpeg"),
                                 QStringLiteral("image/png")};
     return request;
 }
 
-/// Waits until the panel lists `folder`'s entries.
-bool waitForListing(QFileDialog* panel, const QString& folder) {
-    auto* model = panel->findChild<QFileSystemModel*>();
+/// Waits until the dialog lists `folder`'s entries.
+bool waitForListing(QFileDialog* dialog, const QString& folder) {
+    auto* model = dialog->findChild<QFileSystemModel*>();
     return model && waitFor([&] {
                const QModelIndex index = model->index(folder);
                return index.isValid() && model->rowCount(index) > 0 && !model->canFetchMore(index);
            });
 }
 
-OpenPanelRequest saveFolder() {
-    OpenPanelRequest request;
+FileDialogRequest saveFolder() {
+    FileDialogRequest request;
     request.title = QStringLiteral("Save fitted copies");
-    request.prompt = QStringLiteral("Save here");
-    request.canChooseFiles = false;
-    request.canChooseDirectories = true;
-    request.canCreateDirectories = true;
+    request.acceptLabel = QStringLiteral("Save here");
+    request.choosesFiles = false;
+    request.choosesFolders = true;
+    request.createsFolders = true;
     return request;
 }
 
@@ -67,8 +67,8 @@ TEST(QtDesktopServices, PlatformThemeGivesKdeThePortalAndLeavesOtherSessionsToQt
             << c.desktop << " / '" << c.chosen << "'";
 }
 
-// Headless there is no desktop dialog: both panels are Qt's own, which must show its detail
-// columns in full. Only the panel that picks files and folders together
+// Headless there is no desktop dialog: both dialogs are Qt's own, which must show its detail
+// columns in full. Only the dialog that picks files and folders together
 // insists on Qt's own dialog.
 TEST(QtDesktopServices, OwnDialogOpensLargeEnoughForItsColumns) {
     test::TempDir dir;
@@ -77,25 +77,25 @@ TEST(QtDesktopServices, OwnDialogOpensLargeEnoughForItsColumns) {
                     std::string(2000, 'x'));
     const QString folder = qpath(dir.path());
 
-    for (const bool folderPanel : {false, true}) {
-        SCOPED_TRACE(folderPanel ? "folder panel" : "files panel");
+    for (const bool folderDialog : {false, true}) {
+        SCOPED_TRACE(folderDialog ? "folder dialog" : "files dialog");
         QtDesktopServices services;
-        if (folderPanel)
+        if (folderDialog)
             services.chooseFolder(saveFolder(), [](const QString&) {});
         else
             services.chooseFiles(imagesAndFolders(), [](const QList<QUrl>&) {});
-        QFileDialog* panel = folderPanel ? services.folderPanel() : services.filesPanel();
-        ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->testOption(QFileDialog::DontUseNativeDialog), !folderPanel);
-        panel->setViewMode(QFileDialog::Detail);
-        panel->setDirectory(folder);
-        ASSERT_TRUE(waitForListing(panel, folder));
-        ASSERT_TRUE(waitFor([&] { return panel->isVisible(); }));
+        QFileDialog* dialog = folderDialog ? services.folderDialog() : services.filesDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->testOption(QFileDialog::DontUseNativeDialog), !folderDialog);
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->setDirectory(folder);
+        ASSERT_TRUE(waitForListing(dialog, folder));
+        ASSERT_TRUE(waitFor([&] { return dialog->isVisible(); }));
         QCoreApplication::processEvents();
 
-        EXPECT_GE(panel->width(), 800);
-        EXPECT_GE(panel->height(), 500);
-        auto* details = panel->findChild<QTreeView*>(QStringLiteral("treeView"));
+        EXPECT_GE(dialog->width(), 800);
+        EXPECT_GE(dialog->height(), 500);
+        auto* details = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(details, nullptr);
         ASSERT_TRUE(details->isVisible());
         const QHeaderView* header = details->header();
@@ -117,9 +117,9 @@ TEST(QtDesktopServices, OwnDialogOpensLargeEnoughForItsColumns) {
         }
         EXPECT_EQ(details->horizontalScrollBar()->maximum(), 0)
             << "columns " << header->length() << " px wide in " << details->viewport()->width();
-        screenshot(*panel, folderPanel ? QStringLiteral("own_dialog_folder")
+        screenshot(*dialog, folderDialog ? QStringLiteral("own_dialog_folder")
                                        : QStringLiteral("own_dialog_files"));
-        panel->reject();
+        dialog->reject();
     }
 }
 
@@ -134,7 +134,7 @@ TEST(QtDesktopServices, NameFiltersListTheImageTypesThenEverything) {
     EXPECT_TRUE(QtDesktopServices::nameFilters({}).isEmpty());
 }
 
-TEST(QtDesktopServices, FilesPanelReturnsFoldersAndFilesPickedTogether) {
+TEST(QtDesktopServices, FilesDialogReturnsFoldersAndFilesPickedTogether) {
     test::TempDir dir;
     std::filesystem::create_directory(dir / "trip");
     test::writeFile(dir / "beach.jpg", std::string("x"));
@@ -148,24 +148,24 @@ TEST(QtDesktopServices, FilesPanelReturnsFoldersAndFilesPickedTogether) {
         chosen = urls;
         ++answers;
     });
-    QFileDialog* panel = services.filesPanel();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Choose images or folders"));
-    // Asking again brings the same panel forward.
+    QFileDialog* dialog = services.filesDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Choose images or folders"));
+    // Asking again brings the same dialog forward.
     services.chooseFiles(imagesAndFolders(), [&](const QList<QUrl>&) { ++answers; });
-    EXPECT_EQ(services.filesPanel(), panel);
+    EXPECT_EQ(services.filesDialog(), dialog);
 
-    panel->setDirectory(folder);
-    ASSERT_TRUE(waitForListing(panel, folder));
+    dialog->setDirectory(folder);
+    ASSERT_TRUE(waitForListing(dialog, folder));
     // Picked in the list as a user would, one after the other with Ctrl held.
-    auto* model = panel->findChild<QFileSystemModel*>();
-    auto* list = panel->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView"));
     ASSERT_TRUE(model && list);
     for (const char* name : {"trip", "beach.jpg"})
         list->selectionModel()->select(model->index(folder + u'/' + QLatin1String(name)),
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QCoreApplication::processEvents();
-    static_cast<QDialog*>(panel)->accept(); // as the "Open" button does
+    static_cast<QDialog*>(dialog)->accept(); // as the "Open" button does
     ASSERT_EQ(answers, 1);
     QStringList paths;
     for (const QUrl& url : chosen)
@@ -173,7 +173,7 @@ TEST(QtDesktopServices, FilesPanelReturnsFoldersAndFilesPickedTogether) {
     paths.sort();
     EXPECT_EQ(paths, (QStringList{folder + QStringLiteral("/beach.jpg"),
                                   folder + QStringLiteral("/trip")}));
-    EXPECT_TRUE(waitFor([&] { return services.filesPanel() == nullptr; })); // closed and gone
+    EXPECT_TRUE(waitFor([&] { return services.filesDialog() == nullptr; })); // closed and gone
 }
 
 TEST(QtDesktopServices, TypedFolderIsOpenedForBrowsingNotChosen) {
@@ -183,32 +183,32 @@ TEST(QtDesktopServices, TypedFolderIsOpenedForBrowsingNotChosen) {
     QtDesktopServices services;
     int answers = 0;
     services.chooseFiles(imagesAndFolders(), [&](const QList<QUrl>&) { ++answers; });
-    QFileDialog* panel = services.filesPanel();
-    ASSERT_NE(panel, nullptr);
-    panel->setDirectory(QDir::homePath());
-    auto* edit = panel->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QFileDialog* dialog = services.filesDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(QDir::homePath());
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(edit, nullptr);
     edit->setText(qpath(dir / "trip"));
-    static_cast<QDialog*>(panel)->accept(); // as the "Open" button does
+    static_cast<QDialog*>(dialog)->accept(); // as the "Open" button does
     EXPECT_EQ(answers, 0);
-    EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->directory().absolutePath(), qpath(dir / "trip"));
-    panel->reject();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->directory().absolutePath(), qpath(dir / "trip"));
+    dialog->reject();
     EXPECT_EQ(answers, 0);
 }
 
-TEST(QtDesktopServices, FolderPanelReturnsTheChosenFolder) {
+TEST(QtDesktopServices, FolderDialogReturnsTheChosenFolder) {
     test::TempDir dir;
     QtDesktopServices services;
     QString chosen;
     services.chooseFolder(saveFolder(), [&](const QString& folder) { chosen = folder; });
-    QFileDialog* panel = services.folderPanel();
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->labelText(QFileDialog::Accept), QStringLiteral("Save here"));
-    EXPECT_EQ(panel->fileMode(), QFileDialog::Directory);
-    EXPECT_EQ(panel->windowModality(), Qt::NonModal);
-    panel->setDirectory(qpath(dir.path()));
-    static_cast<QDialog*>(panel)->accept(); // as the "Open" button does
+    QFileDialog* dialog = services.folderDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->labelText(QFileDialog::Accept), QStringLiteral("Save here"));
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
+    EXPECT_EQ(dialog->windowModality(), Qt::NonModal);
+    dialog->setDirectory(qpath(dir.path()));
+    static_cast<QDialog*>(dialog)->accept(); // as the "Open" button does
     EXPECT_EQ(chosen, qpath(dir.path()));
 }
 

@@ -79,9 +79,9 @@ TEST_F(WindowTest, EmptyWindowBecomesTheWorkspaceOnceImagesArrive) {
     EXPECT_FALSE(footer().fitButton()->isEnabled());
     screenshot(window, QStringLiteral("empty-state"));
 
-    // "Choose images or folders…" opens the panel; the chosen files enter the batch.
+    // "Choose images or folders…" opens the dialog; the chosen files enter the batch.
     QTest::mouseClick(content().emptyState()->chooseButton(), Qt::LeftButton);
-    ASSERT_EQ(services().filesPanels, 1);
+    ASSERT_EQ(services().filesDialogs, 1);
     services().pendingFiles(fileUrls(photos(2)));
     ASSERT_TRUE(waitFor([&] { return model().items().size() == 2 && !model().importing(); }));
 
@@ -101,9 +101,9 @@ TEST_F(WindowTest, EmptyWindowBecomesTheWorkspaceOnceImagesArrive) {
     EXPECT_TRUE(footer().fitButton()->isEnabled());
     EXPECT_EQ(workspace().previewCard()->preview()->url(), toPath(model().items()[0].source));
 
-    // "Add images" opens the panel again; "Clear" brings the empty state back.
+    // "Add images" opens the dialog again; "Clear" brings the empty state back.
     QTest::mouseClick(content().addButton(), Qt::LeftButton);
-    EXPECT_EQ(services().filesPanels, 2);
+    EXPECT_EQ(services().filesDialogs, 2);
     QTest::mouseClick(content().clearButton(), Qt::LeftButton);
     EXPECT_TRUE(model().items().isEmpty());
     EXPECT_TRUE(content().emptyState()->isVisible());
@@ -239,7 +239,7 @@ TEST_F(WindowTest, FitRunShowsItsProgressAndPauseKeepsFinishedCopies) {
     EXPECT_EQ(list().height(), 121);
 }
 
-TEST_F(WindowTest, FittedBatchIsComparedAndSavedThroughTheFolderPanel) {
+TEST_F(WindowTest, FittedBatchIsComparedAndSavedThroughTheFolderDialog) {
     const auto files = photos(3, 1600, 1067);
     addAndWait(fileUrls(files));
     fitAndWait();
@@ -282,11 +282,11 @@ TEST_F(WindowTest, FittedBatchIsComparedAndSavedThroughTheFolderPanel) {
     EXPECT_TRUE(
         services().opened[0].startsWith(model().workingFolder() + QStringLiteral("/Inspection/")));
 
-    // Saving: the folder panel, "Saving…" while it runs, then the message and its folder.
+    // Saving: the folder dialog, "Saving…" while it runs, then the message and its folder.
     EXPECT_EQ(footer().saveButton()->text(), QStringLiteral("Save 3 images…"));
     EXPECT_FALSE(footer().fitButton()->isVisible());
     QTest::mouseClick(footer().saveButton(), Qt::LeftButton);
-    ASSERT_EQ(services().folderPanels, 1);
+    ASSERT_EQ(services().folderDialogs, 1);
     const test::TempDir out;
     services().pendingFolder(qpath(out.path()));
     ASSERT_TRUE(model().exporting());
@@ -411,12 +411,12 @@ TEST_F(WindowTest, MenuCommandsFollowTheModel) {
     model().setExactPixels(false);
     model().settingsChanged();
 
-    // A folder scan: adding stays possible (the panel opens), fitting does not.
+    // A folder scan: adding stays possible (the dialog opens), fitting does not.
     model().add({fileUrl(dir().path())});
     ASSERT_TRUE(model().scanning());
     EXPECT_EQ(states(), "A--");
     window.addImagesAction()->trigger();
-    EXPECT_EQ(services().filesPanels, 1);
+    EXPECT_EQ(services().filesDialogs, 1);
     ASSERT_TRUE(waitFor([&] { return !model().scanning() && !model().importing(); }));
     EXPECT_EQ(states(), "AF-");
 
@@ -433,7 +433,7 @@ TEST_F(WindowTest, MenuCommandsFollowTheModel) {
     EXPECT_EQ(model().readyCount(), 2);
     EXPECT_EQ(states(), "A-S");
     window.saveAction()->trigger();
-    EXPECT_EQ(services().folderPanels, 1);
+    EXPECT_EQ(services().folderDialogs, 1);
 }
 
 TEST_F(WindowTest, HelpCommandsOpenTheProductLinks) {

@@ -36,7 +36,7 @@ using test::qpath;
 
 /// Runs the event loop until `done` holds or `timeoutMs` passes. True when it held. Unlike
 /// test::waitUntil it also carries out deferred deletes (QTest::qWaitFor), which closing
-/// panels and dialogs need.
+/// file dialogs and the crop sheet need.
 bool waitFor(const std::function<bool()>& done, int timeoutMs = 30'000);
 
 /// The real engine, except that a fit of a file named in hold() waits until release() or

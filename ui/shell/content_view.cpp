@@ -246,7 +246,7 @@ void ContentView::openCropEditor(const ImageItem& item) {
     cropItem_ = item;
     const Uuid id = item.id;
     auto* editor = new CropEditor(
-        item, width, height,
+        item, width, height, model_.engine().preview,
         [model = QPointer<AppModel>(&model_), id](const CropPosition& position) {
             if (model)
                 model->setCrop(id, position);

@@ -94,7 +94,7 @@ void MainWindow::showAbout() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
-        emit closed();
+        Q_EMIT closed();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -35,7 +35,7 @@ class MainWindow : public QMainWindow {
     static constexpr int kDefaultWidth = 900;
     static constexpr int kDefaultHeight = 640;
 
-  signals:
+  Q_SIGNALS:
     void contentAppeared();
     /// The window was closed (which ends the application).
     void closed();

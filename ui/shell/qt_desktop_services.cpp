@@ -80,8 +80,8 @@ constexpr QSize kOwnDialogSize(880, 560);
 /// and gives the name the rest of the width (elided only where there is no more): Qt's own
 /// widths cut types and dates off however wide the dialog is. Runs each time a folder has been
 /// listed.
-void fitColumns(QFileDialog* panel) {
-    auto* view = panel->findChild<QTreeView*>(QStringLiteral("treeView"));
+void fitColumns(QFileDialog* dialog) {
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!view)
         return;
     QHeaderView* header = view->header();
@@ -100,38 +100,38 @@ void fitColumns(QFileDialog* panel) {
                           std::max(header->sectionSizeHint(0), view->viewport()->width() - others));
 }
 
-/// Once a panel is shown: where it is Qt's own dialog, fits its columns whenever it lists a
+/// Once a dialog is shown: where it is Qt's own dialog, fits its columns whenever it lists a
 /// folder. The desktop's dialogs have no such widgets.
-void fitColumnsWhenListed(QFileDialog* panel) {
-    auto* files = panel->findChild<QFileSystemModel*>();
-    if (!files || !panel->findChild<QTreeView*>(QStringLiteral("treeView")))
+void fitColumnsWhenListed(QFileDialog* dialog) {
+    auto* files = dialog->findChild<QFileSystemModel*>();
+    if (!files || !dialog->findChild<QTreeView*>(QStringLiteral("treeView")))
         return;
-    QObject::connect(files, &QFileSystemModel::directoryLoaded, panel,
-                     [panel] { fitColumns(panel); });
-    QTimer::singleShot(0, panel, [panel] { fitColumns(panel); }); // once it is laid out
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, dialog,
+                     [dialog] { fitColumns(dialog); });
+    QTimer::singleShot(0, dialog, [dialog] { fitColumns(dialog); }); // once it is laid out
 }
 
 /// Uses the desktop's dialog (the platform theme's) unless `ownDialog`; Qt's own dialog is the
 /// fallback where the desktop has none.
-void chooseDialog(QFileDialog* panel, bool ownDialog) {
-    panel->setOption(QFileDialog::DontUseNativeDialog, ownDialog);
+void chooseDialog(QFileDialog* dialog, bool ownDialog) {
+    dialog->setOption(QFileDialog::DontUseNativeDialog, ownDialog);
 }
 
-/// Shows the panel; Qt's own dialog at least at kOwnDialogSize (sized once its options are set:
+/// Shows the dialog; Qt's own dialog at least at kOwnDialogSize (sized once its options are set:
 /// setting them may lay it out anew) and with its columns fitted.
-void show(QFileDialog* panel, bool windowModal) {
-    panel->resize(panel->sizeHint().expandedTo(kOwnDialogSize));
+void show(QFileDialog* dialog, bool windowModal) {
+    dialog->resize(dialog->sizeHint().expandedTo(kOwnDialogSize));
     if (windowModal)
-        panel->open(); // window-modal when it has a window, returns at once
+        dialog->open(); // window-modal when it has a window, returns at once
     else
-        panel->show();
-    fitColumnsWhenListed(panel);
+        dialog->show();
+    fitColumnsWhenListed(dialog);
 }
 
-void raise(QFileDialog* panel) {
-    panel->show();
-    panel->raise();
-    panel->activateWindow();
+void raise(QFileDialog* dialog) {
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 } // namespace
@@ -139,8 +139,8 @@ void raise(QFileDialog* panel) {
 QtDesktopServices::QtDesktopServices(QWidget* window) : window_(window) {}
 
 QtDesktopServices::~QtDesktopServices() {
-    delete filesPanel_.data();
-    delete folderPanel_.data();
+    delete filesDialog_.data();
+    delete folderDialog_.data();
 }
 
 QByteArray QtDesktopServices::platformThemeFor(const QByteArray& desktop,
@@ -172,60 +172,60 @@ QStringList QtDesktopServices::nameFilters(const QStringList& mimeTypes) {
             QStringLiteral("All files (*)")};
 }
 
-void QtDesktopServices::chooseFiles(const OpenPanelRequest& request,
+void QtDesktopServices::chooseFiles(const FileDialogRequest& request,
                                     std::function<void(const QList<QUrl>&)> onChosen) {
-    if (filesPanel_)
-        return raise(filesPanel_);
-    auto* panel = new FilesAndFoldersDialog(window_, request.title);
-    panel->setAttribute(Qt::WA_DeleteOnClose);
+    if (filesDialog_)
+        return raise(filesDialog_);
+    auto* dialog = new FilesAndFoldersDialog(window_, request.title);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The desktops' dialogs pick either files or folders; one that picks both is Qt's own.
-    chooseDialog(panel, request.canChooseFiles && request.canChooseDirectories);
-    panel->setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
-    panel->setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles
+    chooseDialog(dialog, request.choosesFiles && request.choosesFolders);
+    dialog->setOption(QFileDialog::ReadOnly, !request.createsFolders);
+    dialog->setFileMode(request.multipleSelection ? QFileDialog::ExistingFiles
                                                        : QFileDialog::ExistingFile);
-    panel->setAcceptMode(QFileDialog::AcceptOpen);
-    if (!request.prompt.isEmpty())
-        panel->setLabelText(QFileDialog::Accept, request.prompt);
-    if (request.canChooseFiles) {
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    if (!request.acceptLabel.isEmpty())
+        dialog->setLabelText(QFileDialog::Accept, request.acceptLabel);
+    if (request.choosesFiles) {
         const QStringList filters = nameFilters(request.allowedMimeTypes);
         if (!filters.isEmpty())
-            panel->setNameFilters(filters);
+            dialog->setNameFilters(filters);
     } else {
-        panel->setFileMode(QFileDialog::Directory);
-        panel->setOption(QFileDialog::ShowDirsOnly);
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
     }
-    panel->setDirectory(QDir::homePath());
-    QObject::connect(panel, &QDialog::accepted, panel, [panel, onChosen] {
-        const QList<QUrl> urls = panel->chosen();
+    dialog->setDirectory(QDir::homePath());
+    QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, onChosen] {
+        const QList<QUrl> urls = dialog->chosen();
         if (!urls.isEmpty() && onChosen)
             onChosen(urls);
     });
-    filesPanel_ = panel;
-    show(panel, true);
+    filesDialog_ = dialog;
+    show(dialog, true);
 }
 
-void QtDesktopServices::chooseFolder(const OpenPanelRequest& request,
+void QtDesktopServices::chooseFolder(const FileDialogRequest& request,
                                      std::function<void(const QString&)> onChosen) {
-    if (folderPanel_)
-        return raise(folderPanel_);
-    auto* panel = new QFileDialog(window_, request.title);
-    panel->setAttribute(Qt::WA_DeleteOnClose);
-    chooseDialog(panel, false);
-    panel->setFileMode(QFileDialog::Directory);
-    panel->setOption(QFileDialog::ShowDirsOnly);
-    panel->setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
-    panel->setAcceptMode(QFileDialog::AcceptOpen);
-    if (!request.prompt.isEmpty())
-        panel->setLabelText(QFileDialog::Accept, request.prompt);
-    panel->setDirectory(QDir::homePath());
+    if (folderDialog_)
+        return raise(folderDialog_);
+    auto* dialog = new QFileDialog(window_, request.title);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    chooseDialog(dialog, false);
+    dialog->setFileMode(QFileDialog::Directory);
+    dialog->setOption(QFileDialog::ShowDirsOnly);
+    dialog->setOption(QFileDialog::ReadOnly, !request.createsFolders);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    if (!request.acceptLabel.isEmpty())
+        dialog->setLabelText(QFileDialog::Accept, request.acceptLabel);
+    dialog->setDirectory(QDir::homePath());
     // A window of its own: the main window stays usable while it is open.
-    panel->setWindowModality(Qt::NonModal);
-    QObject::connect(panel, &QFileDialog::fileSelected, panel, [onChosen](const QString& folder) {
+    dialog->setWindowModality(Qt::NonModal);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [onChosen](const QString& folder) {
         if (!folder.isEmpty() && QFileInfo(folder).isDir() && onChosen)
             onChosen(QFileInfo(folder).absoluteFilePath());
     });
-    folderPanel_ = panel;
-    show(panel, false);
+    folderDialog_ = dialog;
+    show(dialog, false);
 }
 
 void QtDesktopServices::openInImageViewer(const QString& file) {

@@ -1,4 +1,4 @@
-// The desktop services of the windowed application: file panels and the desktop's own
+// The desktop services of the windowed application: file dialogs and the desktop's own
 // handlers for files, folders and links.
 #pragma once
 
@@ -12,33 +12,33 @@
 
 namespace brimly {
 
-/// Implements the model's DesktopServices with file dialogs and QDesktopServices. A panel is the
+/// Implements the model's DesktopServices with file dialogs and QDesktopServices. A dialog is the
 /// desktop's own dialog where the platform theme offers one (GTK 3 under GNOME, the XDG desktop
 /// portal under KDE), except one that picks files and folders together, which no desktop dialog
-/// does: that one, and every panel where the desktop has no dialog, is Qt's own, opened large
-/// enough for its columns. Panels never block the caller: the files panel
-/// is window-modal over the main window, the folder panel is a separate window; each reports
-/// the choice later on the main thread. Asking for a panel of a kind that is already open brings
-/// that panel to the front instead of opening a second one. Main thread only.
+/// does: that one, and every dialog where the desktop has no dialog, is Qt's own, opened large
+/// enough for its columns. Dialogs never block the caller: the files dialog
+/// is window-modal over the main window, the folder dialog is a separate window; each reports
+/// the choice later on the main thread. Asking for a dialog of a kind that is already open brings
+/// that dialog to the front instead of opening a second one. Main thread only.
 class QtDesktopServices : public DesktopServices {
   public:
-    /// `window` is the parent of the panels; it may be set later with setWindow().
+    /// `window` is the parent of the dialogs; it may be set later with setWindow().
     explicit QtDesktopServices(QWidget* window = nullptr);
     ~QtDesktopServices() override;
 
     void setWindow(QWidget* window) { window_ = window; }
 
-    void chooseFiles(const OpenPanelRequest& request,
+    void chooseFiles(const FileDialogRequest& request,
                      std::function<void(const QList<QUrl>&)> onChosen) override;
-    void chooseFolder(const OpenPanelRequest& request,
+    void chooseFolder(const FileDialogRequest& request,
                       std::function<void(const QString&)> onChosen) override;
     void openInImageViewer(const QString& file) override;
     void revealFolder(const QString& folder) override;
     void openLink(const QUrl& link) override;
 
-    /// The panel that is open for files or for a folder, if any (for tests).
-    QFileDialog* filesPanel() const { return filesPanel_; }
-    QFileDialog* folderPanel() const { return folderPanel_; }
+    /// The dialog that is open for files or for a folder, if any (for tests).
+    QFileDialog* filesDialog() const { return filesDialog_; }
+    QFileDialog* folderDialog() const { return folderDialog_; }
 
     /// The Qt platform theme to ask for before the application is created so that file dialogs
     /// are the desktop's own in the session `desktop` (XDG_CURRENT_DESKTOP, names separated by
@@ -49,14 +49,14 @@ class QtDesktopServices : public DesktopServices {
     /// chose a theme (`chosenTheme`, QT_QPA_PLATFORMTHEME).
     static QByteArray platformThemeFor(const QByteArray& desktop, const QByteArray& chosenTheme);
 
-    /// Name filters for the panel: the extensions of `mimeTypes` ("inode/directory" is left out,
+    /// Name filters for the dialog: the extensions of `mimeTypes` ("inode/directory" is left out,
     /// folders are always shown), followed by "All files (*)". Empty when no type is given.
     static QStringList nameFilters(const QStringList& mimeTypes);
 
   private:
     QPointer<QWidget> window_;
-    QPointer<QFileDialog> filesPanel_;
-    QPointer<QFileDialog> folderPanel_;
+    QPointer<QFileDialog> filesDialog_;
+    QPointer<QFileDialog> folderDialog_;
 };
 
 } // namespace brimly

@@ -177,7 +177,7 @@ void SingleInstance::serve(QLocalSocket* socket) {
         socket->write(QByteArray(1, kAccepted));
         socket->flush();
         socket->disconnectFromServer();
-        emit filesReceived(*paths);
+        Q_EMIT filesReceived(*paths);
     });
 }
 

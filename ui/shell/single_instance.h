@@ -43,7 +43,7 @@ class SingleInstance : public QObject {
     /// Why the last claim() ran standalone.
     QString failure() const { return failure_; }
 
-  signals:
+  Q_SIGNALS:
     /// Another start asked this instance to open `paths` (possibly none: just come forward).
     void filesReceived(const QStringList& paths);
 

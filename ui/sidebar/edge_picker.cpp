@@ -161,7 +161,7 @@ EdgePicker::EdgePicker(std::span<const qint64> presets, QWidget* parent) : QWidg
         row->setObjectName(QStringLiteral("edgeRow") + QString::number(edge));
         rows_.push_back(row);
         column->addWidget(row);
-        connect(row, &QAbstractButton::clicked, this, [this, edge] { emit edgeChosen(edge); });
+        connect(row, &QAbstractButton::clicked, this, [this, edge] { Q_EMIT edgeChosen(edge); });
     }
 }
 

@@ -72,7 +72,7 @@ class EdgePicker : public QWidget {
 
     static constexpr int kWidth = 220;
 
-  signals:
+  Q_SIGNALS:
     /// The user chose the preset `edge`.
     void edgeChosen(qint64 edge);
 

@@ -175,7 +175,7 @@ void Popover::paintEvent(QPaintEvent*) {
 
 void Popover::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    emit closed();
+    Q_EMIT closed();
 }
 
 void Popover::keyPressEvent(QKeyEvent* event) {

@@ -38,7 +38,7 @@ class Popover : public QWidget {
     static constexpr qreal kArrowWidth = 18;
     static constexpr qreal kRadius = 10;
 
-  signals:
+  Q_SIGNALS:
     /// The popover was closed, whatever closed it.
     void closed();
 

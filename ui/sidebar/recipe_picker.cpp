@@ -247,7 +247,7 @@ RecipePicker::RecipePicker(QWidget* parent) : QWidget(parent) {
 
 RecipeRow* RecipePicker::makeRow(const UploadRecipe& recipe, QWidget* parent) {
     auto* row = new RecipeRow(recipe, parent);
-    connect(row, &QAbstractButton::clicked, this, [this, recipe] { emit recipeChosen(recipe); });
+    connect(row, &QAbstractButton::clicked, this, [this, recipe] { Q_EMIT recipeChosen(recipe); });
     return row;
 }
 

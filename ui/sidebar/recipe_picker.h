@@ -119,7 +119,7 @@ class RecipePicker : public QWidget {
     static constexpr int kWidth = 260;
     static constexpr int kListMaxHeight = 180;
 
-  signals:
+  Q_SIGNALS:
     void recipeChosen(const brimly::UploadRecipe& recipe);
 
   private:

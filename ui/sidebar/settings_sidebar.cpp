@@ -211,7 +211,7 @@ SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
     edgePicker_ = new EdgePicker(kEdgePresets);
     edgePopover_->setContent(edgePicker_);
     connect(edgePicker_, &EdgePicker::edgeChosen, this, &SettingsSidebar::chooseEdgePreset);
-    connect(edgePopover_, &Popover::closed, this, [this] { emit showEdgePickerChanged(false); });
+    connect(edgePopover_, &Popover::closed, this, [this] { Q_EMIT showEdgePickerChanged(false); });
 
     recipePopover_ = new Popover(this);
     recipePopover_->setObjectName(QStringLiteral("recipePopover"));
@@ -223,7 +223,7 @@ SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
         setShowRecipePicker(false);
     });
     connect(recipePopover_, &Popover::closed, this,
-            [this] { emit showRecipePickerChanged(false); });
+            [this] { Q_EMIT showRecipePickerChanged(false); });
 
     connect(toolbar_->recipeButton(), &QAbstractButton::clicked, this,
             [this] { setShowRecipePicker(!showRecipePicker()); });
@@ -452,7 +452,7 @@ void SettingsSidebar::setShowRecipePicker(bool show) {
     if (show) {
         recipePicker_->setRecipes(UploadRecipe::examples(), model_.recipes(), model_.fitSettings());
         recipePopover_->showFor(toolbar_->recipeButton());
-        emit showRecipePickerChanged(true);
+        Q_EMIT showRecipePickerChanged(true);
     } else {
         recipePopover_->close(); // emits the change through closed()
     }
@@ -468,7 +468,7 @@ void SettingsSidebar::setShowEdgePicker(bool show) {
     if (show) {
         edgePicker_->setCurrent(model_.maxEdge());
         edgePopover_->showFor(edgeButton_);
-        emit showEdgePickerChanged(true);
+        Q_EMIT showEdgePickerChanged(true);
     } else {
         edgePopover_->close();
     }
@@ -491,9 +491,9 @@ void SettingsSidebar::setShowRecipes(bool show) {
     }
     manager_ = new RecipeManagerView(model_, window());
     manager_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(manager_, &QDialog::finished, this, [this] { emit showRecipesChanged(false); });
+    connect(manager_, &QDialog::finished, this, [this] { Q_EMIT showRecipesChanged(false); });
     manager_->open();
-    emit showRecipesChanged(true);
+    Q_EMIT showRecipesChanged(true);
 }
 
 // --- Drawing from the model -------------------------------------------------------------------

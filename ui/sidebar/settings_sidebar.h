@@ -70,7 +70,7 @@ class SettingsSidebar : public QWidget {
     /// The chip label of a size preset: "200 KB", "500 KB", "1 MB", "2 MB".
     static QString chipLabel(qint64 presetKB);
 
-  signals:
+  Q_SIGNALS:
     void showRecipePickerChanged(bool shown);
     void showEdgePickerChanged(bool shown);
     void showRecipesChanged(bool shown);

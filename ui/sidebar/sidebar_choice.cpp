@@ -37,7 +37,7 @@ SidebarChoice::SidebarChoice(const QString& text, bool filled, QWidget* parent)
                 const QScopedValueRollback<bool> owner(ownerSetting_, true);
                 setChecked(!checked);
             }
-            emit clicked(isChecked());
+            Q_EMIT clicked(isChecked());
             return;
         }
         setFont(labelFont());

@@ -32,7 +32,7 @@ SidebarChoice* SidebarSegmentedControl::addSegment(const QString& text,
     static_cast<QHBoxLayout*>(layout())->addWidget(choice, 1);
     connect(choice, &QAbstractButton::clicked, this, [this, index] {
         setSelectedIndex(index);
-        emit segmentActivated(index);
+        Q_EMIT segmentActivated(index);
     });
     return choice;
 }

@@ -28,7 +28,7 @@ public:
     /// Selects segment `index` (-1 for none) without emitting anything.
     void setSelectedIndex(int index);
 
-signals:
+Q_SIGNALS:
     /// The user chose segment `index`; it is selected already.
     void segmentActivated(int index);
 

@@ -64,11 +64,11 @@ QColor standardGreen() {
 // ---------------------------------------------------------------------------------------------
 // PreviewCard
 
-PreviewCard::PreviewCard(QWidget* parent) : QWidget(parent) {
+PreviewCard::PreviewCard(FitEngine::Preview preview, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("previewCard"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    preview_ = new BoundedPreview(this);
+    preview_ = new BoundedPreview(std::move(preview), this);
     preview_->setPlaceholderAlignment(Qt::AlignHCenter | Qt::AlignBottom);
 
     bar_ = new QWidget(this);
@@ -141,12 +141,12 @@ void PreviewCard::placeLayers() {
 BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("workspace"));
 
-    card_ = new PreviewCard(this);
+    card_ = new PreviewCard(model_.engine().preview, this);
     connect(card_->switch_, &PreviewSwitch::originalChosen, this,
             [this](bool original) { model_.setPreviewOriginal(original); });
     connect(card_->crop_, &QPushButton::clicked, this, [this] {
         if (const auto current = model_.current())
-            emit cropRequested(*current);
+            Q_EMIT cropRequested(*current);
     });
     connect(card_->inspect_, &QPushButton::clicked, this, [this] { model_.inspect(); });
 

@@ -2,6 +2,7 @@
 // header and the image list.
 #pragma once
 
+#include "fit_engine.h"
 #include "image_item.h"
 
 #include <QWidget>
@@ -23,7 +24,8 @@ class PreviewSwitch;
 class PreviewCard : public QWidget {
     Q_OBJECT
   public:
-    explicit PreviewCard(QWidget* parent = nullptr);
+    /// Decodes its preview through `preview` (the model's engine).
+    explicit PreviewCard(FitEngine::Preview preview, QWidget* parent = nullptr);
 
     BoundedPreview* preview() const { return preview_; }
     PreviewSwitch* previewSwitch() const { return switch_; }
@@ -73,7 +75,7 @@ class BatchWorkspace : public QWidget {
     /// message is shown and at most 3 otherwise, and at least 1.
     int visibleRows() const;
 
-  signals:
+  Q_SIGNALS:
     void cropRequested(const brimly::ImageItem& item);
 
   private:

@@ -1,19 +1,12 @@
 #include "bounded_preview.h"
 
-#include "preview_image.h"
-
-#include "image_fitter.h"
 #include "palette.h"
+#include "preview_loader.h"
 #include "symbols.h"
 
-#include <QFutureWatcher>
 #include <QHideEvent>
 #include <QPainter>
 #include <QStyle>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
-
-#include <stop_token>
 
 namespace brimly {
 
@@ -22,29 +15,16 @@ namespace {
 constexpr const char* kPlaceholderSymbol = "photo";
 constexpr qreal kPlaceholderSize = 48;
 
-
-QImage decodePreview(const std::filesystem::path& url, std::stop_token stop) {
-    try {
-        return imageFromPreview(ImageFitter::preview(url, BoundedPreview::kMaxEdge, stop));
-    } catch (...) {
-        // Undecodable, refused or cancelled: no image.
-        return {};
-    }
-}
-
 } // namespace
 
-struct BoundedPreview::Load {
-    std::stop_source stop;
-    QFutureWatcher<QImage>* watcher = nullptr; // deleted later, never inside its own signal
-};
-
-BoundedPreview::BoundedPreview(QWidget* parent) : QWidget(parent) {
+BoundedPreview::BoundedPreview(FitEngine::Preview preview, QWidget* parent)
+    : QWidget(parent), loader_(new PreviewLoader(std::move(preview), nullptr, 0, this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-BoundedPreview::BoundedPreview(const std::filesystem::path& url, QWidget* parent)
-    : BoundedPreview(parent) {
+BoundedPreview::BoundedPreview(FitEngine::Preview preview, const std::filesystem::path& url,
+                               QWidget* parent)
+    : BoundedPreview(std::move(preview), parent) {
     url_ = url;
     setAccessibleName(QString::fromStdString(url_.filename().string()));
 }
@@ -83,42 +63,22 @@ void BoundedPreview::startLoad() {
     setImage({});
     if (url_.empty()) {
         loaded_ = true;
-        emit loadFinished();
+        Q_EMIT loadFinished();
         return;
     }
-    const std::uint64_t generation = ++generation_;
-    load_ = std::make_unique<Load>();
-    load_->watcher = new QFutureWatcher<QImage>(this);
     loading_ = true;
-    connect(load_->watcher, &QFutureWatcherBase::finished, this, [this, generation] {
-        if (generation != generation_ || !load_ || load_->stop.stop_requested())
-            return; // superseded: a newer load or a cancel came first
-        QImage image = load_->watcher->result();
-        finishLoad();
+    // Undecodable, refused or cancelled: no image.
+    loader_->load(url_, kMaxEdge, [this](const PreviewOutcome& outcome) {
+        loading_ = false;
         loaded_ = true;
-        setImage(std::move(image));
-        emit loadFinished();
+        setImage(outcome.image);
+        Q_EMIT loadFinished();
     });
-    // The task gets copies of everything it needs and nothing of the widget.
-    load_->watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), decodePreview, url_,
-                                                load_->stop.get_token()));
 }
 
 void BoundedPreview::cancelLoad() {
-    ++generation_;
-    if (load_) {
-        // The task runs on until its next cancellation check; its result is dropped.
-        load_->stop.request_stop();
-        finishLoad();
-    }
-}
-
-void BoundedPreview::finishLoad() {
-    if (load_) {
-        load_->watcher->disconnect(this);
-        load_->watcher->deleteLater();
-        load_.reset();
-    }
+    // The decode runs on until its next cancellation check; its result is dropped.
+    loader_->cancel();
     loading_ = false;
 }
 
@@ -128,7 +88,7 @@ void BoundedPreview::setImage(QImage image) {
     scaled_ = QPixmap();
     if (changed) {
         update();
-        emit imageChanged();
+        Q_EMIT imageChanged();
     }
 }
 

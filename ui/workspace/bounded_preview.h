@@ -1,30 +1,35 @@
 // A large preview of one image file, decoded in the background at a bounded size.
 #pragma once
 
+#include "fit_engine.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 
 namespace brimly {
+
+class PreviewLoader;
 
 /// Shows the image at `url` as large as the widget allows, scaled to fit with its proportions
 /// kept and centred; while there is no image (loading, or the file cannot be decoded) it shows
 /// the "photo" symbol (48, muted) at its natural size, placed by placeholderAlignment().
 ///
 /// Loading starts when the widget is first shown and whenever the url changes: the image is
-/// dropped at once, and ImageFitter::preview(url, 1600) runs on the global thread pool. A new
-/// url, hiding or destroying the widget cancels the load under way (cooperatively: a decode in
-/// progress finishes and its result is dropped); a stale result never replaces a newer one.
-/// Main thread only.
+/// dropped at once, and `preview(url, 1600)` runs on the global thread pool (a PreviewLoader).
+/// A new url, hiding or destroying the widget cancels the load under way (cooperatively: a
+/// decode in progress finishes and its result is dropped); a stale result never replaces a
+/// newer one. Main thread only.
 class BoundedPreview : public QWidget {
     Q_OBJECT
 public:
-    explicit BoundedPreview(QWidget* parent = nullptr);
-    explicit BoundedPreview(const std::filesystem::path& url, QWidget* parent = nullptr);
+    /// Decodes through `preview`, normally the model's engine (AppModel::engine()).
+    explicit BoundedPreview(FitEngine::Preview preview, QWidget* parent = nullptr);
+    BoundedPreview(FitEngine::Preview preview, const std::filesystem::path& url,
+                   QWidget* parent = nullptr);
     ~BoundedPreview() override;
 
     const std::filesystem::path& url() const { return url_; }
@@ -54,7 +59,7 @@ public:
     /// Longest side of the decoded preview.
     static constexpr std::int64_t kMaxEdge = 1600;
 
-signals:
+Q_SIGNALS:
     /// The image was set or dropped.
     void imageChanged();
     /// The load for the current url finished (with an image, or without one).
@@ -66,11 +71,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    struct Load;
-
     void startLoad();
     void cancelLoad();
-    void finishLoad();
     void setImage(QImage image);
 
     std::filesystem::path url_;
@@ -78,8 +80,7 @@ private:
     mutable QPixmap scaled_;
     bool loaded_ = false;  // the current url's load has finished
     bool loading_ = false; // the current url's load is under way
-    std::uint64_t generation_ = 0;
-    std::unique_ptr<Load> load_;
+    PreviewLoader* loader_;
     Qt::Alignment placeholderAlignment_ = Qt::AlignCenter;
 };
 

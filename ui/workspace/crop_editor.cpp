@@ -4,25 +4,21 @@
 #include "fonts.h"
 #include "palette.h"
 #include "path_conversion.h"
-#include "preview_image.h"
+#include "preview_loader.h"
 #include "shapes.h"
 #include "text_block.h"
 
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
-#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
-#include <stop_token>
 
 namespace brimly {
 
@@ -42,28 +38,6 @@ QFont captionFont() {
 }
 QColor secondaryColor() {
     return Palette::muted();
-}
-
-struct PreviewOutcome {
-    QImage image;
-    QString error;
-    bool cancelled = false;
-};
-
-PreviewOutcome loadPreview(const std::filesystem::path& url, std::stop_token stop) {
-    PreviewOutcome outcome;
-    try {
-        outcome.image = imageFromPreview(ImageFitter::preview(url, CropEditor::kPreviewEdge, stop));
-        if (outcome.image.isNull())
-            outcome.error = fromUtf8(errorDescription(FitError::Kind::unreadable));
-    } catch (const Cancelled&) {
-        outcome.cancelled = true;
-    } catch (const FitError& error) {
-        outcome.error = fromUtf8(error.errorDescription());
-    } catch (const std::exception& error) {
-        outcome.error = QString::fromLocal8Bit(error.what());
-    }
-    return outcome;
 }
 
 } // namespace
@@ -233,7 +207,7 @@ void CropArea::mouseMoveEvent(QMouseEvent* event) {
                          ? std::clamp(dragStart_->y + distance.y() / g.slackY, 0.0, 1.0)
                          : 0.5;
     setPosition(CropPosition(x, y));
-    emit positionDragged(position_);
+    Q_EMIT positionDragged(position_);
 }
 
 void CropArea::mouseReleaseEvent(QMouseEvent* event) {
@@ -247,15 +221,10 @@ void CropArea::mouseReleaseEvent(QMouseEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // CropEditor
 
-struct CropEditor::Load {
-    std::stop_source stop;
-    QFutureWatcher<PreviewOutcome>* watcher = nullptr;
-};
-
-CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height, Apply apply,
-                       QWidget* parent)
+CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
+                       FitEngine::Preview preview, Apply apply, QWidget* parent)
     : QDialog(parent), item_(item), width_(width), height_(height), apply_(std::move(apply)),
-      position_(item.crop) {
+      position_(item.crop), loader_(new PreviewLoader(std::move(preview), nullptr, 0, this)) {
     setObjectName(QStringLiteral("cropEditor"));
     setWindowTitle(QStringLiteral("Position the crop"));
     setModal(true);
@@ -362,7 +331,7 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height, Apply
 }
 
 CropEditor::~CropEditor() {
-    cancelLoad();
+    loader_->cancel();
 }
 
 CropEditor::Axis CropEditor::axisFor(qreal imageRatio, qreal targetRatio) {
@@ -381,7 +350,7 @@ CropEditor::Axis CropEditor::axis() const {
 }
 
 bool CropEditor::isLoading() const {
-    return load_ != nullptr;
+    return loader_->isLoading();
 }
 
 void CropEditor::setPosition(const CropPosition& position) {
@@ -418,40 +387,17 @@ void CropEditor::showEvent(QShowEvent* event) {
 }
 
 void CropEditor::done(int result) {
-    cancelLoad();
+    // The decode runs on until its next cancellation point; its result is dropped.
+    loader_->cancel();
     QDialog::done(result);
 }
 
 void CropEditor::startLoad() {
-    cancelLoad();
-    load_ = std::make_unique<Load>();
-    load_->watcher = new QFutureWatcher<PreviewOutcome>(this);
-    Load* load = load_.get();
-    connect(load->watcher, &QFutureWatcherBase::finished, this, [this, load] {
-        if (load_.get() != load || load->stop.stop_requested())
-            return; // the sheet stopped waiting for this one
-        const PreviewOutcome outcome = load->watcher->result();
-        load->watcher->deleteLater();
-        load_.reset();
+    loader_->cancel();
+    loader_->load(toPath(item_.source), kPreviewEdge, [this](const PreviewOutcome& outcome) {
         if (!outcome.cancelled)
-            loaded(outcome.image, outcome.error);
+            loaded(outcome.image, outcome.error.value_or(QString()));
     });
-    load->watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), loadPreview,
-                                               toPath(item_.source), load->stop.get_token()));
-}
-
-void CropEditor::cancelLoad() {
-    if (!load_)
-        return;
-    load_->stop.request_stop();
-    // The decode runs on until its next cancellation point; its result is dropped.
-    load_->watcher->disconnect(this);
-    QObject::connect(load_->watcher, &QFutureWatcherBase::finished, load_->watcher,
-                     &QObject::deleteLater);
-    if (load_->watcher->isFinished())
-        load_->watcher->deleteLater();
-    load_->watcher->setParent(nullptr);
-    load_.reset();
 }
 
 void CropEditor::loaded(const QImage& image, const QString& error) {
@@ -460,7 +406,7 @@ void CropEditor::loaded(const QImage& image, const QString& error) {
     else
         area_->setError(error);
     refreshControls();
-    emit previewLoaded();
+    Q_EMIT previewLoaded();
 }
 
 } // namespace brimly

@@ -1,6 +1,7 @@
 // The sheet that moves the exact-size crop window of one image.
 #pragma once
 
+#include "fit_engine.h"
 #include "fit_types.h"
 #include "image_item.h"
 
@@ -18,6 +19,8 @@ class QSlider;
 class QTimer;
 
 namespace brimly {
+
+class PreviewLoader;
 
 /// The crop area: the picture fitted into the area, the part outside the frame dimmed, and the
 /// frame of the target ratio with a white border. Dragging the frame moves it; it never leaves
@@ -51,7 +54,7 @@ class CropArea : public QWidget {
     Geometry geometry() const;
     bool isDragging() const { return dragStart_.has_value(); }
 
-  signals:
+  Q_SIGNALS:
     /// The user dragged the frame to `position` (already set).
     void positionDragged(const brimly::CropPosition& position);
 
@@ -82,15 +85,15 @@ class CropArea : public QWidget {
 /// The modal sheet for one image in exact mode: "Position the crop", the crop area, the slider
 /// for the axis that has slack (or a note when the shapes already match), a hint, and "Cancel" /
 /// "Use crop". Starts from the item's crop; only "Use crop" hands a position to `apply`.
-/// The preview (1600 pixels at most) is decoded off the main thread; closing the sheet cancels
-/// it. Main thread only.
+/// The preview (1600 pixels at most) is decoded through `preview` off the main thread; closing
+/// the sheet cancels it. Main thread only.
 class CropEditor : public QDialog {
     Q_OBJECT
   public:
     using Apply = std::function<void(const CropPosition&)>;
 
-    CropEditor(const ImageItem& item, qint64 width, qint64 height, Apply apply,
-               QWidget* parent = nullptr);
+    CropEditor(const ImageItem& item, qint64 width, qint64 height, FitEngine::Preview preview,
+               Apply apply, QWidget* parent = nullptr);
     ~CropEditor() override;
 
     const ImageItem& item() const { return item_; }
@@ -116,7 +119,7 @@ class CropEditor : public QDialog {
     /// Longest side of the preview the sheet decodes.
     static constexpr std::int64_t kPreviewEdge = 1600;
 
-  signals:
+  Q_SIGNALS:
     /// The preview finished loading, with an image or with an error.
     void previewLoaded();
 
@@ -125,9 +128,7 @@ class CropEditor : public QDialog {
     void done(int result) override;
 
   private:
-    struct Load;
     void startLoad();
-    void cancelLoad();
     void loaded(const QImage& image, const QString& error);
     void refreshControls();
 
@@ -147,7 +148,7 @@ class CropEditor : public QDialog {
     QPushButton* center_;
     QPushButton* cancel_;
     QPushButton* use_;
-    std::unique_ptr<Load> load_;
+    PreviewLoader* loader_;
     bool started_ = false;
 };
 

@@ -21,7 +21,7 @@ class EmptyState : public QWidget {
     DarkButton* chooseButton() const { return choose_; }
     QWidget* dropCard() const { return card_; }
 
-  signals:
+  Q_SIGNALS:
     void chooseRequested();
 
   private:

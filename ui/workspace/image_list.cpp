@@ -155,7 +155,7 @@ RowSelectButton::Layout RowSelectButton::computeLayout() const {
     layout.thumbnail = QRect(0, (height - kThumbnail) / 2, kThumbnail, kThumbnail);
 
     // Trailing part: the size column, then the check mark for a ready item.
-    const bool ready = item_.output.has_value();
+    const bool ready = item_.isReady();
     layout.sizeText = byteCountText(ready ? item_.outputBytes : item_.inputBytes);
     if (ready)
         layout.fromText = QStringLiteral("from ") + byteCountText(item_.inputBytes);
@@ -243,7 +243,7 @@ void RowSelectButton::paintEvent(QPaintEvent*) {
     painter.drawText(layout.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
 
     painter.setFont(stateFont());
-    painter.setPen(item_.failed ? SystemColors::red() : Palette::muted());
+    painter.setPen(item_.isFailed() ? SystemColors::red() : Palette::muted());
     const int lineHeight = QFontMetrics(stateFont()).height();
     for (qsizetype i = 0; i < layout.stateLines.size(); ++i) {
         const QRect line(layout.state.left(), layout.state.top() + int(i) * lineHeight,
@@ -294,8 +294,8 @@ ImageRow::ImageRow(QWidget* parent) : QWidget(parent) {
     layout->addWidget(select_, 1);
     layout->addWidget(remove_, 0, Qt::AlignVCenter);
 
-    connect(select_, &QAbstractButton::clicked, this, [this] { emit selectRequested(item().id); });
-    connect(remove_, &QAbstractButton::clicked, this, [this] { emit removeRequested(item().id); });
+    connect(select_, &QAbstractButton::clicked, this, [this] { Q_EMIT selectRequested(item().id); });
+    connect(remove_, &QAbstractButton::clicked, this, [this] { Q_EMIT removeRequested(item().id); });
 }
 
 void ImageRow::setItem(const ImageItem& item) {

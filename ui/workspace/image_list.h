@@ -70,7 +70,7 @@ class ImageRow : public QWidget {
 
     static constexpr int kHeight = 58;
 
-  signals:
+  Q_SIGNALS:
     void selectRequested(const brimly::Uuid& id);
     void removeRequested(const brimly::Uuid& id);
 

@@ -82,7 +82,7 @@ void PreviewSwitch::choose(bool original) {
     const bool changed = original != original_;
     setShowsOriginal(original);
     if (changed)
-        emit originalChosen(original);
+        Q_EMIT originalChosen(original);
 }
 
 QSize PreviewSwitch::sizeHint() const {

@@ -26,7 +26,7 @@ class PreviewSwitch : public QWidget {
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-  signals:
+  Q_SIGNALS:
     void originalChosen(bool original);
 
   protected:

@@ -1,0 +1,65 @@
+// The run's private folder of fitted copies, and the file operations on them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+#include "uuid.h"
+
+namespace brimly {
+
+/// The working folder of one run: a folder of its own in the system temporary folder, private to
+/// this user, that holds one working copy per fitted item and, in "Inspection", the copies
+/// handed to the image viewer. Its name is fixed once create() has run; the folder stays until
+/// removeAll(). The object lives on the main thread; the static copy operations run on any
+/// thread.
+class WorkingFolder {
+  public:
+    /// Picks a fresh name; nothing is created yet.
+    WorkingFolder();
+
+    /// Creates the folder (0700) exclusively, so no other account can read the copies or place
+    /// files in it beforehand; a taken name is retried with a new identifier. Returns the
+    /// system's description of a failure.
+    std::optional<QString> create();
+
+    const QString& path() const { return path_; }
+    /// The working copy of item `id` without its extension ("jpg" or "png", known once fitted).
+    QString copyStem(const Uuid& id) const;
+    QString inspectionFolder() const;
+
+    /// Copies the working copy at `copy` into the inspection folder under a fresh name made of
+    /// a random identifier and the stem of `source`; returns the new file's path. On failure
+    /// returns an empty string and sets `error`.
+    QString makeInspectionCopy(const QString& copy, const QString& source,
+                               const QString& extension, QString& error) const;
+    /// Deletes the inspection folder and everything in it.
+    void removeInspectionCopies() const;
+    /// Deletes the whole folder.
+    void removeAll() const;
+
+    /// Writes `data` as the file `path` in one step: a new hidden file beside it is filled,
+    /// flushed and renamed over the name. The name then holds the complete file; a link placed
+    /// at it is replaced, never followed; a failure leaves the name as it was and no temporary
+    /// file behind. Returns the system's description of a failure.
+    static std::optional<QString> writeCopy(const QString& path,
+                                            const std::vector<std::uint8_t>& data);
+    /// Reads a working copy: the regular file at `path` itself. Whatever else has taken its name
+    /// (a link, a folder, a pipe) counts as the copy being gone, so nothing outside the working
+    /// folder is ever read through it and nothing blocks. On failure sets `error` to the
+    /// system's description.
+    static std::optional<QByteArray> readCopy(const QString& path, QString& error);
+    /// Deletes one working copy; a missing file is no error.
+    static void removeCopy(const QString& path);
+    /// The SHA-256 digest a copy is checked against before it is saved.
+    static QByteArray digest(const char* data, std::size_t size);
+
+  private:
+    QString path_;
+};
+
+} // namespace brimly
