@@ -14,7 +14,7 @@
 #include <QtConcurrent/qtconcurrenttask.h>
 
 #include "byte_count.h"
-#include "image_fitter.h"
+#include "fit_types.h"
 #include "image_import.h"
 #include "path_conversion.h"
 #include "recipe_store.h"

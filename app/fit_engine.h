@@ -11,8 +11,6 @@
 
 namespace brimly {
 
-struct PreviewImage; // the engine's decoded preview (image_fitter.h)
-
 /// The four engine operations used by AppModel and, for previews, by PreviewLoader. Each is
 /// called on a worker thread, at most one fit at a time but possibly alongside previews and a
 /// save step, so each must be reentrant. standard() forwards to ImageFitter; tests substitute

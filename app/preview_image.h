@@ -1,7 +1,7 @@
 // Decoded previews as Qt images.
 #pragma once
 
-#include "image_fitter.h"
+#include "fit_types.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #include "preview_loader.h"
 
 #include "error_text.h"
-#include "image_fitter.h"
+#include "fit_types.h"
 #include "path_conversion.h"
 #include "preview_image.h"
 
