@@ -676,10 +676,12 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
 
     FitInProgress::shareCores();
     auto working = exact
-                       ? codec::decodeUprightTo(source.source, coverSize.first, coverSize.second)
-                             : codec::decodeUpright(source.source, workingSize);
-    if (!working)
+                       ? codec::decodeUprightTo(source.source, coverSize.first, coverSize.second, stop)
+                             : codec::decodeUpright(source.source, workingSize, stop);
+    if (!working) {
+        checkCancelled(stop); // a stopped decode is not an unreadable file
         fail(Kind::unreadable);
+    }
 
     const bool transparent = imageContainsTransparency(*working);
     const bool png = settings.outputFormat == OutputFormat::Png ||
@@ -701,7 +703,11 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
 
     // Flexible mode draws every smaller candidate afresh from `base`; the next few are drawn and
     // tried ahead on spare cores while the current one is searched.
-    auto trials = std::make_unique<Trials>(candidate, png, settings.targetBytes, nullptr);
+    // A stop gives up the encodings under way at their next rows (a 100 MP encoding takes
+    // seconds), not only between them.
+    const auto stopped = std::make_shared<std::atomic<bool>>(stop.stop_requested());
+    const std::stop_callback stopEncoding(stop, [stopped] { stopped->store(true); });
+    auto trials = std::make_unique<Trials>(candidate, png, settings.targetBytes, stopped);
     std::deque<AttemptAhead> ahead;
     // However the search ends, every attempt ahead is given up before any is waited for.
     struct GiveUpAhead {
@@ -739,7 +745,15 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
             }
         }
 
-        if (auto answer = searchAttempt(*trials, png, stop)) {
+        std::optional<std::vector<std::uint8_t>> answer;
+        try {
+            answer = searchAttempt(*trials, png, stop);
+        } catch (const Trials::Abandoned&) {
+            checkCancelled(stop);
+            throw;
+        }
+        checkCancelled(stop); // an encoding given up by the stop is no answer
+        if (answer) {
             FitResult result;
             result.data = std::move(*answer);
             result.width = w;
@@ -762,7 +776,7 @@ FitResult ImageFitter::fit(const std::filesystem::path& url, const FitSettings& 
         trials = drawnAhead ? std::move(drawnAhead)
                             : std::make_unique<Trials>(
                                   drawing([&] { return codec::resized(base, next->first, next->second); }),
-                                  png, settings.targetBytes, nullptr);
+                                  png, settings.targetBytes, stopped);
     }
     fail(Kind::targetUnreachable);
 }
@@ -796,9 +810,12 @@ PreviewImage ImageFitter::preview(const std::filesystem::path& url, std::int64_t
                                   std::stop_token stop) {
     checkCancelled(stop);
     const ValidatedSource source = validatedSource(url);
-    const auto image = codec::decodeUpright(source.source, std::clamp<std::int64_t>(maxEdge, 1, maxPreviewEdge));
-    if (!image)
+    const auto image =
+        codec::decodeUpright(source.source, std::clamp<std::int64_t>(maxEdge, 1, maxPreviewEdge), stop);
+    if (!image) {
+        checkCancelled(stop);
         fail(Kind::unreadable);
+    }
     checkCancelled(stop);
     try {
         return codec::toPreview(*image);
