@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -46,8 +47,8 @@ TEST(BoundedWork, VeryWidePngReadInBandsKeepsItsPicture) {
 }
 
 #ifdef BRIMLY_FIT_BINARY
-// Seconds from SIGINT to the exit of a brimly-fit run started `delay` before, or -1 when it
-// did not end as interrupted.
+// Seconds from SIGINT to the exit of a brimly-fit run, sent `delay` after the run started, or
+// -1 when it did not end as interrupted.
 double secondsToStop(const std::vector<std::string>& arguments, std::chrono::milliseconds delay) {
     std::fflush(stdout);
     const pid_t child = ::fork();
@@ -61,6 +62,18 @@ double secondsToStop(const std::vector<std::string>& arguments, std::chrono::mil
         ::execv(BRIMLY_FIT_BINARY, argv.data());
         ::_exit(127);
     }
+    // The run has started once it blocks SIGINT (for its signal-waiting thread); before that
+    // the signal would end it as any program.
+    const auto blocksInterrupt = [child] {
+        std::ifstream status("/proc/" + std::to_string(child) + "/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("SigBlk:", 0) == 0)
+                return (std::stoull(line.substr(7), nullptr, 16) & (1ull << (SIGINT - 1))) != 0;
+        return false;
+    };
+    for (int i = 0; i < 3000 && !blocksInterrupt(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(delay);
     const auto sent = std::chrono::steady_clock::now();
     ::kill(child, SIGINT);
