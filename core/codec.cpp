@@ -524,6 +524,7 @@ std::optional<Header> probe(const Bytes& bytes, const std::function<VImage(bool 
         header.height = image.height();
         header.frames = std::max(1, intField(image, VIPS_META_N_PAGES, 1));
         header.orientation = intField(image, VIPS_META_ORIENTATION, 1);
+        header.pixelBytes = image.bands() * int(vips_format_sizeof(image.format()));
         if (header.type == Container::Heif) {
             const char* compression = nullptr;
             if (image.get_typeof("heif-compression") == 0 ||
@@ -904,9 +905,46 @@ VImage bmpImage(int fd) {
     return VImage(out);
 }
 
+// libvips' streaming loaders (PNG, TIFF, JPEG) hand rows on through a cache of whole source
+// rows, sized for every worker thread to hold two buffers of up to 256 rows each: about 512
+// rows per worker, whatever the image's width, and all of them are filled before the first is
+// reused. For a very wide image that is hundreds of megabytes (99,999 × 1,000 16-bit RGBA:
+// 400 MB on one thread, 700 MB on four).
+std::int64_t loaderCacheRows(const Header& header) {
+    const int workers = threadWorkers > 0 ? threadWorkers : std::max(1, vips_concurrency_get());
+    return std::min<std::int64_t>(header.height, 512 * std::int64_t(workers));
+}
+
+bool streamingLoader(Container type) {
+    return type == Container::Png || type == Container::Tiff || type == Container::Jpeg;
+}
+
+std::int64_t sourceRowBytes(const Header& header) {
+    // Unknown pixel sizes count as the largest accepted: four 16-bit samples.
+    return header.width * (header.pixelBytes > 0 ? header.pixelBytes : 8);
+}
+
+// Sources whose loader cache would pass this are read in bands instead (see pulledAcross).
+constexpr std::int64_t bandedAboveBytes = 64 << 20;
+
+// Rows read at a time by pulledAcross(): two of the loader's strips.
+constexpr int pulledRows = 16;
+
+bool readInBands(const Header& header) {
+    return streamingLoader(header.type) &&
+           loaderCacheRows(header) * sourceRowBytes(header) > bandedAboveBytes;
+}
+
+// How many source pixels pulledAcross() averages into one, across: as many as leave at least
+// twice the stored width, for the resize that follows.
+int acrossFactor(const Header& header, std::int64_t storedWidth) {
+    return int(std::max<std::int64_t>(1, header.width / std::max<std::int64_t>(1, 2 * storedWidth)));
+}
+
 // The memory a decode holds at its peak, roughly: what its decoder keeps of the source (a BMP
-// file with its index plane, or the whole frame of a GIF or HEIF decoder; the others stream),
-// and the image at its stored size, decoded and then turned upright.
+// file with its index plane, the whole frame of a GIF or HEIF decoder, the row cache of a
+// streaming loader or, for a source read in bands, a few bands and the narrowed image), and
+// the image at its stored size, decoded and then turned upright.
 std::int64_t decodeBytes(const Header& header, std::uint64_t fileBytes, std::int64_t storedWidth,
                          std::int64_t storedHeight) {
     const std::int64_t sourcePixels = header.width * header.height;
@@ -920,9 +958,64 @@ std::int64_t decodeBytes(const Header& header, std::uint64_t fileBytes, std::int
         source = 4 * sourcePixels;
         break;
     default:
+        if (readInBands(header)) {
+            const std::int64_t narrowed =
+                (header.width / acrossFactor(header, storedWidth) + 1) * header.height;
+            source = 4 * pulledRows * sourceRowBytes(header) +
+                     narrowed * (header.pixelBytes > 0 ? header.pixelBytes : 8) * 2;
+        } else {
+            source = loaderCacheRows(header) * sourceRowBytes(header);
+        }
         break;
     }
     return source + 2 * 4 * storedWidth * storedHeight;
+}
+
+void freeData(VipsImage*, gpointer data) { g_free(data); }
+
+// `in` read from top to bottom on this thread, `pulledRows` rows at a time (until `failed` is
+// set; the rest is then left undefined and the caller drops the image), with every
+// `across` pixels of a row averaged into one, into memory. The loader's row cache is emptied
+// after each band, so it never holds more than a band or two of the source's full rows;
+// the bands never overlap, so a sequential loader is never asked for a row it has passed.
+// Colour, alpha and the ICC profile are carried over; other metadata is not.
+VImage pulledAcross(const VImage& in, int across, const FailureFlag& failed) {
+    const VImage shrunk = across > 1 ? in.shrinkh(across) : in;
+    VipsImage* image = shrunk.get_image();
+    const std::size_t line = VIPS_IMAGE_SIZEOF_LINE(image);
+    const std::size_t total = line * std::size_t(shrunk.height());
+    auto* data = static_cast<std::uint8_t*>(g_try_malloc(total));
+    if (data == nullptr)
+        throw std::bad_alloc();
+    VipsRegion* region = vips_region_new(image);
+    for (int top = 0; top < shrunk.height() && !failed->load(); top += pulledRows) {
+        VipsRect rows{0, top, shrunk.width(), std::min(pulledRows, shrunk.height() - top)};
+        if (region == nullptr || vips_region_prepare(region, &rows) != 0) {
+            if (region != nullptr)
+                g_object_unref(region);
+            g_free(data);
+            throw VError();
+        }
+        for (int y = top; y < VIPS_RECT_BOTTOM(&rows); ++y)
+            std::memcpy(data + std::size_t(y) * line, VIPS_REGION_ADDR(region, 0, y), line);
+        vips_image_minimise_all(image);
+    }
+    g_object_unref(region);
+    VipsImage* out = vips_image_new_from_memory(data, total, shrunk.width(), shrunk.height(),
+                                                shrunk.bands(), shrunk.format());
+    if (out == nullptr) {
+        g_free(data);
+        throw VError();
+    }
+    g_signal_connect(out, "postclose", G_CALLBACK(&freeData), data);
+    out->Type = in.interpretation();
+    if (in.get_typeof(VIPS_META_ICC_NAME) != 0) {
+        const void* profile = nullptr;
+        std::size_t length = 0;
+        if (vips_image_get_blob(in.get_image(), VIPS_META_ICC_NAME, &profile, &length) == 0)
+            vips_image_set_blob_copy(out, VIPS_META_ICC_NAME, profile, length);
+    }
+    return VImage(out);
 }
 
 // Sources from this size on give their decoder's memory back as soon as they are decoded.
@@ -932,7 +1025,8 @@ constexpr std::int64_t trimAfterPixels = 16'000'000;
 // orientation is applied; the result is then turned upright. `failOn` is how strict the
 // decoder is (the BMP decoder has its own rules).
 std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWidth,
-                                    std::int64_t storedHeight, VipsFailOn failOn) {
+                                    std::int64_t storedHeight, VipsFailOn failOn,
+                                    const std::stop_token& stop) {
     initialise();
     const Header& header = source.header();
     const int fd = source.impl().fd;
@@ -941,8 +1035,14 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
     // Side-by-side decodes take turns for memory rather than fail for want of it.
     const MemoryAdmission::Grant memory =
         MemoryAdmission::process().admit(decodeBytes(header, Bytes(fd).size(), storedWidth, storedHeight));
+    if (stop.stop_requested())
+        return std::nullopt;
     try {
         const auto failed = std::make_shared<std::atomic<bool>>(false);
+        // A stop ends the decode as a failed read does: the decoder is not asked for further
+        // rows, and what is left of the pipeline runs on black. Nothing is stopped inside
+        // libvips' thread pool, which could abort the process.
+        const std::stop_callback stopReading(stop, [failed] { failed->store(true); });
         const bool wholeFrameDecoder = header.type == Container::Gif || header.type == Container::Heif;
         VImage in;
         if (header.type == Container::Bmp) {
@@ -973,6 +1073,13 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
             in = in.LabQ2Lab();
         else if (in.coding() != VIPS_CODING_NONE)
             return std::nullopt;
+        if (readInBands(header)) {
+            in = pulledAcross(in, acrossFactor(header, storedWidth), failed);
+            if (failed->load()) {
+                forgetError();
+                return std::nullopt;
+            }
+        }
 
         // Split off alpha, bring colour to 8-bit sRGB, then join them again.
         const int bands = colourBands(in);
@@ -1006,6 +1113,9 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
     } catch (const VError&) {
         forgetError();
         return std::nullopt;
+    } catch (const std::bad_alloc&) {
+        // Allocations of libvips itself that fail arrive as errors above, or abort (GLib's).
+        return std::nullopt;
     }
 }
 
@@ -1016,37 +1126,38 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
 // the file read once more on its own to tell which warnings it gives, and decoded leniently
 // when every one of them is harmless (an end marker missing after complete scans included).
 std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
-                                  std::int64_t storedHeight) {
+                                  std::int64_t storedHeight, const std::stop_token& stop) {
     if (source.header().type != Container::Jpeg)
-        return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR);
-    if (auto image = decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_WARNING))
+        return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop);
+    if (auto image = decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_WARNING, stop))
         return image;
-    if (!jpegScansComplete(source.impl().fd))
+    if (stop.stop_requested() || !jpegScansComplete(source.impl().fd))
         return std::nullopt;
-    return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_NONE);
+    return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_NONE, stop);
 }
 
 } // namespace
 
-std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide) {
+std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide, std::stop_token stop) {
     const Header& header = source.header();
     const std::int64_t longest = std::max(header.width, header.height);
     if (maxSide < 1 || longest < 1)
         return std::nullopt;
     if (maxSide >= longest)
-        return decodeStored(source, header.width, header.height);
+        return decodeStored(source, header.width, header.height, stop);
     // The longest side becomes exactly `maxSide`; the other rounds to the nearest pixel.
     const double scale = double(maxSide) / double(longest);
     const auto side = [&](std::int64_t stored) {
         return stored == longest ? maxSide : std::max<std::int64_t>(1, std::llround(double(stored) * scale));
     };
-    return decodeStored(source, side(header.width), side(header.height));
+    return decodeStored(source, side(header.width), side(header.height), stop);
 }
 
-std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, std::int64_t height) {
+std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, std::int64_t height,
+                                     std::stop_token stop) {
     if (quarterTurn(source.header().orientation))
-        return decodeStored(source, height, width);
-    return decodeStored(source, width, height);
+        return decodeStored(source, height, width, stop);
+    return decodeStored(source, width, height, stop);
 }
 
 // ---- drawing ----------------------------------------------------------------------------

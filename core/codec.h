@@ -29,6 +29,7 @@ struct Header {
     std::int64_t height = 0; ///< stored height of image 0, before orientation
     std::int64_t frames = 0; ///< frames, pages or top-level images
     int orientation = 1;     ///< EXIF orientation 1–8; 1 when absent
+    int pixelBytes = 0;      ///< bytes of one decoded pixel of image 0; 0 when not known
 };
 
 /// Raised for any failure of the imaging library while drawing or encoding.
@@ -82,12 +83,15 @@ private:
 /// Decodes image 0 of `source`: the full image, never an embedded
 /// preview, turned upright by its orientation, converted to sRGB and scaled with shrink-on-load
 /// and Lanczos so that its longest side is at most `maxSide`, never enlarged. Returns nothing
-/// when decoding fails, including truncated or corrupt data.
-std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide);
+/// when decoding fails, including truncated or corrupt data and a lack of memory, and when
+/// `stop` is requested: the decoder then reads no further rows.
+std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide,
+                                   std::stop_token stop = {});
 
 /// As decodeUpright(), but resampled once to exactly `width` × `height` upright pixels (at most
 /// the source's own upright size, which is not checked here).
-std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, std::int64_t height);
+std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, std::int64_t height,
+                                     std::stop_token stop = {});
 
 /// True when the image has alpha and any pixel's alpha is below 255.
 bool containsTransparency(const Image& image);

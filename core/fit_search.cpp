@@ -5,11 +5,13 @@
 #include <atomic>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <stop_token>
 #include <system_error>
 #include <utility>
 
@@ -572,11 +574,45 @@ FitInProgress::~FitInProgress() {
 
 void FitInProgress::shareCores() { codec::setThreadWorkers(SpareCapacity::shared().workersPerFit()); }
 
+namespace {
+
+// A stop gives up the encodings under way at their next rows (a 100 MP encoding takes
+// seconds), not only between them.
+class EncodingStop {
+public:
+    explicit EncodingStop(const std::stop_token& stop)
+        : stopped_(std::make_shared<std::atomic<bool>>(stop.stop_requested())),
+          callback_(stop, [flag = stopped_] { flag->store(true); }) {}
+    std::shared_ptr<const std::atomic<bool>> flag() const { return stopped_; }
+
+private:
+    std::shared_ptr<std::atomic<bool>> stopped_;
+    std::stop_callback<std::function<void()>> callback_;
+};
+
+// searchAttempt(), where an encoding given up by the stop is a cancellation, never an answer
+// or a verdict that the candidate does not fit.
+std::optional<std::vector<std::uint8_t>> attemptUnlessStopped(Trials& trials, bool png,
+                                                              const std::stop_token& stop) {
+    std::optional<std::vector<std::uint8_t>> answer;
+    try {
+        answer = searchAttempt(trials, png, stop);
+    } catch (const Trials::Abandoned&) {
+        checkCancelled(stop);
+        throw;
+    }
+    checkCancelled(stop);
+    return answer;
+}
+
+} // namespace
+
 SearchAnswer searchFrame(const codec::Image& frame, const SearchTarget& target, const std::stop_token& stop) {
-    Trials trials(frame, target, nullptr);
+    const EncodingStop encodingStop(stop);
+    Trials trials(frame, target, encodingStop.flag());
     checkCancelled(stop);
     trials.plan();
-    if (auto answer = searchAttempt(trials, target.png, stop))
+    if (auto answer = attemptUnlessStopped(trials, target.png, stop))
         return {std::move(*answer), frame.width(), frame.height()};
     fail(Kind::exactTargetUnreachable);
 }
@@ -585,7 +621,8 @@ SearchAnswer searchShrinking(const codec::Image& base, const SearchTarget& targe
                              const std::stop_token& stop) {
     // Every smaller candidate is drawn afresh from `base`; the next few are drawn and tried
     // ahead on spare cores while the current one is searched.
-    auto trials = std::make_unique<Trials>(base, target, nullptr);
+    const EncodingStop encodingStop(stop);
+    auto trials = std::make_unique<Trials>(base, target, encodingStop.flag());
     std::deque<AttemptAhead> ahead;
     // However the search ends, every attempt ahead is given up before any is waited for.
     struct GiveUpAhead {
@@ -610,7 +647,7 @@ SearchAnswer searchShrinking(const codec::Image& base, const SearchTarget& targe
             outlook != Trials::Outlook::bisection)
             queueAhead(ahead, base, ahead.empty() ? *next : ahead.back().size(), attempt, target);
 
-        if (auto answer = searchAttempt(*trials, target.png, stop))
+        if (auto answer = attemptUnlessStopped(*trials, target.png, stop))
             return {std::move(*answer), w, h};
         if (!next)
             fail(Kind::targetUnreachable);
@@ -623,7 +660,7 @@ SearchAnswer searchShrinking(const codec::Image& base, const SearchTarget& targe
         trials = drawnAhead ? std::move(drawnAhead)
                             : std::make_unique<Trials>(
                                   drawing([&] { return codec::resized(base, next->first, next->second); }),
-                                  target, nullptr);
+                                  target, encodingStop.flag());
     }
     fail(Kind::targetUnreachable);
 }

@@ -101,13 +101,16 @@ WorkingGeometry workingGeometry(const ValidatedSource& source, const FitSettings
              widthDecides ? std::max(eh, (oh * num + den / 2) / den) : eh}};
 }
 
-codec::Image decodeWorking(const ValidatedSource& source, const WorkingGeometry& geometry) {
+codec::Image decodeWorking(const ValidatedSource& source, const WorkingGeometry& geometry,
+                           const std::stop_token& stop) {
     FitInProgress::shareCores();
     auto working = geometry.exact ? codec::decodeUprightTo(source.source, geometry.coverSize.first,
-                                                           geometry.coverSize.second)
-                                  : codec::decodeUpright(source.source, geometry.longestSide);
-    if (!working)
+                                                           geometry.coverSize.second, stop)
+                                  : codec::decodeUpright(source.source, geometry.longestSide, stop);
+    if (!working) {
+        checkCancelled(stop); // a stopped decode is not an unreadable file
         fail(Kind::unreadable);
+    }
     return std::move(*working);
 }
 
@@ -147,7 +150,7 @@ FitResult ImageFitter::fit(const std::filesystem::path& path, const FitSettings&
     const ValidatedSource source = validatedSource(path);
     const FitInProgress inProgress;
     const WorkingGeometry geometry = workingGeometry(source, settings);
-    codec::Image working = decodeWorking(source, geometry);
+    codec::Image working = decodeWorking(source, geometry, stop);
     const OutputChoice output = outputChoice(working, settings.outputFormat);
     if (geometry.exact && (working.width() < settings.exactWidth || working.height() < settings.exactHeight))
         fail(Kind::sourceTooSmall);
@@ -201,9 +204,12 @@ PreviewImage ImageFitter::preview(const std::filesystem::path& path, std::int64_
                                   std::stop_token stop) {
     checkCancelled(stop);
     const ValidatedSource source = validatedSource(path);
-    const auto image = codec::decodeUpright(source.source, std::clamp<std::int64_t>(maxEdge, 1, maxPreviewEdge));
-    if (!image)
+    const auto image =
+        codec::decodeUpright(source.source, std::clamp<std::int64_t>(maxEdge, 1, maxPreviewEdge), stop);
+    if (!image) {
+        checkCancelled(stop);
         fail(Kind::unreadable);
+    }
     checkCancelled(stop);
     try {
         return codec::toPreview(*image);

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <string_view>
 
 namespace brimly {
 
@@ -11,5 +13,16 @@ int usableCores();
 
 /// The machine's physical memory in bytes, or 0 when it cannot be told. Read once.
 std::int64_t physicalMemory();
+
+/// The memory this process may still take, in bytes, as its own limits allow: the room left
+/// under its address-space and data-segment limits (RLIMIT_AS, RLIMIT_DATA) and under the
+/// memory.max of its cgroup (v2) and every cgroup above it. 0 when no limit is set. Read anew
+/// on every call.
+std::int64_t memoryLimitRoom();
+
+/// The room left under the cgroup v2 limits of the cgroup named by `selfCgroup` (the text of
+/// /proc/self/cgroup) and of its ancestors, read from the cgroup file system at `root`. 0 when
+/// none of them sets a limit.
+std::int64_t cgroupMemoryRoom(std::string_view selfCgroup, const std::filesystem::path& root);
 
 } // namespace brimly

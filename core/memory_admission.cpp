@@ -1,5 +1,6 @@
 #include "memory_admission.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "machine.h"
@@ -9,7 +10,12 @@ namespace brimly {
 MemoryAdmission& MemoryAdmission::process() {
     static MemoryAdmission admission([] {
         const std::int64_t memory = physicalMemory();
-        return memory > 0 ? memory / 2 : std::int64_t(2) << 30;
+        std::int64_t capacity = memory > 0 ? memory / 2 : std::int64_t(2) << 30;
+        // Under a limit of its own the process fails (or is killed) long before the machine
+        // runs out; half the room left under it, as the process starts, is what work may hold.
+        if (const std::int64_t room = memoryLimitRoom(); room > 0)
+            capacity = std::min(capacity, room / 2);
+        return capacity;
     }());
     return admission;
 }

@@ -17,7 +17,8 @@ namespace brimly {
 class MemoryAdmission {
 public:
     /// The process's admission: half of the machine's physical memory (2 GiB when that cannot
-    /// be told).
+    /// be told), or half the room left under the process's own memory limits (address space,
+    /// data segment, cgroup) when that is less. Set at its first use.
     static MemoryAdmission& process();
 
     explicit MemoryAdmission(std::int64_t capacity);

@@ -196,6 +196,10 @@ using hostile::Strip;
 const Bomb bombs[] = {
     {"PngDeflateBomb", "PNG 10000 × 10000 of black, deflated (290 KB)", "png",
      [] { return hostile::pngBomb(10'000, 10'000); }, "ok", "ok"},
+    // libvips' PNG loader keeps about 512 full rows per worker thread (400–700 MB here); the
+    // engine reads such a file in bands, narrowing each as it goes.
+    {"PngVeryWideRgba16", "PNG 99999 × 1000 RGBA16 of black, deflated (760 KB)", "png",
+     [] { return hostile::pngBombRgba16(99'999, 1'000); }, "ok", "ok"},
     {"PngWithoutPixels", "PNG 10000 × 10000, no pixel data", "png",
      [] { return hostile::pngClaiming(10'000, 10'000); }, "unreadable", "unreadable"},
     {"JpegWithTinyScan", "JPEG 10000 × 10000 with a 16 × 16 scan", "jpg",
