@@ -121,7 +121,13 @@ void QtDesktopServices::chooseFiles(const OpenPanelRequest& request,
     }
     panel->setDirectory(QDir::homePath());
     QObject::connect(panel, &QDialog::accepted, panel, [panel, onChosen] {
-        const QList<QUrl> urls = panel->chosen();
+        QList<QUrl> urls = panel->chosen();
+        // A panel confirmed with nothing selected may answer with the folder it shows; taking
+        // it would add that folder with every subfolder. Nothing selected adds nothing (a
+        // folder is chosen from the folder that holds it).
+        if (urls.size() == 1 &&
+            QDir(urls[0].toLocalFile()) == QDir(panel->directory().absolutePath()))
+            urls.clear();
         if (!urls.isEmpty() && onChosen)
             onChosen(urls);
     });
