@@ -21,6 +21,7 @@
 #include <QtConcurrent/qtconcurrenttask.h>
 
 #include "byte_count.h"
+#include "export_naming.h"
 #include "image_import.h"
 #include "path_conversion.h"
 #include "recipe_store.h"
@@ -53,6 +54,9 @@ QString currentErrorText() {
     } catch (const FitError& error) {
         return QString::fromUtf8(error.errorDescription().data(),
                                  static_cast<qsizetype>(error.errorDescription().size()));
+    } catch (const ExportError& error) {
+        // Names the destination folder, so that it does not read as a fault of the source.
+        return QString::fromUtf8(error.what());
     } catch (const std::system_error& error) {
         // filesystem_error derives from system_error; its what() adds paths and a prefix.
         return QString::fromStdString(error.code().message());
@@ -276,8 +280,6 @@ void AppModel::createWorkingFolder() {
         const std::string native = toPath(cache_).native();
         if (::mkdir(native.c_str(), S_IRWXU) == 0) {
             ::chmod(native.c_str(), S_IRWXU); // whatever the umask left
-            // The decoders' own temporary files stay inside it too.
-            setScratchFolder(toPath(cache_));
             return;
         }
         error = errno;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app_hooks.h"
+#include "export_naming.h"
 #include "image_fitter.h"
 #include "options.h"
 #include "report.h"
@@ -36,9 +37,19 @@
 namespace brimly::cli {
 namespace {
 
-void writeAll(std::FILE* stream, const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-    std::fflush(stream);
+/// Writes and flushes `text`; returns 0, or the errno of a failed write.
+int writeAll(std::FILE* stream, const std::string& text) {
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    if (std::fflush(stream) == 0 && written)
+        return 0;
+    return errno != 0 ? errno : EIO;
+}
+
+/// Tells on standard error that the report could not be written; the caller exits with 1.
+void reportLost(int error) {
+    writeAll(stderr, "brimly-fit: couldn’t write the report to standard output: " +
+                         std::generic_category().message(error) + "\n");
 }
 
 /// A one-line progress bar on a terminal's standard error; does nothing when disabled.
@@ -72,8 +83,9 @@ class ProgressBar {
 
 class Run {
   public:
-    explicit Run(const Options& options)
-        : options_(options), order_(fittingOrder(options)), outcomes_(options.inputs.size()),
+    Run(const Options& options, const OutputFolder& folder)
+        : options_(options), folder_(folder), order_(fittingOrder(options)),
+          outcomes_(options.inputs.size()),
           progress_(isatty(STDERR_FILENO) == 1, options.inputs.size()) {}
 
     std::stop_source& stopSource() { return stop_; }
@@ -103,6 +115,8 @@ class Run {
     }
 
     bool anyFailed() const { return failed_; }
+    /// The errno of the first failed write of the report, or 0. The run stops at it.
+    int reportError() const { return reportError_; }
     bool anyCancelled() const { return cancelled_; }
 
   private:
@@ -117,9 +131,10 @@ class Run {
             return order;
         std::vector<std::uintmax_t> sizes;
         sizes.reserve(options.inputs.size());
-        for (const std::filesystem::path& input : options.inputs) {
+        for (const Input& input : options.inputs) {
             std::error_code ec;
-            const std::uintmax_t size = std::filesystem::file_size(input, ec);
+            const std::uintmax_t size =
+                input.refused ? 0 : std::filesystem::file_size(input.path, ec);
             sizes.push_back(ec ? 0 : size);
         }
         std::stable_sort(order.begin(), order.end(),
@@ -137,8 +152,11 @@ class Run {
         }
     }
 
-    Outcome fitOne(const std::filesystem::path& input) {
-        std::string source = input.string();
+    Outcome fitOne(const Input& named) {
+        if (named.refused)
+            return *named.refused;
+        const std::filesystem::path& input = named.path;
+        std::string source = named.source;
         const std::stop_token token = stop_.get_token();
         if (token.stop_requested())
             return cancelledOutcome(std::move(source));
@@ -148,12 +166,14 @@ class Run {
             if (token.stop_requested())
                 return cancelledOutcome(std::move(source));
             std::filesystem::path written =
-                ImageFitter::exportResult(result, input.filename().string(), options_.outputDir);
+                ImageFitter::exportResult(result, input.filename().string(), folder_);
             return savedOutcome(std::move(source), result, std::move(written), options_.settings);
         } catch (const Cancelled&) {
             return cancelledOutcome(std::move(source));
         } catch (const FitError& error) {
             return fitFailure(std::move(source), error);
+        } catch (const ExportError& error) {
+            return exportFailure(std::move(source), error);
         } catch (const std::system_error& error) {
             return ioFailure(std::move(source), error.code());
         } catch (const std::exception& error) {
@@ -177,7 +197,14 @@ class Run {
             if (!printed)
                 progress_.clear();
             printed = true;
-            writeAll(stdout, (options_.json ? jsonLine(ready) : textLine(ready)) + "\n");
+            // A report that cannot be written stops the run: nobody would learn what was
+            // saved. (Standard output on a full disk, or a reader that went away.)
+            if (reportError_ == 0) {
+                reportError_ =
+                    writeAll(stdout, (options_.json ? jsonLine(ready) : textLine(ready)) + "\n");
+                if (reportError_ != 0)
+                    stop_.request_stop();
+            }
             outcomes_[printed_].reset();
             ++printed_;
         }
@@ -185,6 +212,7 @@ class Run {
     }
 
     const Options& options_;
+    const OutputFolder& folder_; // every copy is created in this one open folder
     const std::vector<std::size_t> order_; // indices into the inputs, in the order fitted
     std::stop_source stop_;
     std::atomic<std::size_t> next_{0};
@@ -195,6 +223,7 @@ class Run {
     std::size_t done_ = 0;
     bool failed_ = false;
     bool cancelled_ = false;
+    int reportError_ = 0;
     ProgressBar progress_;
 };
 
@@ -273,10 +302,13 @@ int runTool(int argc, char** argv) {
     const ParseResult parsed = parseArguments(arguments, hooks);
     switch (parsed.action) {
     case ParseAction::help:
-        writeAll(stdout, helpText(hooks));
-        return 0;
     case ParseAction::version:
-        writeAll(stdout, versionLine() + "\n");
+        if (const int error = writeAll(stdout, parsed.action == ParseAction::help
+                                                   ? helpText(hooks)
+                                                   : versionLine() + "\n")) {
+            reportLost(error);
+            return 1;
+        }
         return 0;
     case ParseAction::usageError:
         writeAll(stderr, "brimly-fit: " + parsed.message + "\n" + std::string(usageHint) + "\n");
@@ -288,12 +320,24 @@ int runTool(int argc, char** argv) {
         break;
     }
 
-    Run run(parsed.options);
+    // Opened once: a link put in the folder's place during the run redirects nothing.
+    std::optional<OutputFolder> folder;
+    try {
+        folder.emplace(parsed.options.outputDir);
+    } catch (const ExportError& error) {
+        writeAll(stderr, std::string("brimly-fit: ") + error.what() + "\n");
+        return 2;
+    }
+    Run run(parsed.options, *folder);
     int signal = 0;
     {
         SignalWatcher watcher(signals, run);
         run.execute();
         signal = watcher.received();
+    }
+    if (run.reportError() != 0) {
+        reportLost(run.reportError());
+        return 1;
     }
     if (run.anyCancelled() && signal != 0)
         return 128 + signal;

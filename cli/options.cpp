@@ -233,6 +233,13 @@ std::optional<CropPosition> parseCrop(std::string_view text) {
     return CropPosition(*x, *y);
 }
 
+// The arguments are read here rather than by QCommandLineParser, which cannot give this
+// behaviour: it reads the whole line before reporting anything, so "--bogus --help" and
+// "-h --bogus" come out alike (here the first is an error, the second help); it splits "-hv"
+// into -h and an unknown "v" instead of refusing "-hv" as a whole; and it tells a missing or
+// an unexpected value only in translatable prose, not as a kind, so the messages below could
+// only be had by parsing its sentences. (It also works on decoded text, so file names that
+// are not UTF-8 would have to be passed through it as Latin-1.)
 ParseResult parseArguments(const std::vector<std::string>& arguments, const ParserHooks& hooks) {
     ParseResult result;
     Options& options = result.options;
@@ -347,7 +354,8 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
         if (auto error = hooks.expandInputs(options))
             return failure(std::move(result), *error);
     } else {
-        options.inputs.assign(options.arguments.begin(), options.arguments.end());
+        for (const std::string& argument : options.arguments)
+            options.inputs.push_back(Input::named(argument));
     }
     return result;
 }
@@ -387,11 +395,14 @@ std::string helpText(const ParserHooks& hooks) {
         "  -h, --help          show this help\n"
         "      --version       show the version\n"
         "\n"
-        "Each image gives one line on standard output, in the order given. Ctrl-C stops the run\n"
-        "cleanly: images not yet finished are reported as cancelled and leave no file behind.\n"
+        "A FILE may be a folder: its images, subfolders included, are fitted where it stands.\n"
+        "Each image gives one line on standard output, in the order given, and each file is\n"
+        "fitted once. Ctrl-C stops the run cleanly: images not yet finished are reported as\n"
+        "cancelled and leave no file behind.\n"
         "\n"
-        "Exit status: 0 when every copy was saved, 1 when any image failed, 2 for invalid\n"
-        "options or requirements, 130 (143 for SIGTERM) when the run was interrupted.\n";
+        "Exit status: 0 when every copy was saved, 1 when any image or folder failed or the\n"
+        "report could not be written, 2 for invalid options or requirements, 130 (143 for\n"
+        "SIGTERM) when the run was interrupted.\n";
     return text;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "fit_types.h"
+#include "report.h"
 
 namespace brimly::cli {
 
@@ -26,6 +27,16 @@ struct RequirementArgs {
     std::optional<CropPosition> crop;
 };
 
+/// One line of the report: an image to fit, or an argument refused before any fitting.
+struct Input {
+    std::filesystem::path path; ///< the file to fit
+    std::string source;         ///< the name printed: as typed, or a folder joined with a relative path
+    std::optional<Outcome> refused; ///< the line of an argument that is not fitted at all
+
+    /// An image named as `path` is.
+    static Input named(const std::string& path) { return Input{path, path, std::nullopt}; }
+};
+
 /// Everything a run needs, after parsing and resolution.
 struct Options {
     RequirementArgs requirements; ///< what the user typed
@@ -35,8 +46,8 @@ struct Options {
     FitSettings settings; ///< resolved requirements, valid when parsing succeeded
     CropPosition crop;    ///< resolved crop, valid when parsing succeeded
     std::filesystem::path outputDir;
-    std::vector<std::string> arguments;        ///< FILE arguments as typed, in order
-    std::vector<std::filesystem::path> inputs; ///< images to fit, in order
+    std::vector<std::string> arguments; ///< FILE arguments as typed, in order
+    std::vector<Input> inputs;          ///< the report's lines, in order
     int jobs = 1;
     bool json = false;
 };
@@ -95,7 +106,7 @@ struct ExtraOption {
 /// Ways for the caller to extend the parser (named recipes, folder arguments).
 struct ParserHooks {
     std::vector<ExtraOption> extraOptions;
-    /// Turns the FILE arguments into the images to fit, in order. Without it each argument
+    /// Turns the FILE arguments into the report's lines, in order. Without it each argument
     /// is one image, exactly as typed. Runs after the requirements were resolved.
     std::function<std::optional<OptionError>(Options& options)> expandInputs;
 };

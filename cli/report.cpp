@@ -36,6 +36,18 @@ Outcome ioFailure(std::string source, std::error_code code) {
     return outcome;
 }
 
+Outcome exportFailure(std::string source, const ExportError& error) {
+    return refusal(std::move(source), "io", error.what());
+}
+
+Outcome refusal(std::string source, std::string error, std::string message) {
+    Outcome outcome;
+    outcome.source = std::move(source);
+    outcome.error = std::move(error);
+    outcome.message = std::move(message);
+    return outcome;
+}
+
 Outcome internalFailure(std::string source, const std::exception& error) {
     Outcome outcome;
     outcome.source = std::move(source);

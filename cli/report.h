@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "export_naming.h"
 #include "fit_types.h"
 
 namespace brimly::cli {
@@ -23,7 +24,9 @@ struct Outcome {
     std::string extension; ///< "jpg" or "png"; empty unless ok
     std::int64_t bytes = 0;
     std::int64_t originalBytes = 0;
-    std::string error;   ///< FitError case name, "cancelled", "io" or "internal"; empty when ok
+    /// FitError case name, "cancelled", "io", "noImages", "folderTooLarge" or "internal"; empty
+    /// when ok
+    std::string error;
     std::string message; ///< the verified text, or the error's message
 };
 
@@ -34,10 +37,18 @@ Outcome savedOutcome(std::string source, const FitResult& result, std::filesyste
 Outcome fitFailure(std::string source, const FitError& error);
 /// A file-system failure, described by the system's own text for `code`.
 Outcome ioFailure(std::string source, std::error_code code);
+/// The copy could not be saved: described by the export's own text, which names the folder.
+Outcome exportFailure(std::string source, const ExportError& error);
+/// An argument refused before fitting (a folder without images, a pipe…), with its error name.
+Outcome refusal(std::string source, std::string error, std::string message);
 /// An unexpected exception, described by its what().
 Outcome internalFailure(std::string source, const std::exception& error);
 /// The run was stopped before the image was finished.
 Outcome cancelledOutcome(std::string source);
+
+/// The message of a named file that is no regular file (a pipe, a device, a socket).
+inline constexpr std::string_view notAFileMessage =
+    "This isn’t a regular file, so it can’t be read as an image.";
 
 /// The message of a cancelled image.
 inline constexpr std::string_view cancelledMessage = "Cancelled";

@@ -3,7 +3,10 @@
 // Loaders are chosen by what the file's bytes say, never by its name, and only the loaders
 // for the accepted containers are ever called; every other vips loader stays blocked.
 #include "codec.h"
+#include "bmp_decoder.h"
+#include "jpeg_check.h"
 #include "machine.h"
+#include "memory_admission.h"
 
 #include <algorithm>
 #include <array>
@@ -24,6 +27,7 @@
 #include <unistd.h>
 
 #include <gmodule.h>
+#include <orc/orc.h>
 #include <vips/vips8>
 
 namespace brimly::codec {
@@ -52,20 +56,49 @@ using vips::VImage;
 using vips::VSource;
 
 // Loader operations the engine may call. Everything else that loads is blocked.
+// BMP files are read by the engine's own decoder (bmp_decoder.h).
 constexpr std::array allowedLoaders{
-    "VipsForeignLoadJpeg",  "VipsForeignLoadPng",         "VipsForeignLoadHeif",
-    "VipsForeignLoadTiff",  "VipsForeignLoadNsgif",       "VipsForeignLoadMagickBuffer",
+    "VipsForeignLoadJpeg", "VipsForeignLoadPng",   "VipsForeignLoadHeif",
+    "VipsForeignLoadTiff", "VipsForeignLoadNsgif",
 };
 
-// ImageMagick, used for BMP only, decodes a whole image at 16 bits a channel before handing
-// over any pixel, so a 300 KB run-length coded BMP of 6000 × 6000 would take 300 MB of memory.
-// With these limits a pixel cache above 96 MiB is kept in a temporary file of its own (created
-// exclusively, readable by this user only, removed with the image) instead of in memory or a
-// memory map. ImageMagick reads them once, when it starts; they are set while the program
-// loads, before any thread runs that could read the environment at the same time.
-[[maybe_unused]] const bool magickLimitsSet = [] {
-    ::setenv("MAGICK_MEMORY_LIMIT", "96MiB", 1);
-    ::setenv("MAGICK_MAP_LIMIT", "0", 1);
+// liborc, which compiles libvips' resampling loops, keeps the code it compiles in 64 KB regions
+// mapped from files it creates (and unlinks at once) in the first folder that works among
+// $XDG_RUNTIME_DIR, $HOME, $TMPDIR and /tmp: without a runtime folder, in the user's home.
+// Regions are never given back, so enough of them for every program that could be alive at
+// once are made here, while the program loads and before any thread runs, with both variables
+// naming the temporary folder; they are then put back as they were, so that nothing started
+// later inherits the change. Programs compiled later reuse these regions.
+constexpr int reservedCodeRegions = 64;
+
+[[maybe_unused]] const bool jitRegionsReserved = [] {
+    const auto saved = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    const std::optional<std::string> runtime = saved("XDG_RUNTIME_DIR");
+    const std::optional<std::string> home = saved("HOME");
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string folder = tmp && *tmp ? tmp : "/tmp";
+    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    ::setenv("HOME", folder.c_str(), 1);
+    orc_init();
+    // More than half a region each, so every one takes a region of its own.
+    std::array<OrcCode*, reservedCodeRegions> codes{};
+    for (OrcCode*& code : codes) {
+        code = orc_code_new();
+        orc_code_allocate_codemem(code, 32 * 1024 + 1);
+    }
+    for (OrcCode* code : codes)
+        orc_code_free(code);
+    restore("XDG_RUNTIME_DIR", runtime);
+    restore("HOME", home);
     return true;
 }();
 
@@ -74,7 +107,7 @@ constexpr std::array allowedLoaders{
 // stay blocked. It opens them from a folder that follows its first guess of its install
 // prefix, which it keeps. That guess is made here, while the program loads and before any
 // thread runs, with VIPSHOME naming a place that cannot hold a folder; the variable is then put
-// back as it was. The two modules the engine calls are opened when a file first needs them.
+// back as it was. The one module the engine calls, HEIF, is opened when a file first needs it.
 [[maybe_unused]] const bool loaderModulesDeferred = [] {
     const char* given = std::getenv("VIPSHOME");
     const std::optional<std::string> saved =
@@ -106,7 +139,6 @@ void initialise() {
         vips_concurrency_set(std::min(4, usableCores()));
         vips_block_untrusted_set(TRUE);
         vips_operation_block_set("VipsForeignLoad", TRUE);
-        // ImageMagick is only ever handed a BMP whose header was checked here first.
         for (const char* name : allowedLoaders)
             vips_operation_block_set(name, FALSE);
         // Warnings about odd but decodable files would only clutter the user's terminal.
@@ -126,24 +158,12 @@ void openModule(const char* file) {
     g_module_open(path.c_str(), G_MODULE_BIND_LAZY);
 }
 
-// Every call of a HEIF or ImageMagick loader comes after one of these, so no loader of a
-// module is in use while its blocks are set.
+// Every call of a HEIF loader comes after this, so no loader of the module is in use while its
+// blocks are set.
 void needHeifLoaders() {
     initialise();
     static std::once_flag once;
     std::call_once(once, [] { openModule("vips-heif"); }); // every HEIF loader is allowed
-}
-
-void needMagickLoaders() {
-    initialise();
-    static std::once_flag once;
-    std::call_once(once, [] {
-        openModule("vips-magick");
-        // ImageMagick's loaders and savers are untrusted; only its buffer loader is called.
-        vips_operation_block_set("VipsForeignLoadMagick", TRUE);
-        vips_operation_block_set("VipsForeignSaveMagick", TRUE);
-        vips_operation_block_set("VipsForeignLoadMagickBuffer", FALSE);
-    });
 }
 
 // Clears vips' global error buffer after a failure so it does not grow without bound.
@@ -248,8 +268,8 @@ Container sniff(const Bytes& bytes) {
     return Container::Unknown;
 }
 
-// BMP: the file header and the size fields of the DIB header, read here so that ImageMagick
-// only ever sees a file whose claimed size has been checked.
+// BMP: the file header and the size fields of the DIB header, so that the claimed size is
+// checked before the file is read in full.
 std::optional<Header> bmpHeader(const Bytes& bytes) {
     std::uint8_t h[26] = {};
     if (bytes.read(0, h, sizeof h) != sizeof h)
@@ -321,8 +341,8 @@ int intField(const VImage& image, const char* name, int fallback) {
     }
 }
 
-vips::VOption* loadOptions(VipsAccess access) {
-    return VImage::option()->set("access", access)->set("fail_on", VIPS_FAIL_ON_ERROR);
+vips::VOption* loadOptions(VipsAccess access, VipsFailOn failOn = VIPS_FAIL_ON_ERROR) {
+    return VImage::option()->set("access", access)->set("fail_on", failOn);
 }
 
 // Set when a loader reports that its pixels could not be read. libvips' box shrink can lose a
@@ -420,8 +440,9 @@ constexpr std::int64_t heifDefaultLimit = 16384;
 constexpr double gifPixelsPerByte = 4096.0 * 8.0 / 12.0;
 
 VImage loadSource(const VSource& source, Container type, VipsAccess access, int jpegShrink = 1,
-                  const FailureFlag& failed = {}, bool liftHeifLimits = false) {
-    vips::VOption* options = loadOptions(access)->set("source", source);
+                  const FailureFlag& failed = {}, bool liftHeifLimits = false,
+                  VipsFailOn failOn = VIPS_FAIL_ON_ERROR) {
+    vips::VOption* options = loadOptions(access, failOn)->set("source", source);
     switch (type) {
     case Container::Jpeg:
         return callLoader("jpegload_source", options->set("shrink", jpegShrink), failed);
@@ -528,9 +549,80 @@ std::optional<Header> probe(const Bytes& bytes, const std::function<VImage(bool 
     return header;
 }
 
+// A PNG as libpng is given it: the file without its text chunks (tEXt, zTXt, iTXt). Copies
+// carry no metadata, and libpng would inflate every compressed text chunk in full before the
+// first row (200 chunks of 60 MB each take 50 s), so they are never handed over. The other
+// chunks pass unchanged, CRCs and all. Read through pread at an offset of its own.
+class PngWithoutText {
+public:
+    explicit PngWithoutText(int fd) : fd_(fd) {}
+
+    gint64 read(std::uint8_t* out, gint64 length) {
+        gint64 produced = 0;
+        while (produced < length) {
+            if (copying_ > 0) {
+                const auto want = static_cast<std::size_t>(std::min(copying_, length - produced));
+                ssize_t n = 0;
+                do {
+                    n = ::pread(fd_, out + produced, want, static_cast<off_t>(offset_));
+                } while (n < 0 && errno == EINTR);
+                if (n < 0)
+                    return produced > 0 ? produced : -1;
+                if (n == 0)
+                    break; // the file ends early; libpng reports it
+                offset_ += n;
+                copying_ -= n;
+                produced += n;
+                continue;
+            }
+            if (offset_ == 0) {
+                copying_ = sizeof pngSignature;
+                continue;
+            }
+            if (ended_)
+                break;
+            std::uint8_t head[8];
+            const std::size_t got = Bytes(fd_).read(std::uint64_t(offset_), head, sizeof head);
+            if (got < sizeof head) {
+                copying_ = gint64(got);
+                ended_ = true;
+                continue;
+            }
+            const gint64 chunk = 12 + gint64(be32(head));
+            const std::string_view type(reinterpret_cast<const char*>(head + 4), 4);
+            if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
+                offset_ += chunk;
+                continue;
+            }
+            copying_ = chunk;
+            ended_ = type == "IEND";
+        }
+        return produced;
+    }
+
+private:
+    int fd_;
+    gint64 offset_ = 0;  // in the file
+    gint64 copying_ = 0; // bytes of the file still to pass on from offset_
+    bool ended_ = false;
+};
+
+gint64 readPngWithoutText(VipsSourceCustom*, void* out, gint64 length, PngWithoutText* png) {
+    return png->read(static_cast<std::uint8_t*>(out), length);
+}
+
+void forgetPngWithoutText(gpointer png, GClosure*) { delete static_cast<PngWithoutText*>(png); }
+
 // A fresh vips source reading the descriptor from its start. Sources made this way are used
 // one after another, never at the same time, so the shared file offset is never contended.
-VSource sourceAt(int fd) {
+// PNGs are read without their text chunks (see PngWithoutText), as a stream.
+VSource sourceAt(int fd, Container type) {
+    if (type == Container::Png) {
+        VipsSourceCustom* custom = vips_source_custom_new();
+        g_signal_connect_data(custom, "read", G_CALLBACK(&readPngWithoutText),
+                              new PngWithoutText(fd), &forgetPngWithoutText, GConnectFlags(0));
+        return VSource(VIPS_SOURCE(custom));
+    }
     ::lseek(fd, 0, SEEK_SET);
     return VSource::new_from_descriptor(fd);
 }
@@ -559,12 +651,13 @@ int colourBands(const VImage& image) {
     }
 }
 
-// Alpha as 8 bits: 16-bit alpha keeps its top byte, anything else is clipped.
+// Alpha as 8 bits, rounded to the nearest level: 16-bit alpha 65300 is 254, not opaque
+// (its top byte alone would read 255). Anything else is clipped.
 VImage alphaToByte(const VImage& alpha) {
     if (alpha.format() == VIPS_FORMAT_UCHAR)
         return alpha;
     if (alpha.format() == VIPS_FORMAT_USHORT)
-        return (alpha >> 8).cast(VIPS_FORMAT_UCHAR);
+        return (alpha / 257.0).round(VIPS_OPERATION_ROUND_RINT).cast(VIPS_FORMAT_UCHAR);
     if (alpha.format() == VIPS_FORMAT_FLOAT || alpha.format() == VIPS_FORMAT_DOUBLE)
         return (alpha * 255.0).cast(VIPS_FORMAT_UCHAR);
     return alpha.cast(VIPS_FORMAT_UCHAR);
@@ -685,11 +778,6 @@ Resampled resample(const VImage& in, int width, int height, bool boxShrink = tru
 
 void setThreadWorkers(int workers) { threadWorkers = std::max(0, workers); }
 
-void setScratchFolder(const std::filesystem::path& folder) {
-    // Read by ImageMagick each time it creates a cache file.
-    ::setenv("MAGICK_TEMPORARY_PATH", folder.c_str(), 1);
-}
-
 // ---- headers ----------------------------------------------------------------------------
 
 const Header& Source::header() const { return impl_->header; }
@@ -708,7 +796,8 @@ std::optional<Source> openFile(const std::filesystem::path& path) {
     const int fd = impl->fd;
     const Bytes bytes(fd);
     const auto header = probe(bytes, [&](bool lift) {
-        return loadSource(sourceAt(fd), sniff(bytes), VIPS_ACCESS_SEQUENTIAL, 1, {}, lift);
+        return loadSource(sourceAt(fd, sniff(bytes)), sniff(bytes), VIPS_ACCESS_SEQUENTIAL, 1, {},
+                          lift);
     });
     if (!header)
         return std::nullopt;
@@ -745,44 +834,127 @@ bool firstRowDecodes(const VImage& image) {
     return ok;
 }
 
+// ---- BMP --------------------------------------------------------------------------------
+
+// A BMP file in memory and its decoder, owned by the image that streams its rows.
+struct BmpPixels {
+    VipsBlob* blob = nullptr;
+    std::optional<bmp::Decoder> decoder;
+    ~BmpPixels() {
+        if (blob != nullptr)
+            vips_area_unref(VIPS_AREA(blob));
+    }
+};
+
+void forgetBmpPixels(gpointer pixels, GClosure*) { delete static_cast<BmpPixels*>(pixels); }
+
+// Each worker decodes whole rows into a buffer of its own and copies the part asked for.
+void* startBmpRows(VipsImage* out, void*, void*) {
+    return g_malloc(std::size_t(out->Xsize) * std::size_t(out->Bands));
+}
+
+int stopBmpRows(void* row, void*, void*) {
+    g_free(row);
+    return 0;
+}
+
+int generateBmpRows(VipsRegion* out, void* row, void* state, void*, gboolean*) {
+    const bmp::Decoder& decoder = *static_cast<const BmpPixels*>(state)->decoder;
+    const VipsRect* r = &out->valid;
+    const std::size_t bands = std::size_t(out->im->Bands);
+    auto* buffer = static_cast<std::uint8_t*>(row);
+    for (int y = r->top; y < VIPS_RECT_BOTTOM(r); ++y) {
+        auto* target = reinterpret_cast<std::uint8_t*>(VIPS_REGION_ADDR(out, r->left, y));
+        if (r->left == 0 && r->width == out->im->Xsize) {
+            decoder.row(y, target);
+        } else {
+            decoder.row(y, buffer);
+            std::memcpy(target, buffer + std::size_t(r->left) * bands, std::size_t(r->width) * bands);
+        }
+    }
+    return 0;
+}
+
+// The pixels of a BMP file as an 8-bit sRGB image (with alpha when the file has an alpha
+// mask), or no image when the file cannot be decoded. Rows are decoded when asked for, by any
+// number of workers at once; nothing is written anywhere but memory.
+VImage bmpImage(int fd) {
+    auto pixels = std::make_unique<BmpPixels>();
+    pixels->blob = readAll(fd);
+    if (pixels->blob == nullptr)
+        return VImage();
+    std::size_t length = 0;
+    const void* data = vips_blob_get(pixels->blob, &length);
+    pixels->decoder = bmp::Decoder::open({static_cast<const std::uint8_t*>(data), length});
+    if (!pixels->decoder || !pixels->decoder->prepare())
+        return VImage();
+    const bmp::Decoder& decoder = *pixels->decoder;
+    VipsImage* out = vips_image_new();
+    vips_image_init_fields(out, decoder.width(), decoder.height(), decoder.channels(),
+                           VIPS_FORMAT_UCHAR, VIPS_CODING_NONE, VIPS_INTERPRETATION_sRGB, 1.0, 1.0);
+    BmpPixels* state = pixels.release();
+    g_signal_connect_data(out, "close", G_CALLBACK(+[](VipsImage*, gpointer) {}), state,
+                          &forgetBmpPixels, GConnectFlags(0));
+    if (vips_image_pipelinev(out, VIPS_DEMAND_STYLE_THINSTRIP, nullptr) != 0 ||
+        vips_image_generate(out, &startBmpRows, &generateBmpRows, &stopBmpRows, state, nullptr) != 0) {
+        g_object_unref(out);
+        throw VError();
+    }
+    return VImage(out);
+}
+
+// The memory a decode holds at its peak, roughly: what its decoder keeps of the source (a BMP
+// file with its index plane, or the whole frame of a GIF or HEIF decoder; the others stream),
+// and the image at its stored size, decoded and then turned upright.
+std::int64_t decodeBytes(const Header& header, std::uint64_t fileBytes, std::int64_t storedWidth,
+                         std::int64_t storedHeight) {
+    const std::int64_t sourcePixels = header.width * header.height;
+    std::int64_t source = 0;
+    switch (header.type) {
+    case Container::Bmp:
+        source = std::int64_t(fileBytes) + sourcePixels;
+        break;
+    case Container::Gif:
+    case Container::Heif:
+        source = 4 * sourcePixels;
+        break;
+    default:
+        break;
+    }
+    return source + 2 * 4 * storedWidth * storedHeight;
+}
+
 // Sources from this size on give their decoder's memory back as soon as they are decoded.
 constexpr std::int64_t trimAfterPixels = 16'000'000;
 
 // Decodes image 0 and resamples it once to `storedWidth` × `storedHeight`, the size before the
-// orientation is applied; the result is then turned upright.
-std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
-                                  std::int64_t storedHeight) {
+// orientation is applied; the result is then turned upright. `failOn` is how strict the
+// decoder is (the BMP decoder has its own rules).
+std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWidth,
+                                    std::int64_t storedHeight, VipsFailOn failOn) {
     initialise();
     const Header& header = source.header();
     const int fd = source.impl().fd;
     if (storedWidth < 1 || storedHeight < 1 || header.width < 1 || header.height < 1)
         return std::nullopt;
+    // Side-by-side decodes take turns for memory rather than fail for want of it.
+    const MemoryAdmission::Grant memory =
+        MemoryAdmission::process().admit(decodeBytes(header, Bytes(fd).size(), storedWidth, storedHeight));
     try {
         const auto failed = std::make_shared<std::atomic<bool>>(false);
         const bool wholeFrameDecoder = header.type == Container::Gif || header.type == Container::Heif;
         VImage in;
         if (header.type == Container::Bmp) {
-            // ImageMagick reads from memory so that nothing in the file's name is interpreted.
-            // It decodes the whole image at once into its own pixel cache (kept on disk when
-            // large, see magickLimitsSet), from which the pixels are then streamed.
-            VipsBlob* blob = readAll(fd);
-            if (blob == nullptr)
+            in = bmpImage(fd);
+            if (in.get_image() == nullptr)
                 return std::nullopt;
-            try {
-                needMagickLoaders();
-                in = VImage::magickload_buffer(blob, VImage::option()->set("n", 1));
-            } catch (...) {
-                vips_area_unref(VIPS_AREA(blob));
-                throw;
-            }
-            vips_area_unref(VIPS_AREA(blob));
         } else {
             const double factor = std::min(double(header.width) / double(storedWidth),
                                            double(header.height) / double(storedHeight));
             const int shrink = header.type == Container::Jpeg ? jpegShrinkFor(factor) : 1;
             const bool liftHeifLimits = std::max(header.width, header.height) > heifDefaultLimit;
-            in = loadSource(sourceAt(fd), header.type, VIPS_ACCESS_SEQUENTIAL, shrink, failed,
-                            liftHeifLimits);
+            in = loadSource(sourceAt(fd, header.type), header.type, VIPS_ACCESS_SEQUENTIAL, shrink, failed,
+                            liftHeifLimits, failOn);
         }
         // The file may have changed since its header was read: never decode more than that
         // header promised.
@@ -794,6 +966,12 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         if (wholeFrameDecoder && !firstRowDecodes(in))
             return std::nullopt;
         in = failureRecorded(in, failed);
+        // 8-bit CIELab TIFFs arrive packed (L, a and b coded together in four bytes), which no
+        // band operation accepts: unpack them to plain Lab first.
+        if (in.coding() == VIPS_CODING_LABQ)
+            in = in.LabQ2Lab();
+        else if (in.coding() != VIPS_CODING_NONE)
+            return std::nullopt;
 
         // Split off alpha, bring colour to 8-bit sRGB, then join them again.
         const int bands = colourBands(in);
@@ -828,6 +1006,23 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         forgetError();
         return std::nullopt;
     }
+}
+
+// libjpeg makes up the pixels it cannot decode (grey after lost sync, a bad Huffman code or a
+// scan that ends early) and goes on with a warning, which libvips either ignores or, when asked
+// to fail on warnings, fails on — also for warnings about harmless oddities such as stray bytes
+// before a marker. So a JPEG is decoded failing on any warning first; only when that fails is
+// the file read once more on its own to tell which warnings it gives, and decoded leniently
+// when every one of them is harmless (an end marker missing after complete scans included).
+std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
+                                  std::int64_t storedHeight) {
+    if (source.header().type != Container::Jpeg)
+        return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR);
+    if (auto image = decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_WARNING))
+        return image;
+    if (!jpegScansComplete(source.impl().fd))
+        return std::nullopt;
+    return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_NONE);
 }
 
 } // namespace
@@ -1031,8 +1226,39 @@ std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double q
     });
 }
 
+namespace {
+
+// libvips' PNG encoder writes the image's resolution as a pHYs chunk even when told to strip
+// metadata. The chunk is 21 bytes: length, type, 9 bytes of data and CRC.
+constexpr std::size_t physChunkSize = 12 + 9;
+
+// The PNG without its pHYs chunk; the other chunks and their CRCs are untouched.
+void dropPhysChunk(std::vector<std::uint8_t>& png) {
+    std::size_t offset = sizeof pngSignature;
+    while (offset + 12 <= png.size()) {
+        const std::size_t chunk = 12 + std::size_t(be32(png.data() + offset));
+        if (chunk > png.size() - offset)
+            return;
+        const std::string_view type(reinterpret_cast<const char*>(png.data() + offset + 4), 4);
+        if (type == "pHYs") {
+            png.erase(png.begin() + std::ptrdiff_t(offset), png.begin() + std::ptrdiff_t(offset + chunk));
+            return;
+        }
+        if (type == "IDAT" || type == "IEND")
+            return;
+        offset += chunk;
+    }
+}
+
+} // namespace
+
 std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const EncodeLimits& limits) {
-    return encodeWith(image, limits, [&](const VImage& own, const vips::VTarget& target) {
+    // A copy carries no metadata at all, so the pHYs chunk is taken out again; the encoding may
+    // grow by that chunk's size before it counts as over budget.
+    EncodeLimits withPhys = limits;
+    if (withPhys.budget >= 0)
+        withPhys.budget += std::int64_t(physChunkSize);
+    auto png = encodeWith(image, withPhys, [&](const VImage& own, const vips::VTarget& target) {
         // zlib level 6 with adaptive row filters: close to the smallest lossless output at a
         // fraction of the time of level 9.
         own.pngsave_target(target, VImage::option()
@@ -1040,6 +1266,12 @@ std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const Enc
                                                       ->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL)
                                                       ->set("strip", true));
     });
+    if (!png)
+        return png;
+    dropPhysChunk(*png);
+    if (limits.budget >= 0 && std::int64_t(png->size()) > limits.budget)
+        return std::nullopt;
+    return png;
 }
 
 PreviewImage toPreview(const Image& image) {

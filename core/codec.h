@@ -56,9 +56,6 @@ private:
 /// side, where more threads per image only add switching.
 void setThreadWorkers(int workers);
 
-/// Where ImageMagick keeps pixel caches that exceed its memory limit (see setScratchFolder()).
-void setScratchFolder(const std::filesystem::path& folder);
-
 /// Opens a file and reads its header without decoding pixels. Returns nothing when the file
 /// cannot be read, is not one of the accepted containers (JPEG, PNG, HEVC-coded HEIF, TIFF,
 /// BMP, GIF), or its header is broken.

@@ -1,5 +1,11 @@
 // Result names and exclusive, all-or-nothing writes of fitted copies.
+#include "export_naming.h"
+
+#include <cstdio>
+#include <utility>
+
 #include "image_fitter.h"
+#include "uuid.h"
 
 #include <cerrno>
 #include <functional>
@@ -42,8 +48,20 @@ std::string truncateToGraphemes(const icu::UnicodeString& text, std::size_t limi
     return kept;
 }
 
-[[noreturn]] void throwErrno(const char* what, const std::filesystem::path& path, int error) {
-    throw std::filesystem::filesystem_error(what, path, std::error_code(error, std::generic_category()));
+using NameFor = std::function<std::string(int)>;
+
+std::error_code systemError(int error) {
+    return std::error_code(error, std::generic_category());
+}
+
+[[noreturn]] void fail(const OutputFolder& folder, int error) {
+    throw ExportError(folder.path(), systemError(error));
+}
+
+[[noreturn]] void allNamesTaken(const OutputFolder& folder, const NameFor& nameFor) {
+    throw ExportError(folder.path(), systemError(EEXIST),
+                      "every name from " + nameFor(1) + " to " + nameFor(maxNameNumber) +
+                          " is taken");
 }
 
 class Descriptor {
@@ -79,37 +97,40 @@ int writeAll(int fd, const std::vector<std::uint8_t>& data) {
 // Writes the data as an unnamed file in the folder, then gives it each candidate name in turn.
 // The name appears only once the file is complete, and linking never replaces an existing
 // entry, a symbolic link included. Returns false when the file system has no unnamed files.
-bool exportUnnamed(int dirFd, const std::filesystem::path& directory, const FitResult& result,
-                   const std::function<std::string(int)>& nameFor, std::filesystem::path& written) {
+bool exportUnnamed(const OutputFolder& folder, const FitResult& result, const NameFor& nameFor,
+                   std::filesystem::path& written) {
+    const int dirFd = folder.descriptor();
     Descriptor file(::openat(dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (file.get() < 0) {
         if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL || errno == ENOENT)
             return false;
-        throwErrno("cannot create file", directory, errno);
+        fail(folder, errno);
     }
     if (const int error = writeAll(file.get(), result.data))
-        throwErrno("cannot write file", directory, error);
+        fail(folder, error);
     const std::string self = "/proc/self/fd/" + std::to_string(file.get());
     for (int n = 1; n <= maxNameNumber; ++n) {
         const std::string name = nameFor(n);
         if (::linkat(AT_FDCWD, self.c_str(), dirFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            written = directory / name;
+            written = folder.path() / name;
             return true;
         }
         if (errno == EEXIST)
             continue;
         if (n == 1 && (errno == ENOENT || errno == EPERM || errno == EXDEV))
-            return false; // no /proc, or links not allowed: use the plain exclusive path
-        throwErrno("cannot create file", directory / name, errno);
+            return false; // no /proc, or links not allowed: name the file another way
+        fail(folder, errno);
     }
-    throwErrno("cannot create file", directory / nameFor(maxNameNumber), EEXIST);
+    allNamesTaken(folder, nameFor);
 }
 
 // Creates each candidate name exclusively (never following a link) and removes its own file
-// again if writing fails, so no partial copy is left behind.
-std::filesystem::path exportExclusive(int dirFd, const std::filesystem::path& directory,
-                                      const FitResult& result,
-                                      const std::function<std::string(int)>& nameFor) {
+// again if writing fails, so no partial copy is left behind by a failure. (A process killed
+// while writing leaves its file under its name: this is the last resort, for file systems that
+// neither link nor rename without replacing.)
+std::filesystem::path exportExclusive(const OutputFolder& folder, const FitResult& result,
+                                      const NameFor& nameFor) {
+    const int dirFd = folder.descriptor();
     for (int n = 1; n <= maxNameNumber; ++n) {
         const std::string name = nameFor(n);
         Descriptor file(::openat(dirFd, name.c_str(),
@@ -117,15 +138,87 @@ std::filesystem::path exportExclusive(int dirFd, const std::filesystem::path& di
         if (file.get() < 0) {
             if (errno == EEXIST)
                 continue;
-            throwErrno("cannot create file", directory / name, errno);
+            fail(folder, errno);
         }
         if (const int error = writeAll(file.get(), result.data)) {
             ::unlinkat(dirFd, name.c_str(), 0);
-            throwErrno("cannot write file", directory / name, error);
+            fail(folder, error);
         }
-        return directory / name;
+        return folder.path() / name;
     }
-    throwErrno("cannot create file", directory / nameFor(maxNameNumber), EEXIST);
+    allNamesTaken(folder, nameFor);
+}
+
+// Writes the data under a hidden name of its own in the folder, then links it to each candidate
+// name in turn (or, where the file system has no hard links, renames it without replacing), so
+// that a copy appears under its name only when it is complete, even if the process is killed.
+// A kill leaves at most the hidden temporary file.
+std::filesystem::path exportTemporary(const OutputFolder& folder, const FitResult& result,
+                                      const NameFor& nameFor) {
+    const int dirFd = folder.descriptor();
+    std::string temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 8; ++attempt) {
+        temporary = ".brimly-" + Uuid::random().toString() + ".part";
+        fd = ::openat(dirFd, temporary.c_str(),
+                      O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            fail(folder, errno);
+    }
+    if (fd < 0)
+        fail(folder, EEXIST);
+    struct RemoveTemporary {
+        int dirFd;
+        const std::string& name;
+        bool armed = true;
+        ~RemoveTemporary() {
+            if (armed)
+                ::unlinkat(dirFd, name.c_str(), 0);
+        }
+    } removeTemporary{dirFd, temporary};
+    {
+        Descriptor file(fd);
+        if (const int error = writeAll(file.get(), result.data))
+            fail(folder, error);
+    }
+
+    bool links = true;
+    for (int n = 1; links && n <= maxNameNumber; ++n) {
+        const std::string name = nameFor(n);
+        if (::linkat(dirFd, temporary.c_str(), dirFd, name.c_str(), 0) == 0)
+            return folder.path() / name;
+        if (errno == EEXIST)
+            continue;
+        if (n == 1 && (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK))
+            links = false;
+        else
+            fail(folder, errno);
+    }
+    if (links)
+        allNamesTaken(folder, nameFor);
+
+    for (int n = 1; n <= maxNameNumber; ++n) {
+        const std::string name = nameFor(n);
+        if (::renameat2(dirFd, temporary.c_str(), dirFd, name.c_str(), RENAME_NOREPLACE) == 0) {
+            removeTemporary.armed = false;
+            return folder.path() / name;
+        }
+        if (errno == EEXIST)
+            continue;
+        if (n == 1 && (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+            return exportExclusive(folder, result, nameFor);
+        fail(folder, errno);
+    }
+    allNamesTaken(folder, nameFor);
+}
+
+NameFor namesFor(std::string_view originalName, const FitResult& result) {
+    return [stem = ImageFitter::resultStem(originalName), extension = result.fileExtension](int n) {
+        std::string name = stem + "-brimly";
+        if (n >= 2)
+            name += "-" + std::to_string(n);
+        return name + "." + extension;
+    };
 }
 
 } // namespace
@@ -138,6 +231,9 @@ std::string ImageFitter::resultStem(std::string_view originalName) {
         name.remove_prefix(slash + 1);
     if (const auto dot = name.rfind('.'); dot != std::string_view::npos)
         name = name.substr(0, dot);
+    // A copy of ".secret.jpg" must not be hidden in the folder it is saved to.
+    while (!name.empty() && name.front() == '.')
+        name.remove_prefix(1);
     if (name.empty())
         return "image";
 
@@ -145,31 +241,69 @@ std::string ImageFitter::resultStem(std::string_view originalName) {
     // name written is always valid UTF-8 and is the name returned.
     auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), std::int32_t(name.size())));
     text.findAndReplace(icu::UnicodeString(UChar(0)), icu::UnicodeString(UChar(0xFFFD)));
+    // Composed form: names are typed and searched composed on Linux, so a copy of "café.jpg"
+    // is found by the same "café" that finds its source.
     UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
-    icu::UnicodeString decomposed = U_SUCCESS(status) ? nfd->normalize(text, status) : text;
+    const icu::Normalizer2* nfc = icu::Normalizer2::getNFCInstance(status);
+    icu::UnicodeString composed = U_SUCCESS(status) ? nfc->normalize(text, status) : text;
     if (U_FAILURE(status))
-        decomposed = text;
-    std::string stem = truncateToGraphemes(decomposed, maxStemBytes);
+        composed = text;
+    std::string stem = truncateToGraphemes(composed, maxStemBytes);
     return stem.empty() ? "image" : stem;
 }
 
 std::filesystem::path ImageFitter::exportResult(const FitResult& result, std::string_view originalName,
-                                                const std::filesystem::path& directory) {
-    const std::string stem = resultStem(originalName);
-    const auto nameFor = [&](int n) {
-        std::string name = stem + "-brimly";
-        if (n >= 2)
-            name += "-" + std::to_string(n);
-        return name + "." + result.fileExtension;
-    };
-    Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0)
-        throwErrno("cannot open folder", directory, errno);
+                                                const OutputFolder& folder) {
+    const NameFor nameFor = namesFor(originalName, result);
     std::filesystem::path written;
-    if (exportUnnamed(dir.get(), directory, result, nameFor, written))
+    if (exportUnnamed(folder, result, nameFor, written))
         return written;
-    return exportExclusive(dir.get(), directory, result, nameFor);
+    return exportTemporary(folder, result, nameFor);
+}
+
+std::filesystem::path ImageFitter::exportResult(const FitResult& result, std::string_view originalName,
+                                                const std::filesystem::path& directory) {
+    const OutputFolder folder(directory);
+    return exportResult(result, originalName, folder);
+}
+
+std::filesystem::path export_detail::exportThroughTemporaryName(const FitResult& result,
+                                                                std::string_view originalName,
+                                                                const OutputFolder& folder) {
+    return exportTemporary(folder, result, namesFor(originalName, result));
+}
+
+ExportError::ExportError(const std::filesystem::path& folder, std::error_code code)
+    : ExportError(folder, code, code.message()) {}
+
+ExportError::ExportError(const std::filesystem::path& folder, std::error_code code,
+                         std::string_view description)
+    : std::filesystem::filesystem_error(std::string(description), folder, code),
+      message_("Couldn’t save into " + folder.string() + ": " + std::string(description)) {}
+
+OutputFolder::OutputFolder(std::filesystem::path path) : path_(std::move(path)) {
+    // A path descriptor: it needs no right to read the folder, only to create files in it.
+    fd_ = ::open(path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0)
+        throw ExportError(path_, systemError(errno));
+}
+
+OutputFolder::~OutputFolder() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+OutputFolder::OutputFolder(OutputFolder&& other) noexcept
+    : path_(std::move(other.path_)), fd_(std::exchange(other.fd_, -1)) {}
+
+OutputFolder& OutputFolder::operator=(OutputFolder&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        path_ = std::move(other.path_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
 }
 
 } // namespace brimly

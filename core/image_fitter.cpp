@@ -628,8 +628,6 @@ private:
 
 } // namespace
 
-void setScratchFolder(const std::filesystem::path& folder) { codec::setScratchFolder(folder); }
-
 void setSearchStrategy(SearchStrategy strategy) { currentStrategy.store(strategy); }
 SearchStrategy searchStrategy() { return currentStrategy.load(); }
 

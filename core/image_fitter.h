@@ -15,6 +15,8 @@
 
 namespace brimly {
 
+class OutputFolder;
+
 /// A decoded, upright image: 8-bit sRGB, interleaved, rows packed (stride = width × channels).
 /// channels is 3 (RGB) or 4 (RGBA, straight alpha).
 struct PreviewImage {
@@ -45,23 +47,21 @@ public:
     static PreviewImage preview(const std::filesystem::path& url, std::int64_t maxEdge,
                                 std::stop_token stop = {});
 
-    /// Writes `result` into `directory` as "<stem>-brimly[-n].<ext>", creating the file
-    /// exclusively so nothing is ever overwritten. Returns the path written. Throws
-    /// std::filesystem::filesystem_error for every file-system failure (a file-exists error
-    /// when all 10,000 names are taken). No partial file is left behind.
+    /// Writes `result` into `folder` as "<stem>-brimly[-n].<ext>", never replacing an entry,
+    /// so nothing is ever overwritten; the name appears only once the file is complete.
+    /// Returns the path written (the folder's path joined with the name). Throws ExportError
+    /// (export_naming.h) for every file-system failure (a file-exists error when all 10,000
+    /// names are taken). No partial file is left behind.
     /// (Named exportResult because `export` is reserved in C++.)
+    static std::filesystem::path exportResult(const FitResult& result, std::string_view originalName,
+                                              const OutputFolder& folder);
+    /// The same into the folder at `directory`, opened for this one copy.
     static std::filesystem::path exportResult(const FitResult& result, std::string_view originalName,
                                               const std::filesystem::path& directory);
 
-    /// The file name stem exportResult() uses for `originalName`: extension removed, NFD,
-    /// at most 200 UTF-8 bytes cut at grapheme boundaries, "image" when empty.
+    /// The file name stem exportResult() uses for `originalName`: extension and leading dots
+    /// removed, NFC, at most 200 UTF-8 bytes cut at grapheme boundaries, "image" when empty.
     static std::string resultStem(std::string_view originalName);
 };
-
-/// Where decoders may keep the pixel cache of a large image while reading it (a file created
-/// exclusively, readable by this user only, removed once the image is read): a private folder
-/// of the caller's, such as its working folder. Until set, the system's temporary folder. Set
-/// it before fits or previews run, as it changes the process environment.
-void setScratchFolder(const std::filesystem::path& folder);
 
 } // namespace brimly

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages Brimly needs to build, run and test, and any
-# further packages named as arguments (scripts/fuzz.sh adds clang).
+# further packages named as arguments (scripts/fuzz.sh adds clang, scripts/package.sh
+# the Debian packaging tools). The GTK 3 and XDG desktop portal platform themes give
+# the desktop's own file dialogs under GNOME and KDE.
 # Idempotent: packages already installed are skipped, and apt is only
 # touched when something is missing.
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ninja-build
-  libvips-dev libheif-dev libicu-dev nlohmann-json3-dev
+  libvips-dev liborc-0.4-dev libheif-dev libjpeg62-turbo-dev libicu-dev nlohmann-json3-dev
   libgtest-dev googletest
   qt6-base-dev qt6-base-dev-tools
   xdg-utils
   fonts-material-design-icons-iconfont fonts-quicksand
+  qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme
   "$@"
 )
 

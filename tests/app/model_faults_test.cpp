@@ -351,11 +351,14 @@ TEST_F(ModelFaults, DestinationMissingOrRemovedWhileSaving) {
     h.fitAndWait();
     ASSERT_EQ(m.readyCount(), 3);
 
+    // Export failures name the folder, so they do not read as faults of the sources.
     const fs::path gone = dir / "gone";
     h.exportAndWait(qpath(gone));
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. a.jpg: ") + noSuchFile +
-                               QStringLiteral(" • b.jpg: ") + noSuchFile +
-                               QStringLiteral(" • c.jpg: ") + noSuchFile);
+    const QString goneFolder = QStringLiteral("Couldn’t save into ") + qpath(gone) +
+                               QStringLiteral(": ") + noSuchFile;
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. a.jpg: ") + goneFolder +
+                               QStringLiteral(" • b.jpg: ") + goneFolder +
+                               QStringLiteral(" • c.jpg: ") + goneFolder);
     EXPECT_FALSE(m.exportedDirectory());
     EXPECT_FALSE(fs::exists(gone)) << "a missing destination is not made";
 
@@ -366,8 +369,10 @@ TEST_F(ModelFaults, DestinationMissingOrRemovedWhileSaving) {
             fs::remove_all(out);
     };
     h.exportAndWait(qpath(out));
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg: ") + noSuchFile +
-                               QStringLiteral(" • c.jpg: ") + noSuchFile);
+    const QString outGone = QStringLiteral("Couldn’t save into ") + qpath(out) +
+                            QStringLiteral(": ") + noSuchFile;
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg: ") + outGone +
+                               QStringLiteral(" • c.jpg: ") + outGone);
     EXPECT_EQ(m.exportedDirectory(), qpath(out));
     EXPECT_FALSE(fs::exists(out));
     expectOnlyWorkingCopies();
@@ -385,9 +390,11 @@ TEST_F(ModelFaults, DestinationReadOnlyBeforeOrWhileSaving) {
     if (!lockedMount.mounted())
         GTEST_SKIP() << "cannot mount a read-only file system here: " << lockedMount.why();
     h.exportAndWait(qpath(locked));
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. a.jpg: ") + readOnly +
-                               QStringLiteral(" • b.jpg: ") + readOnly +
-                               QStringLiteral(" • c.jpg: ") + readOnly);
+    const QString lockedFolder =
+        QStringLiteral("Couldn’t save into ") + qpath(locked) + QStringLiteral(": ") + readOnly;
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. a.jpg: ") + lockedFolder +
+                               QStringLiteral(" • b.jpg: ") + lockedFolder +
+                               QStringLiteral(" • c.jpg: ") + lockedFolder);
     EXPECT_FALSE(m.exportedDirectory());
     EXPECT_TRUE(names(locked).empty());
 
@@ -401,8 +408,10 @@ TEST_F(ModelFaults, DestinationReadOnlyBeforeOrWhileSaving) {
     };
     h.exportAndWait(qpath(out));
     ASSERT_EQ(remountError, 0) << std::strerror(remountError);
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg: ") + readOnly +
-                               QStringLiteral(" • c.jpg: ") + readOnly);
+    const QString outReadOnly =
+        QStringLiteral("Couldn’t save into ") + qpath(out) + QStringLiteral(": ") + readOnly;
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg: ") + outReadOnly +
+                               QStringLiteral(" • c.jpg: ") + outReadOnly);
     EXPECT_EQ(m.exportedDirectory(), qpath(out));
     EXPECT_EQ(names(out), std::set<std::string>({"a-brimly.jpg"}));
     expectOnlyWorkingCopies();
@@ -419,7 +428,8 @@ TEST_F(ModelFaults, FullDestinationKeepsNoPartialCopy) {
     ASSERT_GT(m.items()[1].outputBytes, 300'000) << "the big copy must not fit on the disk";
 
     h.exportAndWait(qpath(out));
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 2 of 3. big.jpg: No space left on device"));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 2 of 3. big.jpg: Couldn’t save into ") +
+                               qpath(out) + QStringLiteral(": No space left on device"));
     EXPECT_EQ(names(out), std::set<std::string>({"a-brimly.jpg", "c-brimly.jpg"}));
     EXPECT_EQ(readFile(out / "c-brimly.jpg"), readFile(m.items()[2].output->toStdString()));
     expectOnlyWorkingCopies();

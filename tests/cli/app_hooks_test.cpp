@@ -3,6 +3,8 @@
 
 #include <QSettings>
 
+#include <sys/stat.h>
+
 #include "app_hooks.h"
 #include "fixtures.h"
 #include "recipe_store.h"
@@ -50,25 +52,80 @@ TEST_F(AppHooks, RecipesComeFromExamplesAndTheUsersStore) {
     EXPECT_EQ(parsed.message, "no recipe named 'Nope'");
 }
 
-TEST_F(AppHooks, FoldersAreWalkedInNaturalOrderLooseFilesAsTyped) {
-    std::filesystem::create_directories(dir / "photos" / "sub");
+// Each argument gives its lines where it stands, named as typed; each file once.
+TEST_F(AppHooks, EveryArgumentGetsItsLinesInTheOrderGiven) {
+    namespace fs = std::filesystem;
+    const std::string d = dir.path().string();
+    const std::string photos = d + "/photos";
+    fs::create_directories(dir / "photos" / "sub");
+    fs::create_directories(dir / "empty" / "deeper");
     writePhoto(dir / "photos" / "img10.jpg", 40, 30);
     writePhoto(dir / "photos" / "img2.jpg", 40, 30);
     writePhoto(dir / "photos" / "sub" / "b.png", 40, 30);
     writePhoto(dir / "photos" / ".hidden.jpg", 40, 30);
-    writeFile(dir / "photos" / "notes.txt", std::string("not an image"));
+    // An image under a name the walk leaves out.
+    writePhoto(dir / "b.png", 40, 30);
+    fs::rename(dir / "b.png", dir / "photos" / "b.txt");
+    writeFile(dir / "empty" / "notes.txt", std::string("not an image"));
+    ASSERT_EQ(::mkfifo((dir / "photos" / "fifo.jpg").c_str(), 0600), 0);
     writeFile(dir / "loose.dat", std::string("kept whatever its extension"));
+    fs::create_symlink(dir / "photos" / "img2.jpg", dir / "link.jpg");
+    fs::create_directory_symlink(dir / "photos", dir / "album");
 
-    const auto parsed = parse({(dir / "photos").string(), (dir / "loose.dat").string()});
-    ASSERT_EQ(parsed.action, ParseAction::run) << parsed.message;
-    std::vector<std::string> names;
-    for (const auto& input : parsed.options.inputs)
-        names.push_back(std::filesystem::relative(input, dir.path()).string());
-    EXPECT_EQ(names, (std::vector<std::string>{"loose.dat", "photos/img2.jpg", "photos/img10.jpg",
-                                               "photos/sub/b.png"}));
-
-    std::filesystem::create_directories(dir / "empty");
-    EXPECT_EQ(parse({(dir / "empty").string()}).action, ParseAction::usageError);
+    using Line = std::pair<std::string, std::string>; // source, error of a refused argument
+    const std::string noImages = "noImages";
+    const std::string unreadable = "unreadable";
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        std::vector<Line> lines;
+    } cases[] = {
+        {"files named beside their folder",
+         {photos, photos + "/b.txt", photos + "/fifo.jpg", d + "/link.jpg"},
+         {{photos + "/img2.jpg", ""},
+          {photos + "/img10.jpg", ""},
+          {photos + "/sub/b.png", ""},
+          {photos + "/b.txt", ""},
+          {photos + "/fifo.jpg", unreadable},
+          {d + "/link.jpg", ""}}},
+        {"order of the arguments, folder as typed",
+         {photos + "/", d + "/loose.dat"},
+         {{photos + "/img2.jpg", ""},
+          {photos + "/img10.jpg", ""},
+          {photos + "/sub/b.png", ""},
+          {d + "/loose.dat", ""}}},
+        {"each file once",
+         {d + "/loose.dat", d + "/./loose.dat", photos + "/sub/../img2.jpg", photos},
+         {{d + "/loose.dat", ""},
+          {photos + "/sub/../img2.jpg", ""},
+          {photos + "/img10.jpg", ""},
+          {photos + "/sub/b.png", ""}}},
+        {"a folder without images, named twice",
+         {d + "/empty", d + "/loose.dat", d + "/empty/"},
+         {{d + "/empty", noImages}, {d + "/loose.dat", ""}}},
+        {"a folder named through a link",
+         {d + "/album"},
+         {{d + "/album/img2.jpg", ""}, {d + "/album/img10.jpg", ""}, {d + "/album/sub/b.png", ""}}},
+        {"names stay as typed; missing files are left to the engine to refuse",
+         {"relative/missing.jpg", "b.jpg"},
+         {{"relative/missing.jpg", ""}, {"b.jpg", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto parsed = parse(c.arguments);
+        ASSERT_EQ(parsed.action, ParseAction::run) << parsed.message;
+        std::vector<Line> lines;
+        for (const Input& input : parsed.options.inputs) {
+            lines.emplace_back(input.source, input.refused ? input.refused->error : "");
+            if (input.refused) {
+                EXPECT_EQ(input.refused->source, input.source);
+                EXPECT_FALSE(input.refused->message.empty());
+            } else {
+                EXPECT_EQ(input.path, fs::path(input.source));
+            }
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
 }
 
 TEST_F(AppHooks, FolderEntriesKeepNamesThatAreNotUtf8) {
@@ -78,15 +135,8 @@ TEST_F(AppHooks, FolderEntriesKeepNamesThatAreNotUtf8) {
     const auto parsed = parse({(dir / "odd").string()});
     ASSERT_EQ(parsed.action, ParseAction::run) << parsed.message;
     ASSERT_EQ(parsed.options.inputs.size(), 1u);
-    EXPECT_EQ(parsed.options.inputs[0].filename().string(), name);
-    EXPECT_TRUE(std::filesystem::exists(parsed.options.inputs[0]));
-}
-
-TEST_F(AppHooks, PlainFilesStayExactlyAsTyped) {
-    const auto parsed = parse({"relative/missing.jpg", "b.jpg"});
-    ASSERT_EQ(parsed.action, ParseAction::run) << parsed.message;
-    EXPECT_EQ(parsed.options.inputs,
-              (std::vector<std::filesystem::path>{"relative/missing.jpg", "b.jpg"}));
+    EXPECT_EQ(parsed.options.inputs[0].path.filename().string(), name);
+    EXPECT_TRUE(std::filesystem::exists(parsed.options.inputs[0].path));
 }
 
 } // namespace

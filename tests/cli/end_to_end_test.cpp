@@ -2,7 +2,9 @@
 // files it leaves behind.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,13 +46,19 @@ struct Finished {
 /// brimly-fit running as a child process with its standard output and error captured.
 class Process {
   public:
-    explicit Process(const std::vector<std::string>& arguments) {
+    /// With `output`, standard output goes to that file instead of being captured.
+    explicit Process(const std::vector<std::string>& arguments, const char* output = nullptr) {
         int out[2], err[2];
         if (pipe(out) != 0 || pipe(err) != 0)
             throw std::runtime_error("pipe failed");
         pid_ = fork();
         if (pid_ == 0) {
-            dup2(out[1], STDOUT_FILENO);
+            if (output) {
+                const int fd = open(output, O_WRONLY | O_CLOEXEC);
+                dup2(fd, STDOUT_FILENO);
+            } else {
+                dup2(out[1], STDOUT_FILENO);
+            }
             dup2(err[1], STDERR_FILENO);
             close(out[0]), close(out[1]), close(err[0]), close(err[1]);
             // The harness may have started us with these ignored; the tool must see them.
@@ -142,8 +150,8 @@ class Process {
     std::size_t consumed_ = 0;
 };
 
-Finished runTool(const std::vector<std::string>& arguments) {
-    return Process(arguments).finish();
+Finished runTool(const std::vector<std::string>& arguments, const char* output = nullptr) {
+    return Process(arguments, output).finish();
 }
 
 std::set<std::string> filesIn(const fs::path& dir) {
@@ -277,7 +285,120 @@ TEST_F(EndToEnd, AFolderThatRefusesFilesGivesTheSystemsDescription) {
     ASSERT_EQ(objects.size(), 1u) << run.out;
     EXPECT_EQ(objects[0]["ok"], false);
     EXPECT_EQ(objects[0]["error"], "io");
-    EXPECT_EQ(objects[0]["message"], std::make_error_code(std::errc::permission_denied).message());
+    // The message says it is the output folder that refused, not the source.
+    EXPECT_EQ(objects[0]["message"],
+              "Couldn’t save into " + folder.string() + ": " +
+                  std::make_error_code(std::errc::permission_denied).message());
+}
+
+// Command lines a hostile or careless user types: every argument gets its lines, in the order
+// given, and the exit status says whether all went well.
+TEST_F(EndToEnd, HostileCommandLinesGiveEveryArgumentItsLine) {
+    fs::create_directories(in / "dir");
+    fs::create_directories(in / "empty" / "sub");
+    test::writePhoto(in / "dir" / "a.jpg", 400, 300);
+    // A PNG under a name the folder walk leaves out.
+    test::writePhoto(in / "b.png", 300, 200, {.alpha = true, .transparentHalf = true});
+    fs::rename(in / "b.png", in / "dir" / "b.txt");
+    ASSERT_EQ(mkfifo((in / "dir" / "fifo.jpg").c_str(), 0600), 0);
+    test::writePhoto(in / "c.jpg", 320, 240, {.seed = 2});
+    fs::create_symlink(in / "c.jpg", in / "link.jpg");
+    const std::string dir = src("dir");
+    const std::string verified = ": Verified · ";
+    const std::string notAFile = ": This isn’t a regular file, so it can’t be read as an image.";
+
+    const struct {
+        const char* what;
+        std::vector<std::string> files;
+        int exitCode;
+        std::vector<std::string> lineStarts; // each line begins with its entry
+    } cases[] = {
+        {"files named beside their folder, a FIFO among them",
+         {dir, dir + "/b.txt", dir + "/fifo.jpg", src("link.jpg")},
+         1,
+         {dir + "/a.jpg" + verified, dir + "/b.txt" + verified, dir + "/fifo.jpg" + notAFile,
+          src("link.jpg") + verified}},
+        {"the order given, the folder where it stands",
+         {src("c.jpg"), dir + "/", src("dir/fifo.jpg")},
+         1,
+         {src("c.jpg") + verified, dir + "/a.jpg" + verified, dir + "/fifo.jpg" + notAFile}},
+        {"one file named twice, and again inside its folder",
+         {dir + "/a.jpg", in.string() + "/./dir/a.jpg", dir},
+         0,
+         {dir + "/a.jpg" + verified}},
+        {"a folder without images",
+         {src("empty"), src("c.jpg")},
+         1,
+         {src("empty") + ": No supported images in this folder or its subfolders",
+          src("c.jpg") + verified}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = out / std::to_string(&c - cases);
+        fs::create_directory(folder);
+        std::vector<std::string> arguments = {"--limit", "200KB", "-o", folder.string()};
+        arguments.insert(arguments.end(), c.files.begin(), c.files.end());
+        const Finished run = runTool(arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_EQ(run.err, "");
+        const auto lines = run.lines();
+        ASSERT_EQ(lines.size(), c.lineStarts.size()) << run.out;
+        std::size_t saved = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].substr(0, c.lineStarts[i].size()), c.lineStarts[i]);
+            saved += lines[i].find(verified) != std::string::npos;
+        }
+        EXPECT_EQ(filesIn(folder).size(), saved);
+    }
+
+    // The JSON names the refusals.
+    const Finished json = runTool({"--json", "-o", out.string(), src("empty"), dir + "/fifo.jpg"});
+    EXPECT_EQ(json.exitCode, 1);
+    const auto objects = json.objects();
+    ASSERT_EQ(objects.size(), 2u) << json.out;
+    EXPECT_EQ(objects[0]["source"], src("empty"));
+    EXPECT_EQ(objects[0]["error"], "noImages");
+    EXPECT_EQ(objects[1]["error"], "unreadable");
+}
+
+// The output folder is opened once: a link put in its place during the run redirects nothing.
+TEST_F(EndToEnd, AFolderSwappedForALinkMidRunGetsNoCopies) {
+    std::vector<std::string> arguments = {"--limit", "200KB", "-o", out.string()};
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "p" + std::to_string(i) + ".jpg";
+        test::writePhoto(in / name, 1200, 900, {.seed = unsigned(i)});
+        arguments.push_back(src(name));
+    }
+    const fs::path elsewhere = dir / "elsewhere";
+    fs::create_directory(elsewhere);
+    Process process(arguments);
+    ASSERT_NE(process.readLine().find(" → "), std::string::npos);
+    fs::rename(out, dir / "moved");
+    fs::create_directory_symlink(elsewhere, out);
+    const Finished run = process.finish();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.lines().size(), 6u) << run.out;
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "copies followed the link";
+    EXPECT_EQ(filesIn(dir / "moved").size(), 6u);
+}
+
+// A report that cannot be written is a failure, told on standard error.
+TEST_F(EndToEnd, AReportThatCannotBeWrittenFailsTheRun) {
+    if (!fs::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    test::writePhoto(in / "a.jpg", 400, 300);
+    const std::string lost =
+        "brimly-fit: couldn’t write the report to standard output: No space left on device\n";
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"-o", out.string(), src("a.jpg")},
+             {"--json", "-o", out.string(), src("a.jpg")},
+             {"--help"},
+             {"--version"}}) {
+        SCOPED_TRACE(::testing::PrintToString(arguments));
+        const Finished run = runTool(arguments, "/dev/full");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, lost);
+    }
 }
 
 TEST_F(EndToEnd, JsonReportsEveryImageInInputOrder) {

@@ -9,6 +9,15 @@
 namespace brimly::cli {
 namespace {
 
+std::vector<std::string> pathsOf(const std::vector<Input>& inputs) {
+    std::vector<std::string> paths;
+    for (const Input& input : inputs) {
+        EXPECT_EQ(input.source, input.path.string());
+        paths.push_back(input.path.string());
+    }
+    return paths;
+}
+
 TEST(ByteSize, AcceptsNumbersOfKilobytesAndMegabytes) {
     const std::pair<const char*, std::int64_t> cases[] = {
         {"500", 500'000},           {"500KB", 500'000},
@@ -69,7 +78,7 @@ TEST_F(ParseArguments, DefaultsAndEveryOption) {
     EXPECT_EQ(defaults.options.settings, FitSettings(1'000'000, 2560, OutputFormat::Auto, 0, 0));
     EXPECT_EQ(defaults.options.crop, CropPosition::center);
     EXPECT_EQ(defaults.options.outputDir, out.path());
-    EXPECT_EQ(defaults.options.inputs, std::vector<std::filesystem::path>{"photo.jpg"});
+    EXPECT_EQ(pathsOf(defaults.options.inputs), std::vector<std::string>{"photo.jpg"});
     EXPECT_EQ(defaults.options.jobs, 1);
     EXPECT_FALSE(defaults.options.json);
 
@@ -119,8 +128,8 @@ TEST_F(ParseArguments, FileArgumentsKeepTheirOrderAndDashes) {
         parseArguments({"b.png", "-o" + dir, "-", "a.jpg", "--", "-dash.jpg", "--json"});
     ASSERT_EQ(result.action, ParseAction::run) << result.message;
     EXPECT_EQ(result.options.outputDir, out.path());
-    EXPECT_EQ(result.options.inputs,
-              (std::vector<std::filesystem::path>{"b.png", "-", "a.jpg", "-dash.jpg", "--json"}));
+    EXPECT_EQ(pathsOf(result.options.inputs),
+              (std::vector<std::string>{"b.png", "-", "a.jpg", "-dash.jpg", "--json"}));
     EXPECT_FALSE(result.options.json);
     EXPECT_EQ(parseArguments({"--output=" + dir, "x.jpg"}).options.outputDir, out.path());
 }
@@ -214,7 +223,7 @@ TEST_F(ParseArguments, HooksAddOptionsOverWhichTypedRequirementsWin) {
         for (const std::string& argument : o.arguments) {
             if (argument == "empty-folder")
                 return OptionError{false, "no images in 'empty-folder'"};
-            o.inputs.push_back("expanded/" + argument);
+            o.inputs.push_back(Input::named("expanded/" + argument));
         }
         return std::nullopt;
     };
@@ -222,7 +231,7 @@ TEST_F(ParseArguments, HooksAddOptionsOverWhichTypedRequirementsWin) {
     const ParseResult recipe = parse({"--limit", "300", "--recipe", "square"}, hooks);
     ASSERT_EQ(recipe.action, ParseAction::run) << recipe.message;
     EXPECT_EQ(recipe.options.settings, FitSettings(300'000, 0, OutputFormat::Png, 1080, 1080));
-    EXPECT_EQ(recipe.options.inputs, std::vector<std::filesystem::path>{"expanded/photo.jpg"});
+    EXPECT_EQ(pathsOf(recipe.options.inputs), std::vector<std::string>{"expanded/photo.jpg"});
 
     // A typed maximum edge turns an exact recipe into a flexible one.
     EXPECT_EQ(parse({"--recipe=square", "--max-edge", "1200"}, hooks).options.settings,

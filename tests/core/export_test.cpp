@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "crafted_files.h"
+#include "export_naming.h"
 #include "fixtures.h"
 #include "image_fitter.h"
 
@@ -57,12 +58,12 @@ class ScratchMount {
     bool mounted_ = false;
 };
 
-TEST(ResultStem, ShortensByDecomposedLengthAtCharacterBoundaries) {
-    const std::string eAcuteNfc = "\xC3\xA9";             // é, U+00E9
-    const std::string eAcuteNfd = "e\xCC\x81";            // e + U+0301
-    const std::string eDotAcute = "e\xCC\x81\xCC\xA3";    // e + U+0301 + U+0323
-    const std::string eDotAcuteNfd = "e\xCC\xA3\xCC\x81"; // canonical order: U+0323 first
-    const std::string han = "\xED\x95\x9C";               // 한, U+D55C
+TEST(ResultStem, ShortensByComposedLengthAtCharacterBoundaries) {
+    const std::string eAcuteNfc = "\xC3\xA9";              // é, U+00E9
+    const std::string eAcuteNfd = "e\xCC\x81";             // e + U+0301
+    const std::string eDotAcute = "e\xCC\x81\xCC\xA3";     // e + U+0301 + U+0323
+    const std::string eDotAcuteNfc = "\xE1\xBA\xB9\xCC\x81"; // U+1EB9 + U+0301: no single letter
+    const std::string han = "\xED\x95\x9C";                // 한, U+D55C
     const std::string hanNfd = "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB"; // three jamo
     const std::string family =
         "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
@@ -75,19 +76,27 @@ TEST(ResultStem, ShortensByDecomposedLengthAtCharacterBoundaries) {
         {"no-extension", "no-extension"},
         {"/home/someone/Pictures/holiday.png", "holiday"},
         {"", "image"},
+        // Leading dots would hide the copy.
+        {".secret.jpg", "secret"},
+        {"/photos/..two.dots.png", "two.dots"},
+        {"....jpg", "image"},
+        {".hidden", "image"},
         {repeat("a", 300) + ".jpg", repeat("a", 200)},
         {repeat("a", 200) + ".jpg", repeat("a", 200)},
-        {"caf" + eAcuteNfc + ".jpg", "caf" + eAcuteNfd},
-        // 150 accented letters are 450 bytes decomposed: 66 whole letters make 198 bytes.
-        {repeat(eAcuteNfc, 150) + ".jpg", repeat(eAcuteNfd, 66)},
-        // Two marks per letter, 5 bytes each: exactly 40 letters.
-        {repeat(eDotAcute, 50) + ".png", repeat(eDotAcuteNfd, 40)},
-        // The 200th byte would split "é" into "e" and its accent: the letter goes as a whole.
+        // Composed whichever way the source was typed.
+        {"caf" + eAcuteNfc + ".jpg", "caf" + eAcuteNfc},
+        {"caf" + eAcuteNfd + ".jpg", "caf" + eAcuteNfc},
+        // 150 accented letters are 300 bytes composed: 100 whole letters make 200 bytes.
+        {repeat(eAcuteNfd, 150) + ".jpg", repeat(eAcuteNfc, 100)},
+        // Two marks per letter, one of them composed in: 5 bytes each, exactly 40 letters.
+        {repeat(eDotAcute, 50) + ".png", repeat(eDotAcuteNfc, 40)},
+        // The 200th byte falls inside "é": the letter goes as a whole.
         {repeat("a", 199) + eAcuteNfc + ".jpg", repeat("a", 199)},
         // A family emoji is one character of 18 bytes; nothing after it is kept either.
         {repeat("a", 190) + family + "b.jpg", repeat("a", 190)},
-        // Hangul syllables decompose into three jamo, 9 bytes per character.
-        {repeat(han, 30) + ".jpg", repeat(hanNfd, 22)},
+        // Jamo compose into syllables before the length is measured: 270 bytes become 90.
+        {repeat(hanNfd, 30) + ".jpg", repeat(han, 30)},
+        {repeat(han, 70) + ".jpg", repeat(han, 66)},
         // One character of 201 bytes cannot be kept at all.
         {"x" + repeat(acute, 100) + ".jpg", "image"},
     };
@@ -143,7 +152,8 @@ TEST(Export, NamesComeFromTheSourceAndTheResult) {
         {"archive.tar.gz", "png", "archive.tar-brimly.png"},
         {"", "jpg", "image-brimly.jpg"},
         {"/somewhere/else/beach.jpg", "jpg", "beach-brimly.jpg"},
-        {"caf\xC3\xA9.jpg", "jpg", "cafe\xCC\x81-brimly.jpg"},
+        {"caf\xC3\xA9.jpg", "jpg", "caf\xC3\xA9-brimly.jpg"},
+        {".secret.jpg", "jpg", "secret-brimly.jpg"},
         {repeat("a", 300) + ".png", "jpg", repeat("a", 200) + "-brimly.jpg"},
     };
     int i = 0;
@@ -191,6 +201,9 @@ TEST(Export, AllTenThousandNamesTaken) {
         ADD_FAILURE() << "exported although every name is taken";
     } catch (const fs::filesystem_error& e) {
         EXPECT_EQ(e.code(), std::errc::file_exists) << e.what();
+        EXPECT_EQ(std::string(e.what()), "Couldn’t save into " + dir.path().string() +
+                                             ": every name from photo-brimly.jpg to "
+                                             "photo-brimly-10000.jpg is taken");
     }
     EXPECT_EQ(entriesIn(dir.path()), 10'000u);
     EXPECT_EQ(fs::file_size(dir / "photo-brimly-10000.jpg"), 0u);
@@ -217,10 +230,9 @@ TEST(Export, FileSystemErrorsArePassedOn) {
             ADD_FAILURE() << "exported into " << c.directory;
         } catch (const fs::filesystem_error& e) {
             EXPECT_EQ(e.code(), c.code) << e.what();
-            // The system's own description reaches the caller.
-            EXPECT_NE(std::string(e.what()).find(std::make_error_code(c.code).message()),
-                      std::string::npos)
-                << e.what();
+            // The system's own description reaches the caller, saying which folder is at fault.
+            EXPECT_EQ(std::string(e.what()), "Couldn’t save into " + c.directory.string() + ": " +
+                                                 std::make_error_code(c.code).message());
         }
     }
     EXPECT_FALSE(fs::exists(dir / "missing"));
@@ -268,6 +280,33 @@ TEST(Export, FullDiskLeavesNoPartialFile) {
     // The name is free again for a copy that fits.
     EXPECT_EQ(ImageFitter::exportResult(resultWith("jpg"), "photo.jpg", folder),
               folder / "photo-brimly.jpg");
+}
+
+// The folder is opened once: what its path names afterwards does not redirect the copies.
+TEST(Export, AnOpenFolderKeepsItsCopiesWhenItsPathIsSwappedForALink) {
+    TempDir dir;
+    const fs::path out = dir / "out";
+    const fs::path elsewhere = dir / "elsewhere";
+    fs::create_directory(out);
+    fs::create_directory(elsewhere);
+    const OutputFolder folder(out);
+    EXPECT_EQ(ImageFitter::exportResult(resultWith("jpg"), "a.jpg", folder), out / "a-brimly.jpg");
+
+    fs::rename(out, dir / "moved");
+    fs::create_directory_symlink(elsewhere, out);
+    ImageFitter::exportResult(resultWith("jpg"), "b.jpg", folder);
+    EXPECT_TRUE(fs::is_empty(elsewhere)) << "a copy followed the link put in the folder's place";
+    EXPECT_EQ(entriesIn(dir / "moved"), 2u);
+    EXPECT_TRUE(fs::exists(dir / "moved" / "b-brimly.jpg"));
+
+    // Opening names the folder in its errors too.
+    try {
+        OutputFolder missing(dir / "missing");
+        ADD_FAILURE() << "opened a missing folder";
+    } catch (const ExportError& e) {
+        EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
+        EXPECT_EQ(e.path1(), dir / "missing");
+    }
 }
 
 TEST(Export, ConcurrentExportsNeverShareAName) {

@@ -106,6 +106,15 @@ TEST(FitFormat, AutomaticFollowsRealTransparency) {
     PhotoOptions half;
     half.transparentHalf = true;
     half.detailed = false;
+    // 16-bit alpha rounds to 8 bits: 65300 is 254 (transparent), 65500 is 255 (opaque).
+    PhotoOptions deep254;
+    deep254.sixteenBit = true;
+    deep254.transparentPixels = 1;
+    deep254.transparentAlpha16 = 65300;
+    PhotoOptions deep255 = deep254;
+    deep255.transparentAlpha16 = 65500;
+    writePhoto(dir / "alpha-65300.png", 160, 120, deep254);
+    writePhoto(dir / "alpha-65500.png", 160, 120, deep255);
     writePhoto(dir / "opaque.png", 160, 120, opaque);
     writePhoto(dir / "opaque-alpha.png", 160, 120, opaqueAlpha);
     writePhoto(dir / "one-pixel.png", 160, 120, onePixel);
@@ -126,6 +135,8 @@ TEST(FitFormat, AutomaticFollowsRealTransparency) {
         {"opaque.png", OutputFormat::Auto, "jpg", 3},
         {"opaque-alpha.png", OutputFormat::Auto, "jpg", 3},
         {"one-pixel.png", OutputFormat::Auto, "png", 4},
+        {"alpha-65300.png", OutputFormat::Auto, "png", 4},
+        {"alpha-65500.png", OutputFormat::Auto, "jpg", 3},
         {"half.png", OutputFormat::Auto, "png", 4},
         {"one-pixel.png", OutputFormat::Jpeg, "jpg", 3},
         {"half.png", OutputFormat::Jpeg, "jpg", 3},
@@ -252,6 +263,9 @@ TEST(FitColour, EverySourceBecomesPlainEightBitSrgb) {
     PhotoOptions cmyk;
     cmyk.cmyk = true;
     cmyk.detailed = false;
+    PhotoOptions lab;
+    lab.lab = true;
+    lab.detailed = false;
     const Case cases[] = {
         {"sixteen.png", sixteen},
         {"sixteen.tif", sixteen},
@@ -262,6 +276,7 @@ TEST(FitColour, EverySourceBecomesPlainEightBitSrgb) {
         {"grey-alpha.png", greyAlpha},
         {"cmyk.jpg", cmyk},
         {"cmyk.tif", cmyk},
+        {"lab.tif", lab},
     };
     PhotoOptions plain;
     plain.detailed = false;
@@ -351,6 +366,11 @@ TEST(FitColour, NoMetadataReachesACopy) {
                 EXPECT_FALSE(containsText(result.data, "secret place"));
                 EXPECT_FALSE(containsText(result.data, "TestCam"));
                 EXPECT_FALSE(containsText(result.data, "Exif"));
+                if (result.fileExtension == "png") {
+                    // Not even a resolution (pHYs), nor a profile, text or time chunk.
+                    for (const std::string& chunk : pngChunkTypes(result.data))
+                        EXPECT_TRUE(chunk == "IHDR" || chunk == "IDAT" || chunk == "IEND") << chunk;
+                }
             }
         }
     }

@@ -1,5 +1,5 @@
 // Saving under faults: a destination that is gone, read-only or full, names taken by links,
-// and other writers racing for the same names. Each gives its own file-system error or moves
+// other writers racing for the same names, and a process killed while writing. Each gives its own file-system error or moves
 // on to the next name, and never leaves a partial file behind or touches an existing one.
 //
 // The read-only and full-disk cases mount small file systems, which needs the right to mount
@@ -15,9 +15,12 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "export_naming.h"
 #include "fixtures.h"
 #include "image_fitter.h"
 
@@ -225,6 +228,70 @@ TEST(ExportFaults, WritersRacingForTheSameNamesNeverOverwriteEachOther) {
         EXPECT_EQ(readFile(dir / name).size(), 5u) << name << " was overwritten";
     EXPECT_EQ(entries(dir.path()).size(), paths.size() + rivalNames.size())
         << "stray files were left";
+}
+
+// Where the file system has no unnamed files, a copy is written under a hidden temporary name
+// and linked to its name when complete. The same rules hold: existing entries are skipped and
+// kept, and nothing but the copy remains.
+TEST(ExportFaults, ThroughATemporaryNameExistingEntriesAreKeptAndNothingIsLeft) {
+    TempDir dir;
+    const fs::path out = dir / "out";
+    fs::create_directory(out);
+    writeFile(out / "photo-brimly.jpg", std::string("keep me"));
+    fs::create_symlink(dir / "missing.jpg", out / "photo-brimly-2.jpg");
+    const OutputFolder folder(out);
+    const FitResult result = resultOf(20'000);
+    const fs::path written = export_detail::exportThroughTemporaryName(result, "photo.jpg", folder);
+    EXPECT_EQ(written, out / "photo-brimly-3.jpg");
+    EXPECT_EQ(readFile(written), result.data);
+    EXPECT_EQ(readFile(out / "photo-brimly.jpg").size(), 7u);
+    EXPECT_FALSE(fs::exists(dir / "missing.jpg")) << "a dangling link was followed";
+    EXPECT_EQ(entries(out), (std::set<std::string>{"photo-brimly.jpg", "photo-brimly-2.jpg",
+                                                   "photo-brimly-3.jpg"}));
+
+    Mounted mount(dir, "tmpfs", 0, "size=64k");
+    if (!mount.ok())
+        GTEST_SKIP() << mount.why();
+    const OutputFolder small(mount.path());
+    try {
+        export_detail::exportThroughTemporaryName(resultOf(200'000), "photo.jpg", small);
+        ADD_FAILURE() << "a 200 KB copy fit on a 64 KB disk";
+    } catch (const ExportError& e) {
+        EXPECT_EQ(e.code(), std::errc::no_space_on_device);
+    }
+    EXPECT_TRUE(entries(mount.path()).empty()) << "the temporary file was left behind";
+}
+
+// A process killed at any moment of the write leaves either no copy under the name or the
+// complete copy, never a short one; at most its hidden temporary file remains.
+TEST(ExportFaults, AKillDuringTheWriteLeavesNoShortCopyUnderTheName) {
+    TempDir dir;
+    const FitResult result = resultOf(48'000'000, 3);
+    for (const int delayMicroseconds : {0, 500, 2'000, 5'000, 10'000, 20'000, 40'000, 80'000}) {
+        SCOPED_TRACE(delayMicroseconds);
+        const fs::path out = dir / std::to_string(delayMicroseconds);
+        fs::create_directory(out);
+        const OutputFolder folder(out);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                export_detail::exportThroughTemporaryName(result, "photo.jpg", folder);
+            } catch (...) {
+                _exit(1);
+            }
+            _exit(0);
+        }
+        ::usleep(useconds_t(delayMicroseconds));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        for (const std::string& name : entries(out)) {
+            if (name.starts_with(".brimly-"))
+                continue;
+            EXPECT_EQ(name, "photo-brimly.jpg");
+            EXPECT_EQ(fs::file_size(out / name), result.data.size()) << "a short copy has its name";
+        }
+    }
 }
 
 } // namespace

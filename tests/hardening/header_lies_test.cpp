@@ -242,20 +242,12 @@ INSTANTIATE_TEST_SUITE_P(HeaderLies, BoundedMemory, ::testing::ValuesIn(bombs),
                              return std::string(info.param.id);
                          });
 
-// The pixel cache of a large BMP goes to a file, and that file is made in the scratch folder
-// (the application's private working folder), never elsewhere, and is gone afterwards.
-TEST(HeaderLies, LargeBmpCacheFileStaysInTheScratchFolder) {
-    TempDir scratch;
-    TempDir inputs;
-    const auto path = inputs / "large.bmp";
-    writeFile(path, hostile::bmpRleBomb(4'000, 4'000));
+// Names created in `folder` while `run` runs, in order.
+template <typename F> std::vector<std::string> namesCreatedIn(const std::filesystem::path& folder, F&& run) {
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(::inotify_add_watch(watch, scratch.path().c_str(), IN_CREATE), 0);
-    setScratchFolder(scratch.path());
-    EXPECT_EQ(outcomeOf([&] { ImageFitter::preview(path, 256); }), "ok");
-    setScratchFolder(std::filesystem::temp_directory_path());
-
+    EXPECT_GE(watch, 0);
+    EXPECT_GE(::inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+    run();
     std::vector<std::string> created;
     alignas(inotify_event) char buffer[4096];
     for (ssize_t n; (n = ::read(watch, buffer, sizeof buffer)) > 0;)
@@ -266,9 +258,41 @@ TEST(HeaderLies, LargeBmpCacheFileStaysInTheScratchFolder) {
             p += sizeof(inotify_event) + event->len;
         }
     ::close(watch);
-    ASSERT_EQ(created.size(), 1u);
-    EXPECT_EQ(created[0].rfind("magick-", 0), 0u) << created[0];
-    EXPECT_TRUE(std::filesystem::is_empty(scratch.path()));
+    return created;
+}
+
+// Nothing a fit does leaves a file behind, whatever ends the process: a large BMP is decoded in
+// memory (ImageMagick used to keep a pixel cache of 1 GB for 100 MP in the temporary folder,
+// left there by a SIGKILL), and without a runtime folder liborc's compiled code (created and
+// unlinked at once) goes to the temporary folder instead of the user's home.
+TEST(HeaderLies, FitsCreateNothingInHomeAndOnlyUnlinkedCodeInTheTemporaryFolder) {
+    TempDir home;
+    TempDir temporary;
+    TempDir inputs;
+    const auto warmUp = inputs / "warm-up.png";
+    writePhoto(warmUp, 640, 480); // resampled, so code is compiled for it
+    const auto path = inputs / "large.bmp";
+    writeFile(path, hostile::bmpRleBomb(4'000, 4'000));
+    std::string outcome;
+    std::vector<std::string> inTemporary;
+    const std::vector<std::string> inHome = namesCreatedIn(home.path(), [&] {
+        inTemporary = namesCreatedIn(temporary.path(), [&] {
+            const std::string command = "env -u XDG_RUNTIME_DIR HOME='" + home.path().string() +
+                                        "' TMPDIR='" + temporary.path().string() + "' '" +
+                                        BRIMLY_PEAK_RSS_HELPER + "' fit '" + warmUp.string() +
+                                        "' '" + path.string() + "'";
+            std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+            ASSERT_TRUE(pipe);
+            char line[256] = {};
+            if (std::fgets(line, sizeof line, pipe.get()))
+                outcome = std::istringstream(line).str().substr(0, 2);
+        });
+    });
+    EXPECT_EQ(outcome, "ok");
+    EXPECT_TRUE(inHome.empty()) << inHome.front();
+    for (const std::string& name : inTemporary)
+        EXPECT_EQ(name.rfind("orcexec.", 0), 0u) << name;
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
 }
 
 // Found by fuzzing: 73 bytes whose eXIf chunk claims 1,836,279,345 bytes. libpng allocates

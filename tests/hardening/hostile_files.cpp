@@ -37,12 +37,14 @@ void pngChunk(Bytes& out, const char* type, const Bytes& data) {
     putBe32(out, std::uint32_t(crc));
 }
 
-Bytes pngStart(std::uint32_t width, std::uint32_t height) {
+// Bit depth 8 and colour type 2 (RGB) unless told otherwise.
+Bytes pngStart(std::uint32_t width, std::uint32_t height, std::uint8_t depth = 8,
+               std::uint8_t colourType = 2) {
     Bytes out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     Bytes ihdr;
     putBe32(ihdr, width);
     putBe32(ihdr, height);
-    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0}); // 8-bit RGB, deflate, adaptive filters, no interlace
+    ihdr.insert(ihdr.end(), {depth, colourType, 0, 0, 0}); // deflate, adaptive filters, no interlace
     pngChunk(out, "IHDR", ihdr);
     return out;
 }
@@ -100,6 +102,31 @@ Bytes pngClaiming(std::uint32_t width, std::uint32_t height, const Bytes& idat) 
 Bytes pngBomb(std::uint32_t width, std::uint32_t height) {
     // Each row is filter byte 0 and black pixels: the whole stream is zeros.
     return pngClaiming(width, height, deflatedZeros((std::uint64_t(width) * 3 + 1) * height));
+}
+
+Bytes pngBombRgba16(std::uint32_t width, std::uint32_t height) {
+    Bytes out = pngStart(width, height, 16, 6);
+    pngChunk(out, "IDAT", deflatedZeros((std::uint64_t(width) * 8 + 1) * height));
+    pngChunk(out, "IEND", {});
+    return out;
+}
+
+Bytes withTextBombs(const Bytes& png, int chunks, std::uint64_t inflatedBytes) {
+    Bytes text;
+    putText(text, "Comment");
+    text.push_back(0); // end of the keyword
+    text.push_back(0); // deflate
+    const Bytes deflated = deflatedZeros(inflatedBytes);
+    text.insert(text.end(), deflated.begin(), deflated.end());
+    Bytes chunk;
+    pngChunk(chunk, "zTXt", text);
+    // After the signature (8 bytes) and IHDR (25 bytes).
+    constexpr std::size_t afterIhdr = 8 + 25;
+    Bytes out(png.begin(), png.begin() + afterIhdr);
+    for (int i = 0; i < chunks; ++i)
+        out.insert(out.end(), chunk.begin(), chunk.end());
+    out.insert(out.end(), png.begin() + afterIhdr, png.end());
+    return out;
 }
 
 Bytes apngClaiming(std::uint32_t frames) {

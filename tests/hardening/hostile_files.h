@@ -25,6 +25,14 @@ Bytes pngClaiming(std::uint32_t width, std::uint32_t height, const Bytes& idat =
 /// a few hundred kilobytes that decode to width × height × 3 bytes.
 Bytes pngBomb(std::uint32_t width, std::uint32_t height);
 
+/// A valid 16-bit RGBA PNG of `width` × `height` transparent black pixels, deflated at the
+/// highest level: 8 bytes a pixel once decoded.
+Bytes pngBombRgba16(std::uint32_t width, std::uint32_t height);
+
+/// `png` with `chunks` compressed text chunks (zTXt) after IHDR, each inflating to
+/// `inflatedBytes` zero bytes.
+Bytes withTextBombs(const Bytes& png, int chunks, std::uint64_t inflatedBytes);
+
 /// A small valid PNG with an acTL chunk claiming `frames` animation frames.
 Bytes apngClaiming(std::uint32_t frames);
 

@@ -500,7 +500,7 @@ TEST(HostileInput, HostileSourceNamesGiveValidResultNames) {
     };
     std::string accents;
     for (int i = 0; i < 150; ++i)
-        accents += "\xC3\xA9"; // é, three bytes once decomposed
+        accents += "\xC3\xA9"; // é, two bytes
     std::string marks = "a";
     for (int i = 0; i < 120; ++i)
         marks += "\xCC\x81"; // one grapheme of 241 bytes
@@ -576,9 +576,10 @@ TEST(HostileInput, LoaderModulesOpenOnlyForFilesThatNeedThem) {
     EXPECT_FALSE(mapped("vips-magick"));
     neverOpened();
 
+    // BMPs are read by the engine's own decoder: ImageMagick is never loaded.
     writeFile(dir / "plain.bmp", hostile::bmpClaiming(64, 64, 64 * 64 * 3));
     EXPECT_EQ(ImageFitter::fit(dir / "plain.bmp", smallFlexible(), CropPosition::center).width, 64);
-    EXPECT_TRUE(mapped("vips-magick"));
+    EXPECT_FALSE(mapped("vips-magick"));
     EXPECT_FALSE(mapped("vips-heif"));
 
     // The header alone is read through the HEIF module, whatever the decode then finds.

@@ -3,14 +3,17 @@
 // a fresh process has a clean peak.
 //
 // Usage: brimly_peak_rss <preview|fit> <warm-up image> <image> [repeat]
-// Prints "<outcome> <peak RSS growth in KiB> <peak address-space growth in KiB>", where the
-// outcome is "ok" or the FitError case. Address space counts memory allocated but never
+// Prints "<outcome> <peak RSS growth in KiB> <peak address-space growth in KiB> <digest>", where
+// the outcome is "ok" or the FitError case and the digest is a hash of the last fit's copy (0
+// for a preview or a failure). Address space counts memory allocated but never
 // touched, which resident memory does not show. With a repeat count the operation runs that
 // many times and the last outcome is printed (for faults that show only now and then).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cstdint>
+#include <vector>
 #include <fstream>
 #include <string>
 
@@ -37,6 +40,16 @@ long peakAddressSpaceKiB() {
     return 0;
 }
 
+std::uint64_t digest = 0;
+
+// FNV-1a over the copy's bytes.
+std::uint64_t fnv1a(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const std::uint8_t byte : bytes)
+        hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
 std::string run(const std::string& operation, const char* path) {
     using brimly::ImageFitter;
     try {
@@ -44,7 +57,7 @@ std::string run(const std::string& operation, const char* path) {
             ImageFitter::preview(path, 400);
         } else {
             const brimly::FitSettings settings(50'000, 200, brimly::OutputFormat::Auto, 0, 0);
-            ImageFitter::fit(path, settings, brimly::CropPosition::center);
+            digest = fnv1a(ImageFitter::fit(path, settings, brimly::CropPosition::center).data);
         }
         return "ok";
     } catch (const brimly::FitError& error) {
@@ -67,9 +80,11 @@ int main(int argc, char** argv) {
     const long addressBefore = peakAddressSpaceKiB();
     const int repeat = argc == 5 ? std::max(1, std::atoi(argv[4])) : 1;
     std::string outcome;
-    for (int i = 0; i < repeat; ++i)
+    for (int i = 0; i < repeat; ++i) {
+        digest = 0;
         outcome = run(argv[1], argv[3]);
-    std::printf("%s %ld %ld\n", outcome.c_str(), peakKiB() - before,
-                peakAddressSpaceKiB() - addressBefore);
+    }
+    std::printf("%s %ld %ld %llu\n", outcome.c_str(), peakKiB() - before,
+                peakAddressSpaceKiB() - addressBefore, static_cast<unsigned long long>(digest));
     return 0;
 }

@@ -184,6 +184,17 @@ Bytes withJpegSize(const Bytes& jpeg, std::uint16_t width, std::uint16_t height)
     throw std::runtime_error("JPEG without a frame header");
 }
 
+std::size_t jpegScanData(const Bytes& jpeg) {
+    std::size_t at = 2;
+    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF) {
+        const std::size_t length = std::size_t(jpeg[at + 2]) << 8 | jpeg[at + 3];
+        if (jpeg[at + 1] == 0xDA)
+            return at + 2 + length;
+        at += 2 + length;
+    }
+    throw std::runtime_error("JPEG without a scan");
+}
+
 Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height) {
     Bytes out = tiff;
     const bool little = out.at(0) == 'I';

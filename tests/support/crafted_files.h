@@ -33,6 +33,9 @@ Bytes twoFrameApng(const Bytes& png);
 /// `jpeg` with the size in its frame header (SOF) replaced; the scan data stays as it was.
 Bytes withJpegSize(const Bytes& jpeg, std::uint16_t width, std::uint16_t height);
 
+/// Where the entropy-coded data of a JPEG's first scan starts: just after its SOS segment.
+std::size_t jpegScanData(const Bytes& jpeg);
+
 /// `tiff` (one page, little- or big-endian) with the ImageWidth and ImageLength of its first
 /// directory replaced.
 Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height);

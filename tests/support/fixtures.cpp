@@ -91,7 +91,18 @@ vips::VImage drawPhoto(int width, int height, const PhotoOptions& o) {
     if (o.sixteenBit) {
         const auto interp = o.grey ? VIPS_INTERPRETATION_GREY16 : VIPS_INTERPRETATION_RGB16;
         rgb = (rgb.cast(VIPS_FORMAT_USHORT) * 257).cast(VIPS_FORMAT_USHORT).copy(VImage::option()->set("interpretation", interp));
+        if (o.transparentPixels > 0 && o.transparentAlpha16 > 0) {
+            const int colour = rgb.bands() - 1;
+            VImage a = ((xy[1] == 0) & (xy[0] < o.transparentPixels))
+                           .ifthenelse(o.transparentAlpha16, rgb.extract_band(colour))
+                           .cast(VIPS_FORMAT_USHORT);
+            rgb = rgb.extract_band(0, VImage::option()->set("n", colour))
+                      .bandjoin(a)
+                      .copy(VImage::option()->set("interpretation", interp));
+        }
     }
+    if (o.lab) // stored by the TIFF writer as 8-bit CIELab
+        rgb = rgb.colourspace(VIPS_INTERPRETATION_LAB).Lab2LabQ();
     if (o.cmyk)
         rgb = rgb.icc_transform("cmyk", VImage::option()->set("input_profile", "srgb"));
     return rgb;
@@ -122,7 +133,7 @@ void writePhoto(const std::filesystem::path& path, int width, int height, const 
     if (ext == ".heic" || ext == ".heif" || ext == ".avif" || ext == ".bmp")
         openVipsModules();
     if (ext == ".jpg" || ext == ".jpeg")
-        image.jpegsave(file.c_str(), VImage::option()->set("Q", o.quality)->set("strip", !(o.withExif || o.orientation != 1)));
+        image.jpegsave(file.c_str(), VImage::option()->set("Q", o.quality)->set("interlace", o.progressive)->set("strip", !(o.withExif || o.orientation != 1)));
     else if (ext == ".png")
         image.pngsave(file.c_str(), VImage::option()->set("compression", 1));
     else if (ext == ".tif" || ext == ".tiff")
@@ -156,6 +167,31 @@ Decoded decode(const std::vector<std::uint8_t>& bytes) {
     for (char** f = fields; *f; ++f)
         d.metadata.emplace_back(*f);
     g_strfreev(fields);
+    image = image.cast(VIPS_FORMAT_UCHAR);
+    d.width = image.width();
+    d.height = image.height();
+    d.bands = image.bands();
+    std::size_t size = 0;
+    void* mem = image.write_to_memory(&size);
+    d.pixels.assign(static_cast<std::uint8_t*>(mem), static_cast<std::uint8_t*>(mem) + size);
+    g_free(mem);
+    return d;
+}
+
+Decoded decodeWithImageMagick(const std::vector<std::uint8_t>& bytes) {
+    ensureVips();
+    openVipsModules();
+    using vips::VImage;
+    // The engine blocks every loader it does not call itself; this one is for the tests only.
+    vips_operation_block_set("VipsForeignLoadMagickBuffer", FALSE);
+    VipsBlob* blob = vips_blob_copy(bytes.data(), bytes.size());
+    VImage image = VImage::magickload_buffer(blob);
+    vips_area_unref(VIPS_AREA(blob));
+    Decoded d;
+    d.loader = "magickload_buffer";
+    if (image.interpretation() != VIPS_INTERPRETATION_sRGB ||
+        (image.bands() != 3 && image.bands() != 4))
+        image = image.colourspace(VIPS_INTERPRETATION_sRGB);
     image = image.cast(VIPS_FORMAT_UCHAR);
     d.width = image.width();
     d.height = image.height();

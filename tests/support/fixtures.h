@@ -38,9 +38,13 @@ struct PhotoOptions {
     bool transparentHalf = false;      ///< right half fully transparent
     int orientation = 1;               ///< EXIF orientation tag written into JPEG/TIFF
     bool sixteenBit = false;           ///< 16 bits per channel (PNG, TIFF)
+    int transparentAlpha16 = 0;        ///< with sixteenBit: the 16-bit alpha of the
+                                       ///< transparentPixels, when not 254 × 257
+    bool lab = false;                  ///< 8-bit CIELab (TIFF)
     bool grey = false;                 ///< one grey channel
     bool cmyk = false;                 ///< CMYK (JPEG, TIFF)
     int quality = 92;                  ///< JPEG quality of the fixture itself
+    bool progressive = false;          ///< a progressive JPEG (baseline otherwise)
     int pages = 1;                     ///< pages (TIFF) or frames (GIF)
     bool detailed = true;              ///< noisy, photo-like detail; false gives smooth gradients
     int plainBands = 0;                ///< when set, the detail only in every other band of this
@@ -65,5 +69,9 @@ struct Decoded {
     int pixel(int x, int y, int band) const { return pixels[(std::size_t(y) * width + x) * bands + band]; }
 };
 Decoded decode(const std::vector<std::uint8_t>& bytes);
+
+/// A BMP as ImageMagick decodes it (through libvips), in 8-bit sRGB: the reference that the
+/// engine's own BMP decoder is held to.
+Decoded decodeWithImageMagick(const std::vector<std::uint8_t>& bytes);
 
 } // namespace brimly::test

@@ -5,9 +5,12 @@
 
 #include <QAbstractItemView>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,93 @@ bool waitForListing(QFileDialog* panel, const QString& folder) {
                const QModelIndex index = model->index(folder);
                return index.isValid() && model->rowCount(index) > 0 && !model->canFetchMore(index);
            });
+}
+
+OpenPanelRequest saveFolder() {
+    OpenPanelRequest request;
+    request.title = QStringLiteral("Save fitted copies");
+    request.prompt = QStringLiteral("Save here");
+    request.canChooseFiles = false;
+    request.canChooseDirectories = true;
+    request.canCreateDirectories = true;
+    return request;
+}
+
+TEST(QtDesktopServices, PlatformThemeGivesKdeThePortalAndLeavesOtherSessionsToQt) {
+    const struct {
+        const char* desktop;
+        const char* chosen;
+        const char* theme;
+    } cases[] = {
+        {"KDE", "", "xdgdesktopportal"},
+        {"X-Custom:KDE", "", "xdgdesktopportal"}, // any name of the list
+        {"KDE", "gtk3", ""},                      // the user's own choice stands
+        {"KDE", " ", "xdgdesktopportal"},         // an empty choice is none
+        {"GNOME", "", ""},                        // Qt picks GTK 3 itself
+        {"ubuntu:GNOME", "", ""},
+        {"XFCE", "", ""},
+        {"", "", ""},
+        {"KDEX", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QtDesktopServices::platformThemeFor(c.desktop, c.chosen), QByteArray(c.theme))
+            << c.desktop << " / '" << c.chosen << "'";
+}
+
+// Headless there is no desktop dialog: both panels are Qt's own, which must show its detail
+// columns in full. Only the panel that picks files and folders together
+// insists on Qt's own dialog.
+TEST(QtDesktopServices, OwnDialogOpensLargeEnoughForItsColumns) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "holiday photos from the summer of 2024");
+    test::writeFile(dir / "a photo with a long name taken at the beach.jpg",
+                    std::string(2000, 'x'));
+    const QString folder = qpath(dir.path());
+
+    for (const bool folderPanel : {false, true}) {
+        SCOPED_TRACE(folderPanel ? "folder panel" : "files panel");
+        QtDesktopServices services;
+        if (folderPanel)
+            services.chooseFolder(saveFolder(), [](const QString&) {});
+        else
+            services.chooseFiles(imagesAndFolders(), [](const QList<QUrl>&) {});
+        QFileDialog* panel = folderPanel ? services.folderPanel() : services.filesPanel();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->testOption(QFileDialog::DontUseNativeDialog), !folderPanel);
+        panel->setViewMode(QFileDialog::Detail);
+        panel->setDirectory(folder);
+        ASSERT_TRUE(waitForListing(panel, folder));
+        ASSERT_TRUE(waitFor([&] { return panel->isVisible(); }));
+        QCoreApplication::processEvents();
+
+        EXPECT_GE(panel->width(), 800);
+        EXPECT_GE(panel->height(), 500);
+        auto* details = panel->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(details, nullptr);
+        ASSERT_TRUE(details->isVisible());
+        const QHeaderView* header = details->header();
+        int shown = 0;
+        for (int column = 0; column < header->count(); ++column)
+            shown += header->isSectionHidden(column) ? 0 : 1;
+        EXPECT_EQ(shown, 4); // name, size, type, date modified
+        // Every entry's name, size, type and date shows in full, with no sideways scrolling.
+        const QFontMetrics metrics(details->font());
+        const QModelIndex root = details->rootIndex();
+        ASSERT_GT(details->model()->rowCount(root), 0);
+        for (int row = 0; row < details->model()->rowCount(root); ++row) {
+            for (int column = 0; column < header->count(); ++column) {
+                const QString text = details->model()->index(row, column, root).data().toString();
+                const int needed = metrics.horizontalAdvance(text) +
+                                   (column == 0 ? details->iconSize().width() + 8 : 6);
+                EXPECT_LE(needed, header->sectionSize(column)) << qUtf8Printable(text);
+            }
+        }
+        EXPECT_EQ(details->horizontalScrollBar()->maximum(), 0)
+            << "columns " << header->length() << " px wide in " << details->viewport()->width();
+        screenshot(*panel, folderPanel ? QStringLiteral("own_dialog_folder")
+                                       : QStringLiteral("own_dialog_files"));
+        panel->reject();
+    }
 }
 
 TEST(QtDesktopServices, NameFiltersListTheImageTypesThenEverything) {
@@ -130,13 +220,7 @@ TEST(QtDesktopServices, FolderPanelReturnsTheChosenFolder) {
     test::TempDir dir;
     QtDesktopServices services;
     QString chosen;
-    OpenPanelRequest request;
-    request.title = QStringLiteral("Save fitted copies");
-    request.prompt = QStringLiteral("Save here");
-    request.canChooseFiles = false;
-    request.canChooseDirectories = true;
-    request.canCreateDirectories = true;
-    services.chooseFolder(request, [&](const QString& folder) { chosen = folder; });
+    services.chooseFolder(saveFolder(), [&](const QString& folder) { chosen = folder; });
     QFileDialog* panel = services.folderPanel();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->labelText(QFileDialog::Accept), QStringLiteral("Save here"));

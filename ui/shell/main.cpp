@@ -52,7 +52,16 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Brimly"));
     QApplication::setApplicationVersion(QStringLiteral(BRIMLY_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("brimly"));
+    // The desktop's own file dialogs. The theme is only asked for while Qt starts: programs
+    // started from Brimly (the image viewer, the file manager) keep the session's environment.
+    const QByteArray chosenTheme = qgetenv("QT_QPA_PLATFORMTHEME");
+    const QByteArray theme =
+        brimly::QtDesktopServices::platformThemeFor(qgetenv("XDG_CURRENT_DESKTOP"), chosenTheme);
+    if (!theme.isEmpty())
+        qputenv("QT_QPA_PLATFORMTHEME", theme);
     QApplication app(argc, argv);
+    if (!theme.isEmpty())
+        qunsetenv("QT_QPA_PLATFORMTHEME");
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Upload-ready copies of your photos."));

@@ -5,9 +5,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMimeDatabase>
+#include <QTimer>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace brimly {
 
@@ -65,6 +71,63 @@ class FilesAndFoldersDialog : public QFileDialog {
     QList<QUrl> chosen_;
 };
 
+/// Smallest size of Qt's own dialog: room for the places on the left and, in the detail
+/// view, the name, size, type and date columns side by side. The desktop's own dialogs size
+/// themselves.
+constexpr QSize kOwnDialogSize(880, 560);
+
+/// Widens the columns of Qt's own dialog's detail view to their contents, never narrowing one,
+/// and gives the name the rest of the width (elided only where there is no more): Qt's own
+/// widths cut types and dates off however wide the dialog is. Runs each time a folder has been
+/// listed.
+void fitColumns(QFileDialog* panel) {
+    auto* view = panel->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view)
+        return;
+    QHeaderView* header = view->header();
+    const QAbstractItemView* list = view; // the size of a column's contents is public there
+    int others = 0;
+    for (int column = 1; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const int wanted =
+            std::max(header->sectionSizeHint(column), list->sizeHintForColumn(column));
+        if (wanted > header->sectionSize(column))
+            header->resizeSection(column, wanted);
+        others += header->sectionSize(column);
+    }
+    header->resizeSection(0,
+                          std::max(header->sectionSizeHint(0), view->viewport()->width() - others));
+}
+
+/// Once a panel is shown: where it is Qt's own dialog, fits its columns whenever it lists a
+/// folder. The desktop's dialogs have no such widgets.
+void fitColumnsWhenListed(QFileDialog* panel) {
+    auto* files = panel->findChild<QFileSystemModel*>();
+    if (!files || !panel->findChild<QTreeView*>(QStringLiteral("treeView")))
+        return;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, panel,
+                     [panel] { fitColumns(panel); });
+    QTimer::singleShot(0, panel, [panel] { fitColumns(panel); }); // once it is laid out
+}
+
+/// Uses the desktop's dialog (the platform theme's) unless `ownDialog`; Qt's own dialog is the
+/// fallback where the desktop has none.
+void chooseDialog(QFileDialog* panel, bool ownDialog) {
+    panel->setOption(QFileDialog::DontUseNativeDialog, ownDialog);
+}
+
+/// Shows the panel; Qt's own dialog at least at kOwnDialogSize (sized once its options are set:
+/// setting them may lay it out anew) and with its columns fitted.
+void show(QFileDialog* panel, bool windowModal) {
+    panel->resize(panel->sizeHint().expandedTo(kOwnDialogSize));
+    if (windowModal)
+        panel->open(); // window-modal when it has a window, returns at once
+    else
+        panel->show();
+    fitColumnsWhenListed(panel);
+}
+
 void raise(QFileDialog* panel) {
     panel->show();
     panel->raise();
@@ -78,6 +141,17 @@ QtDesktopServices::QtDesktopServices(QWidget* window) : window_(window) {}
 QtDesktopServices::~QtDesktopServices() {
     delete filesPanel_.data();
     delete folderPanel_.data();
+}
+
+QByteArray QtDesktopServices::platformThemeFor(const QByteArray& desktop,
+                                               const QByteArray& chosenTheme) {
+    if (!chosenTheme.trimmed().isEmpty())
+        return {};
+    for (const QByteArray& name : desktop.split(':')) {
+        if (name.trimmed().compare("KDE", Qt::CaseInsensitive) == 0)
+            return QByteArrayLiteral("xdgdesktopportal");
+    }
+    return {};
 }
 
 QStringList QtDesktopServices::nameFilters(const QStringList& mimeTypes) {
@@ -104,7 +178,8 @@ void QtDesktopServices::chooseFiles(const OpenPanelRequest& request,
         return raise(filesPanel_);
     auto* panel = new FilesAndFoldersDialog(window_, request.title);
     panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setOption(QFileDialog::DontUseNativeDialog); // a native dialog cannot pick both kinds
+    // The desktops' dialogs pick either files or folders; one that picks both is Qt's own.
+    chooseDialog(panel, request.canChooseFiles && request.canChooseDirectories);
     panel->setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
     panel->setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles
                                                        : QFileDialog::ExistingFile);
@@ -132,7 +207,7 @@ void QtDesktopServices::chooseFiles(const OpenPanelRequest& request,
             onChosen(urls);
     });
     filesPanel_ = panel;
-    panel->open(); // window-modal when it has a window, returns at once
+    show(panel, true);
 }
 
 void QtDesktopServices::chooseFolder(const OpenPanelRequest& request,
@@ -141,7 +216,7 @@ void QtDesktopServices::chooseFolder(const OpenPanelRequest& request,
         return raise(folderPanel_);
     auto* panel = new QFileDialog(window_, request.title);
     panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->setOption(QFileDialog::DontUseNativeDialog);
+    chooseDialog(panel, false);
     panel->setFileMode(QFileDialog::Directory);
     panel->setOption(QFileDialog::ShowDirsOnly);
     panel->setOption(QFileDialog::ReadOnly, !request.canCreateDirectories);
@@ -156,7 +231,7 @@ void QtDesktopServices::chooseFolder(const OpenPanelRequest& request,
             onChosen(QFileInfo(folder).absoluteFilePath());
     });
     folderPanel_ = panel;
-    panel->show();
+    show(panel, false);
 }
 
 void QtDesktopServices::openInImageViewer(const QString& file) {

@@ -1,9 +1,10 @@
-// The desktop services of the windowed application: Qt file panels and the desktop's own
+// The desktop services of the windowed application: file panels and the desktop's own
 // handlers for files, folders and links.
 #pragma once
 
 #include "desktop_services.h"
 
+#include <QByteArray>
 #include <QPointer>
 #include <QWidget>
 
@@ -11,8 +12,11 @@
 
 namespace brimly {
 
-/// Implements the model's DesktopServices with Qt's own file dialog (so one panel can pick files
-/// and folders together) and QDesktopServices. Panels never block the caller: the files panel
+/// Implements the model's DesktopServices with file dialogs and QDesktopServices. A panel is the
+/// desktop's own dialog where the platform theme offers one (GTK 3 under GNOME, the XDG desktop
+/// portal under KDE), except one that picks files and folders together, which no desktop dialog
+/// does: that one, and every panel where the desktop has no dialog, is Qt's own, opened large
+/// enough for its columns. Panels never block the caller: the files panel
 /// is window-modal over the main window, the folder panel is a separate window; each reports
 /// the choice later on the main thread. Asking for a panel of a kind that is already open brings
 /// that panel to the front instead of opening a second one. Main thread only.
@@ -35,6 +39,15 @@ class QtDesktopServices : public DesktopServices {
     /// The panel that is open for files or for a folder, if any (for tests).
     QFileDialog* filesPanel() const { return filesPanel_; }
     QFileDialog* folderPanel() const { return folderPanel_; }
+
+    /// The Qt platform theme to ask for before the application is created so that file dialogs
+    /// are the desktop's own in the session `desktop` (XDG_CURRENT_DESKTOP, names separated by
+    /// ':'), or empty to keep Qt's choice. Qt itself picks its GTK 3 theme, with GTK's dialogs,
+    /// under GNOME and the desktops built on GTK; under KDE, which has no Qt 6 theme of its own
+    /// on this system, it is the XDG desktop portal ("xdgdesktopportal"), whose dialogs are
+    /// KDE's and which falls back to Qt's own dialog when no portal runs. Empty when the user
+    /// chose a theme (`chosenTheme`, QT_QPA_PLATFORMTHEME).
+    static QByteArray platformThemeFor(const QByteArray& desktop, const QByteArray& chosenTheme);
 
     /// Name filters for the panel: the extensions of `mimeTypes` ("inode/directory" is left out,
     /// folders are always shown), followed by "All files (*)". Empty when no type is given.

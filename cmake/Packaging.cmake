@@ -1,0 +1,42 @@
+# The Debian package: `cpack -G DEB` in the build folder (scripts/package.sh) turns what
+# `cmake --install` puts under /usr into brimly_<version>_<arch>.deb.
+#
+# Depends: the shared libraries the two programs link, found by dpkg-shlibdeps, libvips at
+# least at the version the build requires, and the icon font every symbol of the window is
+# drawn from (icon-only buttons would be blank without it).
+# Recommends: what the desktop application uses when it is there and does without otherwise:
+# Qt's GTK 3 and XDG desktop portal platform themes (the desktop's own file dialogs under
+# GNOME and KDE; Qt's own dialog otherwise), the rounded face of the titles (the desktop's
+# font otherwise) and xdg-utils (opening copies in the image viewer and folders in the file
+# manager).
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME brimly)
+set(CPACK_PACKAGE_VENDOR Brimly)
+set(CPACK_PACKAGE_CONTACT "Brimly <support@brimly.app>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "upload-ready copies of your photos")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Brimly turns a batch of photos into copies that meet one set of upload requirements:\n"
+    "a file-size limit, a largest or an exact pixel size and a format. Each copy is the\n"
+    "largest and, for JPEG, the highest-quality one that fits the limit, verified by\n"
+    "re-reading the finished bytes, and carries no metadata. Originals are never changed\n"
+    "and no file is ever overwritten.\n"
+    "\n"
+    "The package holds the desktop application, brimly, and its command-line front end,\n"
+    "brimly-fit.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # brimly_<version>_<arch>.deb
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://brimly.app")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libvips' own shlibs entry accepts any libvips42, but the engine needs 8.14's calls.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libvips42 (>= 8.14), fonts-material-design-icons-iconfont")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme, fonts-quicksand, xdg-utils")
+
+include(CPack)

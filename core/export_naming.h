@@ -1,0 +1,66 @@
+// Saving fitted copies into a folder: the folder opened once, and the error of a copy that
+// could not be saved there. The names themselves are ImageFitter::resultStem()'s.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "fit_types.h"
+
+namespace brimly {
+
+/// A copy could not be saved into its folder. code() is the system's error and path1() the
+/// folder; what() is the text for people, which says that the folder is at fault and which one:
+/// "Couldn’t save into /home/me/upload: No space left on device".
+class ExportError : public std::filesystem::filesystem_error {
+  public:
+    ExportError(const std::filesystem::path& folder, std::error_code code);
+    /// With a description of its own in place of the system's text for `code`.
+    ExportError(const std::filesystem::path& folder, std::error_code code,
+                std::string_view description);
+
+    const char* what() const noexcept override { return message_.c_str(); }
+
+  private:
+    std::string message_;
+};
+
+/// A folder that copies are saved into, opened once: every copy is created relative to the
+/// open folder, so a link or another folder put in place of its path later changes nothing
+/// (the copies still go where the folder was when it was opened). Owns its descriptor; may be
+/// used by several threads at once.
+class OutputFolder {
+  public:
+    /// Opens `path` (links followed, as the user named it). Throws ExportError when it is
+    /// missing or no folder.
+    explicit OutputFolder(std::filesystem::path path);
+    ~OutputFolder();
+    OutputFolder(OutputFolder&& other) noexcept;
+    OutputFolder& operator=(OutputFolder&& other) noexcept;
+    OutputFolder(const OutputFolder&) = delete;
+    OutputFolder& operator=(const OutputFolder&) = delete;
+
+    /// The path it was opened by, for messages and the paths returned.
+    const std::filesystem::path& path() const { return path_; }
+    int descriptor() const { return fd_; }
+
+  private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
+
+namespace export_detail {
+
+/// The way exportResult() takes where the file system has no unnamed files: the copy is
+/// written under a hidden temporary name in the folder and, once complete, linked (or renamed
+/// without replacing) to its name; the temporary name is removed. Public for tests, which
+/// cannot otherwise reach it on file systems that do have unnamed files.
+std::filesystem::path exportThroughTemporaryName(const FitResult& result,
+                                                 std::string_view originalName,
+                                                 const OutputFolder& folder);
+
+} // namespace export_detail
+
+} // namespace brimly

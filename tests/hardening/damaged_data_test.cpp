@@ -1,0 +1,137 @@
+// Damaged image data: a decoder that had to make pixels up (grey rows after lost sync, a scan
+// without data) has not read the picture, so the file is unreadable, never a verified copy. The
+// harmless oddities that viewers accept give exactly the copy of the undamaged file.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+
+#include "crafted_files.h"
+#include "fixtures.h"
+#include "hostile_files.h"
+#include "outcome.h"
+
+namespace brimly::test {
+namespace {
+
+namespace fs = std::filesystem;
+using hostile::Bytes;
+
+// `count` pseudo-random bytes written over `bytes` from `at` on.
+Bytes garbled(Bytes bytes, std::size_t at, std::size_t count) {
+    std::mt19937 random(7);
+    for (std::size_t i = at; i < std::min(bytes.size(), at + count); ++i)
+        bytes[i] = std::uint8_t(random());
+    return bytes;
+}
+
+Bytes inserted(Bytes bytes, std::size_t at, const Bytes& extra) {
+    bytes.insert(bytes.begin() + std::ptrdiff_t(at), extra.begin(), extra.end());
+    return bytes;
+}
+
+// The JPEG's segments up to its first scan's header, then straight to the end marker.
+Bytes withoutScanData(const Bytes& jpeg) {
+    Bytes out(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(jpegScanData(jpeg)));
+    out.insert(out.end(), {0xFF, 0xD9});
+    return out;
+}
+
+PhotoOptions jpegOptions(bool progressive) {
+    PhotoOptions options;
+    options.progressive = progressive;
+    return options;
+}
+
+struct Damage {
+    std::string name;
+    Bytes bytes;
+};
+
+std::vector<Damage> damagedFiles() {
+    std::vector<Damage> files;
+    for (bool progressive : {false, true}) {
+        const std::string kind = progressive ? "progressive JPEG" : "baseline JPEG";
+        const Bytes jpeg = hostile::drawn("jpg", 480, 320, jpegOptions(progressive));
+        const std::size_t scan = jpegScanData(jpeg);
+        const std::size_t third = scan + (jpeg.size() - scan) / 3;
+        files.push_back({kind + ", 500 random bytes a third into the scan data",
+                         garbled(jpeg, third, 500)});
+        files.push_back({kind + ", no scan data", withoutScanData(jpeg)});
+        files.push_back({kind + ", a restart marker in the middle of the data",
+                         inserted(jpeg, third, {0xFF, 0xD3})});
+        files.push_back({kind + ", scan data cut off before the end marker",
+                         inserted(Bytes(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(third)), third,
+                                  {0xFF, 0xD9})});
+    }
+    // 136 bytes of headers for 4000 × 3000 and no scan data at all.
+    PhotoOptions plain;
+    plain.detailed = false;
+    files.push_back({"JPEG headers of 4000 × 3000 without scan data",
+                     withoutScanData(withJpegSize(hostile::drawn("jpg", 16, 16, plain), 4000, 3000))});
+    // (HEIC is not among them: its HEVC decoder conceals damaged slices without a report.)
+    for (const char* extension : {"png", "tif", "gif"}) {
+        const Bytes whole = hostile::drawn(extension, 480, 320);
+        files.push_back({std::string(extension) + ", random bytes two thirds in",
+                         garbled(whole, whole.size() * 2 / 3, std::min<std::size_t>(500, whole.size() / 8))});
+    }
+    return files;
+}
+
+TEST(DamagedData, DamagedFilesAreUnreadable) {
+    TempDir dir;
+    for (const Damage& file : damagedFiles()) {
+        SCOPED_TRACE(file.name);
+        const fs::path path = dir / "damaged";
+        writeFile(path, file.bytes);
+        EXPECT_EQ(previewOutcome(path), "unreadable");
+        EXPECT_EQ(fitOutcome(path), "unreadable");
+        EXPECT_EQ(fitOutcome(path, smallExact()), "unreadable");
+    }
+}
+
+TEST(DamagedData, HarmlessOdditiesGiveTheCopyOfTheCleanFile) {
+    TempDir dir;
+    for (bool progressive : {false, true}) {
+        const std::string kind = progressive ? "progressive JPEG" : "baseline JPEG";
+        const Bytes jpeg = hostile::drawn("jpg", 480, 320, jpegOptions(progressive));
+        const std::size_t end = jpeg.size() - 2; // the end marker
+        const Damage oddities[] = {
+            {"stray bytes between the first two segments", inserted(jpeg, 2 + 2 + (jpeg[4] << 8 | jpeg[5]), {1, 2, 3, 4})},
+            {"stray bytes before the end marker", inserted(jpeg, end, {0x12, 0x34, 0x56})},
+            {"no end marker", Bytes(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(end))},
+            {"data after the end marker", inserted(jpeg, jpeg.size(), Bytes(1000, 0x5A))},
+        };
+        writeFile(dir / "clean.jpg", jpeg);
+        const FitSettings settings = smallFlexible();
+        const FitResult clean = ImageFitter::fit(dir / "clean.jpg", settings, CropPosition::center);
+        const PreviewImage cleanPreview = ImageFitter::preview(dir / "clean.jpg", 400);
+        for (const Damage& odd : oddities) {
+            SCOPED_TRACE(kind + ", " + odd.name);
+            const fs::path path = dir / "odd.jpg";
+            writeFile(path, odd.bytes);
+            ASSERT_EQ(fitOutcome(path), "ok");
+            EXPECT_EQ(ImageFitter::fit(path, settings, CropPosition::center).data, clean.data);
+            EXPECT_EQ(ImageFitter::preview(path, 400).pixels, cleanPreview.pixels);
+        }
+    }
+}
+
+// libpng would inflate every compressed text chunk before the first row; copies keep no text,
+// so such chunks are never inflated and the copy is the clean file's.
+TEST(DamagedData, TextChunksAreNeitherInflatedNorKept) {
+    TempDir dir;
+    const Bytes png = hostile::drawn("png", 480, 320);
+    writeFile(dir / "clean.png", png);
+    writeFile(dir / "text.png", hostile::withTextBombs(png, 20, 60'000'000));
+    const FitSettings settings = smallFlexible();
+    const FitResult clean = ImageFitter::fit(dir / "clean.png", settings, CropPosition::center);
+    const FitResult text = ImageFitter::fit(dir / "text.png", settings, CropPosition::center);
+    EXPECT_EQ(text.data, clean.data);
+    EXPECT_EQ(ImageFitter::preview(dir / "text.png", 400).pixels,
+              ImageFitter::preview(dir / "clean.png", 400).pixels);
+}
+
+} // namespace
+} // namespace brimly::test
