@@ -611,8 +611,13 @@ void AppModel::appendImages(const QList<QUrl>& locations) {
         setMessage(QStringLiteral("Add up to 500 images per batch."));
         return;
     }
-    for (const QString& path : kept)
-        items_.append(ImageItem(path));
+    // The size is read now (one stat per file), so no row reads "Zero KB" until its thumbnail
+    // arrives; the thumbnail pass reads it again.
+    for (const QString& path : kept) {
+        ImageItem item(path);
+        item.inputBytes = fileSize(path);
+        items_.append(std::move(item));
+    }
     emitItemsChanged();
     loadThumbnails();
     if (!selected_)

@@ -81,6 +81,28 @@ TEST_F(BatchTest, AddingFilesLoadsThumbnailsAndMarksUnreadableOnes) {
     EXPECT_EQ(m.selected(), m.items()[0].id) << "an existing selection is kept";
 }
 
+TEST_F(BatchTest, ItemsKnowTheirFileSizeFromTheMomentTheyAreAdded) {
+    // Files and a folder: both roads give every new row its size before any thumbnail.
+    const auto loose = images(dir / "loose", 2);
+    images(dir / "trip", 3, "t");
+    QList<qint64> sizesWhenAdded;
+    const auto watch = QObject::connect(&m, &AppModel::itemsChanged, &m, [&] {
+        sizesWhenAdded.clear();
+        for (const ImageItem& item : m.items()) {
+            EXPECT_TRUE(item.thumbnail.isNull()) << "seen before the thumbnail pass";
+            sizesWhenAdded.append(item.inputBytes);
+        }
+    });
+    m.add(fileUrls(loose));
+    EXPECT_EQ(sizesWhenAdded, (QList<qint64>{3, 4}));
+    ASSERT_TRUE(waitUntil([&] { return !m.importing(); }));
+    m.clear();
+    m.add({fileUrl(dir / "trip")});
+    ASSERT_TRUE(waitUntil([&] { return !m.scanning(); }));
+    EXPECT_EQ(sizesWhenAdded, (QList<qint64>{3, 4, 5}));
+    QObject::disconnect(watch);
+}
+
 TEST_F(BatchTest, BatchLimitForFilesAndFolders) {
     const auto first = images(dir / "first", 498);
     h.addAndWait(fileUrls(first));

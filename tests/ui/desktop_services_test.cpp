@@ -176,6 +176,25 @@ TEST(QtDesktopServices, FilesDialogReturnsFoldersAndFilesPickedTogether) {
     EXPECT_TRUE(waitFor([&] { return services.filesDialog() == nullptr; })); // closed and gone
 }
 
+TEST(QtDesktopServices, OpenWithNothingSelectedChoosesNothing) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir / "trip");
+    test::writeFile(dir / "trip" / "a.jpg", std::string("x"));
+    test::writeFile(dir / "beach.jpg", std::string("x"));
+    const QString folder = qpath(dir.path());
+    QtDesktopServices services;
+    int answers = 0;
+    services.chooseFiles(imagesAndFolders(), [&](const QList<QUrl>&) { ++answers; });
+    QFileDialog* panel = services.filesPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->setDirectory(folder);
+    ASSERT_TRUE(waitForListing(panel, folder));
+    // Confirmed as Return or the Open button would, nothing picked: not the folder shown.
+    static_cast<QDialog*>(panel)->accept();
+    EXPECT_EQ(answers, 0);
+    EXPECT_TRUE(waitFor([&] { return services.filesPanel() == nullptr; }));
+}
+
 TEST(QtDesktopServices, TypedFolderIsOpenedForBrowsingNotChosen) {
     test::TempDir dir;
     std::filesystem::create_directory(dir / "trip");

@@ -341,7 +341,9 @@ TEST(SettingsSidebar, MaximumEdgePopoverChoosesAPresetAndCloses) {
     // A click outside closes it without a choice; so does a second click on its button.
     click(button);
     ASSERT_TRUE(sidebar.showEdgePicker());
-    QTest::mouseClick(h.window().windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 500));
+    const QPoint outside(h.window().width() - 8, h.window().height() - 8);
+    ASSERT_FALSE(sidebar.edgePopover()->geometry().contains(h.window().mapToGlobal(outside)));
+    QTest::mouseClick(h.window().windowHandle(), Qt::LeftButton, Qt::NoModifier, outside);
     QCoreApplication::processEvents();
     EXPECT_FALSE(sidebar.showEdgePicker());
     click(button);

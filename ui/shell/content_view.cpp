@@ -7,9 +7,11 @@
 #include "empty_state.h"
 #include "fonts.h"
 #include "palette.h"
+#include "secondary_button.h"
 #include "settings_sidebar.h"
 #include "shapes.h"
 #include "symbols.h"
+#include "text_button.h"
 #include "view_text.h"
 
 #include <QDragEnterEvent>
@@ -102,17 +104,11 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
     titles->setSpacing(4);
     titles->addWidget(title_);
     titles->addWidget(subtitle);
-    add_ = new QPushButton(symbolIcon("plus", 12, QFont::DemiBold, Palette::ink()),
-                           QStringLiteral("Add images"), header_);
+    add_ = new SecondaryButton(symbolIcon("plus", 12, QFont::DemiBold, Palette::ink()),
+                               QStringLiteral("Add images"), header_);
     add_->setObjectName(QStringLiteral("addImagesButton"));
-    add_->setStyleSheet(QStringLiteral("QPushButton { padding: 4px 8px; }"));
-    clear_ = new QPushButton(QStringLiteral("Clear"), header_);
+    clear_ = new TextButton(QStringLiteral("Clear"), header_);
     clear_->setObjectName(QStringLiteral("clearButton"));
-    clear_->setFlat(true);
-    QPalette clearPalette = clear_->palette();
-    clearPalette.setColor(QPalette::ButtonText, Palette::muted());
-    clear_->setPalette(clearPalette);
-    clear_->setCursor(Qt::PointingHandCursor);
     auto* headerRow = new QHBoxLayout(header_);
     headerRow->setContentsMargins(kColumnPadding, 16, kColumnPadding, 16);
     headerRow->addLayout(titles);
@@ -120,7 +116,7 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
     headerRow->addWidget(add_, 0, Qt::AlignVCenter);
     headerRow->addWidget(clear_, 0, Qt::AlignVCenter);
     connect(add_, &QPushButton::clicked, this, [this] { model_.chooseFiles(); });
-    connect(clear_, &QPushButton::clicked, this, [this] { model_.clear(); });
+    connect(clear_, &QAbstractButton::clicked, this, [this] { model_.clear(); });
 
     // Body: the empty state or the workspace.
     empty_ = new EmptyState(column);

@@ -11,6 +11,7 @@
 
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
 class QMimeData;
 class QPushButton;
@@ -44,7 +45,7 @@ class ContentView : public QWidget {
     QWidget* header() const { return header_; }
     QLabel* titleLabel() const { return title_; }
     QPushButton* addButton() const { return add_; }
-    QPushButton* clearButton() const { return clear_; }
+    QAbstractButton* clearButton() const { return clear_; }
     EmptyState* emptyState() const { return empty_; }
     BatchWorkspace* workspace() const { return workspace_; }
     BatchFooter* footer() const { return footer_; }
@@ -73,7 +74,7 @@ class ContentView : public QWidget {
     QWidget* header_;
     QLabel* title_;
     QPushButton* add_;
-    QPushButton* clear_;
+    QAbstractButton* clear_;
     EmptyState* empty_;
     BatchWorkspace* workspace_;
     BatchFooter* footer_;

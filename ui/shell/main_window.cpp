@@ -1,15 +1,13 @@
 #include "main_window.h"
 
+#include "about_box.h"
 #include "app_model.h"
-#include "brand_mark.h"
 #include "content_view.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPainter>
 #include <QTimer>
 
 namespace brimly {
@@ -73,21 +71,11 @@ void MainWindow::openLink(const QUrl& link) {
 }
 
 void MainWindow::showAbout() {
-    auto* box = new QMessageBox(this);
+    if (aboutBox_)
+        return;
+    auto* box = new AboutBox(QApplication::applicationVersion(), this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(QStringLiteral("About Brimly"));
-    box->setText(QStringLiteral("Brimly ") + QApplication::applicationVersion());
-    box->setInformativeText(
-        QStringLiteral("Upload-ready copies of your photos, made on your computer. "
-                       "Originals are only ever read."));
-    QPixmap mark(64 * devicePixelRatio(), 64 * devicePixelRatio());
-    mark.setDevicePixelRatio(devicePixelRatio());
-    mark.fill(Qt::transparent);
-    {
-        QPainter painter(&mark);
-        BrandMark::paint(painter, QRectF(0, 0, 64, 64));
-    }
-    box->setIconPixmap(mark);
+    aboutBox_ = box;
     box->open();
 }
 

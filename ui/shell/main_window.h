@@ -1,9 +1,11 @@
 // The application's one window: the menu bar and the content.
 #pragma once
 
+#include "about_box.h"
 #include "app_links.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QAction;
 
@@ -31,6 +33,8 @@ class MainWindow : public QMainWindow {
     QAction* supportAction() const { return support_; }
     QAction* websiteAction() const { return website_; }
     QAction* aboutAction() const { return about_; }
+    /// The About sheet while it is open.
+    AboutBox* aboutBox() const { return aboutBox_; }
 
     static constexpr int kDefaultWidth = 900;
     static constexpr int kDefaultHeight = 640;
@@ -60,6 +64,7 @@ class MainWindow : public QMainWindow {
     QAction* support_;
     QAction* website_;
     QAction* about_;
+    QPointer<AboutBox> aboutBox_;
     bool appeared_ = false;
 };
 

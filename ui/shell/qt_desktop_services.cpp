@@ -196,7 +196,13 @@ void QtDesktopServices::chooseFiles(const FileDialogRequest& request,
     }
     dialog->setDirectory(QDir::homePath());
     QObject::connect(dialog, &QDialog::accepted, dialog, [dialog, onChosen] {
-        const QList<QUrl> urls = dialog->chosen();
+        QList<QUrl> urls = dialog->chosen();
+        // A dialog confirmed with nothing selected may answer with the folder it shows; taking
+        // it would add that folder with every subfolder. Nothing selected adds nothing (a
+        // folder is chosen from the folder that holds it).
+        if (urls.size() == 1 &&
+            QDir(urls[0].toLocalFile()) == QDir(dialog->directory().absolutePath()))
+            urls.clear();
         if (!urls.isEmpty() && onChosen)
             onChosen(urls);
     });

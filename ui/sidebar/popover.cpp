@@ -116,9 +116,13 @@ void Popover::reposition() {
     const QSize windowSize(contentWidth + 2 * m + int(kArrowDepth), contentHeight + 2 * m);
 
     QRect anchorRect;
+    QRect clearRect; // what the panel must not cover: the anchor and its kept-clear neighbour
     QScreen* screen = nullptr;
     if (anchor_) {
         anchorRect = QRect(anchor_->mapToGlobal(QPoint(0, 0)), anchor_->size());
+        clearRect = anchorRect;
+        if (keepClear_ && keepClear_->isVisible())
+            clearRect |= QRect(keepClear_->mapToGlobal(QPoint(0, 0)), keepClear_->size());
         screen = anchor_->screen();
     }
     if (!screen)
@@ -127,16 +131,19 @@ void Popover::reposition() {
 
     // Beside the trailing edge; beside the leading edge when the screen ends first.
     arrowLeading_ = true;
-    int x = anchorRect.right() + 1 + kGap - m;
+    int x = clearRect.right() + 1 + kGap - m;
     if (x + windowSize.width() > area.right() + 1 &&
-        anchorRect.left() - kGap - windowSize.width() + m >= area.left()) {
+        clearRect.left() - kGap - windowSize.width() + m >= area.left()) {
         arrowLeading_ = false;
-        x = anchorRect.left() - kGap - windowSize.width() + m;
+        x = clearRect.left() - kGap - windowSize.width() + m;
     }
+    // The arrow sits near the panel's top corner and the panel hangs down from it; it moves up
+    // only when the screen ends below, and never beyond the screen's top.
     const int centreY = anchorRect.center().y();
-    int y = centreY - windowSize.height() / 2;
-    y = std::clamp(y, area.top() - m,
-                   std::max(area.top() - m, area.bottom() + 1 + m - windowSize.height()));
+    const int arrowReach = int(std::ceil(kRadius + kArrowWidth / 2)) + 4;
+    int y = centreY - arrowReach - m;
+    y = std::min(y, area.bottom() + 1 + m - windowSize.height());
+    y = std::max(y, area.top() - m);
     arrowY_ = centreY + 0.5 - y;
 
     setGeometry(QRect(QPoint(x, y), windowSize));

@@ -7,9 +7,12 @@
 namespace brimly {
 
 /// A popup window (Qt::Popup) that shows one content widget on a white rounded panel with an
-/// arrow pointing at its anchor. It opens beside the anchor's trailing edge, the arrow on the
-/// panel's leading side at the anchor's vertical centre (on the other side when the screen has
-/// no room there). A click outside it or Escape closes it, and so does the owner; a click on
+/// arrow pointing at its anchor. It opens beside the anchor's trailing edge, never over the
+/// anchor (nor over the neighbours named with setKeepClear()), the arrow on the panel's
+/// leading side at the anchor's vertical centre (on the other side when the screen has no room
+/// there). The panel hangs down from the arrow, so what lies above the anchor (the window's
+/// menu bar) stays in sight; it moves up only as far as the bottom of the screen demands.
+/// A click outside it or Escape closes it, and so does the owner; a click on
 /// the anchor while it is open closes it without opening it again (no replay of that click).
 /// Where the windowing system can draw translucent windows the panel has soft corners and a
 /// shadow; elsewhere the window is cut to the panel's shape. Main thread only.
@@ -26,6 +29,9 @@ class Popover : public QWidget {
     /// Opens attached to `anchor`, or moves there when open already.
     void showFor(QWidget* anchor);
     QWidget* anchor() const { return anchor_; }
+    /// A widget next to the anchor, such as the rest of the anchor's row, that the popover
+    /// must not cover either: it opens beside both. None by default.
+    void setKeepClear(QWidget* widget) { keepClear_ = widget; }
     /// Re-fits the window to the content's size and places it again beside the anchor.
     void reposition();
 
@@ -55,6 +61,7 @@ class Popover : public QWidget {
 
     QWidget* content_ = nullptr;
     QPointer<QWidget> anchor_;
+    QPointer<QWidget> keepClear_;
     bool translucent_;
     bool arrowLeading_ = true;
     qreal arrowY_ = 0;

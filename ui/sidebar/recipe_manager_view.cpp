@@ -6,6 +6,7 @@
 #include "palette.h"
 #include "path_conversion.h"
 #include "plain_button.h"
+#include "secondary_button.h"
 #include "shapes.h"
 #include "symbols.h"
 
@@ -123,7 +124,7 @@ QString RecipeManagerView::refusedFeedback() {
 }
 
 RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
-    : QDialog(parent), model_(model) {
+    : Sheet(parent), model_(model) {
     setObjectName(QStringLiteral("recipeManager"));
     setWindowTitle(QStringLiteral("Upload recipes"));
     setWindowModality(Qt::WindowModal);
@@ -155,11 +156,10 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     nameField_->setPlaceholderText(QStringLiteral("Recipe name"));
     nameField_->setAccessibleName(QStringLiteral("Recipe name"));
     nameField_->setFont(systemFont(kBodyFont));
-    saveButton_ = new QPushButton(QStringLiteral("Save"), this);
+    saveButton_ = new SecondaryButton(QStringLiteral("Save"), this);
     saveButton_->setObjectName(QStringLiteral("saveRecipeButton"));
     saveButton_->setAccessibleName(QStringLiteral("Save recipe"));
     saveButton_->setToolTip(QStringLiteral("Save these requirements under this name"));
-    saveButton_->setFont(systemFont(kBodyFont));
     saveButton_->setDefault(true);
     nameRow->addWidget(nameField_, 1);
     nameRow->addWidget(saveButton_);
@@ -184,10 +184,9 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     column_->addWidget(divider_);
     listIndex_ = column_->count();
 
-    auto* done = new QPushButton(QStringLiteral("Done"), this);
+    auto* done = new SecondaryButton(QStringLiteral("Done"), this);
     done->setObjectName(QStringLiteral("doneButton"));
     done->setAutoDefault(false);
-    done->setFont(systemFont(kBodyFont));
     column_->addWidget(done, 0, Qt::AlignLeft);
 
     connect(done, &QPushButton::clicked, this, &QDialog::reject);

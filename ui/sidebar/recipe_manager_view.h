@@ -1,7 +1,7 @@
 // The sheet that saves the current requirements as a recipe and manages the saved ones.
 #pragma once
 
-#include <QDialog>
+#include "sheet.h"
 
 class QLabel;
 class QLineEdit;
@@ -21,7 +21,7 @@ class AppModel;
 /// It keeps only the name being typed and the last save's feedback; the recipes and the
 /// requirements are the model's, and the sheet redraws when they change. Saving and deleting
 /// keep the sheet open; applying a recipe closes it. Open it with open(). Main thread only.
-class RecipeManagerView : public QDialog {
+class RecipeManagerView : public Sheet {
     Q_OBJECT
   public:
     explicit RecipeManagerView(AppModel& model, QWidget* parent = nullptr);

@@ -451,6 +451,8 @@ void SettingsSidebar::setShowRecipePicker(bool show) {
         return;
     if (show) {
         recipePicker_->setRecipes(UploadRecipe::examples(), model_.recipes(), model_.fitSettings());
+        // Beside the whole toolbar: the "+" next to the recipe button stays in sight.
+        recipePopover_->setKeepClear(toolbar_);
         recipePopover_->showFor(toolbar_->recipeButton());
         Q_EMIT showRecipePickerChanged(true);
     } else {

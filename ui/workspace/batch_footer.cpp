@@ -6,6 +6,7 @@
 #include "desktop_services.h"
 #include "fonts.h"
 #include "palette.h"
+#include "secondary_button.h"
 #include "shapes.h"
 #include "symbol_view.h"
 
@@ -50,9 +51,11 @@ BatchFooter::BatchFooter(AppModel& model, QWidget* parent) : QWidget(parent), mo
     message_->setFont(systemFont(11));
     message_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setTextColor(message_, Palette::muted());
-    showInFolder_ = new QPushButton(QStringLiteral("Show in Folder"), messageBox_);
+    auto* showInFolder = new SecondaryButton(QStringLiteral("Show in Folder"), messageBox_);
+    showInFolder->setButtonSize(SecondaryButton::Size::Small);
+    showInFolder->setFont(systemFont(11, QFont::Medium));
+    showInFolder_ = showInFolder;
     showInFolder_->setObjectName(QStringLiteral("showInFolderButton"));
-    showInFolder_->setFont(systemFont(11));
     connect(showInFolder_, &QPushButton::clicked, this, [this] {
         if (const auto folder = model_.exportedDirectory(); folder && model_.desktopServices())
             model_.desktopServices()->revealFolder(*folder);
@@ -78,7 +81,7 @@ BatchFooter::BatchFooter(AppModel& model, QWidget* parent) : QWidget(parent), mo
     barPalette.setColor(QPalette::Highlight, Palette::violet());
     progress_->setPalette(barPalette);
 
-    retry_ = new QPushButton(QStringLiteral("Retry failed"), this);
+    retry_ = new SecondaryButton(QStringLiteral("Retry failed"), this);
     retry_->setObjectName(QStringLiteral("retryButton"));
     fit_ = new DarkButton(QStringLiteral("Make it fit"), this);
     fit_->setObjectName(QStringLiteral("fitButton"));

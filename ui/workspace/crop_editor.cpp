@@ -5,6 +5,7 @@
 #include "palette.h"
 #include "path_conversion.h"
 #include "preview_loader.h"
+#include "secondary_button.h"
 #include "shapes.h"
 #include "text_block.h"
 
@@ -223,17 +224,13 @@ void CropArea::mouseReleaseEvent(QMouseEvent* event) {
 
 CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
                        FitEngine::Preview preview, Apply apply, QWidget* parent)
-    : QDialog(parent), item_(item), width_(width), height_(height), apply_(std::move(apply)),
+    : Sheet(parent), item_(item), width_(width), height_(height), apply_(std::move(apply)),
       position_(item.crop), loader_(new PreviewLoader(std::move(preview), nullptr, 0, this)) {
     setObjectName(QStringLiteral("cropEditor"));
     setWindowTitle(QStringLiteral("Position the crop"));
     setModal(true);
     setWindowModality(Qt::WindowModal);
     setFixedWidth(kSheetWidth);
-    setAutoFillBackground(true);
-    QPalette sheetPalette = palette();
-    sheetPalette.setColor(QPalette::Window, QColor(255, 255, 255));
-    setPalette(sheetPalette);
 
     // Header: title and subtitle, and the Center button.
     auto* title = makeLabel(QStringLiteral("Position the crop"), systemFont(20, QFont::Bold),
@@ -249,7 +246,9 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     titles->setSpacing(2);
     titles->addWidget(title);
     titles->addWidget(subtitle_);
-    center_ = new QPushButton(QStringLiteral("Center"), this);
+    auto* center = new SecondaryButton(QStringLiteral("Center"), this);
+    center->setButtonSize(SecondaryButton::Size::Small);
+    center_ = center;
     center_->setObjectName(QStringLiteral("centerButton"));
     center_->setAutoDefault(false);
     connect(center_, &QPushButton::clicked, this, [this] { setPosition(CropPosition::center); });
@@ -295,10 +294,10 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     hint->setFont(captionFont());
     hint->setTextColor(secondaryColor());
 
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new SecondaryButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setAutoDefault(false);
-    use_ = new QPushButton(QStringLiteral("Use crop"), this);
+    use_ = new SecondaryButton(QStringLiteral("Use crop"), this);
     use_->setObjectName(QStringLiteral("useCropButton"));
     use_->setDefault(true);
     use_->setEnabled(false);
@@ -379,7 +378,7 @@ void CropEditor::refreshControls() {
 }
 
 void CropEditor::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    Sheet::showEvent(event);
     if (!started_) {
         started_ = true;
         startLoad();
@@ -389,7 +388,7 @@ void CropEditor::showEvent(QShowEvent* event) {
 void CropEditor::done(int result) {
     // The decode runs on until its next cancellation point; its result is dropped.
     loader_->cancel();
-    QDialog::done(result);
+    Sheet::done(result);
 }
 
 void CropEditor::startLoad() {

@@ -4,6 +4,7 @@
 #include "fit_engine.h"
 #include "fit_types.h"
 #include "image_item.h"
+#include "sheet.h"
 
 #include <QDialog>
 #include <QImage>
@@ -87,7 +88,7 @@ class CropArea : public QWidget {
 /// "Use crop". Starts from the item's crop; only "Use crop" hands a position to `apply`.
 /// The preview (1600 pixels at most) is decoded through `preview` off the main thread; closing
 /// the sheet cancels it. Main thread only.
-class CropEditor : public QDialog {
+class CropEditor : public Sheet {
     Q_OBJECT
   public:
     using Apply = std::function<void(const CropPosition&)>;

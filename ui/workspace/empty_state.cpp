@@ -62,8 +62,8 @@ EmptyState::EmptyState(QWidget* parent) : QWidget(parent) {
                              systemFont(13), withOpacity(Palette::ink(), 0.68), card_);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(9);
-    titles->addWidget(title);
-    titles->addWidget(detail);
+    titles->addWidget(title, 0, Qt::AlignHCenter);
+    titles->addWidget(detail, 0, Qt::AlignHCenter);
 
     choose_ = new DarkButton(QStringLiteral("Choose images or folders…"), card_);
     choose_->setObjectName(QStringLiteral("chooseButton"));
@@ -84,7 +84,10 @@ EmptyState::EmptyState(QWidget* parent) : QWidget(parent) {
     content->addWidget(symbol, 0, Qt::AlignHCenter);
     content->addLayout(titles);
     content->addWidget(choose_, 0, Qt::AlignHCenter);
-    content->addWidget(note);
+    content->addWidget(note, 0, Qt::AlignHCenter);
+    for (QLabel* label : {title, detail, note})
+        label->setAlignment(Qt::AlignHCenter);
+    stack_ = {symbol, title, detail, choose_, note};
 
     auto* cardLayout = new QVBoxLayout(card_);
     cardLayout->setContentsMargins(24, 24, 24, 24);

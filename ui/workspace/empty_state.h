@@ -20,6 +20,9 @@ class EmptyState : public QWidget {
 
     DarkButton* chooseButton() const { return choose_; }
     QWidget* dropCard() const { return card_; }
+    /// The card's stack, top to bottom: the symbol, the title, its subtitle, the button and
+    /// the formats line; all centred on the card.
+    QList<QWidget*> cardStack() const { return stack_; }
 
   Q_SIGNALS:
     void chooseRequested();
@@ -27,6 +30,7 @@ class EmptyState : public QWidget {
   private:
     QWidget* card_;
     DarkButton* choose_;
+    QList<QWidget*> stack_;
 };
 
 } // namespace brimly

@@ -1,0 +1,35 @@
+#include "text_button.h"
+
+#include "fonts.h"
+#include "palette.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace brimly {
+
+namespace {
+constexpr int kPaddingX = 6;
+constexpr int kPaddingY = 4;
+} // namespace
+
+TextButton::TextButton(const QString& text, QWidget* parent) : PlainButton(parent) {
+    setText(text);
+    setFont(systemFont(12));
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize TextButton::sizeHint() const {
+    return QSize(int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 2 * kPaddingX,
+                 QFontMetrics(font()).height() + 2 * kPaddingY);
+}
+
+void TextButton::paintContent(QPainter& painter) {
+    painter.setFont(font());
+    painter.setPen(Palette::muted());
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+} // namespace brimly
