@@ -615,7 +615,7 @@ void AppModel::appendImages(const QList<QUrl>& locations) {
     // arrives; the thumbnail pass reads it again.
     for (const QString& path : kept) {
         ImageItem item(path);
-        item.inputBytes = fileSize(path);
+        item.inputBytes = regularFileSize(toPath(path));
         items_.append(std::move(item));
     }
     emitItemsChanged();

@@ -13,17 +13,12 @@
 
 namespace brimly {
 
-namespace {
-
-/// Size of the file at `path` (links followed), 0 when it is no regular file or cannot be read.
 qint64 regularFileSize(const std::filesystem::path& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return 0;
     return qint64(info.st_size);
 }
-
-} // namespace
 
 struct PreviewLoader::Load {
     std::stop_source stop;

@@ -18,6 +18,9 @@ class QThreadPool;
 
 namespace brimly {
 
+/// Size of the file at `path` (links followed), 0 when it is no regular file or cannot be read.
+qint64 regularFileSize(const std::filesystem::path& path);
+
 /// What one preview load found.
 struct PreviewOutcome {
     QImage image;                 ///< ready to draw; null when there is none
