@@ -169,6 +169,16 @@ void needHeifLoaders() {
 // Clears vips' global error buffer after a failure so it does not grow without bound.
 void forgetError() { vips_error_clear(); }
 
+// Runs `work`, turning a failure of the imaging library into a CodecError.
+template <typename Work> auto orCodecError(Work&& work) -> decltype(work()) {
+    try {
+        return work();
+    } catch (const VError& e) {
+        forgetError();
+        throw CodecError(e.what());
+    }
+}
+
 std::shared_ptr<const Image::Impl> wrap(VImage image) {
     auto impl = std::make_shared<Image::Impl>();
     impl->image = std::move(image);
@@ -1165,25 +1175,19 @@ std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, s
 bool containsTransparency(const Image& image) {
     if (!image.hasAlpha())
         return false;
-    try {
+    return orCodecError([&] {
         return image.impl().image.extract_band(3).min() < 255.0;
-    } catch (const VError& e) {
-        forgetError();
-        throw CodecError(e.what());
-    }
+    });
 }
 
 Image flattenOnWhite(const Image& image) {
     if (!image.hasAlpha())
         return image;
-    try {
+    return orCodecError([&] {
         const VImage flat = image.impl().image.flatten(
             VImage::option()->set("background", std::vector<double>{255, 255, 255}));
         return Image(wrap(materialise(flat.cast(VIPS_FORMAT_UCHAR))));
-    } catch (const VError& e) {
-        forgetError();
-        throw CodecError(e.what());
-    }
+    });
 }
 
 Image resized(const Image& image, int width, int height) {
@@ -1191,12 +1195,9 @@ Image resized(const Image& image, int width, int height) {
         throw CodecError("empty canvas");
     if (image.width() == width && image.height() == height)
         return image;
-    try {
+    return orCodecError([&] {
         return Image(wrap(materialise(resample(image.impl().image, width, height).image())));
-    } catch (const VError& e) {
-        forgetError();
-        throw CodecError(e.what());
-    }
+    });
 }
 
 Image coverCrop(const Image& image, int width, int height, double x, double y) {
@@ -1205,16 +1206,13 @@ Image coverCrop(const Image& image, int width, int height, double x, double y) {
     const double k = std::max(double(width) / image.width(), double(height) / image.height());
     const int scaledWidth = std::max(width, int(std::lround(image.width() * k)));
     const int scaledHeight = std::max(height, int(std::lround(image.height() * k)));
-    try {
+    return orCodecError([&] {
         const Resampled resampled = resample(image.impl().image, scaledWidth, scaledHeight);
         const VImage& scaled = resampled.image();
         const int left = int(std::lround(std::clamp(x, 0.0, 1.0) * (scaledWidth - width)));
         const int top = int(std::lround(std::clamp(y, 0.0, 1.0) * (scaledHeight - height)));
         return Image(wrap(materialise(scaled.extract_area(left, top, width, height))));
-    } catch (const VError& e) {
-        forgetError();
-        throw CodecError(e.what());
-    }
+    });
 }
 
 std::optional<RowSample> sampleRows(const Image& image) {
@@ -1226,17 +1224,14 @@ std::optional<RowSample> sampleRows(const Image& image) {
     const int step = std::min(16, bands / fewestBands);
     if (step < 4)
         return std::nullopt;
-    try {
+    return orCodecError([&] {
         std::vector<VImage> strips;
         for (int i = 0; i < bands; i += step)
             strips.push_back(vi.extract_area(0, i * band, vi.width(), band));
         const VImage joined = VImage::arrayjoin(strips, VImage::option()->set("across", 1));
         return RowSample{Image(wrap(materialise(joined))),
                          double(strips.size()) * band / vi.height()};
-    } catch (const VError& e) {
-        forgetError();
-        throw CodecError(e.what());
-    }
+    });
 }
 
 // ---- encoding ---------------------------------------------------------------------------
@@ -1394,15 +1389,12 @@ PreviewImage toPreview(const Image& image) {
     preview.channels = vi.bands();
     const std::size_t size = std::size_t(preview.width) * preview.height * preview.channels;
     preview.pixels.resize(size);
-    try {
+    orCodecError([&] {
         std::size_t written = 0;
         void* memory = vi.write_to_memory(&written);
         std::memcpy(preview.pixels.data(), memory, std::min(written, size));
         g_free(memory);
-    } catch (const VError& e) {
-        forgetError();
-        throw CodecError(e.what());
-    }
+    });
     return preview;
 }
 
