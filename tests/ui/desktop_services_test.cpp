@@ -185,14 +185,14 @@ TEST(QtDesktopServices, OpenWithNothingSelectedChoosesNothing) {
     QtDesktopServices services;
     int answers = 0;
     services.chooseFiles(imagesAndFolders(), [&](const QList<QUrl>&) { ++answers; });
-    QFileDialog* panel = services.filesPanel();
-    ASSERT_NE(panel, nullptr);
-    panel->setDirectory(folder);
-    ASSERT_TRUE(waitForListing(panel, folder));
+    QFileDialog* dialog = services.filesDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(folder);
+    ASSERT_TRUE(waitForListing(dialog, folder));
     // Confirmed as Return or the Open button would, nothing picked: not the folder shown.
-    static_cast<QDialog*>(panel)->accept();
+    static_cast<QDialog*>(dialog)->accept();
     EXPECT_EQ(answers, 0);
-    EXPECT_TRUE(waitFor([&] { return services.filesPanel() == nullptr; }));
+    EXPECT_TRUE(waitFor([&] { return services.filesDialog() == nullptr; }));
 }
 
 TEST(QtDesktopServices, TypedFolderIsOpenedForBrowsingNotChosen) {

@@ -146,9 +146,9 @@ TEST_F(WindowLookTest, CropSheetDimsTheWindowAndKeepsTheKeyboard) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_TRUE(editor->isAncestorOf(QApplication::focusWidget()));
     }
-    const int panels = services().filesPanels;
+    const int dialogs = services().filesDialogs;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(services().filesPanels, panels);
+    EXPECT_EQ(services().filesDialogs, dialogs);
     // A click on the dimmed window does nothing.
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       window.content()->clearButton()->mapTo(&window, QPoint(5, 5)));
@@ -160,7 +160,7 @@ TEST_F(WindowLookTest, CropSheetDimsTheWindowAndKeepsTheKeyboard) {
     EXPECT_FALSE(window.content()->cropItem().has_value());
     EXPECT_TRUE(waitFor([&] { return !window.findChild<QWidget*>(QStringLiteral("sheetScrim")); }));
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(services().filesPanels, panels + 1);
+    EXPECT_EQ(services().filesDialogs, dialogs + 1);
 }
 
 TEST_F(WindowLookTest, AboutIsASheetWithItsTextOnFullLinesAndAPlainOk) {
