@@ -32,10 +32,11 @@ constexpr int maxSizeAttempts = 32;
 
 // One encoding under the search's size limit: the bytes when they fit, nothing when they do
 // not (the encoder stops as soon as the output passes the limit).
-std::optional<std::vector<std::uint8_t>> encode(const codec::Image& image, bool png, double quality,
-                                                const codec::EncodeLimits& limits) {
+std::optional<std::vector<std::uint8_t>> encode(const codec::Image& image, const SearchTarget& target,
+                                                double quality, const codec::EncodeLimits& limits) {
     return drawing([&] {
-        return png ? codec::encodePng(image, limits) : codec::encodeJpeg(image, quality, limits);
+        return target.png ? codec::encodePng(image, limits, target.pixelsPerInch)
+                          : codec::encodeJpeg(image, quality, limits, target.pixelsPerInch);
     });
 }
 
@@ -137,7 +138,7 @@ public:
     // `abandonAll`, when given, gives up every encoding of this candidate at once.
     Trials(codec::Image candidate, const SearchTarget& target,
            std::shared_ptr<const std::atomic<bool>> abandonAll)
-        : candidate_(std::move(candidate)), png_(target.png), targetBytes_(target.targetBytes),
+        : candidate_(std::move(candidate)), target_(target), png_(target.png), targetBytes_(target.targetBytes),
           abandonAll_(std::move(abandonAll)), sequential_(searchStrategy() == SearchStrategy::Sequential),
           pixels_(std::int64_t(candidate_.width()) * candidate_.height()) {}
 
@@ -389,7 +390,7 @@ private:
 
     Outcome run(double quality, const std::atomic<bool>& abandon) const {
         Outcome outcome;
-        if (auto bytes = encode(candidate_, png_, quality, {targetBytes_, &abandon, abandonAll_.get()}))
+        if (auto bytes = encode(candidate_, target_, quality, {targetBytes_, &abandon, abandonAll_.get()}))
             outcome.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
         outcome.abandoned =
             !outcome.bytes && (abandon.load() || (abandonAll_ && abandonAll_->load()));
@@ -397,6 +398,7 @@ private:
     }
 
     const codec::Image candidate_;
+    const SearchTarget target_;
     const bool png_;
     const std::int64_t targetBytes_;
     const std::shared_ptr<const std::atomic<bool>> abandonAll_;
@@ -428,21 +430,10 @@ Trials::Bytes firstTry(Trials& trials, bool png) {
     return trials.fits(firstQuality);
 }
 
-// The answer of one size attempt: the PNG encoding, or the highest JPEG quality that fits;
-// nothing when even the floor does not. The first quality is taken as is when it fits;
-// otherwise the range between floor and first quality is bisected a fixed number of times.
-std::optional<std::vector<std::uint8_t>> searchAttempt(Trials& trials, bool png,
-                                                       const std::stop_token& stop) {
-    if (const auto first = firstTry(trials, png))
-        return *first;
-    if (png)
-        return std::nullopt;
-    guessAhead(trials, qualityFloor, firstQuality, guessDepth);
-    auto best = trials.fits(qualityFloor);
-    if (!best)
-        return std::nullopt;
-    double low = qualityFloor;
-    double high = firstQuality;
+// The highest quality that fits between `low`, which fits with `best`, and `high`, found by
+// a fixed number of bisection steps.
+Trials::Bytes bisect(Trials& trials, Trials::Bytes best, double low, double high,
+                     const std::stop_token& stop) {
     for (int step = 0; step < bisectionSteps; ++step) {
         checkCancelled(stop);
         const double mid = (low + high) / 2;
@@ -455,7 +446,29 @@ std::optional<std::vector<std::uint8_t>> searchAttempt(Trials& trials, bool png,
         }
         trials.abandonOutside(low, high);
     }
-    return *best;
+    return best;
+}
+
+// The answer of one size attempt: the PNG encoding, or the highest JPEG quality that fits;
+// nothing when even the floor does not. The first quality is taken as is when it fits and
+// reaches the minimum; when it fits but stays under the minimum, the range between it and
+// 1.0 is bisected; otherwise the range between floor and first quality is.
+std::optional<std::vector<std::uint8_t>> searchAttempt(Trials& trials, const SearchTarget& target,
+                                                       const std::stop_token& stop) {
+    const bool png = target.png;
+    if (auto first = firstTry(trials, png)) {
+        if (png || std::int64_t(first->size()) >= target.minBytes)
+            return *first;
+        guessAhead(trials, firstQuality, 1.0, guessDepth);
+        return *bisect(trials, std::move(first), firstQuality, 1.0, stop);
+    }
+    if (png)
+        return std::nullopt;
+    guessAhead(trials, qualityFloor, firstQuality, guessDepth);
+    auto best = trials.fits(qualityFloor);
+    if (!best)
+        return std::nullopt;
+    return *bisect(trials, std::move(best), qualityFloor, firstQuality, stop);
 }
 
 // The next smaller size of a flexible search: 80 % of each side, truncated, at least 1 px.
@@ -576,7 +589,7 @@ SearchAnswer searchFrame(const codec::Image& frame, const SearchTarget& target, 
     Trials trials(frame, target, nullptr);
     checkCancelled(stop);
     trials.plan();
-    if (auto answer = searchAttempt(trials, target.png, stop))
+    if (auto answer = searchAttempt(trials, target, stop))
         return {std::move(*answer), frame.width(), frame.height()};
     fail(Kind::exactTargetUnreachable);
 }
@@ -610,7 +623,7 @@ SearchAnswer searchShrinking(const codec::Image& base, const SearchTarget& targe
             outlook != Trials::Outlook::bisection)
             queueAhead(ahead, base, ahead.empty() ? *next : ahead.back().size(), attempt, target);
 
-        if (auto answer = searchAttempt(*trials, target.png, stop))
+        if (auto answer = searchAttempt(*trials, target, stop))
             return {std::move(*answer), w, h};
         if (!next)
             fail(Kind::targetUnreachable);
