@@ -148,7 +148,10 @@ class Run {
             if (next >= order_.size())
                 return;
             const std::size_t index = order_[next];
-            finish(index, fitOne(options_.inputs[index]));
+            Outcome outcome = fitOne(options_.inputs[index]);
+            outcome.minBytes = options_.settings.minBytes;
+            outcome.dpi = options_.settings.dpi;
+            finish(index, std::move(outcome));
         }
     }
 

@@ -25,6 +25,10 @@ struct RequirementArgs {
     std::optional<std::int64_t> exactHeight;
     std::optional<OutputFormat> outputFormat;
     std::optional<CropPosition> crop;
+    std::optional<std::int64_t> minBytes;
+    std::optional<std::int64_t> dpi;
+    /// --exact in a unit of length: the sides in millimetres, made pixels with the dpi.
+    std::optional<std::pair<double, double>> exactMillimetres;
 };
 
 /// One line of the report: an image to fit, or an argument refused before any fitting.
@@ -64,6 +68,13 @@ std::optional<std::int64_t> parseByteSize(std::string_view text);
 
 /// "WxH" (x or X) with two non-negative whole numbers.
 std::optional<std::pair<std::int64_t, std::int64_t>> parseDimensions(std::string_view text);
+
+/// "WxH" followed by the unit mm, cm or in (any letter case), W and H non-negative decimal
+/// numbers: the sides in millimetres. Nothing for anything else, plain pixels included.
+std::optional<std::pair<double, double>> parseLengths(std::string_view text);
+
+/// The pixels `millimetres` make at `dpi`, rounded to the nearest (35 mm at 300 DPI → 413).
+std::int64_t pixelsFor(double millimetres, std::int64_t dpi);
 
 /// "X,Y" with two decimal numbers (range is checked later, with the other requirements).
 std::optional<CropPosition> parseCrop(std::string_view text);
