@@ -169,7 +169,10 @@ class Run {
             if (token.stop_requested())
                 return cancelledOutcome(std::move(source));
             std::filesystem::path written =
-                ImageFitter::exportResult(result, input.filename().string(), folder_);
+                named.subfolder.empty()
+                    ? ImageFitter::exportResult(result, input.filename().string(), folder_)
+                    : ImageFitter::exportResult(result, input.filename().string(),
+                                                folder_.subfolder(named.subfolder));
             return savedOutcome(std::move(source), result, std::move(written), options_.settings);
         } catch (const Cancelled&) {
             return cancelledOutcome(std::move(source));

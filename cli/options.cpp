@@ -165,6 +165,11 @@ std::vector<OptionSpec> builtInOptions() {
              o.json = true;
              return std::nullopt;
          }});
+    specs.push_back(
+        {"keep-tree", 0, false, [](Options& o, std::string_view) -> std::optional<OptionError> {
+             o.keepTree = true;
+             return std::nullopt;
+         }});
     // --help and --version are handled by the parser loop itself.
     specs.push_back({"help", 'h', false, {}});
     specs.push_back({"version", 0, false, {}});
@@ -481,6 +486,8 @@ std::string helpText(const ParserHooks& hooks) {
         "  -o, --output DIR    existing folder for the copies, named like photo-brimly.jpg, then\n"
         "                      photo-brimly-2.jpg and so on; no file is ever overwritten\n"
         "  -j, --jobs N        fit N images at once, 1–64; default 1\n"
+        "      --keep-tree     copies of the images found in a folder go into the same\n"
+        "                      subfolders of DIR, made as needed; links are never followed\n"
         "      --json          one JSON object per image instead of a line of text\n"
         "  -h, --help          show this help\n"
         "      --version       show the version\n"

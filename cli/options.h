@@ -36,9 +36,13 @@ struct Input {
     std::filesystem::path path; ///< the file to fit
     std::string source;         ///< the name printed: as typed, or a folder joined with a relative path
     std::optional<Outcome> refused; ///< the line of an argument that is not fitted at all
+    /// With --keep-tree, the folder inside the output folder that the copy goes into (the
+    /// image's own folder inside the folder argument it was found under); empty for the output
+    /// folder itself.
+    std::filesystem::path subfolder;
 
     /// An image named as `path` is.
-    static Input named(const std::string& path) { return Input{path, path, std::nullopt}; }
+    static Input named(const std::string& path) { return Input{path, path, std::nullopt, {}}; }
 };
 
 /// Everything a run needs, after parsing and resolution.
@@ -54,6 +58,7 @@ struct Options {
     std::vector<Input> inputs;          ///< the report's lines, in order
     int jobs = 1;
     bool json = false;
+    bool keepTree = false; ///< copies of a folder's images keep their subfolders
 };
 
 /// 1000 KB, longest side 2560, automatic format, flexible mode.

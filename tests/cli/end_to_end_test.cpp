@@ -503,6 +503,67 @@ TEST_F(EndToEnd, FormRequirementsGiveASizeRangeAPrintResolutionAndMillimetres) {
     EXPECT_EQ(underJson.objects().at(0)["error"], "belowMinimum");
 }
 
+// With --keep-tree the copies of a folder's images go into the same subfolders of the output
+// folder, each with its own names; files named directly go into the output folder itself.
+TEST_F(EndToEnd, KeepTreeSavesCopiesUnderTheSameSubfolders) {
+    const fs::path tree = in / "applicants";
+    fs::create_directories(tree / "anna");
+    fs::create_directories(tree / "ben" / "retake");
+    for (const fs::path& path : {tree / "anna" / "photo.jpg", tree / "ben" / "photo.jpg",
+                                 tree / "ben" / "retake" / "photo.jpg", tree / "cover.jpg", in / "loose.jpg"})
+        test::writePhoto(path, 300, 200);
+
+    const Finished run =
+        runTool({"--keep-tree", "-j", "3", "-o", out.string(), tree.string(), src("loose.jpg")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.lines().size(), 5u) << run.out;
+    const std::string expected[] = {"anna/photo-brimly.jpg", "ben/photo-brimly.jpg",
+                                    "ben/retake/photo-brimly.jpg", "cover-brimly.jpg", "loose-brimly.jpg"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_NE(run.lines()[i].find(" → " + dst(expected[i])), std::string::npos) << run.lines()[i];
+        EXPECT_TRUE(fs::is_regular_file(out / expected[i])) << expected[i];
+    }
+    // Folders are made with the user's usual permissions.
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat info {};
+    ASSERT_EQ(stat((out / "ben" / "retake").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0777 & ~mask);
+
+    // A second run numbers the names inside each subfolder.
+    const Finished again = runTool({"--keep-tree", "-o", out.string(), tree.string()});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_TRUE(fs::is_regular_file(out / "anna" / "photo-brimly-2.jpg"));
+    EXPECT_TRUE(fs::is_regular_file(out / "ben" / "retake" / "photo-brimly-2.jpg"));
+    // The tree is kept from the folder named: a subfolder named itself starts at the top.
+    const Finished ben = runTool({"--keep-tree", "-o", out.string(), (tree / "ben").string()});
+    EXPECT_EQ(ben.exitCode, 0) << ben.err;
+    EXPECT_TRUE(fs::is_regular_file(out / "photo-brimly.jpg"));
+    EXPECT_TRUE(fs::is_regular_file(out / "retake" / "photo-brimly.jpg"));
+
+    // A link inside the output tree is never followed: that image fails, the others are saved.
+    const fs::path elsewhere = dir / "elsewhere";
+    const fs::path linked = dir / "linked";
+    fs::create_directories(elsewhere);
+    fs::create_directories(linked);
+    fs::create_directory_symlink(elsewhere, linked / "anna");
+    const Finished redirected = runTool({"--keep-tree", "-o", linked.string(), tree.string()});
+    EXPECT_EQ(redirected.exitCode, 1);
+    ASSERT_EQ(redirected.lines().size(), 4u) << redirected.out;
+    EXPECT_EQ(redirected.lines()[0].rfind((tree / "anna" / "photo.jpg").string() + ": Couldn’t save into " +
+                                              (linked / "anna").string() + ": It’s a link, and links are never followed", 0),
+              0u)
+        << redirected.lines()[0];
+    EXPECT_TRUE(filesIn(elsewhere).empty());
+    EXPECT_TRUE(fs::is_regular_file(linked / "ben" / "photo-brimly.jpg"));
+    // Without --keep-tree, like-named images share the output folder's names.
+    const fs::path flat = dir / "flat";
+    fs::create_directories(flat);
+    EXPECT_EQ(runTool({"-o", flat.string(), tree.string()}).exitCode, 0);
+    EXPECT_EQ(filesIn(flat), (std::set<std::string>{"cover-brimly.jpg", "photo-brimly.jpg",
+                                                    "photo-brimly-2.jpg", "photo-brimly-3.jpg"}));
+}
+
 TEST_F(EndToEnd, BadOptionsAndRequirementsExitTwoWithoutWork) {
     test::writePhoto(in / "a.jpg", 300, 200);
     const std::string file = src("a.jpg");

@@ -81,6 +81,8 @@ TEST_F(ParseArguments, DefaultsAndEveryOption) {
     EXPECT_EQ(pathsOf(defaults.options.inputs), std::vector<std::string>{"photo.jpg"});
     EXPECT_EQ(defaults.options.jobs, 1);
     EXPECT_FALSE(defaults.options.json);
+    EXPECT_FALSE(defaults.options.keepTree);
+    EXPECT_TRUE(parse({"--keep-tree"}).options.keepTree);
 
     struct Case {
         std::vector<std::string> arguments;
