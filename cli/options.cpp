@@ -113,8 +113,10 @@ std::vector<OptionSpec> builtInOptions() {
     specs.push_back(
         {"exact", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              if (const auto lengths = parseLengths(v)) {
+                 // Made pixels once the resolution is known, after every option was read.
                  o.requirements.exactMillimetres = *lengths;
-                 o.requirements.exactWidth = o.requirements.exactHeight = std::int64_t(1);
+                 o.requirements.exactWidth.reset();
+                 o.requirements.exactHeight.reset();
                  return std::nullopt;
              }
              const auto size = parseDimensions(v);
@@ -383,7 +385,7 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     }
 
     RequirementArgs& typed = options.requirements;
-    if (typed.maxEdge && typed.exactWidth)
+    if (typed.maxEdge && (typed.exactWidth || typed.exactMillimetres))
         return failure(std::move(result), usage("--max-edge and --exact cannot be used together"));
     if (options.arguments.empty())
         return failure(std::move(result), usage("no images given"));

@@ -32,11 +32,11 @@ constexpr int maxSizeAttempts = 32;
 
 // One encoding under the search's size limit: the bytes when they fit, nothing when they do
 // not (the encoder stops as soon as the output passes the limit).
-std::optional<std::vector<std::uint8_t>> encode(const codec::Image& image, const SearchTarget& target,
-                                                double quality, const codec::EncodeLimits& limits) {
+std::optional<std::vector<std::uint8_t>> encode(const codec::Image& image, bool png, double quality,
+                                                const codec::EncodeLimits& limits, int pixelsPerInch) {
     return drawing([&] {
-        return target.png ? codec::encodePng(image, limits, target.pixelsPerInch)
-                          : codec::encodeJpeg(image, quality, limits, target.pixelsPerInch);
+        return png ? codec::encodePng(image, limits, pixelsPerInch)
+                   : codec::encodeJpeg(image, quality, limits, pixelsPerInch);
     });
 }
 
@@ -138,7 +138,8 @@ public:
     // `abandonAll`, when given, gives up every encoding of this candidate at once.
     Trials(codec::Image candidate, const SearchTarget& target,
            std::shared_ptr<const std::atomic<bool>> abandonAll)
-        : candidate_(std::move(candidate)), target_(target), png_(target.png), targetBytes_(target.targetBytes),
+        : candidate_(std::move(candidate)), png_(target.png), targetBytes_(target.targetBytes),
+          pixelsPerInch_(target.pixelsPerInch),
           abandonAll_(std::move(abandonAll)), sequential_(searchStrategy() == SearchStrategy::Sequential),
           pixels_(std::int64_t(candidate_.width()) * candidate_.height()) {}
 
@@ -390,7 +391,8 @@ private:
 
     Outcome run(double quality, const std::atomic<bool>& abandon) const {
         Outcome outcome;
-        if (auto bytes = encode(candidate_, target_, quality, {targetBytes_, &abandon, abandonAll_.get()}))
+        if (auto bytes = encode(candidate_, png_, quality, {targetBytes_, &abandon, abandonAll_.get()},
+                                pixelsPerInch_))
             outcome.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
         outcome.abandoned =
             !outcome.bytes && (abandon.load() || (abandonAll_ && abandonAll_->load()));
@@ -398,9 +400,9 @@ private:
     }
 
     const codec::Image candidate_;
-    const SearchTarget target_;
     const bool png_;
     const std::int64_t targetBytes_;
+    const int pixelsPerInch_;
     const std::shared_ptr<const std::atomic<bool>> abandonAll_;
     const bool sequential_;
     const std::int64_t pixels_;
