@@ -421,6 +421,10 @@ void guessAhead(Trials& trials, double low, double high, int depth) {
 
 // How many bisection levels are guessed ahead of the one being encoded.
 constexpr int guessDepth = 2;
+// Above the first quality the bisection can only reach the six encoder qualities 95–100, and
+// four levels visit every one of them: all are guessed at once, so that a climb takes one round
+// of encodings on spare cores rather than one per level.
+constexpr int climbGuessDepth = 4;
 
 // The first encodings of a size attempt, which decide whether it can succeed at all: the
 // first JPEG quality (with the floor guessed alongside), or the one PNG encoding.
@@ -461,7 +465,7 @@ std::optional<std::vector<std::uint8_t>> searchAttempt(Trials& trials, const Sea
     if (auto first = firstTry(trials, png)) {
         if (png || std::int64_t(first->size()) >= target.minBytes)
             return *first;
-        guessAhead(trials, firstQuality, 1.0, guessDepth);
+        guessAhead(trials, firstQuality, 1.0, climbGuessDepth);
         return *bisect(trials, std::move(first), firstQuality, 1.0, stop);
     }
     if (png)
