@@ -58,6 +58,8 @@ void expandFolder(const std::string& argument, Options& options, QSet<QString>& 
     for (const QUrl& url : found.urls) {
         const fs::path inside = toPath(localPath(url)).lexically_normal().lexically_relative(walked);
         Input input = Input::named((folder / inside).string());
+        if (options.keepTree)
+            input.subfolder = inside.parent_path();
         const QString named = normalisedPath(fromPath(input.path));
         const QString reached = normalisedPath(localPath(url));
         if (seen.contains(named) || seen.contains(reached))

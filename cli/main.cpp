@@ -148,7 +148,10 @@ class Run {
             if (next >= order_.size())
                 return;
             const std::size_t index = order_[next];
-            finish(index, fitOne(options_.inputs[index]));
+            Outcome outcome = fitOne(options_.inputs[index]);
+            outcome.minBytes = options_.settings.minBytes;
+            outcome.dpi = options_.settings.dpi;
+            finish(index, std::move(outcome));
         }
     }
 
@@ -166,7 +169,10 @@ class Run {
             if (token.stop_requested())
                 return cancelledOutcome(std::move(source));
             std::filesystem::path written =
-                ImageFitter::exportResult(result, input.filename().string(), folder_);
+                named.subfolder.empty()
+                    ? ImageFitter::exportResult(result, input.filename().string(), folder_)
+                    : ImageFitter::exportResult(result, input.filename().string(),
+                                                folder_.subfolder(named.subfolder));
             return savedOutcome(std::move(source), result, std::move(written), options_.settings);
         } catch (const Cancelled&) {
             return cancelledOutcome(std::move(source));

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <system_error>
+
+#include "byte_count.h"
 
 #ifndef BRIMLY_VERSION
 #define BRIMLY_VERSION "0.0.0"
@@ -89,11 +92,38 @@ std::vector<OptionSpec> builtInOptions() {
              return std::nullopt;
          }});
     specs.push_back(
+        {"min", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             const auto bytes = parseByteSize(v);
+             if (!bytes || *bytes == 0)
+                 return usage("invalid size " + inQuotes(v) +
+                              " for --min (use e.g. 20, 20KB or 0.5MB)");
+             o.requirements.minBytes = *bytes;
+             return std::nullopt;
+         }});
+    specs.push_back(
+        {"dpi", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             const auto dpi = parseCount(v);
+             if (!dpi || !FitSettings::dpiRange.contains(*dpi))
+                 return usage("invalid resolution " + inQuotes(v) + " for --dpi (use " +
+                              std::to_string(FitSettings::dpiRange.min) + "–" +
+                              std::to_string(FitSettings::dpiRange.max) + ")");
+             o.requirements.dpi = *dpi;
+             return std::nullopt;
+         }});
+    specs.push_back(
         {"exact", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             if (const auto lengths = parseLengths(v)) {
+                 // Made pixels once the resolution is known, after every option was read.
+                 o.requirements.exactMillimetres = *lengths;
+                 o.requirements.exactWidth.reset();
+                 o.requirements.exactHeight.reset();
+                 return std::nullopt;
+             }
              const auto size = parseDimensions(v);
              if (!size)
                  return usage("invalid dimensions " + inQuotes(v) +
                               " for --exact (use WxH, e.g. 1080x1350)");
+             o.requirements.exactMillimetres.reset();
              o.requirements.exactWidth = size->first;
              o.requirements.exactHeight = size->second;
              return std::nullopt;
@@ -135,6 +165,11 @@ std::vector<OptionSpec> builtInOptions() {
     specs.push_back(
         {"json", 0, false, [](Options& o, std::string_view) -> std::optional<OptionError> {
              o.json = true;
+             return std::nullopt;
+         }});
+    specs.push_back(
+        {"keep-tree", 0, false, [](Options& o, std::string_view) -> std::optional<OptionError> {
+             o.keepTree = true;
              return std::nullopt;
          }});
     // --help and --version are handled by the parser loop itself.
@@ -218,6 +253,48 @@ std::optional<std::pair<std::int64_t, std::int64_t>> parseDimensions(std::string
     if (!width || !height)
         return std::nullopt;
     return std::pair{*width, *height};
+}
+
+std::optional<std::pair<double, double>> parseLengths(std::string_view text) {
+    struct Unit {
+        std::string_view name;
+        double millimetres;
+    };
+    static constexpr Unit units[] = {{"mm", 1.0}, {"cm", 10.0}, {"in", 25.4}};
+    if (text.size() < 2)
+        return std::nullopt;
+    const std::string_view unitText = text.substr(text.size() - 2);
+    for (const Unit& unit : units) {
+        if (!equalsIgnoringCase(unitText, unit.name))
+            continue;
+        const std::string_view sides = text.substr(0, text.size() - 2);
+        const auto separator = sides.find_first_of("xX");
+        if (separator == std::string_view::npos)
+            return std::nullopt;
+        const auto number = [](std::string_view t) -> std::optional<double> {
+            // Digits with at most one decimal point: no signs, exponents or other spellings.
+            if (t.empty() || t.front() == '.' || t.back() == '.' ||
+                std::count(t.begin(), t.end(), '.') > 1 ||
+                !std::all_of(t.begin(), t.end(), [](char c) { return isDigit(c) || c == '.'; }))
+                return std::nullopt;
+            return parseDouble(t);
+        };
+        const auto width = number(sides.substr(0, separator));
+        const auto height = number(sides.substr(separator + 1));
+        if (!width || !height)
+            return std::nullopt;
+        return std::pair{*width * unit.millimetres, *height * unit.millimetres};
+    }
+    return std::nullopt;
+}
+
+std::int64_t pixelsFor(double millimetres, std::int64_t dpi) {
+    const double pixels = millimetres * double(dpi) / 25.4;
+    // Sides far out of range stay out of range instead of overflowing.
+    if (!(pixels < 1e12))
+        return int64Max;
+    // The small epsilon keeps exact halves from rounding down through binary error.
+    return std::int64_t(std::floor(pixels + 0.5 + 1e-9));
 }
 
 std::optional<CropPosition> parseCrop(std::string_view text) {
@@ -308,7 +385,7 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     }
 
     RequirementArgs& typed = options.requirements;
-    if (typed.maxEdge && typed.exactWidth)
+    if (typed.maxEdge && (typed.exactWidth || typed.exactMillimetres))
         return failure(std::move(result), usage("--max-edge and --exact cannot be used together"));
     if (options.arguments.empty())
         return failure(std::move(result), usage("no images given"));
@@ -325,10 +402,19 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
         settings.exactWidth = 0;
         settings.exactHeight = 0;
     }
+    if (typed.exactMillimetres && !typed.dpi)
+        return failure(std::move(result),
+                       usage("--exact in mm, cm or in needs --dpi to make it pixels"));
+    if (typed.exactMillimetres) {
+        typed.exactWidth = pixelsFor(typed.exactMillimetres->first, *typed.dpi);
+        typed.exactHeight = pixelsFor(typed.exactMillimetres->second, *typed.dpi);
+    }
     if (typed.exactWidth) {
         settings.exactWidth = *typed.exactWidth;
         settings.exactHeight = *typed.exactHeight;
     }
+    if (typed.dpi)
+        settings.dpi = *typed.dpi;
     options.settings = settings;
     options.crop = typed.crop.value_or(CropPosition::center);
 
@@ -338,6 +424,13 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
         typed.exactWidth && *typed.exactWidth == 0 && *typed.exactHeight == 0;
     if (!settings.isValid() || !options.crop.isValid() || exactWithoutSides)
         return failure(std::move(result), OptionError{true, {}});
+    if (typed.minBytes) {
+        if (*typed.minBytes >= settings.targetBytes)
+            return failure(std::move(result),
+                           usage("--min must be below the size limit of " +
+                                 formatByteCount(settings.targetBytes)));
+        options.settings.minBytes = *typed.minBytes;
+    }
 
     std::error_code ec;
     if (!std::filesystem::exists(options.outputDir, ec))
@@ -371,12 +464,18 @@ std::string helpText(const ParserHooks& hooks) {
         "                      default 1000 KB\n"
         "      --max-edge PX   longest side at most PX pixels, 64–8192, or 0 to keep the\n"
         "                      original size (at most 8192); default 2560\n"
+        "      --min SIZE      smallest file size per image, below --limit, in the same units:\n"
+        "                      a JPEG that fits easily is saved at a higher quality to reach it;\n"
+        "                      an image whose best copy stays smaller fails\n"
         "      --exact WxH     exactly W × H pixels, each side 64–4096, e.g. 1080x1350: the image\n"
-        "                      is scaled to cover the frame and cut at the crop position\n"
+        "                      is scaled to cover the frame and cut at the crop position; or in\n"
+        "                      mm, cm or in with --dpi, e.g. 35x45mm (413 × 531 at 300 DPI)\n"
         "      --crop X,Y      where the exact frame sits, each 0–1 (0,0 is top left, 1,1 bottom\n"
         "                      right); default 0.5,0.5\n"
         "      --format FMT    auto (PNG when the image uses transparency, JPEG otherwise),\n"
-        "                      jpeg (on a white background) or png; default auto\n";
+        "                      jpeg (on a white background) or png; default auto\n"
+        "      --dpi N         the copies state N pixels per inch, 72–1200 (the JFIF density of a\n"
+        "                      JPEG, the pHYs chunk of a PNG); without it they state none\n";
     for (const ExtraOption& extra : hooks.extraOptions) {
         std::string left =
             "      --" + extra.name + (extra.valueName.empty() ? "" : " " + extra.valueName);
@@ -389,6 +488,8 @@ std::string helpText(const ParserHooks& hooks) {
         "  -o, --output DIR    existing folder for the copies, named like photo-brimly.jpg, then\n"
         "                      photo-brimly-2.jpg and so on; no file is ever overwritten\n"
         "  -j, --jobs N        fit N images at once, 1–64; default 1\n"
+        "      --keep-tree     copies of the images found in a folder go into the same\n"
+        "                      subfolders of DIR, made as needed; links are never followed\n"
         "      --json          one JSON object per image instead of a line of text\n"
         "  -h, --help          show this help\n"
         "      --version       show the version\n"

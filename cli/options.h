@@ -25,6 +25,10 @@ struct RequirementArgs {
     std::optional<std::int64_t> exactHeight;
     std::optional<OutputFormat> outputFormat;
     std::optional<CropPosition> crop;
+    std::optional<std::int64_t> minBytes;
+    std::optional<std::int64_t> dpi;
+    /// --exact in a unit of length: the sides in millimetres, made pixels with the dpi.
+    std::optional<std::pair<double, double>> exactMillimetres;
 };
 
 /// One line of the report: an image to fit, or an argument refused before any fitting.
@@ -32,9 +36,13 @@ struct Input {
     std::filesystem::path path; ///< the file to fit
     std::string source;         ///< the name printed: as typed, or a folder joined with a relative path
     std::optional<Outcome> refused; ///< the line of an argument that is not fitted at all
+    /// With --keep-tree, the folder inside the output folder that the copy goes into (the
+    /// image's own folder inside the folder argument it was found under); empty for the output
+    /// folder itself.
+    std::filesystem::path subfolder;
 
     /// An image named as `path` is.
-    static Input named(const std::string& path) { return Input{path, path, std::nullopt}; }
+    static Input named(const std::string& path) { return Input{path, path, std::nullopt, {}}; }
 };
 
 /// Everything a run needs, after parsing and resolution.
@@ -50,6 +58,7 @@ struct Options {
     std::vector<Input> inputs;          ///< the report's lines, in order
     int jobs = 1;
     bool json = false;
+    bool keepTree = false; ///< copies of a folder's images keep their subfolders
 };
 
 /// 1000 KB, longest side 2560, automatic format, flexible mode.
@@ -64,6 +73,13 @@ std::optional<std::int64_t> parseByteSize(std::string_view text);
 
 /// "WxH" (x or X) with two non-negative whole numbers.
 std::optional<std::pair<std::int64_t, std::int64_t>> parseDimensions(std::string_view text);
+
+/// "WxH" followed by the unit mm, cm or in (any letter case), W and H non-negative decimal
+/// numbers: the sides in millimetres. Nothing for anything else, plain pixels included.
+std::optional<std::pair<double, double>> parseLengths(std::string_view text);
+
+/// The pixels `millimetres` make at `dpi`, rounded to the nearest (35 mm at 300 DPI → 413).
+std::int64_t pixelsFor(double millimetres, std::int64_t dpi);
 
 /// "X,Y" with two decimal numbers (range is checked later, with the other requirements).
 std::optional<CropPosition> parseCrop(std::string_view text);

@@ -83,6 +83,10 @@ std::string jsonLine(const Outcome& outcome) {
     object["originalBytes"] = outcome.originalBytes;
     object["error"] = outcome.ok ? nullptr : nlohmann::ordered_json(outcome.error);
     object["message"] = outcome.message;
+    if (outcome.minBytes != 0)
+        object["minBytes"] = outcome.minBytes;
+    if (outcome.dpi != 0)
+        object["dpi"] = outcome.dpi;
     return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

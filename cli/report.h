@@ -28,6 +28,8 @@ struct Outcome {
     /// when ok
     std::string error;
     std::string message; ///< the verified text, or the error's message
+    std::int64_t minBytes = 0; ///< the run's minimum size, 0 when none was asked for
+    std::int64_t dpi = 0;      ///< the run's stated resolution, 0 when none was asked for
 };
 
 /// A copy that was fitted to `settings` and written to `output`.
@@ -58,7 +60,7 @@ std::string textLine(const Outcome& outcome);
 
 /// One JSON object on one line with the keys source, ok, output, width, height, extension,
 /// bytes, originalBytes, error and message; output, extension and error are null when they do
-/// not apply, the numbers 0. Bytes that are not UTF-8 (possible in Linux file
+/// not apply, the numbers 0. minBytes and dpi follow message when the run asked for them. Bytes that are not UTF-8 (possible in Linux file
 /// names) become U+FFFD. No newline.
 std::string jsonLine(const Outcome& outcome);
 

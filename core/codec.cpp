@@ -1313,13 +1313,38 @@ std::optional<std::vector<std::uint8_t>> encodeWith(const Image& image, const En
     return sink.take();
 }
 
+// libvips writes no JFIF segment into a copy without metadata. One that states a resolution
+// goes right after the start-of-image marker: marker, length 16, "JFIF\0", version 1.1, the
+// density unit (1 = dots per inch), the two densities big-endian, and no thumbnail.
+constexpr std::size_t jfifSegmentSize = 2 + 16;
+constexpr std::size_t jfifUnitOffset = 13;
+
+bool hasJfifHeader(const std::uint8_t* data, std::size_t size) {
+    return size >= 2 + jfifSegmentSize && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF &&
+           data[3] == 0xE0 && std::memcmp(data + 6, "JFIF", 5) == 0;
+}
+
+void insertJfifHeader(std::vector<std::uint8_t>& jpeg, int pixelsPerInch) {
+    if (jpeg.size() < 2 || hasJfifHeader(jpeg.data(), jpeg.size()))
+        throw CodecError("unexpected JPEG header");
+    const auto high = std::uint8_t(pixelsPerInch >> 8);
+    const auto low = std::uint8_t(pixelsPerInch & 0xFF);
+    const std::uint8_t segment[jfifSegmentSize] = {0xFF, 0xE0, 0, 16,   'J', 'F', 'I', 'F', 0,
+                                                   1,    1,    1, high, low, high, low, 0,   0};
+    jpeg.insert(jpeg.begin() + 2, segment, segment + jfifSegmentSize);
+}
+
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double quality,
-                                                    const EncodeLimits& limits) {
+                                                    const EncodeLimits& limits, int pixelsPerInch) {
     if (image.hasAlpha())
         throw CodecError("JPEG has no alpha");
-    return encodeWith(image, limits, [&](const VImage& own, const vips::VTarget& target) {
+    // A stated resolution takes a segment of its own, which the encoding leaves room for.
+    EncodeLimits withJfif = limits;
+    if (pixelsPerInch != 0 && withJfif.budget >= 0)
+        withJfif.budget = std::max<std::int64_t>(0, withJfif.budget - std::int64_t(jfifSegmentSize));
+    auto jpeg = encodeWith(image, withJfif, [&](const VImage& own, const vips::VTarget& target) {
         // Chroma is always subsampled 4:2:0: libjpeg would otherwise switch to 4:4:4 at high
         // quality by itself and make sizes jump, which the quality search must not see.
         // Progressive scans with optimised tables make the same pixels about 5 % smaller.
@@ -1331,6 +1356,9 @@ std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double q
                         ->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON)
                         ->set("strip", true));
     });
+    if (jpeg && pixelsPerInch != 0)
+        insertJfifHeader(*jpeg, pixelsPerInch);
+    return jpeg;
 }
 
 namespace {
@@ -1357,9 +1385,46 @@ void dropPhysChunk(std::vector<std::uint8_t>& png) {
     }
 }
 
+// The CRC-32 of PNG chunks (ISO 3309, reflected polynomial 0xEDB88320).
+std::uint32_t pngCrc(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void putBe32(std::uint8_t* p, std::uint32_t value) {
+    p[0] = std::uint8_t(value >> 24);
+    p[1] = std::uint8_t(value >> 16);
+    p[2] = std::uint8_t(value >> 8);
+    p[3] = std::uint8_t(value);
+}
+
+constexpr double metresPerInch = 0.0254;
+
+// A pHYs chunk stating `pixelsPerInch` (as whole pixels per metre), right after IHDR.
+void insertPhysChunk(std::vector<std::uint8_t>& png, int pixelsPerInch) {
+    const std::size_t ihdrEnd = sizeof pngSignature + 12 + 13;
+    if (png.size() < ihdrEnd)
+        throw CodecError("the encoder wrote no PNG header to state the resolution after");
+    const auto perMetre = std::uint32_t(std::lround(pixelsPerInch / metresPerInch));
+    std::uint8_t chunk[physChunkSize];
+    putBe32(chunk, 9);
+    std::memcpy(chunk + 4, "pHYs", 4);
+    putBe32(chunk + 8, perMetre);
+    putBe32(chunk + 12, perMetre);
+    chunk[16] = 1; // the unit is the metre
+    putBe32(chunk + 17, pngCrc(chunk + 4, 4 + 9));
+    png.insert(png.begin() + std::ptrdiff_t(ihdrEnd), chunk, chunk + physChunkSize);
+}
+
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const EncodeLimits& limits) {
+std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const EncodeLimits& limits,
+                                                   int pixelsPerInch) {
     // A copy carries no metadata at all, so the pHYs chunk is taken out again; the encoding may
     // grow by that chunk's size before it counts as over budget.
     EncodeLimits withPhys = limits;
@@ -1376,9 +1441,41 @@ std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const Enc
     if (!png)
         return png;
     dropPhysChunk(*png);
+    if (pixelsPerInch != 0)
+        insertPhysChunk(*png, pixelsPerInch);
     if (limits.budget >= 0 && std::int64_t(png->size()) > limits.budget)
         return std::nullopt;
     return png;
+}
+
+std::optional<int> statedPixelsPerInch(const std::uint8_t* data, std::size_t size) {
+    if (hasJfifHeader(data, size)) {
+        const std::uint8_t* p = data + jfifUnitOffset;
+        const int x = p[1] << 8 | p[2];
+        const int y = p[3] << 8 | p[4];
+        if (x != y || x == 0 || p[0] == 0)
+            return std::nullopt;
+        return p[0] == 1 ? x : int(std::lround(x * 2.54));
+    }
+    if (size < sizeof pngSignature || std::memcmp(data, pngSignature, sizeof pngSignature) != 0)
+        return std::nullopt;
+    std::size_t offset = sizeof pngSignature;
+    while (offset + 12 <= size) {
+        const std::size_t chunk = 12 + std::size_t(be32(data + offset));
+        if (chunk > size - offset)
+            return std::nullopt;
+        const std::string_view type(reinterpret_cast<const char*>(data + offset + 4), 4);
+        if (type == "pHYs" && chunk == physChunkSize) {
+            const std::uint32_t x = be32(data + offset + 8);
+            if (x != be32(data + offset + 12) || data[offset + 16] != 1)
+                return std::nullopt;
+            return int(std::lround(x * metresPerInch));
+        }
+        if (type == "IDAT" || type == "IEND")
+            return std::nullopt;
+        offset += chunk;
+    }
+    return std::nullopt;
 }
 
 PreviewImage toPreview(const Image& image) {

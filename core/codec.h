@@ -135,12 +135,22 @@ struct EncodeLimits {
 
 /// Progressive JPEG with optimised Huffman tables, 4:2:0 chroma and no metadata. `quality`
 /// 0…1 maps to the encoder's Q as jpegQuality(). The image must be opaque. Returns nothing
-/// when the limits stopped it; throws CodecError when encoding fails.
+/// when the limits stopped it; throws CodecError when encoding fails. `pixelsPerInch` other
+/// than 0 is stated in a JFIF segment as dots per inch (18 bytes more, within the budget);
+/// 0 writes no JFIF segment.
 std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double quality,
-                                                    const EncodeLimits& limits = {});
+                                                    const EncodeLimits& limits = {},
+                                                    int pixelsPerInch = 0);
 
 /// Lossless PNG, no metadata, with or without alpha as the image has it. Limits as encodeJpeg().
-std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const EncodeLimits& limits = {});
+/// `pixelsPerInch` other than 0 is stated in a pHYs chunk (pixels per metre, 21 bytes more);
+/// 0 writes no pHYs chunk at all.
+std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const EncodeLimits& limits = {},
+                                                   int pixelsPerInch = 0);
+
+/// The pixels per inch a JPEG's JFIF header or a PNG's pHYs chunk states, rounded to whole
+/// pixels; nothing when the buffer states none (or states an aspect ratio only).
+std::optional<int> statedPixelsPerInch(const std::uint8_t* data, std::size_t size);
 
 /// The libjpeg quality factor for an engine quality: round(quality × 100), clamped to 1…100.
 int jpegQuality(double quality);

@@ -288,6 +288,43 @@ OutputFolder::OutputFolder(std::filesystem::path path) : path_(std::move(path)) 
         throw ExportError(path_, systemError(errno));
 }
 
+OutputFolder OutputFolder::subfolder(const std::filesystem::path& relative) const {
+    if (relative.empty() || relative.is_absolute())
+        throw ExportError(path_ / relative, systemError(EINVAL));
+    std::filesystem::path path = path_;
+    int parent = fd_;
+    int fd = -1;
+    for (const auto& step : relative) {
+        const std::string name = step.string();
+        path /= step;
+        if (name.empty() || name == "." || name == "..") {
+            if (parent != fd_)
+                ::close(parent);
+            throw ExportError(path, systemError(EINVAL));
+        }
+        // A folder another copy made a moment ago is as good as one made here.
+        if (::mkdirat(parent, name.c_str(), 0777) != 0 && errno != EEXIST) {
+            const int error = errno;
+            if (parent != fd_)
+                ::close(parent);
+            throw ExportError(path, systemError(error));
+        }
+        fd = ::openat(parent, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int error = errno;
+        struct stat entry {};
+        const bool link = fd < 0 && ::fstatat(parent, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          S_ISLNK(entry.st_mode);
+        if (parent != fd_)
+            ::close(parent);
+        if (link)
+            throw ExportError(path, systemError(ELOOP), "It’s a link, and links are never followed");
+        if (fd < 0)
+            throw ExportError(path, systemError(error));
+        parent = fd;
+    }
+    return OutputFolder(std::move(path), fd);
+}
+
 OutputFolder::~OutputFolder() {
     if (fd_ >= 0)
         ::close(fd_);

@@ -42,11 +42,19 @@ class OutputFolder {
     OutputFolder(const OutputFolder&) = delete;
     OutputFolder& operator=(const OutputFolder&) = delete;
 
+    /// The folder at `relative` inside this one, each step made when missing (with the mode
+    /// the user's umask leaves of 0777) and opened relative to the one before it, never
+    /// through a link. Throws ExportError naming the step that failed: a link or a file in
+    /// the way refuses the copy (ELOOP, ENOTDIR); a step that is empty, "." or ".." is EINVAL.
+    OutputFolder subfolder(const std::filesystem::path& relative) const;
+
     /// The path it was opened by, for messages and the paths returned.
     const std::filesystem::path& path() const { return path_; }
     int descriptor() const { return fd_; }
 
   private:
+    OutputFolder(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
+
     std::filesystem::path path_;
     int fd_ = -1;
 };

@@ -35,9 +35,10 @@ constexpr int maxSizeAttempts = 32;
 // One encoding under the search's size limit: the bytes when they fit, nothing when they do
 // not (the encoder stops as soon as the output passes the limit).
 std::optional<std::vector<std::uint8_t>> encode(const codec::Image& image, bool png, double quality,
-                                                const codec::EncodeLimits& limits) {
+                                                const codec::EncodeLimits& limits, int pixelsPerInch) {
     return drawing([&] {
-        return png ? codec::encodePng(image, limits) : codec::encodeJpeg(image, quality, limits);
+        return png ? codec::encodePng(image, limits, pixelsPerInch)
+                   : codec::encodeJpeg(image, quality, limits, pixelsPerInch);
     });
 }
 
@@ -140,6 +141,7 @@ public:
     Trials(codec::Image candidate, const SearchTarget& target,
            std::shared_ptr<const std::atomic<bool>> abandonAll)
         : candidate_(std::move(candidate)), png_(target.png), targetBytes_(target.targetBytes),
+          pixelsPerInch_(target.pixelsPerInch),
           abandonAll_(std::move(abandonAll)), sequential_(searchStrategy() == SearchStrategy::Sequential),
           pixels_(std::int64_t(candidate_.width()) * candidate_.height()) {}
 
@@ -391,7 +393,8 @@ private:
 
     Outcome run(double quality, const std::atomic<bool>& abandon) const {
         Outcome outcome;
-        if (auto bytes = encode(candidate_, png_, quality, {targetBytes_, &abandon, abandonAll_.get()}))
+        if (auto bytes = encode(candidate_, png_, quality, {targetBytes_, &abandon, abandonAll_.get()},
+                                pixelsPerInch_))
             outcome.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
         outcome.abandoned =
             !outcome.bytes && (abandon.load() || (abandonAll_ && abandonAll_->load()));
@@ -401,6 +404,7 @@ private:
     const codec::Image candidate_;
     const bool png_;
     const std::int64_t targetBytes_;
+    const int pixelsPerInch_;
     const std::shared_ptr<const std::atomic<bool>> abandonAll_;
     const bool sequential_;
     const std::int64_t pixels_;
@@ -419,6 +423,10 @@ void guessAhead(Trials& trials, double low, double high, int depth) {
 
 // How many bisection levels are guessed ahead of the one being encoded.
 constexpr int guessDepth = 2;
+// Above the first quality the bisection can only reach the six encoder qualities 95–100, and
+// four levels visit every one of them: all are guessed at once, so that a climb takes one round
+// of encodings on spare cores rather than one per level.
+constexpr int climbGuessDepth = 4;
 
 // The first encodings of a size attempt, which decide whether it can succeed at all: the
 // first JPEG quality (with the floor guessed alongside), or the one PNG encoding.
@@ -430,21 +438,10 @@ Trials::Bytes firstTry(Trials& trials, bool png) {
     return trials.fits(firstQuality);
 }
 
-// The answer of one size attempt: the PNG encoding, or the highest JPEG quality that fits;
-// nothing when even the floor does not. The first quality is taken as is when it fits;
-// otherwise the range between floor and first quality is bisected a fixed number of times.
-std::optional<std::vector<std::uint8_t>> searchAttempt(Trials& trials, bool png,
-                                                       const std::stop_token& stop) {
-    if (const auto first = firstTry(trials, png))
-        return *first;
-    if (png)
-        return std::nullopt;
-    guessAhead(trials, qualityFloor, firstQuality, guessDepth);
-    auto best = trials.fits(qualityFloor);
-    if (!best)
-        return std::nullopt;
-    double low = qualityFloor;
-    double high = firstQuality;
+// The highest quality that fits between `low`, which fits with `best`, and `high`, found by
+// a fixed number of bisection steps.
+Trials::Bytes bisect(Trials& trials, Trials::Bytes best, double low, double high,
+                     const std::stop_token& stop) {
     for (int step = 0; step < bisectionSteps; ++step) {
         checkCancelled(stop);
         const double mid = (low + high) / 2;
@@ -457,7 +454,29 @@ std::optional<std::vector<std::uint8_t>> searchAttempt(Trials& trials, bool png,
         }
         trials.abandonOutside(low, high);
     }
-    return *best;
+    return best;
+}
+
+// The answer of one size attempt: the PNG encoding, or the highest JPEG quality that fits;
+// nothing when even the floor does not. The first quality is taken as is when it fits and
+// reaches the minimum; when it fits but stays under the minimum, the range between it and
+// 1.0 is bisected; otherwise the range between floor and first quality is.
+std::optional<std::vector<std::uint8_t>> searchAttempt(Trials& trials, const SearchTarget& target,
+                                                       const std::stop_token& stop) {
+    const bool png = target.png;
+    if (auto first = firstTry(trials, png)) {
+        if (png || std::int64_t(first->size()) >= target.minBytes)
+            return *first;
+        guessAhead(trials, firstQuality, 1.0, climbGuessDepth);
+        return *bisect(trials, std::move(first), firstQuality, 1.0, stop);
+    }
+    if (png)
+        return std::nullopt;
+    guessAhead(trials, qualityFloor, firstQuality, guessDepth);
+    auto best = trials.fits(qualityFloor);
+    if (!best)
+        return std::nullopt;
+    return *bisect(trials, std::move(best), qualityFloor, firstQuality, stop);
 }
 
 // The next smaller size of a flexible search: 80 % of each side, truncated, at least 1 px.
@@ -592,11 +611,11 @@ private:
 
 // searchAttempt(), where an encoding given up by the stop is a cancellation, never an answer
 // or a verdict that the candidate does not fit.
-std::optional<std::vector<std::uint8_t>> attemptUnlessStopped(Trials& trials, bool png,
+std::optional<std::vector<std::uint8_t>> attemptUnlessStopped(Trials& trials, const SearchTarget& target,
                                                               const std::stop_token& stop) {
     std::optional<std::vector<std::uint8_t>> answer;
     try {
-        answer = searchAttempt(trials, png, stop);
+        answer = searchAttempt(trials, target, stop);
     } catch (const Trials::Abandoned&) {
         checkCancelled(stop);
         throw;
@@ -612,7 +631,7 @@ SearchAnswer searchFrame(const codec::Image& frame, const SearchTarget& target, 
     Trials trials(frame, target, encodingStop.flag());
     checkCancelled(stop);
     trials.plan();
-    if (auto answer = attemptUnlessStopped(trials, target.png, stop))
+    if (auto answer = attemptUnlessStopped(trials, target, stop))
         return {std::move(*answer), frame.width(), frame.height()};
     fail(Kind::exactTargetUnreachable);
 }
@@ -647,7 +666,7 @@ SearchAnswer searchShrinking(const codec::Image& base, const SearchTarget& targe
             outlook != Trials::Outlook::bisection)
             queueAhead(ahead, base, ahead.empty() ? *next : ahead.back().size(), attempt, target);
 
-        if (auto answer = attemptUnlessStopped(*trials, target.png, stop))
+        if (auto answer = attemptUnlessStopped(*trials, target, stop))
             return {std::move(*answer), w, h};
         if (!next)
             fail(Kind::targetUnreachable);

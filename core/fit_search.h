@@ -17,10 +17,14 @@
 
 namespace brimly {
 
-/// What every encoding of one search must be: PNG or JPEG, and at most `targetBytes` long.
+/// What every encoding of one search must be: PNG or JPEG, and at most `targetBytes` long,
+/// stating `pixelsPerInch` when it is not 0. A JPEG whose first quality fits but stays under
+/// `minBytes` has its quality raised above the first, towards 1.0, as far as it still fits.
 struct SearchTarget {
     bool png = false;
     std::int64_t targetBytes = 0;
+    std::int64_t minBytes = 0;
+    int pixelsPerInch = 0;
 };
 
 /// The encoding a search settled on and the pixel size of the candidate it encodes.

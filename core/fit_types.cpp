@@ -45,7 +45,9 @@ bool FitSettings::isValid() const {
     const bool edgeOk = maxEdge == 0 || maxEdgeRange.contains(maxEdge);
     const bool exactOk = (exactWidth == 0 && exactHeight == 0) ||
                          (exactSideRange.contains(exactWidth) && exactSideRange.contains(exactHeight));
-    return sizeOk && edgeOk && exactOk;
+    const bool minOk = minBytes == 0 || (minBytes >= 1 && minBytes < targetBytes);
+    const bool dpiOk = dpi == 0 || dpiRange.contains(dpi);
+    return sizeOk && edgeOk && exactOk && minOk && dpiOk;
 }
 
 bool CropPosition::isValid() const {
@@ -87,6 +89,8 @@ std::string_view errorDescription(FitError::Kind kind) noexcept {
     case K::processingLimit:
         return "This crop needs more source pixels than Brimly’s memory limit allows. Crop a copy "
                "in an image editor first, or choose smaller exact dimensions.";
+    case K::belowMinimum:
+        return "Even the best copy that fits the limit is smaller than the minimum size.";
     }
     return {};
 }
@@ -114,6 +118,8 @@ std::string_view caseName(FitError::Kind kind) noexcept {
         return "verificationFailed";
     case K::processingLimit:
         return "processingLimit";
+    case K::belowMinimum:
+        return "belowMinimum";
     }
     return {};
 }
@@ -127,9 +133,43 @@ std::string verifiedText(std::int64_t width, std::int64_t height, std::string_vi
            " · ≤ " + formatByteCount(limitBytes);
 }
 
-std::string_view FitError::errorDescription() const noexcept { return brimly::errorDescription(kind_); }
+namespace {
 
-// Every description is a string literal, so its data is NUL-terminated.
+// 20000 → "20,000".
+std::string groupedDigits(std::int64_t value) {
+    const std::string digits = std::to_string(value);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+} // namespace
+
+std::string belowMinimumMessage(std::int64_t bestBytes, std::int64_t minBytes) {
+    std::string best = formatByteCount(bestBytes);
+    std::string least = formatByteCount(minBytes);
+    if (best == least) {
+        best = groupedDigits(bestBytes) + " bytes";
+        least = groupedDigits(minBytes) + " bytes";
+    }
+    return "The best copy is " + best + "; the form asks for at least " + least + ".";
+}
+
+FitError FitError::belowMinimum(std::int64_t bestBytes, std::int64_t minBytes) {
+    FitError error(Kind::belowMinimum);
+    error.message_ = std::make_shared<const std::string>(belowMinimumMessage(bestBytes, minBytes));
+    return error;
+}
+
+std::string_view FitError::errorDescription() const noexcept {
+    return message_ ? std::string_view(*message_) : brimly::errorDescription(kind_);
+}
+
+// Every description is a string literal or a std::string, so its data is NUL-terminated.
 const char* FitError::what() const noexcept { return errorDescription().data(); }
 
 } // namespace brimly

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,15 @@ struct FitSettings {
     OutputFormat outputFormat = OutputFormat::Auto;
     std::int64_t exactWidth = 0;  ///< 0 when not in exact mode
     std::int64_t exactHeight = 0; ///< 0 when not in exact mode
+    /// The smallest size a copy may have, in bytes, below targetBytes; 0 for none. Set by
+    /// brimly-fit only and never stored with the other requirements.
+    std::int64_t minBytes = 0;
+    /// The pixels per inch a copy's file states (JFIF density, PNG pHYs); 0 states none. Set by
+    /// brimly-fit only and never stored with the other requirements.
+    std::int64_t dpi = 0;
+
+    /// Print resolutions other than 0, in pixels per inch.
+    static constexpr ValueRange dpiRange{72, 1200};
 
     FitSettings() = default;
     FitSettings(std::int64_t targetBytes, std::int64_t maxEdge, OutputFormat outputFormat,
@@ -73,7 +83,8 @@ struct FitSettings {
     /// Either exact side is set (an exact mode request, valid or not).
     bool isExact() const { return exactWidth != 0 || exactHeight != 0; }
     /// A limit in targetKBRange, maxEdge 0 or in maxEdgeRange, exact sides both 0 or both in
-    /// exactSideRange (10,000–25,000,000 bytes, 0 or 64–8192, 0 or 64–4096).
+    /// exactSideRange (10,000–25,000,000 bytes, 0 or 64–8192, 0 or 64–4096), minBytes 0 or
+    /// 1…targetBytes − 1, dpi 0 or in dpiRange.
     bool isValid() const;
 
     friend bool operator==(const FitSettings&, const FitSettings&) = default;
@@ -143,12 +154,16 @@ public:
         sourceTooSmall,
         verificationFailed,
         processingLimit,
+        belowMinimum, ///< even the best copy that fits the limit is smaller than minBytes
     };
 
     explicit FitError(Kind kind) : kind_(kind) {}
+    /// belowMinimum with both sizes: its message names them.
+    static FitError belowMinimum(std::int64_t bestBytes, std::int64_t minBytes);
 
     Kind kind() const noexcept { return kind_; }
-    /// The fixed message shown to the user.
+    /// The message shown to the user: the kind's fixed message, or the one that names the
+    /// sizes of belowMinimum.
     std::string_view errorDescription() const noexcept;
     const char* what() const noexcept override;
 
@@ -156,7 +171,12 @@ public:
 
 private:
     Kind kind_;
+    std::shared_ptr<const std::string> message_; // shared, so that copies cannot throw
 };
+
+/// "The best copy is 14 KB; the form asks for at least 20 KB." Both sizes are given in bytes
+/// when they would read alike in KB.
+std::string belowMinimumMessage(std::int64_t bestBytes, std::int64_t minBytes);
 
 /// The fixed message of one error kind.
 std::string_view errorDescription(FitError::Kind kind) noexcept;

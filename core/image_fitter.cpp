@@ -156,7 +156,7 @@ FitResult ImageFitter::fit(const std::filesystem::path& path, const FitSettings&
         fail(Kind::sourceTooSmall);
     const codec::Image base = candidateBase(std::move(working), output.keepTransparency);
 
-    const SearchTarget target{output.png, settings.targetBytes};
+    const SearchTarget target{output.png, settings.targetBytes, settings.minBytes, int(settings.dpi)};
     SearchAnswer answer =
         geometry.exact
             ? searchFrame(drawing([&] {
@@ -165,6 +165,8 @@ FitResult ImageFitter::fit(const std::filesystem::path& path, const FitSettings&
                           }),
                           target, stop)
             : searchShrinking(base, target, stop);
+    if (std::int64_t(answer.data.size()) < settings.minBytes)
+        throw FitError::belowMinimum(std::int64_t(answer.data.size()), settings.minBytes);
 
     FitResult result;
     result.data = std::move(answer.data);
@@ -183,6 +185,9 @@ void ImageFitter::verify(const FitResult& result, const FitSettings& settings) {
     };
     check(settings.isValid());
     check(!result.data.empty() && std::int64_t(result.data.size()) <= settings.targetBytes);
+    check(std::int64_t(result.data.size()) >= settings.minBytes);
+    if (settings.dpi != 0)
+        check(codec::statedPixelsPerInch(result.data.data(), result.data.size()) == int(settings.dpi));
     const auto header = codec::probeBuffer(result.data.data(), result.data.size());
     check(header && header->frames == 1 && header->type != codec::Container::Unknown);
     check(header->width == result.width && header->height == result.height);

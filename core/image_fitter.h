@@ -22,13 +22,15 @@ public:
 
     /// Makes the best copy of `path` that meets `settings`: the largest pixel size and, for
     /// JPEG, the highest quality found that fits, verified by re-reading its bytes.
+    /// A JPEG whose copy would stay under settings.minBytes at the first quality is raised
+    /// above it as far as it fits; a copy that still stays under it fails as belowMinimum.
     /// `crop` places the frame in exact mode. Throws FitError, or Cancelled when `stop` was
     /// requested at a cancellation point (start, each size attempt, each bisection step).
     static FitResult fit(const std::filesystem::path& path, const FitSettings& settings,
                          const CropPosition& crop, std::stop_token stop = {});
 
-    /// Re-reads the header of `result.data` and checks size, pixels and format against
-    /// `settings`. Throws FitError(verificationFailed) at the first check that fails.
+    /// Re-reads the header of `result.data` and checks size (and minimum), pixels, format and
+    /// stated resolution against `settings`. Throws FitError(verificationFailed) at the first check that fails.
     static void verify(const FitResult& result, const FitSettings& settings);
 
     /// An upright preview whose longest side is at most `maxEdge` clamped to 1…1600.

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <sstream>
 
@@ -445,6 +446,124 @@ TEST_F(EndToEnd, JsonReportsEveryImageInInputOrder) {
     }
 }
 
+// A byte count as --min and --limit read it: KB with three decimals.
+std::string asKB(std::int64_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld.%03lldKB", static_cast<long long>(bytes / 1000),
+                  static_cast<long long>(bytes % 1000));
+    return text;
+}
+
+// What upload forms ask for: a size range, a print resolution, a size in millimetres. The JSON
+// lines carry the minimum and the resolution; a minimum out of reach fails the image alone.
+TEST_F(EndToEnd, FormRequirementsGiveASizeRangeAPrintResolutionAndMillimetres) {
+    // Flat, so that its first copy is far under the limit.
+    test::writePhoto(in / "flat.jpg", 900, 700, {.detailed = false});
+    test::writePhoto(in / "portrait.jpg", 1200, 1600);
+    const Finished first = runTool({"--json", "--limit", "5MB", "-o", out.string(), src("flat.jpg")});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::int64_t firstBytes = first.objects().at(0)["bytes"];
+    EXPECT_FALSE(first.objects()[0].contains("minBytes"));
+    EXPECT_FALSE(first.objects()[0].contains("dpi"));
+
+    const Finished run = runTool({"--json", "--limit", "5MB", "--min", asKB(firstBytes + 1), "--dpi",
+                                  "300", "-o", out.string(), src("flat.jpg"), src("portrait.jpg")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const auto objects = run.objects();
+    ASSERT_EQ(objects.size(), 2u) << run.out;
+    for (const auto& o : objects) {
+        ASSERT_EQ(o["ok"], true) << o.dump();
+        EXPECT_EQ(o.size(), 12u);
+        EXPECT_EQ(o["minBytes"], firstBytes + 1);
+        EXPECT_EQ(o["dpi"], 300);
+        const auto bytes = test::readFile(o["output"].get<std::string>());
+        EXPECT_GE(std::int64_t(bytes.size()), firstBytes + 1);
+        EXPECT_NEAR(test::decode(bytes).xres * 25.4, 300, 0.05);
+    }
+    EXPECT_EQ(objects[0]["width"], 900) << "never enlarged to reach the minimum";
+
+    // 35 × 45 mm at 300 DPI, cropped from the portrait.
+    const Finished photo = runTool({"--exact", "35x45mm", "--dpi", "300", "--limit", "200KB", "-o",
+                                    out.string(), src("portrait.jpg")});
+    EXPECT_EQ(photo.exitCode, 0) << photo.err;
+    EXPECT_EQ(photo.out, src("portrait.jpg") + ": Verified · 413 × 531 · JPG · ≤ 200 KB → " +
+                             dst("portrait-brimly-2.jpg") + "\n");
+
+    // Even the highest quality stays under the minimum: the image fails, the other is saved.
+    const auto before = filesIn(out);
+    const Finished under = runTool({"--limit", "25MB", "--min", "20MB", "-o", out.string(),
+                                    src("flat.jpg")});
+    EXPECT_EQ(under.exitCode, 1);
+    ASSERT_EQ(under.lines().size(), 1u) << under.out;
+    EXPECT_EQ(under.lines()[0].rfind(src("flat.jpg") + ": The best copy is ", 0), 0u) << under.out;
+    EXPECT_NE(under.out.find(" KB; the form asks for at least 20 MB."), std::string::npos) << under.out;
+    EXPECT_EQ(filesIn(out), before);
+    const Finished underJson = runTool({"--json", "--limit", "25MB", "--min", "20MB", "-o",
+                                        out.string(), src("flat.jpg")});
+    EXPECT_EQ(underJson.objects().at(0)["error"], "belowMinimum");
+}
+
+// With --keep-tree the copies of a folder's images go into the same subfolders of the output
+// folder, each with its own names; files named directly go into the output folder itself.
+TEST_F(EndToEnd, KeepTreeSavesCopiesUnderTheSameSubfolders) {
+    const fs::path tree = in / "applicants";
+    fs::create_directories(tree / "anna");
+    fs::create_directories(tree / "ben" / "retake");
+    for (const fs::path& path : {tree / "anna" / "photo.jpg", tree / "ben" / "photo.jpg",
+                                 tree / "ben" / "retake" / "photo.jpg", tree / "cover.jpg", in / "loose.jpg"})
+        test::writePhoto(path, 300, 200);
+
+    const Finished run =
+        runTool({"--keep-tree", "-j", "3", "-o", out.string(), tree.string(), src("loose.jpg")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.lines().size(), 5u) << run.out;
+    const std::string expected[] = {"anna/photo-brimly.jpg", "ben/photo-brimly.jpg",
+                                    "ben/retake/photo-brimly.jpg", "cover-brimly.jpg", "loose-brimly.jpg"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_NE(run.lines()[i].find(" → " + dst(expected[i])), std::string::npos) << run.lines()[i];
+        EXPECT_TRUE(fs::is_regular_file(out / expected[i])) << expected[i];
+    }
+    // Folders are made with the user's usual permissions.
+    const mode_t mask = umask(0);
+    umask(mask);
+    struct stat info {};
+    ASSERT_EQ(stat((out / "ben" / "retake").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0777 & ~mask);
+
+    // A second run numbers the names inside each subfolder.
+    const Finished again = runTool({"--keep-tree", "-o", out.string(), tree.string()});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_TRUE(fs::is_regular_file(out / "anna" / "photo-brimly-2.jpg"));
+    EXPECT_TRUE(fs::is_regular_file(out / "ben" / "retake" / "photo-brimly-2.jpg"));
+    // The tree is kept from the folder named: a subfolder named itself starts at the top.
+    const Finished ben = runTool({"--keep-tree", "-o", out.string(), (tree / "ben").string()});
+    EXPECT_EQ(ben.exitCode, 0) << ben.err;
+    EXPECT_TRUE(fs::is_regular_file(out / "photo-brimly.jpg"));
+    EXPECT_TRUE(fs::is_regular_file(out / "retake" / "photo-brimly.jpg"));
+
+    // A link inside the output tree is never followed: that image fails, the others are saved.
+    const fs::path elsewhere = dir / "elsewhere";
+    const fs::path linked = dir / "linked";
+    fs::create_directories(elsewhere);
+    fs::create_directories(linked);
+    fs::create_directory_symlink(elsewhere, linked / "anna");
+    const Finished redirected = runTool({"--keep-tree", "-o", linked.string(), tree.string()});
+    EXPECT_EQ(redirected.exitCode, 1);
+    ASSERT_EQ(redirected.lines().size(), 4u) << redirected.out;
+    EXPECT_EQ(redirected.lines()[0].rfind((tree / "anna" / "photo.jpg").string() + ": Couldn’t save into " +
+                                              (linked / "anna").string() + ": It’s a link, and links are never followed", 0),
+              0u)
+        << redirected.lines()[0];
+    EXPECT_TRUE(filesIn(elsewhere).empty());
+    EXPECT_TRUE(fs::is_regular_file(linked / "ben" / "photo-brimly.jpg"));
+    // Without --keep-tree, like-named images share the output folder's names.
+    const fs::path flat = dir / "flat";
+    fs::create_directories(flat);
+    EXPECT_EQ(runTool({"-o", flat.string(), tree.string()}).exitCode, 0);
+    EXPECT_EQ(filesIn(flat), (std::set<std::string>{"cover-brimly.jpg", "photo-brimly.jpg",
+                                                    "photo-brimly-2.jpg", "photo-brimly-3.jpg"}));
+}
+
 TEST_F(EndToEnd, BadOptionsAndRequirementsExitTwoWithoutWork) {
     test::writePhoto(in / "a.jpg", 300, 200);
     const std::string file = src("a.jpg");
@@ -461,6 +580,12 @@ TEST_F(EndToEnd, BadOptionsAndRequirementsExitTwoWithoutWork) {
         {{"--max-edge", "32", "-o", out.string(), file}, invalidSettingsLine()},
         {{"--exact", "5000x100", "-o", out.string(), file}, invalidSettingsLine()},
         {{"--exact", "100x100", "--crop", "2,0", "-o", out.string(), file}, invalidSettingsLine()},
+        {{"--exact", "35x45mm", "-o", out.string(), file},
+         "brimly-fit: --exact in mm, cm or in needs --dpi to make it pixels\n" + hint},
+        {{"--min", "2MB", "-o", out.string(), file},
+         "brimly-fit: --min must be below the size limit of 1 MB\n" + hint},
+        {{"--dpi", "50", "-o", out.string(), file},
+         "brimly-fit: invalid resolution '50' for --dpi (use 72–1200)\n" + hint},
     };
     for (const auto& [arguments, err] : cases) {
         const Finished run = runTool(arguments);

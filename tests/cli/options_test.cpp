@@ -81,6 +81,8 @@ TEST_F(ParseArguments, DefaultsAndEveryOption) {
     EXPECT_EQ(pathsOf(defaults.options.inputs), std::vector<std::string>{"photo.jpg"});
     EXPECT_EQ(defaults.options.jobs, 1);
     EXPECT_FALSE(defaults.options.json);
+    EXPECT_FALSE(defaults.options.keepTree);
+    EXPECT_TRUE(parse({"--keep-tree"}).options.keepTree);
 
     struct Case {
         std::vector<std::string> arguments;
@@ -200,6 +202,71 @@ TEST_F(ParseArguments, RequirementsOutOfRange) {
     }
 }
 
+// Upload forms state a size range, a print resolution and sizes in units of length.
+TEST_F(ParseArguments, MinimumResolutionAndLengths) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::int64_t minBytes = 0;
+        std::int64_t dpi = 0;
+        std::int64_t exactWidth = 0;
+        std::int64_t exactHeight = 0;
+    };
+    const Case cases[] = {
+        {{"--limit", "50", "--min", "20KB"}, 20'000},
+        {{"--min=999.999"}, 999'999},
+        {{"--dpi", "300"}, 0, 300},
+        {{"--dpi=72", "--dpi", "1200"}, 0, 1200},
+        // 35 × 300 / 25.4 = 413.4 and 45 × 300 / 25.4 = 531.5 (just under a half)
+        {{"--exact", "35x45mm", "--dpi", "300"}, 0, 300, 413, 531},
+        {{"--dpi", "300", "--exact", "3.5X4.5CM"}, 0, 300, 413, 531},
+        {{"--exact", "1.5x2in", "--dpi", "200"}, 0, 200, 300, 400},
+        // 2.54 cm at 100 DPI is exactly 100 pixels, not 99 through binary error
+        {{"--exact", "2.54x2.54cm", "--dpi", "100"}, 0, 100, 100, 100},
+        // pixels after millimetres take their place, and millimetres after pixels
+        {{"--exact", "35x45mm", "--exact", "600x700", "--dpi", "300"}, 0, 300, 600, 700},
+        {{"--exact", "600x700", "--exact", "35x45mm", "--dpi", "300"}, 0, 300, 413, 531},
+    };
+    for (const Case& c : cases) {
+        const ParseResult result = parse(c.arguments);
+        const std::string shown = ::testing::PrintToString(c.arguments);
+        ASSERT_EQ(result.action, ParseAction::run) << shown << ": " << result.message;
+        EXPECT_EQ(result.options.settings.minBytes, c.minBytes) << shown;
+        EXPECT_EQ(result.options.settings.dpi, c.dpi) << shown;
+        EXPECT_EQ(result.options.settings.exactWidth, c.exactWidth) << shown;
+        EXPECT_EQ(result.options.settings.exactHeight, c.exactHeight) << shown;
+    }
+
+    const std::string dir = out.path().string();
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--exact", "35x45mm"}, "--exact in mm, cm or in needs --dpi to make it pixels"},
+        {{"--dpi", "71"}, "invalid resolution '71' for --dpi (use 72–1200)"},
+        {{"--dpi", "1201"}, "invalid resolution '1201' for --dpi (use 72–1200)"},
+        {{"--dpi", "300dpi"}, "invalid resolution '300dpi' for --dpi (use 72–1200)"},
+        {{"--min", "0"}, "invalid size '0' for --min (use e.g. 20, 20KB or 0.5MB)"},
+        {{"--min", "-5"}, "invalid size '-5' for --min (use e.g. 20, 20KB or 0.5MB)"},
+        {{"--min", "1000"}, "--min must be below the size limit of 1 MB"},
+        {{"--limit", "50", "--min", "60KB"}, "--min must be below the size limit of 50 KB"},
+        {{"--exact", "35x45 mm", "--dpi", "300"},
+         "invalid dimensions '35x45 mm' for --exact (use WxH, e.g. 1080x1350)"},
+        {{"--exact", "-35x45mm", "--dpi", "300"},
+         "invalid dimensions '-35x45mm' for --exact (use WxH, e.g. 1080x1350)"},
+        {{"--exact", "35x45pt", "--dpi", "300"},
+         "invalid dimensions '35x45pt' for --exact (use WxH, e.g. 1080x1350)"},
+        {{"--exact", "35x45mm", "--max-edge", "2000", "--dpi", "300"},
+         "--max-edge and --exact cannot be used together"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        const ParseResult result = parse(arguments);
+        EXPECT_EQ(result.action, ParseAction::usageError) << ::testing::PrintToString(arguments);
+        EXPECT_EQ(result.message, message);
+    }
+    // Lengths too small or too large at the resolution are exact sides out of range.
+    for (const auto& arguments : {std::vector<std::string>{"--exact", "5x45mm", "--dpi", "300"},
+                                  std::vector<std::string>{"--exact", "40x40in", "--dpi", "300"}})
+        EXPECT_EQ(parse(arguments).action, ParseAction::invalidSettings)
+            << ::testing::PrintToString(arguments);
+}
+
 TEST_F(ParseArguments, HelpAndVersionEndParsing) {
     EXPECT_EQ(parseArguments({"--help"}).action, ParseAction::help);
     EXPECT_EQ(parseArguments({"a.jpg", "-h", "--bogus"}).action, ParseAction::help);
@@ -237,6 +304,17 @@ TEST_F(ParseArguments, HooksAddOptionsOverWhichTypedRequirementsWin) {
     EXPECT_EQ(parse({"--recipe=square", "--max-edge", "1200"}, hooks).options.settings,
               FitSettings(2'000'000, 1200, OutputFormat::Png, 0, 0));
     EXPECT_EQ(parse({"--recipe=square", "--crop", "0,0"}, hooks).options.crop, CropPosition(0, 0));
+    // A minimum is checked against the recipe's limit; lengths replace its exact pixels.
+    FitSettings ranged = square;
+    ranged.minBytes = 1'500'000;
+    ranged.dpi = 300;
+    ranged.exactWidth = 413;
+    ranged.exactHeight = 531;
+    EXPECT_EQ(parse({"--min", "1.5MB", "--recipe", "square", "--dpi", "300", "--exact", "35x45mm"}, hooks)
+                  .options.settings,
+              ranged);
+    EXPECT_EQ(parse({"--recipe=square", "--min", "2MB"}, hooks).message,
+              "--min must be below the size limit of 2 MB");
 
     const ParseResult unknown = parse({"--recipe", "round"}, hooks);
     EXPECT_EQ(unknown.action, ParseAction::usageError);

@@ -309,6 +309,36 @@ TEST(Export, AnOpenFolderKeepsItsCopiesWhenItsPathIsSwappedForALink) {
     }
 }
 
+// Subfolders are made step by step inside the open folder; a link, a file or a step that leaves
+// the folder is refused, and nothing is made outside it.
+TEST(Export, SubfoldersAreMadeInsideTheOpenFolderNeverThroughALink) {
+    TempDir dir;
+    const fs::path root = dir / "out";
+    fs::create_directories(root / "made");
+    fs::create_directories(dir / "elsewhere");
+    fs::create_directory_symlink(dir / "elsewhere", root / "link");
+    writeFile(root / "file", std::string("x"));
+    const OutputFolder folder(root);
+
+    const OutputFolder deep = folder.subfolder("made/new/deeper");
+    EXPECT_EQ(deep.path(), root / "made/new/deeper");
+    EXPECT_EQ(ImageFitter::exportResult(resultWith("jpg"), "a.jpg", deep), root / "made/new/deeper/a-brimly.jpg");
+    EXPECT_TRUE(fs::is_regular_file(root / "made/new/deeper/a-brimly.jpg"));
+
+    const std::pair<const char*, int> refused[] = {
+        {"link", ELOOP}, {"link/inside", ELOOP}, {"file", ENOTDIR}, {"made/../..", EINVAL}, {"/tmp", EINVAL},
+    };
+    for (const auto& [relative, error] : refused) {
+        try {
+            folder.subfolder(relative);
+            ADD_FAILURE() << relative << " was opened";
+        } catch (const ExportError& e) {
+            EXPECT_EQ(e.code().value(), error) << relative << ": " << e.what();
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(dir / "elsewhere"));
+}
+
 TEST(Export, ConcurrentExportsNeverShareAName) {
     TempDir dir;
     constexpr int threads = 8, perThread = 10;

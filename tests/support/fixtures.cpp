@@ -167,6 +167,7 @@ Decoded decode(const std::vector<std::uint8_t>& bytes) {
     for (char** f = fields; *f; ++f)
         d.metadata.emplace_back(*f);
     g_strfreev(fields);
+    d.xres = image.xres();
     image = image.cast(VIPS_FORMAT_UCHAR);
     d.width = image.width();
     d.height = image.height();

@@ -66,6 +66,7 @@ struct Decoded {
     std::string loader; ///< e.g. "jpegload_buffer"
     std::vector<std::uint8_t> pixels; ///< 8-bit interleaved
     std::vector<std::string> metadata; ///< names of metadata fields present (exif-data, xmp-data, …)
+    double xres = 0; ///< horizontal resolution as the imaging library reads it, pixels per mm
     int pixel(int x, int y, int band) const { return pixels[(std::size_t(y) * width + x) * bands + band]; }
 };
 Decoded decode(const std::vector<std::uint8_t>& bytes);
