@@ -1148,7 +1148,9 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         const std::int64_t sampleBytes = header.pixelBytes > 4 ? 2 : 1;
         const MemoryAdmission::Grant memory = MemoryAdmission::process().admit(
             std::int64_t(Bytes(source.impl().fd).size()) + 2 * 3 * sampleBytes * header.width * header.height);
-        if (!heifDataComplete(source.impl().fd, stop))
+        // The same bound on a grid's canvas as the decode's own (see heifDefaultLimit).
+        const std::int64_t side = std::max(heifDefaultLimit, std::max(header.width, header.height) + 1);
+        if (!heifDataComplete(source.impl().fd, int(std::min<std::int64_t>(side, INT32_MAX)), stop))
             return std::nullopt;
     }
     if (source.header().type != Container::Jpeg)

@@ -177,7 +177,7 @@ bool readWhole(int fd, std::vector<std::uint8_t>& bytes) {
 
 } // namespace
 
-bool heifDataComplete(int fd, const std::stop_token& stop) {
+bool heifDataComplete(int fd, int sideLimit, const std::stop_token& stop) {
     std::vector<std::uint8_t> bytes;
     if (stop.stop_requested() || !readWhole(fd, bytes))
         return false;
@@ -187,6 +187,7 @@ bool heifDataComplete(int fd, const std::stop_token& stop) {
     // Registered on this context only: every other reader of HEIF keeps libheif's decoders.
     // libheif decodes a grid's tiles on threads of its own and gives a plugin no way back to
     // its caller, so a stop is seen before and after the decode, not inside it.
+    heif_context_set_maximum_image_size_limit(context, sideLimit);
     bool complete = heif_register_decoder(context, &checkingDecoder).code == heif_error_Ok &&
                     heif_context_read_from_memory_without_copy(context, bytes.data(), bytes.size(), nullptr)
                             .code == heif_error_Ok;
