@@ -4,6 +4,7 @@
 // for the accepted containers are ever called; every other vips loader stays blocked.
 #include "codec.h"
 #include "bmp_decoder.h"
+#include "heif_check.h"
 #include "jpeg_check.h"
 #include "machine.h"
 #include "memory_admission.h"
@@ -1135,8 +1136,23 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
 // before a marker. So a JPEG is decoded failing on any warning first; only when that fails is
 // the file read once more on its own to tell which warnings it gives, and decoded leniently
 // when every one of them is harmless (an end marker missing after complete scans included).
+//
+// libheif's HEVC decoder hides damaged slices behind made-up pixels and reports nothing at all,
+// strict or not, so every HEIF is first read on its own through libde265's warnings.
 std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
                                   std::int64_t storedHeight, const std::stop_token& stop) {
+    if (source.header().type == Container::Heif) {
+        // The check holds the file, the decoder's picture and a copy of it, in planes of one or
+        // two bytes a sample.
+        const Header& header = source.header();
+        const std::int64_t sampleBytes = header.pixelBytes > 4 ? 2 : 1;
+        const MemoryAdmission::Grant memory = MemoryAdmission::process().admit(
+            std::int64_t(Bytes(source.impl().fd).size()) + 2 * 3 * sampleBytes * header.width * header.height);
+        // The same bound on a grid's canvas as the decode's own (see heifDefaultLimit).
+        const std::int64_t side = std::max(heifDefaultLimit, std::max(header.width, header.height) + 1);
+        if (!heifDataComplete(source.impl().fd, int(std::min<std::int64_t>(side, INT32_MAX)), stop))
+            return std::nullopt;
+    }
     if (source.header().type != Container::Jpeg)
         return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop);
     if (auto image = decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_WARNING, stop))

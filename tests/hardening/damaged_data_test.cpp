@@ -70,8 +70,8 @@ std::vector<Damage> damagedFiles() {
     plain.detailed = false;
     files.push_back({"JPEG headers of 4000 × 3000 without scan data",
                      withoutScanData(withJpegSize(hostile::drawn("jpg", 16, 16, plain), 4000, 3000))});
-    // (HEIC is not among them: its HEVC decoder conceals damaged slices without a report.)
-    for (const char* extension : {"png", "tif", "gif"}) {
+    // For HEIC the bytes land in the slice data, which libheif's decoder conceals silently.
+    for (const char* extension : {"png", "tif", "gif", "heic"}) {
         const Bytes whole = hostile::drawn(extension, 480, 320);
         files.push_back({std::string(extension) + ", random bytes two thirds in",
                          garbled(whole, whole.size() * 2 / 3, std::min<std::size_t>(500, whole.size() / 8))});
