@@ -779,6 +779,13 @@ Resampled resample(const VImage& in, int width, int height, bool boxShrink = tru
 
 void setThreadWorkers(int workers) { threadWorkers = std::max(0, workers); }
 
+void releaseUnusedMemory() {
+    // The operation cache is off (see the start-up above) and vips_cache_drop_all() would tear
+    // the cache down under other threads, so only the allocator has memory to give back: the
+    // free blocks vips' decoders, regions and encoders left in the arenas of every thread.
+    ::malloc_trim(0);
+}
+
 // ---- headers ----------------------------------------------------------------------------
 
 const Header& Source::header() const { return impl_->header; }
