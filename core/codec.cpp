@@ -126,6 +126,7 @@ void silenceWarnings(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 void initialise() {
     static std::once_flag once;
     std::call_once(once, [] {
+        limitAllocatorArenas();
         if (VIPS_INIT("brimly") != 0)
             vips_error_exit("cannot start libvips");
         // Every image is decoded once and kept by its caller, so an operation cache would only

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <thread>
 
+#include <cstdlib>
+
+#include <malloc.h>
 #include <sched.h>
 #include <unistd.h>
 
@@ -26,6 +29,14 @@ std::int64_t physicalMemory() {
         return pages > 0 && pageSize > 0 ? std::int64_t(pages) * pageSize : std::int64_t(0);
     }();
     return bytes;
+}
+
+void limitAllocatorArenas() {
+    // Four arenas: as fast as one per thread for a batch fitted side by side, and a batch's
+    // memory goes back once it is done.
+    constexpr int arenas = 4;
+    if (std::getenv("MALLOC_ARENA_MAX") == nullptr)
+        ::mallopt(M_ARENA_MAX, arenas);
 }
 
 } // namespace brimly
