@@ -44,6 +44,9 @@ constexpr int defaultPriority = 1;
 constexpr int utilityPriority = 0;
 
 constexpr std::int64_t thumbnailEdge = 400;
+// How far ahead of the run fits are queued, in fit windows. A result waiting for the run holds
+// only its copy's bytes.
+constexpr qsizetype fitsQueuedPerWindow = 3;
 // Thumbnails decoded side by side: half the cores, up to 4 (the model's pool keeps threads
 // beside them for the run's writes and the save).
 const int thumbnailsAtOnce = std::clamp(usableCores() / 2, 1, 4);
@@ -772,9 +775,11 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
     setSelected(id);
     updateItem(row, [](ImageItem& item) { item.state = ImageItem::fittingText(); });
 
-    // This item and the next ones, up to the run's window, are being fitted; the run takes
-    // this one's result, in order, once the engine has it.
-    for (qsizetype next = index; next < ids.size() && next < index + runWindow_; ++next) {
+    // This item and the next ones are being fitted, `runWindow_` at once; the run takes this
+    // one's result, in order, once the engine has it. Fits are queued a few windows ahead, so
+    // that one slow image does not leave the other cores idle until the run has passed it.
+    const qsizetype queued = runWindow_ == 1 ? 1 : fitsQueuedPerWindow * runWindow_;
+    for (qsizetype next = index; next < ids.size() && next < index + queued; ++next) {
         const bool started = std::any_of(ahead_.cbegin(), ahead_.cend(),
                                          [&](const auto& ahead) { return ahead->id == ids[next]; });
         if (!started && rowOf(ids[next]) >= 0)

@@ -203,9 +203,10 @@ class AppModel : public QObject {
     /// stay, results fitted ahead of the run are dropped. `busy` turns false once the run has
     /// noticed.
     void pause();
-    /// How many items a run fits at once: the one it is on and the next ones, whose results
-    /// wait unwritten until the run reaches them. 0, the default, sizes it from the machine's
-    /// cores and available memory when the run starts; 1 fits one item at a time.
+    /// How many items a run fits at once: the one it is on and the next ones (queued up to a
+    /// few windows ahead), whose results wait unwritten until the run reaches them. 0, the
+    /// default, sizes it from the machine's cores and available memory when the run starts;
+    /// 1 fits one item at a time.
     void setFitWindow(int items) { fitWindow_ = std::max(0, items); }
 
     // Saving ------------------------------------------------------------------------------
