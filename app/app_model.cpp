@@ -10,18 +10,29 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QSet>
 #include <QtConcurrent/qtconcurrenttask.h>
 
 #include "byte_count.h"
+#include "fit_scheduler.h"
 #include "fit_types.h"
 #include "image_import.h"
+#include "machine.h"
 #include "path_conversion.h"
 #include "recipe_store.h"
 #include "unicode_text.h"
 #include "working_folder.h"
 
 namespace brimly {
+
+/// What the engine made of one item, before anything is written: the result with its bytes,
+/// or why there is none.
+struct FitAttempt {
+    std::optional<FitResult> result;
+    bool cancelled = false;
+    QString error;
+};
 
 namespace {
 
@@ -33,6 +44,12 @@ constexpr int defaultPriority = 1;
 constexpr int utilityPriority = 0;
 
 constexpr std::int64_t thumbnailEdge = 400;
+// How far ahead of the run fits are queued, in fit windows. A result waiting for the run holds
+// only its copy's bytes.
+constexpr qsizetype fitsQueuedPerWindow = 3;
+// Thumbnails decoded side by side: half the cores, up to 4 (the model's pool keeps threads
+// beside them for the run's writes and the save).
+const int thumbnailsAtOnce = std::clamp(usableCores() / 2, 1, 4);
 
 /// The file name of a source for messages.
 QString sourceName(const QString& source) {
@@ -69,19 +86,32 @@ struct FitOutcome {
     QString error;
 };
 
-/// The work of one fit, on a worker thread: the engine's fit, then the copy written as `stem`
-/// plus its extension and hashed, off the main thread. A stopped fit writes no copy.
-FitOutcome fitAndWriteCopy(const FitEngine& engine, const QString& source,
-                           const FitSettings& settings, const CropPosition& crop,
-                           std::stop_token stop, const QString& stem) {
-    FitOutcome outcome;
-    try {
-        outcome.result = engine.fit(toPath(source), settings, crop, stop);
-    } catch (const Cancelled&) {
-        outcome.cancelled = true;
-    } catch (...) {
-        outcome.error = currentErrorText();
+/// The engine's fit of one item, on a worker thread. Nothing is written: a fit made ahead of the
+/// run keeps its bytes in memory until the run reaches its item.
+FitAttempt attemptFit(const FitEngine& engine, const QString& source, const FitSettings& settings,
+                      const CropPosition& crop, std::stop_token stop) {
+    FitAttempt attempt;
+    if (stop.stop_requested()) { // dropped before its turn came
+        attempt.cancelled = true;
+        return attempt;
     }
+    try {
+        attempt.result = engine.fit(toPath(source), settings, crop, stop);
+    } catch (const Cancelled&) {
+        attempt.cancelled = true;
+    } catch (...) {
+        attempt.error = currentErrorText();
+    }
+    return attempt;
+}
+
+/// The copy of an attempt written as `stem` plus its extension and hashed, on a worker thread,
+/// once the run has reached its item. A stopped run writes no copy.
+FitOutcome writeCopy(FitAttempt attempt, std::stop_token stop, const QString& stem) {
+    FitOutcome outcome;
+    outcome.result = std::move(attempt.result);
+    outcome.cancelled = attempt.cancelled;
+    outcome.error = std::move(attempt.error);
     if (outcome.result && !stop.stop_requested()) {
         FitResult& result = *outcome.result;
         const QString path = stem + u'.' + QString::fromStdString(result.fileExtension);
@@ -93,8 +123,9 @@ FitOutcome fitAndWriteCopy(const FitEngine& engine, const QString& source,
             outcome.digest = WorkingFolder::digest(reinterpret_cast<const char*>(result.data.data()),
                                                    result.data.size());
         }
-        result.data = {};
     }
+    if (outcome.result)
+        outcome.result->data = {};
     return outcome;
 }
 
@@ -105,6 +136,14 @@ struct ScanOutcome {
 };
 
 } // namespace
+
+/// One item's fit started by the run, for the item the run is on or for one it will reach next.
+struct AppModel::FitAhead {
+    Uuid id;
+    Task work; ///< stops the engine's fit
+    std::optional<FitAttempt> attempt; ///< once the engine has returned, until the run takes it
+    std::function<void(FitAttempt)> waiting; ///< the run, once it waits for this item
+};
 
 struct AppModel::SaveEntry {
     QString source;
@@ -131,7 +170,7 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
                    QObject* parent)
     : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)),
       thumbnails_(engine_.preview, &pool_, utilityPriority) {
-    pool_.setMaxThreadCount(4);
+    pool_.setMaxThreadCount(thumbnailsAtOnce + 2);
 
     recipes_ = loadRecipes(defaults_);
 
@@ -159,7 +198,9 @@ AppModel::~AppModel() {
         if (handle)
             handle->cancel();
     }
+    dropFitsAhead();
     thumbnails_.cancel();
+    fitPool_.waitForDone();
     pool_.waitForDone();
 }
 
@@ -627,44 +668,69 @@ void AppModel::appendImages(const QList<QUrl>& locations) {
     setMessage(std::nullopt);
 }
 
+/// One thumbnail pass: its entries in batch order, the previews decoding side by side, and the
+/// outcomes that came back before an earlier entry's, waiting for their turn.
+struct AppModel::ThumbnailPass {
+    QList<ThumbnailEntry> entries;
+    QHash<qsizetype, PreviewOutcome> arrived;
+    qsizetype started = 0;
+    qsizetype applied = 0;
+};
+
 void AppModel::loadThumbnails() {
     thumbnails_.cancel();
-    QList<ThumbnailEntry> entries;
+    auto pass = std::make_shared<ThumbnailPass>();
     for (const auto& item : items_) {
         if (item.thumbnail.isNull())
-            entries.append({item.id, item.source});
+            pass->entries.append({item.id, item.source});
     }
     setImporting(true);
-    setPreviewsLoaded(items_.size() - entries.size());
-    loadNextThumbnail(std::move(entries), 0);
-}
-
-void AppModel::loadNextThumbnail(QList<ThumbnailEntry> entries, qsizetype index) {
-    if (index >= entries.size()) {
+    setPreviewsLoaded(items_.size() - pass->entries.size());
+    if (pass->entries.isEmpty()) {
         setImporting(false);
         return;
     }
-    const ThumbnailEntry entry = entries[index];
-    thumbnails_.load(toPath(entry.source), thumbnailEdge,
-                     [this, entries, index](const PreviewOutcome& outcome) {
-                         if (outcome.cancelled)
-                             return;
-                         const qsizetype row = rowOf(entries[index].id);
-                         if (row >= 0) {
-                             const bool markFailed =
-                                 outcome.error && !items_[row].output && !busy_;
-                             updateItem(row, [&](ImageItem& item) {
-                                 item.thumbnail = outcome.image;
-                                 item.inputBytes = outcome.fileSize;
-                                 if (markFailed) {
-                                     item.failed = true;
-                                     item.state = *outcome.error;
-                                 }
-                             });
-                         }
-                         setPreviewsLoaded(previewsLoaded_ + 1);
-                         loadNextThumbnail(entries, index + 1);
+    while (pass->started < std::min(pass->entries.size(), qsizetype(thumbnailsAtOnce)))
+        loadNextThumbnail(pass);
+}
+
+void AppModel::loadNextThumbnail(const std::shared_ptr<ThumbnailPass>& pass) {
+    const qsizetype index = pass->started++;
+    thumbnails_.load(toPath(pass->entries[index].source), thumbnailEdge,
+                     [this, pass, index](const PreviewOutcome& outcome) {
+                         if (!outcome.cancelled)
+                             thumbnailArrived(pass, index, outcome);
                      });
+}
+
+void AppModel::thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsizetype index,
+                                const PreviewOutcome& outcome) {
+    pass->arrived.insert(index, outcome);
+    // The outcomes are applied in batch order, each as soon as every earlier one is.
+    while (pass->arrived.contains(pass->applied)) {
+        const PreviewOutcome next = pass->arrived.take(pass->applied);
+        const qsizetype row = rowOf(pass->entries[pass->applied].id);
+        ++pass->applied;
+        if (row >= 0) {
+            const bool markFailed = next.error && !items_[row].output && !busy_;
+            updateItem(row, [&](ImageItem& item) {
+                item.thumbnail = next.image;
+                item.inputBytes = next.fileSize;
+                if (markFailed) {
+                    item.failed = true;
+                    item.state = *next.error;
+                }
+            });
+        }
+        setPreviewsLoaded(previewsLoaded_ + 1);
+    }
+    // Keep the decodes going, but never far ahead of the first entry not yet shown.
+    while (pass->started < pass->entries.size() &&
+           pass->started - pass->applied < 2 * qsizetype(thumbnailsAtOnce) &&
+           pass->started - pass->applied - pass->arrived.size() < qsizetype(thumbnailsAtOnce))
+        loadNextThumbnail(pass);
+    if (pass->applied == pass->entries.size())
+        setImporting(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -694,6 +760,8 @@ void AppModel::fit(bool retryFailed) {
     setBusy(true);
     const FitSettings snapshot = fitSettings();
     appliedSettings_ = snapshot;
+    runWindow_ = fitWindow_ > 0 ? fitWindow_ : fitsSideBySide(usableCores());
+    fitPool_.setMaxThreadCount(int(runWindow_));
     const Task run = std::make_shared<TaskHandle>();
     task_ = run;
     fitNext(run, std::move(ids), 0, snapshot);
@@ -711,16 +779,69 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
     const qsizetype row = rowOf(id);
     setSelected(id);
     updateItem(row, [](ImageItem& item) { item.state = ImageItem::fittingText(); });
-    const QString source = items_[row].source;
-    const CropPosition crop = items_[row].crop;
 
-    const Task worker = std::make_shared<TaskHandle>();
-    worker_ = worker;
+    // This item and the next ones are being fitted, `runWindow_` at once; the run takes this
+    // one's result, in order, once the engine has it. Fits are queued a few windows ahead, so
+    // that one slow image does not leave the other cores idle until the run has passed it.
+    const qsizetype queued = runWindow_ == 1 ? 1 : fitsQueuedPerWindow * runWindow_;
+    for (qsizetype next = index; next < ids.size() && next < index + queued; ++next) {
+        const bool started = std::any_of(ahead_.cbegin(), ahead_.cend(),
+                                         [&](const auto& ahead) { return ahead->id == ids[next]; });
+        if (!started && rowOf(ids[next]) >= 0)
+            startFit(ids[next], snapshot);
+    }
+    const auto found = std::find_if(ahead_.begin(), ahead_.end(),
+                                    [&](const auto& ahead) { return ahead->id == id; });
+    const std::shared_ptr<FitAhead> current = *found;
+    ahead_.erase(found);
+    worker_ = current->work;
+    auto reached = [this, run, ids, index, snapshot, id](FitAttempt attempt) {
+        reachFit(run, ids, index, snapshot, id, std::move(attempt));
+    };
+    if (current->attempt)
+        reached(std::move(*current->attempt));
+    else
+        current->waiting = std::move(reached);
+}
+
+void AppModel::startFit(const Uuid& id, const FitSettings& snapshot) {
+    const qsizetype row = rowOf(id);
+    auto ahead = std::make_shared<FitAhead>();
+    ahead->id = id;
+    ahead->work = std::make_shared<TaskHandle>();
+    ahead_.append(ahead);
+    auto* watcher = new QFutureWatcher<FitAttempt>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, ahead] {
+        watcher->deleteLater();
+        FitAttempt attempt = watcher->future().result();
+        if (ahead->waiting)
+            std::exchange(ahead->waiting, nullptr)(std::move(attempt));
+        else
+            ahead->attempt = std::move(attempt);
+    });
+    watcher->setFuture(QtConcurrent::task([engine = engine_, source = items_[row].source, snapshot,
+                                           crop = items_[row].crop,
+                                           stop = ahead->work->stop.get_token()] {
+                           return attemptFit(engine, source, snapshot, crop, stop);
+                       })
+                           .onThreadPool(fitPool_)
+                           .withPriority(userInitiatedPriority)
+                           .spawn());
+}
+
+void AppModel::dropFitsAhead() {
+    for (const auto& ahead : std::as_const(ahead_))
+        ahead->work->cancel();
+    ahead_.clear();
+}
+
+void AppModel::reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot,
+                        const Uuid& id, FitAttempt attempt) {
     runInBackground<FitOutcome>(
         userInitiatedPriority,
-        [engine = engine_, source, snapshot, crop, stop = worker->stop.get_token(),
-         stem = folder_.copyStem(id)] {
-            return fitAndWriteCopy(engine, source, snapshot, crop, stop, stem);
+        [attempt = std::move(attempt), stop = worker_->stop.get_token(),
+         stem = folder_.copyStem(id)]() mutable {
+            return writeCopy(std::move(attempt), stop, stem);
         },
         [this, run, ids, index, snapshot, id](const FitOutcome& outcome) {
             const qsizetype row = rowOf(id);
@@ -770,6 +891,10 @@ void AppModel::finishRun(const Task& run) {
     setBusy(false);
     task_.reset();
     worker_.reset();
+    dropFitsAhead();
+    // The run's decodes and encodings are over: what they held goes back to the system.
+    if (engine_.releaseMemory)
+        pool_.start([release = engine_.releaseMemory] { release(); }, utilityPriority);
     if (cancelled) {
         setMessage(
             QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
@@ -788,6 +913,7 @@ void AppModel::finishRun(const Task& run) {
 void AppModel::pause() {
     if (worker_)
         worker_->cancel();
+    dropFitsAhead();
     if (task_)
         task_->cancel();
 }
@@ -922,6 +1048,7 @@ void AppModel::cleanUp() {
         if (handle)
             handle->cancel();
     }
+    dropFitsAhead();
     thumbnails_.cancel();
     folder_.removeAll();
 }
@@ -929,9 +1056,10 @@ void AppModel::cleanUp() {
 void AppModel::waitForBackgroundWork() {
     // A finished task posts its result to a watcher; delivering it may start the next task.
     do {
+        fitPool_.waitForDone();
         pool_.waitForDone();
         QCoreApplication::sendPostedEvents();
-    } while (pool_.activeThreadCount() > 0);
+    } while (pool_.activeThreadCount() > 0 || fitPool_.activeThreadCount() > 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The batch model: the one observable object behind every view.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -24,6 +25,8 @@
 #include "working_folder.h"
 
 namespace brimly {
+
+struct FitAttempt; // one engine fit before its copy is written (app_model.cpp)
 
 /// Owns the batch, the requirement fields, the saved recipes and the working folder, and runs
 /// adding, fitting and saving as cancellable background work.
@@ -197,8 +200,14 @@ class AppModel : public QObject {
     /// background. Returns at once; silently does nothing when a run may not start.
     void fit(bool retryFailed = false);
     /// Stops the run: the engine is cancelled at its next cancellation point, finished copies
-    /// stay. `busy` turns false once the run has noticed.
+    /// stay, results fitted ahead of the run are dropped. `busy` turns false once the run has
+    /// noticed.
     void pause();
+    /// How many items a run fits at once: the one it is on and the next ones (queued up to a
+    /// few windows ahead), whose results wait unwritten until the run reaches them. 0, the
+    /// default, sizes it from the machine's cores and available memory when the run starts;
+    /// 1 fits one item at a time.
+    void setFitWindow(int items) { fitWindow_ = std::max(0, items); }
 
     // Saving ------------------------------------------------------------------------------
 
@@ -273,6 +282,7 @@ class AppModel : public QObject {
     };
     struct SaveEntry;
     struct SaveRun;
+    struct FitAhead;
 
     template <typename T, typename Work, typename Done>
     void runInBackground(int priority, Work work, Done done);
@@ -302,10 +312,17 @@ class AppModel : public QObject {
 
     void appendImages(const QList<QUrl>& locations);
     void loadThumbnails();
-    void loadNextThumbnail(QList<ThumbnailEntry> entries, qsizetype index);
+    struct ThumbnailPass;
+    void loadNextThumbnail(const std::shared_ptr<ThumbnailPass>& pass);
+    void thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsizetype index,
+                          const PreviewOutcome& outcome);
     QSet<QString> normalisedSources() const;
 
     void fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot);
+    void startFit(const Uuid& id, const FitSettings& snapshot);
+    void reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot,
+                  const Uuid& id, FitAttempt attempt);
+    void dropFitsAhead();
     void finishRun(const Task& run);
     void saveNext(std::shared_ptr<SaveRun> run, qsizetype index);
     void finishSave(const SaveRun& run);
@@ -340,11 +357,17 @@ class AppModel : public QObject {
     std::optional<QString> exportedDirectory_;
     Task task_;
     Task worker_;
+    // Fits of the items the run is on and will reach next, in the order started; a result
+    // waits here, unwritten, until the run reaches its item.
+    QList<std::shared_ptr<FitAhead>> ahead_;
+    int fitWindow_ = 0;      // items fitted at once by a run; 0: as many as the machine holds
+    qsizetype runWindow_ = 1; // the window of the run under way
     WorkingFolder folder_;
 
     // Declared last so it is destroyed first: its destructor waits for the workers while the
     // rest of the model still exists.
     QThreadPool pool_;
+    QThreadPool fitPool_; // the run's fits
 };
 
 } // namespace brimly

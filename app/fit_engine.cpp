@@ -21,6 +21,7 @@ FitEngine FitEngine::standard() {
                              const std::filesystem::path& directory) {
         return ImageFitter::exportResult(result, originalName, directory);
     };
+    engine.releaseMemory = [] { ImageFitter::releaseUnusedMemory(); };
     return engine;
 }
 

@@ -11,10 +11,10 @@
 
 namespace brimly {
 
-/// The four engine operations used by AppModel and, for previews, by PreviewLoader. Each is
-/// called on a worker thread, at most one fit at a time but possibly alongside previews and a
-/// save step, so each must be reentrant. standard() forwards to ImageFitter; tests substitute
-/// their own.
+/// The engine operations used by AppModel and, for previews, by PreviewLoader. Each is called
+/// on a worker thread, several fits at once (a run fits ahead of the item it is on) alongside
+/// previews and a save step, so each must be reentrant. standard() forwards to ImageFitter;
+/// tests substitute their own.
 struct FitEngine {
     using Preview = std::function<PreviewImage(const std::filesystem::path& file,
                                                std::int64_t maxEdge, std::stop_token stop)>;
@@ -27,6 +27,9 @@ struct FitEngine {
     std::function<std::filesystem::path(const FitResult& result, std::string_view originalName,
                                         const std::filesystem::path& directory)>
         exportResult;
+    /// Hands memory the engine no longer needs back to the system; called after a fit run.
+    /// May be empty.
+    std::function<void()> releaseMemory;
 
     /// The real engine (ImageFitter).
     static FitEngine standard();

@@ -255,8 +255,8 @@ def fresh_dir(base: Path, name: str) -> Path:
 # Set-up
 
 
-def ensure_packages(install: bool) -> None:
-    missing = [p for p in PACKAGES
+def ensure_packages(install: bool, packages: list[str]) -> None:
+    missing = [p for p in packages
                if "install ok installed" not in subprocess.run(
                    ["dpkg-query", "-W", "-f=${Status}", p], capture_output=True,
                    text=True).stdout]
@@ -282,6 +282,14 @@ def find_brimly(option: str | None) -> str:
             return os.path.abspath(c)
     sys.exit("brimly-fit not found: build it (bash scripts/build.sh), or name it with --brimly "
              "PATH or BRIMLY_FIT=PATH")
+
+
+def find_window_driver(brimly: str) -> str:
+    """brimly-window-batch from the build that holds the brimly-fit measured."""
+    driver = Path(brimly).resolve().parent.parent / "bench" / "brimly-window-batch"
+    if not os.access(driver, os.X_OK):
+        sys.exit(f"{driver} not found: build it (bash scripts/build.sh)")
+    return str(driver)
 
 
 def magick_policy(work: Path) -> dict:
@@ -682,6 +690,61 @@ class Bench:
         return res
 
 
+    # The window's batch: the batch model driven headless (bench/window_batch.cpp) beside
+    # brimly-fit on the same folder, at the default requirements.
+
+    def window_batch(self, count: int, runs: int) -> dict:
+        driver = find_window_driver(self.brimly)
+        folder = self.work / "window-batch"
+        folder.mkdir()
+        photos = [p for p in BATCH_PHOTOS if os.path.isfile(p)]
+        for i in range(count):
+            dest = folder / f"photo{i + 1:03d}.jpg"
+            shutil.copyfile(photos[i % len(photos)], dest)
+            read_file(str(dest))
+        files = sorted(str(p) for p in folder.iterdir())
+        cores = len(os.sched_getaffinity(0))
+        configs = {"window-1": ["--window", "1"], "window": ["--window", "0"],
+                   "j1": 1, f"j{cores}": cores}
+        got: dict[str, list[dict]] = {key: [] for key in configs}
+        # Round-robin, so that every configuration sees the same machine load.
+        for r in range(runs):
+            for key, how in configs.items():
+                print(f"  window batch of {count}, {key}, run {r + 1}/{runs}", file=sys.stderr)
+                if isinstance(how, list):
+                    out = self.work / "window-batch.json"
+                    m = run([driver, *how, str(folder)], stdout_path=str(out))
+                    lines = out.read_text().strip().splitlines()
+                    report = json.loads(lines[-1]) if m.ok and lines else {}
+                    got[key].append({"wall": report.get("run_s", m.wall),
+                                     "thumbnails": report.get("thumbnails_s"),
+                                     "peak_mb": m.rss_kb / 1024,
+                                     "after_mb": report.get("after_rss_mb"),
+                                     "ready": report.get("ready"), "ok": m.ok, "note": m.note})
+                else:
+                    d = fresh_dir(self.work / "out", f"window-batch-{key}")
+                    m = run([self.brimly, "-j", str(how), "-o", str(d), *files])
+                    got[key].append({"wall": m.wall, "thumbnails": None,
+                                     "peak_mb": m.rss_kb / 1024, "after_mb": None,
+                                     "ready": None, "ok": m.ok, "note": m.note})
+        res = {"count": count, "cores": cores, "photos": len(photos), "runs": runs,
+               "load": " ".join(f"{v:.1f}" for v in os.getloadavg())}
+
+        def median(values):
+            values = [v for v in values if v is not None]
+            return statistics.median(values) if values else None
+
+        for key, ms in got.items():
+            res[key] = {"wall": median(m["wall"] for m in ms),
+                        "thumbnails": median(m["thumbnails"] for m in ms),
+                        "peak_mb": median(m["peak_mb"] for m in ms),
+                        "peak_mb_max": max(m["peak_mb"] for m in ms),
+                        "after_mb": median(m["after_mb"] for m in ms),
+                        "ready": ms[0]["ready"], "ok": all(m["ok"] for m in ms),
+                        "note": ms[0]["note"]}
+        return res
+
+
 # ----------------------------------------------------------------------------------------------
 # Report
 
@@ -842,6 +905,31 @@ def render(results: list[dict], batch: dict | None, info: dict, markdown: bool) 
                       f"×{batch['j1-pinned']['wall'] / batch[f'j{n}-pinned']['wall']:.2f} "
                       f"(target ≥ {0.7 * n:.1f})" if "j1-pinned" in batch else "")
                    + f" ({batch['photos']} distinct photos of 2–5 MP, repeated).")
+    window = info.get("window_batch")
+    if window:
+        out.append(h(f"Window batch: {window['count']} photos, default requirements "
+                     f"(1000 KB · 2560 px), {window['cores']} cores"))
+        n = window["cores"]
+        labels = {"window-1": "window, one item at a time", "window": "window, fitting ahead",
+                  "j1": "brimly-fit -j 1", f"j{n}": f"brimly-fit -j {n}"}
+        rows = []
+        for key, label in labels.items():
+            r = window[key]
+            rows.append([label, fmt_s(r["wall"]),
+                         fmt_s(r["thumbnails"]) if r["thumbnails"] is not None else "–",
+                         f"{r['peak_mb']:,.0f}", f"{r['peak_mb_max']:,.0f}",
+                         f"{r['after_mb']:,.0f}" if r["after_mb"] is not None else "–",
+                         "yes" if r["ok"] else "no: " + r["note"]])
+        out.append(table(["run", "fit s", "thumbnails s", "peak MB", "peak MB (max)",
+                          "after run MB", "ok"], rows, markdown))
+        jn = window[f"j{n}"]["wall"]
+        out.append(f"\nWindow fitting ahead / brimly-fit -j {n}: "
+                   f"×{window['window']['wall'] / jn:.2f} (target ≤ 1.3); one item at a time / "
+                   f"-j {n}: ×{window['window-1']['wall'] / jn:.2f}; fitting ahead / one at a "
+                   f"time: ×{window['window']['wall'] / window['window-1']['wall']:.2f}. "
+                   f"Medians of {window['runs']} runs, round-robin; load {window['load']} at "
+                   f"the end. Window times are the run alone (after the thumbnails); "
+                   f"brimly-fit's the whole process.")
     return "\n".join(out) + "\n"
 
 
@@ -885,6 +973,11 @@ def main() -> None:
     p.add_argument("--requirements", nargs="+", choices=list(REQUIREMENTS),
                    help="run only these requirements")
     p.add_argument("--no-batch", action="store_true", help="skip the -j batch")
+    p.add_argument("--window-batch", type=int, metavar="N",
+                   help="photos in the window batch (default 100, quick 24)")
+    p.add_argument("--no-window-batch", action="store_true", help="skip the window batch")
+    p.add_argument("--only-window-batch", action="store_true",
+                   help="measure the window batch and nothing else")
     p.add_argument("--no-install", action="store_true", help="never call apt-get")
     p.add_argument("--keep", action="store_true", help="keep the work folder with every copy")
     args = p.parse_args()
@@ -894,7 +987,8 @@ def main() -> None:
         render_saved(args.render, args.markdown)
         return
 
-    ensure_packages(not args.no_install)
+    # The window batch alone needs only the photos.
+    ensure_packages(not args.no_install, PACKAGES[-2:] if args.only_window_batch else PACKAGES)
     brimly = find_brimly(args.brimly)
     runs = args.runs or (2 if args.quick else 5)
     heavy_runs = 1 if args.quick else min(runs, 3)
@@ -921,6 +1015,9 @@ def main() -> None:
     try:
         print(f"brimly-fit: {brimly}\nwork folder: {work}", file=sys.stderr)
         print("Preparing inputs…", file=sys.stderr)
+        if args.only_window_batch:
+            plan = {}
+            args.no_batch = True
         prepare_sources({k for keys in plan.values() for k in keys}, work)
         bench = Bench(args, brimly, work, magick_policy(work))
         results = []
@@ -931,6 +1028,9 @@ def main() -> None:
                 results.append(bench.case(REQUIREMENTS[req_key], src,
                                           heavy_runs if src.heavy else runs))
         batch = None if args.no_batch else bench.batch(batch_count, 1 if args.quick else 2)
+        if not args.no_window_batch:
+            info["window_batch"] = bench.window_batch(
+                args.window_batch or (24 if args.quick else 100), 1 if args.quick else 3)
         info["seconds"] = round(time.perf_counter() - started)
         print(render(results, batch, info, markdown=False))
         print(f"(finished in {info['seconds']} s)")

@@ -29,6 +29,7 @@
 
 #include "app_hooks.h"
 #include "export_naming.h"
+#include "fit_scheduler.h"
 #include "image_fitter.h"
 #include "options.h"
 #include "report.h"
@@ -96,8 +97,9 @@ class Run {
             std::lock_guard lock(mutex_);
             progress_.draw(0, false);
         }
-        const std::size_t workers =
-            std::min<std::size_t>(std::size_t(options_.jobs), options_.inputs.size());
+        // The jobs asked for, as many as the cores and the memory available hold side by side.
+        const std::size_t workers = std::size_t(fitsSideBySide(
+            int(std::min<std::size_t>(std::size_t(options_.jobs), options_.inputs.size()))));
         std::vector<std::thread> threads;
         threads.reserve(workers);
         for (std::size_t i = 0; i < workers; ++i)

@@ -127,6 +127,7 @@ void silenceWarnings(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 void initialise() {
     static std::once_flag once;
     std::call_once(once, [] {
+        limitAllocatorArenas();
         if (VIPS_INIT("brimly") != 0)
             vips_error_exit("cannot start libvips");
         // Every image is decoded once and kept by its caller, so an operation cache would only
@@ -790,6 +791,13 @@ Resampled resample(const VImage& in, int width, int height, bool boxShrink = tru
 // ---- settings ---------------------------------------------------------------------------
 
 void setThreadWorkers(int workers) { threadWorkers = std::max(0, workers); }
+
+void releaseUnusedMemory() {
+    // The operation cache is off (see the start-up above) and vips_cache_drop_all() would tear
+    // the cache down under other threads, so only the allocator has memory to give back: the
+    // free blocks vips' decoders, regions and encoders left in the arenas of every thread.
+    ::malloc_trim(0);
+}
 
 // ---- headers ----------------------------------------------------------------------------
 

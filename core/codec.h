@@ -57,6 +57,11 @@ private:
 /// side, where more threads per image only add switching.
 void setThreadWorkers(int workers);
 
+/// Hands memory the process no longer uses back to the system: the free blocks that decodes,
+/// resizes and encodings left in the allocator's arenas. Costs a few milliseconds; for the end
+/// of a batch and after a large image, not after every small one. Safe beside running work.
+void releaseUnusedMemory();
+
 /// Opens a file and reads its header without decoding pixels. Returns nothing when the file
 /// cannot be read, is not one of the accepted containers (JPEG, PNG, HEVC-coded HEIF, TIFF,
 /// BMP, GIF), or its header is broken.

@@ -18,6 +18,9 @@ using Kind = FitError::Kind;
 
 constexpr std::int64_t exactExtraPixels = 2;
 constexpr std::int64_t maxPreviewEdge = 1600;
+// Working images from this many pixels up are "large": their memory goes back to the system
+// as soon as their fit ends.
+constexpr std::int64_t largeImagePixels = 16'000'000;
 
 struct ValidatedSource {
     codec::Source source;
@@ -150,7 +153,17 @@ FitResult ImageFitter::fit(const std::filesystem::path& path, const FitSettings&
     const ValidatedSource source = validatedSource(path);
     const FitInProgress inProgress;
     const WorkingGeometry geometry = workingGeometry(source, settings);
+    // A large working image leaves large free blocks behind in the allocator's arenas; they go
+    // back to the system once every image of this fit is let go, however the fit ends.
+    struct ReleaseAfterLargeImage {
+        bool large = false;
+        ~ReleaseAfterLargeImage() {
+            if (large)
+                codec::releaseUnusedMemory();
+        }
+    } releaseAfter;
     codec::Image working = decodeWorking(source, geometry, stop);
+    releaseAfter.large = std::int64_t(working.width()) * working.height() >= largeImagePixels;
     const OutputChoice output = outputChoice(working, settings.outputFormat);
     if (geometry.exact && (working.width() < settings.exactWidth || working.height() < settings.exactHeight))
         fail(Kind::sourceTooSmall);
@@ -177,6 +190,8 @@ FitResult ImageFitter::fit(const std::filesystem::path& path, const FitSettings&
     verify(result, settings);
     return result;
 }
+
+void ImageFitter::releaseUnusedMemory() { codec::releaseUnusedMemory(); }
 
 void ImageFitter::verify(const FitResult& result, const FitSettings& settings) {
     const auto check = [](bool ok) {

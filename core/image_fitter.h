@@ -51,6 +51,10 @@ public:
     static std::filesystem::path exportResult(const FitResult& result, std::string_view originalName,
                                               const std::filesystem::path& directory);
 
+    /// Hands memory no fit needs any more back to the system (the allocator's free arenas).
+    /// For the end of a batch; fits of large images do it themselves.
+    static void releaseUnusedMemory();
+
     /// The file name stem exportResult() uses for `originalName`: extension and leading dots
     /// removed, NFC, at most 200 UTF-8 bytes cut at grapheme boundaries, "image" when empty.
     static std::string resultStem(std::string_view originalName);

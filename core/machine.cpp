@@ -7,6 +7,9 @@
 #include <string>
 #include <thread>
 
+#include <cstdlib>
+
+#include <malloc.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -111,6 +114,14 @@ std::int64_t memoryLimitRoom() {
     if (const std::int64_t cgroup = cgroupMemoryRoom(text.str(), "/sys/fs/cgroup"); cgroup > 0)
         room = std::min(room, cgroup);
     return room == unlimited ? 0 : room;
+}
+
+void limitAllocatorArenas() {
+    // Four arenas: as fast as one per thread for a batch fitted side by side, and a batch's
+    // memory goes back once it is done.
+    constexpr int arenas = 4;
+    if (std::getenv("MALLOC_ARENA_MAX") == nullptr)
+        ::mallopt(M_ARENA_MAX, arenas);
 }
 
 } // namespace brimly

@@ -25,4 +25,10 @@ std::int64_t memoryLimitRoom();
 /// none of them sets a limit.
 std::int64_t cgroupMemoryRoom(std::string_view selfCgroup, const std::filesystem::path& root);
 
+/// Lets the allocator keep at most a few arenas (unless MALLOC_ARENA_MAX says otherwise). With
+/// one arena per thread that ever allocated, the decoders' and encoders' large blocks stay
+/// scattered over dozens of arenas, which free() and malloc_trim() hand back only in part: the
+/// process kept several hundred MB after a batch. Call once, before the work's threads start.
+void limitAllocatorArenas();
+
 } // namespace brimly

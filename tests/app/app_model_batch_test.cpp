@@ -237,6 +237,33 @@ TEST_F(BatchTest, RemovingAnItemWhilePreviewIsMade) {
     EXPECT_FALSE(m.items()[1].thumbnail.isNull());
 }
 
+TEST_F(BatchTest, ThumbnailsDecodedSideBySideAreAppliedInBatchOrder) {
+    auto paths = images(dir / "in", 4);
+    writeText(paths[2], "not a picture");
+    fake.holdPreview("p0.jpg");
+    QSignalSpy rowSpy(&m, &AppModel::itemChanged);
+    m.add(fileUrls(paths));
+    ASSERT_TRUE(waitUntil([&] { return fake.waiting("p0.jpg"); }));
+    // The later previews may be decoded meanwhile, but none is shown before the first.
+    waitUntil([] { return false; }, 200);
+    EXPECT_EQ(m.previewsLoaded(), 0);
+    EXPECT_EQ(rowSpy.count(), 0);
+    for (const ImageItem& item : m.items())
+        EXPECT_TRUE(item.thumbnail.isNull());
+    EXPECT_TRUE(m.importing());
+
+    fake.release("p0.jpg");
+    ASSERT_TRUE(waitUntil([&] { return !m.importing(); }));
+    EXPECT_EQ(m.previewsLoaded(), 4);
+    QList<qsizetype> rows;
+    for (const auto& call : rowSpy)
+        rows.append(call[0].value<qsizetype>());
+    EXPECT_EQ(rows, QList<qsizetype>({0, 1, 2, 3}));
+    EXPECT_TRUE(m.items()[2].failed);
+    EXPECT_EQ(m.items()[2].state, unreadableText);
+    EXPECT_FALSE(m.items()[3].thumbnail.isNull());
+}
+
 TEST_F(BatchTest, RemoveKeepsOrMovesTheSelection) {
     const auto paths = images(dir / "in", 3);
     h.addAndWait(fileUrls(paths));

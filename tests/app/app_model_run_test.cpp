@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include <QDir>
@@ -108,7 +109,10 @@ TEST_F(RunTest, PauseInTheMiddleAndResume) {
         {{"1.jpg", "IMG"}, {"2.jpg", "IMG"}, {"3.jpg", "IMG"}, {"4.jpg", "IMG"}, {"5.jpg", "IMG"}});
     fake.hold("2.jpg", /*honourStop=*/true);
     m.fit(false);
-    ASSERT_TRUE(waitUntil([&] { return fake.waiting("2.jpg"); }));
+    // The engine may be fitting 2.jpg ahead of the run; wait until the run is on it.
+    ASSERT_TRUE(waitUntil([&] {
+        return fake.waiting("2.jpg") && m.items()[1].state == QStringLiteral("Finding the best fit…");
+    }));
     EXPECT_EQ(m.items()[1].state, QStringLiteral("Finding the best fit…"));
     EXPECT_EQ(m.selected(), m.items()[1].id) << "the selection follows the item being fitted";
     m.pause();
@@ -121,9 +125,14 @@ TEST_F(RunTest, PauseInTheMiddleAndResume) {
     EXPECT_FALSE(m.items()[1].failed);
 
     fake.release("2.jpg");
+    // The run fits ahead of the item it is on, so the first run may have reached 3 to 5 too;
+    // the second fits 2 to 5 again, and nothing else.
+    const std::size_t before = fake.fitted().size();
     h.fitAndWait();
-    EXPECT_EQ(fake.fitted(),
-              std::vector<std::string>({"1.jpg", "2.jpg", "2.jpg", "3.jpg", "4.jpg", "5.jpg"}));
+    const std::vector<std::string> all = fake.fitted();
+    std::vector<std::string> second(all.begin() + std::ptrdiff_t(before), all.end());
+    std::sort(second.begin(), second.end());
+    EXPECT_EQ(second, std::vector<std::string>({"2.jpg", "3.jpg", "4.jpg", "5.jpg"}));
     EXPECT_EQ(m.readyCount(), 5);
     EXPECT_FALSE(m.message());
 }
@@ -132,7 +141,10 @@ TEST_F(RunTest, AResultThatArrivesAfterThePauseIsDropped) {
     addFiles({{"1.jpg", "IMG"}, {"2.jpg", "IMG"}, {"3.jpg", "IMG"}});
     fake.hold("2.jpg", /*honourStop=*/false); // the engine finishes anyway
     m.fit(false);
-    ASSERT_TRUE(waitUntil([&] { return fake.waiting("2.jpg"); }));
+    // The engine may be fitting 2.jpg ahead of the run; wait until the run is on it.
+    ASSERT_TRUE(waitUntil([&] {
+        return fake.waiting("2.jpg") && m.items()[1].state == QStringLiteral("Finding the best fit…");
+    }));
     m.pause();
     EXPECT_TRUE(m.busy()) << "the run ends only once the engine call has returned";
     fake.release("2.jpg");
@@ -439,6 +451,7 @@ TEST_F(SaveTest, ClearRemovesCopiesAndInspectionFolder) {
 
 TEST_F(RunTest, CleanUpDuringARunStopsTheEngine) {
     addFiles({{"1.jpg", "IMG"}, {"2.jpg", "IMG"}});
+    m.setFitWindow(1); // nothing fitted ahead: the run must not go on to 2.jpg
     fake.hold("1.jpg", true);
     m.fit(false);
     ASSERT_TRUE(waitUntil([&] { return fake.waiting("1.jpg"); }));

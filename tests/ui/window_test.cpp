@@ -195,7 +195,13 @@ TEST_F(WindowTest, FitRunShowsItsProgressAndPauseKeepsFinishedCopies) {
     engine().hold("photo-2.jpg");
     QTest::mouseClick(footer().fitButton(), Qt::LeftButton);
     ASSERT_TRUE(model().busy());
-    ASSERT_TRUE(waitFor([&] { return engine().waiting("photo-2.jpg"); }, 120'000));
+    // photo-2 may be fitted ahead of the run; wait until the run is on it.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return engine().waiting("photo-2.jpg") &&
+                   model().items()[1].state == QStringLiteral("Finding the best fit…");
+        },
+        120'000));
     settle();
 
     // Mid-run: one copy done, the bar at 1 of 3, only the pause action, editing locked.
@@ -425,7 +431,13 @@ TEST_F(WindowTest, MenuCommandsFollowTheModel) {
     window.fitAction()->trigger();
     ASSERT_TRUE(model().busy());
     EXPECT_EQ(states(), "---");
-    ASSERT_TRUE(waitFor([&] { return engine().waiting("photo-2.jpg"); }, 120'000));
+    // photo-2 may be fitted ahead of the run; wait until the run is on it.
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return engine().waiting("photo-2.jpg") &&
+                   model().items()[1].state == QStringLiteral("Finding the best fit…");
+        },
+        120'000));
     EXPECT_EQ(states(), "---");
     engine().release("photo-2.jpg");
     ASSERT_TRUE(waitFor([&] { return !model().busy(); }, 120'000));

@@ -1,0 +1,111 @@
+// The window's batch without the window: adds the images given (files or folders) to an
+// AppModel with the real engine, waits for the thumbnails, runs "Make it fit" at the current
+// requirements (the defaults unless --limit-kb / --max-edge say otherwise) and prints one line
+// of JSON with the timings and the process's memory.
+//
+//   brimly-window-batch [--window N] [--limit-kb K] [--max-edge P] PATH…
+//
+// --window 1 fits one item at a time; 0 (the default) lets the run size its window.
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include "app_model.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// A line of /proc/self/status in MB ("VmRSS", "VmHWM").
+double statusMB(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    while (status >> name) {
+        long kb = 0;
+        if (name == key + ":" && status >> kb)
+            return double(kb) / 1024;
+        std::getline(status, name);
+    }
+    return 0;
+}
+
+/// Runs the event loop until `done` holds, looking every few milliseconds.
+template <typename Done> void spinUntil(Done done) {
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int window = 0;
+    qint64 limitKB = 0;
+    qint64 maxEdge = 0;
+    QList<QUrl> inputs;
+    const QStringList args = app.arguments().mid(1);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QStringLiteral("--window") && i + 1 < args.size())
+            window = args[++i].toInt();
+        else if (arg == QStringLiteral("--limit-kb") && i + 1 < args.size())
+            limitKB = args[++i].toLongLong();
+        else if (arg == QStringLiteral("--max-edge") && i + 1 < args.size())
+            maxEdge = args[++i].toLongLong();
+        else
+            inputs.append(QUrl::fromLocalFile(QDir(arg).absolutePath()));
+    }
+    if (inputs.isEmpty()) {
+        std::fprintf(stderr, "usage: brimly-window-batch [--window N] [--limit-kb K] "
+                             "[--max-edge P] PATH…\n");
+        return 2;
+    }
+
+    QTemporaryDir store;
+    QSettings defaults(store.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat);
+    brimly::AppModel model(defaults, nullptr, brimly::FitEngine::standard());
+    if (limitKB > 0)
+        model.setTargetKB(limitKB);
+    if (maxEdge > 0)
+        model.setMaxEdge(maxEdge);
+    model.settingsChanged();
+    model.setFitWindow(window);
+
+    const auto added = Clock::now();
+    model.add(inputs);
+    spinUntil([&] { return !model.importing() && !model.scanning(); });
+    const double thumbnails = secondsSince(added);
+
+    const auto started = Clock::now();
+    model.fit(false);
+    spinUntil([&] { return !model.busy(); });
+    const double run = secondsSince(started);
+    const double peak = statusMB("VmHWM");
+    // What the process keeps once the run is over and its memory was handed back.
+    model.waitForBackgroundWork();
+    const double after = statusMB("VmRSS");
+
+    std::printf("{\"items\": %lld, \"ready\": %lld, \"failed\": %lld, \"thumbnails_s\": %.3f, "
+                "\"run_s\": %.3f, \"peak_rss_mb\": %.1f, \"after_rss_mb\": %.1f}\n",
+                static_cast<long long>(model.items().size()),
+                static_cast<long long>(model.readyCount()),
+                static_cast<long long>(model.failedCount()), thumbnails, run, peak, after);
+    model.cleanUp();
+    return 0;
+}
