@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <iostream>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
 
 #include "app_test_support.h"
+#include "fixtures.h"
 
 namespace brimly {
 namespace {
@@ -481,4 +484,37 @@ TEST(AppModelLifetime, DestroyingTheModelStopsItsWorkers) {
 }
 
 } // namespace
+// Quitting mid-run: the shell cleans the model up and destroys it. Both together must not wait
+// for the engine to finish large decodes and encodings, neither the fit nor the thumbnails.
+TEST(AppModelLifetime, QuittingDuringARunOfLargeImagesIsPrompt) {
+    test::TempDir dir;
+    std::vector<fs::path> files;
+    for (const char* name : {"1.png", "2.png", "3.jpg"}) {
+        test::PhotoOptions options;
+        options.seed = unsigned(files.size() + 1);
+        files.push_back(dir / name);
+        test::writePhoto(files.back(), 5000, 3600, options);
+    }
+    QSettings settings(qpath(dir / "preferences.ini"), QSettings::IniFormat);
+    QString folder;
+    double seconds = 0;
+    {
+        auto model = std::make_unique<AppModel>(settings, nullptr, FitEngine::standard());
+        folder = model->workingFolder();
+        model->add(fileUrls(files));
+        ASSERT_TRUE(waitUntil([&] { return model->items().size() == 3; }));
+        model->fit(false);
+        ASSERT_TRUE(model->busy());
+        // Let the fit and the thumbnail pass get well into their decodes.
+        waitUntil([] { return false; }, 700);
+        const auto start = std::chrono::steady_clock::now();
+        model->cleanUp();
+        model.reset();
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::cout << "cleanUp and destruction mid-run took " << seconds << " s\n";
+    EXPECT_LT(seconds, 5.0) << "a stop reaches every decode and encoding under way";
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
 } // namespace brimly
