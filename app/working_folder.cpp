@@ -1,6 +1,7 @@
 #include "working_folder.h"
 
 #include "error_text.h"
+#include "file_io.h"
 #include "path_conversion.h"
 #include "unicode_text.h"
 
@@ -25,21 +26,6 @@ namespace fs = std::filesystem;
 
 QString freshName(const QString& parent) {
     return parent + QStringLiteral("/Brimly-") + QString::fromStdString(Uuid::random().toString());
-}
-
-/// Writes all of `data` to `fd`; 0 or the errno of the failure.
-int writeAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        size -= std::size_t(written);
-    }
-    return 0;
 }
 
 } // namespace

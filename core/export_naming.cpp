@@ -1,5 +1,6 @@
 // Result names and exclusive, all-or-nothing writes of fitted copies.
 #include "export_naming.h"
+#include "file_io.h"
 
 #include <cstdio>
 #include <utility>
@@ -79,18 +80,10 @@ private:
     int fd_;
 };
 
-// Writes all bytes, or returns the errno of the failure.
-int writeAll(int fd, const std::vector<std::uint8_t>& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        done += std::size_t(n);
-    }
+// Writes all bytes and flushes them to the disk, or returns the errno of the failure.
+int writeAndSync(int fd, const std::vector<std::uint8_t>& data) {
+    if (const int error = writeAll(fd, data.data(), data.size()))
+        return error;
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
@@ -106,7 +99,7 @@ bool exportUnnamed(const OutputFolder& folder, const FitResult& result, const Na
             return false;
         fail(folder, errno);
     }
-    if (const int error = writeAll(file.get(), result.data))
+    if (const int error = writeAndSync(file.get(), result.data))
         fail(folder, error);
     const std::string self = "/proc/self/fd/" + std::to_string(file.get());
     for (int n = 1; n <= maxNameNumber; ++n) {
@@ -140,7 +133,7 @@ std::filesystem::path exportExclusive(const OutputFolder& folder, const FitResul
                 continue;
             fail(folder, errno);
         }
-        if (const int error = writeAll(file.get(), result.data)) {
+        if (const int error = writeAndSync(file.get(), result.data)) {
             ::unlinkat(dirFd, name.c_str(), 0);
             fail(folder, error);
         }
@@ -178,7 +171,7 @@ std::filesystem::path exportTemporary(const OutputFolder& folder, const FitResul
     } removeTemporary{dirFd, temporary};
     {
         Descriptor file(fd);
-        if (const int error = writeAll(file.get(), result.data))
+        if (const int error = writeAndSync(file.get(), result.data))
             fail(folder, error);
     }
 
