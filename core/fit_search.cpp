@@ -86,7 +86,32 @@ public:
     int idleCores() const { return cores_ - busy_.load(); }
 
     // Claims one core and `pixels` of working memory for an extra encoding, if both are free.
-    bool tryClaim(std::int64_t pixels) {
+    // Encodings of a candidate above 24 megapixels are claimed only with `oneLarge`, one at a
+    // time in the whole process.
+    bool tryClaim(std::int64_t pixels, bool oneLarge = false) {
+        const bool large = pixels > maxPixelsPerGuess;
+        if (large && (!oneLarge || largeGuesses_.exchange(1) != 0))
+            return false;
+        if (!claim(pixels)) {
+            if (large)
+                largeGuesses_.store(0);
+            return false;
+        }
+        return true;
+    }
+
+    void release(std::int64_t pixels) {
+        pixels_.fetch_sub(pixels);
+        busy_.fetch_sub(1);
+        if (pixels > maxPixelsPerGuess)
+            largeGuesses_.store(0);
+    }
+
+    // True when extra encodings of `pixels` run one at a time.
+    static bool oneAtATime(std::int64_t pixels) { return pixels > maxPixelsPerGuess; }
+
+private:
+    bool claim(std::int64_t pixels) {
         int busy = busy_.load();
         do {
             if (busy >= cores_)
@@ -94,7 +119,7 @@ public:
         } while (!busy_.compare_exchange_weak(busy, busy + 1));
         std::int64_t used = pixels_.load();
         do {
-            if (pixels > maxPixelsPerGuess || used + pixels > maxPixelsInFlight_) {
+            if (used + pixels > maxPixelsInFlight_) {
                 busy_.fetch_sub(1);
                 return false;
             }
@@ -102,16 +127,11 @@ public:
         return true;
     }
 
-    void release(std::int64_t pixels) {
-        pixels_.fetch_sub(pixels);
-        busy_.fetch_sub(1);
-    }
-
-private:
     // A progressive JPEG encoder holds every coefficient of the image until it finishes (about
-    // two bytes a pixel), so extra encodings of large images multiply the memory a fit needs:
-    // none for images above 24 megapixels, and pixels in flight limited by the machine's memory,
-    // from 48 megapixels (two guesses of the largest size) up to 192 with 12 GB or more.
+    // three bytes a pixel), so extra encodings of large images multiply the memory a fit needs:
+    // above 24 megapixels only one, beside the search's own, and pixels in flight limited by
+    // the machine's memory, from 48 megapixels (two guesses of the largest size) up to 192
+    // with 12 GB or more.
     static constexpr std::int64_t maxPixelsPerGuess = 24'000'000;
     static constexpr std::int64_t minPixelsInFlight = 48'000'000;
     static constexpr std::int64_t maxPixelsInFlightCap = 192'000'000;
@@ -127,6 +147,7 @@ private:
     std::atomic<int> busy_{0};
     std::atomic<int> fits_{0};
     std::atomic<std::int64_t> pixels_{0};
+    std::atomic<int> largeGuesses_{0};
 };
 
 // The encodings of one candidate. Each effective encoder quality is encoded at most once, and
@@ -166,7 +187,7 @@ public:
             return false;
         if (trials_.count(q))
             return true;
-        if (!SpareCapacity::shared().tryClaim(pixels_))
+        if (!SpareCapacity::shared().tryClaim(pixels_, true))
             return false;
         auto trial = std::make_shared<Trial>();
         // The task sees the trial through a plain reference: the trial owns the task's future,
@@ -207,6 +228,12 @@ public:
             if (!sample)
                 return Outlook::unknown;
             SampleEstimate estimate(*sample, targetBytes_);
+            // What the sample measured stays for pairing encodings later; the sample goes.
+            struct Keep {
+                const SampleEstimate& estimate;
+                std::map<int, double>& sizes;
+                ~Keep() { sizes = estimate.sizes(); }
+            } keep{estimate, estimated_};
             planned_ = true;
             // The sample is measured at the first quality and the floor, and on large
             // candidates at the first three bisection levels too: a round of sample encodings
@@ -242,6 +269,46 @@ public:
     // blindly around it would only take cores and memory from the planned encodings.
     bool planCovers(double quality) const {
         return planned_ && trials_.count(codec::jpegQuality(quality)) != 0;
+    }
+
+    // On a candidate whose extra encodings run one at a time: while `running` is encoded on a
+    // spare core, the search's own thread encodes `next` (the quality the plan expects the
+    // search to reach after it), so that two encodings are under way rather than one. An
+    // encoding that fails here is left for the search to run again where it needs it.
+    void alongside(double running, std::optional<double> next) {
+        if (!next || !SpareCapacity::oneAtATime(pixels_))
+            return;
+        const int q = codec::jpegQuality(*next);
+        const auto under = trials_.find(codec::jpegQuality(running));
+        if (q == codec::jpegQuality(running) || trials_.count(q) || under == trials_.end() ||
+            under->second->done || !under->second->running.valid())
+            return;
+        auto trial = std::make_shared<Trial>();
+        try {
+            trial->outcome = run(*next, trial->abandon);
+        } catch (const std::exception&) {
+            return;
+        }
+        if (trial->outcome.abandoned)
+            return;
+        trial->done = true;
+        trials_.emplace(q, std::move(trial));
+    }
+
+    // The quality the plan expects the bisection below (low, high) to encode after its
+    // midpoint; nothing without a plan or a measure of the midpoint.
+    std::optional<double> expectedAfter(double low, double high) const {
+        const double mid = (low + high) / 2;
+        const auto size = estimated_.find(codec::jpegQuality(mid));
+        if (size == estimated_.end())
+            return std::nullopt;
+        return size->second <= double(targetBytes_) ? (mid + high) / 2 : (low + mid) / 2;
+    }
+
+    // True when the plan expects the first quality not to fit.
+    bool firstExpectedOver() const {
+        const auto size = estimated_.find(codec::jpegQuality(firstQuality));
+        return size != estimated_.end() && size->second > double(targetBytes_);
     }
 
     // The bytes of `quality` when they fit `targetBytes`, or null when they do not.
@@ -318,6 +385,7 @@ private:
         }
 
         bool measured(double quality) const { return sizes_.count(codec::jpegQuality(quality)) != 0; }
+        const std::map<int, double>& sizes() const { return sizes_; }
 
         // Whether a measured `quality` fits; close when the estimate is within `margin` (a
         // fraction) of the limit, or when the quality was not measured.
@@ -396,6 +464,10 @@ private:
         if (auto bytes = encode(candidate_, png_, quality, {targetBytes_, &abandon, abandonAll_.get()},
                                 pixelsPerInch_))
             outcome.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+        // Two encodings of a candidate this large run side by side at most; the coefficients
+        // one leaves in the allocator go back before the next asks for its own.
+        if (SpareCapacity::oneAtATime(pixels_))
+            codec::releaseUnusedMemory();
         outcome.abandoned =
             !outcome.bytes && (abandon.load() || (abandonAll_ && abandonAll_->load()));
         return outcome;
@@ -410,6 +482,8 @@ private:
     const std::int64_t pixels_;
     std::map<int, std::shared_ptr<Trial>> trials_;
     bool planned_ = false;
+    // Encoded sizes the plan estimated from the sample, by encoder quality.
+    std::map<int, double> estimated_;
 };
 
 // Guesses the midpoints the next `depth` bisection steps below (low, high) may visit, unless
@@ -435,6 +509,8 @@ Trials::Bytes firstTry(Trials& trials, bool png) {
         return trials.fits(1.0);
     if (!trials.planCovers(firstQuality))
         trials.guess(qualityFloor);
+    else if (trials.firstExpectedOver())
+        trials.alongside(firstQuality, qualityFloor);
     return trials.fits(firstQuality);
 }
 
@@ -446,6 +522,8 @@ Trials::Bytes bisect(Trials& trials, Trials::Bytes best, double low, double high
         checkCancelled(stop);
         const double mid = (low + high) / 2;
         guessAhead(trials, low, high, std::min(guessDepth + 1, bisectionSteps - step));
+        if (step + 1 < bisectionSteps)
+            trials.alongside(mid, trials.expectedAfter(low, high));
         if (auto bytes = trials.fits(mid)) {
             best = std::move(bytes);
             low = mid;

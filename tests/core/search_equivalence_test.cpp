@@ -2,6 +2,7 @@
 // byte for byte the one of trying every quality one after another.
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -70,18 +71,25 @@ TEST(SearchEquivalence, PlannedLargeCandidatesGiveTheSequentialAnswer) {
     TempDir dir;
     PhotoOptions banded;
     banded.plainBands = 16;
-    // Two sizes, as the largest candidates measure more of their sample at once.
+    // Two sizes, as the largest candidates measure more of their sample at once, and one above
+    // 24 MP, whose bisection encodes the quality the sample expects next on the search's own
+    // thread beside the one guessed on a spare core.
     writePhoto(dir / "large.jpg", 3600, 2400);
     writePhoto(dir / "banded.jpg", 3072, 2048, banded);
+    writePhoto(dir / "huge.jpg", 6144, 4096);
 
     StrategyGuard guard;
-    for (const char* file : {"large.jpg", "banded.jpg"}) {
+    for (const char* file : {"large.jpg", "banded.jpg", "huge.jpg"}) {
         // The size of the first quality at the original size, where every limit above fits it.
         setSearchStrategy(SearchStrategy::Sequential);
         const FitSettings roomy(25'000'000, 0, OutputFormat::Jpeg, 0, 0);
         const auto first = std::int64_t(ImageFitter::fit(dir / file, roomy, {}).data.size());
-        // The first quality fits; the bisection lands inside the range; the floor fails.
-        for (const std::int64_t limit : {first, first * 4 / 5, first / 8}) {
+        // The first quality fits; the bisection lands inside the range; the floor fails. The
+        // largest image is fitted in the range only, where its encodings are paired.
+        const bool huge = std::string_view(file) == "huge.jpg";
+        const std::vector<std::int64_t> limits =
+            huge ? std::vector<std::int64_t>{first * 4 / 5} : std::vector<std::int64_t>{first, first * 4 / 5, first / 8};
+        for (const std::int64_t limit : limits) {
             const FitSettings settings(limit, 0, OutputFormat::Jpeg, 0, 0);
             setSearchStrategy(SearchStrategy::Sequential);
             const FitResult sequential = ImageFitter::fit(dir / file, settings, {});
