@@ -34,6 +34,10 @@ class SheetScrim : public QWidget {
         window->installEventFilter(this);
     }
 
+    // The sheet, a child, goes first, while this is still a whole scrim for its destructor to
+    // look at (QWidget's destructor would delete it only once this part is gone).
+    ~SheetScrim() override { delete sheet_.data(); }
+
     void setSheet(QWidget* sheet) {
         sheet_ = sheet;
         sheet_->installEventFilter(this);
