@@ -154,6 +154,22 @@ void writePhoto(const std::filesystem::path& path, int width, int height, const 
         throw std::runtime_error("no fixture writer for " + ext);
 }
 
+namespace {
+
+// The image's size and its pixels as 8-bit samples, interleaved.
+void withPixelsOf(Decoded& d, vips::VImage image) {
+    image = image.cast(VIPS_FORMAT_UCHAR);
+    d.width = image.width();
+    d.height = image.height();
+    d.bands = image.bands();
+    std::size_t size = 0;
+    void* mem = image.write_to_memory(&size);
+    d.pixels.assign(static_cast<std::uint8_t*>(mem), static_cast<std::uint8_t*>(mem) + size);
+    g_free(mem);
+}
+
+} // namespace
+
 Decoded decode(const std::vector<std::uint8_t>& bytes) {
     ensureVips();
     using vips::VImage;
@@ -168,14 +184,7 @@ Decoded decode(const std::vector<std::uint8_t>& bytes) {
         d.metadata.emplace_back(*f);
     g_strfreev(fields);
     d.xres = image.xres();
-    image = image.cast(VIPS_FORMAT_UCHAR);
-    d.width = image.width();
-    d.height = image.height();
-    d.bands = image.bands();
-    std::size_t size = 0;
-    void* mem = image.write_to_memory(&size);
-    d.pixels.assign(static_cast<std::uint8_t*>(mem), static_cast<std::uint8_t*>(mem) + size);
-    g_free(mem);
+    withPixelsOf(d, image);
     return d;
 }
 
@@ -193,14 +202,7 @@ Decoded decodeWithImageMagick(const std::vector<std::uint8_t>& bytes) {
     if (image.interpretation() != VIPS_INTERPRETATION_sRGB ||
         (image.bands() != 3 && image.bands() != 4))
         image = image.colourspace(VIPS_INTERPRETATION_sRGB);
-    image = image.cast(VIPS_FORMAT_UCHAR);
-    d.width = image.width();
-    d.height = image.height();
-    d.bands = image.bands();
-    std::size_t size = 0;
-    void* mem = image.write_to_memory(&size);
-    d.pixels.assign(static_cast<std::uint8_t*>(mem), static_cast<std::uint8_t*>(mem) + size);
-    g_free(mem);
+    withPixelsOf(d, image);
     return d;
 }
 
