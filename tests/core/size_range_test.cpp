@@ -8,19 +8,16 @@
 #include "codec.h"
 #include "fixtures.h"
 #include "image_fitter.h"
+#include "engine_checks.h"
 #include "search_strategy.h"
 
 namespace brimly {
 namespace {
 
 using test::PhotoOptions;
+using test::StrategyGuard;
 using test::TempDir;
 using test::writePhoto;
-
-class StrategyGuard {
-public:
-    ~StrategyGuard() { setSearchStrategy(SearchStrategy::Speculative); }
-};
 
 FitSettings jpegAtOriginalSize(std::int64_t limit, std::int64_t minBytes) {
     FitSettings settings(limit, 0, OutputFormat::Jpeg, 0, 0);

@@ -6,8 +6,15 @@
 
 #include "fit_types.h"
 #include "fixtures.h"
+#include "search_strategy.h"
 
 namespace brimly::test {
+
+/// Puts the speculative search back when a test that switches strategies ends, passed or not.
+class StrategyGuard {
+public:
+    ~StrategyGuard() { setSearchStrategy(SearchStrategy::Speculative); }
+};
 
 inline FitSettings flexible(std::int64_t targetBytes, std::int64_t maxEdge = 0,
                             OutputFormat format = OutputFormat::Auto) {
