@@ -85,7 +85,7 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
     setPalette(inkPalette);
 
     sidebar_ = new SettingsSidebar(model_, this);
-    sidebar_->setFixedWidth(SettingsSidebar::kWidth);
+    sidebar_->setFixedWidth(SettingsSidebar::sidebarWidth);
     auto* divider = new Divider(this);
     auto* column = new PaperColumn(this);
     column->setObjectName(QStringLiteral("mainColumn"));
