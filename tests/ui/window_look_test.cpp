@@ -172,7 +172,7 @@ TEST_F(WindowLookTest, AboutIsASheetWithItsTextOnFullLinesAndAPlainOk) {
     EXPECT_TRUE(about->okButton()->icon().isNull());
     // Two lines at most, across the sheet's width.
     QLabel* text = about->textLabel();
-    EXPECT_GE(text->width(), AboutBox::kWidth - 60);
+    EXPECT_GE(text->width(), AboutBox::sheetWidth - 60);
     EXPECT_LE(text->height(), 2 * text->fontMetrics().lineSpacing() + 2);
     screenshot(window, QStringLiteral("about-sheet"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
