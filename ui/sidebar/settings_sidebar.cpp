@@ -521,11 +521,17 @@ void SettingsSidebar::refresh() {
     edgeHint_->setVisible(!exact);
     syncText(widthField_, model_.pixelWidth());
     syncText(heightField_, model_.pixelHeight());
+    const ValueRange sides = FitSettings::exactSideRange;
     if (model_.exactSidesValid())
         setHint(exactHint_,
-                QStringLiteral("Adjust each crop in the preview.\n64–4096 px per side."), false);
+                QStringLiteral("Adjust each crop in the preview.\n%1–%2 px per side.")
+                    .arg(sides.min)
+                    .arg(sides.max),
+                false);
     else
-        setHint(exactHint_, QStringLiteral("Use 64–4096 pixels for each side."), true);
+        setHint(exactHint_,
+                QStringLiteral("Use %1–%2 pixels for each side.").arg(sides.min).arg(sides.max),
+                true);
     const qint64 edge = model_.maxEdge();
     edgeButton_->setEdge(edge);
     setHint(edgeHint_,
