@@ -44,7 +44,7 @@ TEST(RecipeManager, OpensAsAWindowModalSheetOverTheCurrentRequirements) {
     RecipeManagerView* sheet = openManager(h);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(sheet->width(), RecipeManagerView::kWidth);
+    EXPECT_EQ(sheet->width(), RecipeManagerView::sheetWidth);
     EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("recipeManagerTitle"))->text(),
               QStringLiteral("Make it a recipe."));
     EXPECT_EQ(sheet->findChild<QLabel*>(QStringLiteral("requirementSummary"))->text(),

@@ -70,7 +70,7 @@ TEST(RecipePicker, ListsTheExamplesAndAppliesOne) {
     RecipePicker* picker = openPicker(h);
     ASSERT_NE(picker, nullptr);
     Popover* popover = h.sidebar().recipePopover();
-    EXPECT_EQ(int(popover->panelRect().width()), RecipePicker::kWidth);
+    EXPECT_EQ(int(popover->panelRect().width()), RecipePicker::popoverWidth);
     QStringList texts;
     for (QLabel* label : picker->findChildren<QLabel*>())
         texts << label->text();
@@ -146,7 +146,7 @@ TEST(RecipePicker, ManyRecipesScrollWithinTheirListAndLongNamesAreCut) {
     EXPECT_EQ(heading->text(), QStringLiteral("Your recipes"));
     QScrollArea* list = picker->userList();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->height(), RecipePicker::kListMaxHeight);
+    EXPECT_EQ(list->height(), RecipePicker::listMaxHeight);
     EXPECT_GT(list->verticalScrollBar()->maximum(), 0);
     EXPECT_TRUE(list->verticalScrollBar()->isVisible());
     EXPECT_EQ(markedNames(picker), (QStringList{"Web photo", "My web photo"}));

@@ -26,7 +26,7 @@ using test::blend;
 using test::colorDistance;
 using test::screenshot;
 
-const QColor kWhite(255, 255, 255);
+const QColor white(255, 255, 255);
 
 // The darkest pixel of a choice's label area.
 QColor darkestLabelPixel(const Backdrop& backdrop, const QImage& image, const QWidget* choice) {
@@ -54,17 +54,17 @@ TEST(SidebarChoice, SegmentsChipsAndDisabledStatesPaintTheirBackgroundBorderAndL
     };
     const QColor& violet = SidebarPalette::violet();
     const QColor& inset = SidebarPalette::inset();
-    const QColor chip = blend(kWhite, violet, 0.09);
+    const QColor chip = blend(white, violet, 0.09);
     const QColor chipBorder = blend(chip, violet, 0.15);
     const Case cases[] = {
-        {"segment_selected", true, true, true, inset, kWhite, kWhite, true},
+        {"segment_selected", true, true, true, inset, white, white, true},
         {"segment_unselected", false, true, true, inset, inset, inset, false},
-        {"chip_selected", true, false, true, kWhite, chip, chipBorder, true},
-        {"chip_unselected", false, false, true, kWhite, kWhite, kWhite, false},
-        {"segment_selected_disabled", true, true, false, inset, blend(inset, kWhite, 0.45),
-         blend(inset, kWhite, 0.45), true},
-        {"chip_selected_disabled", true, false, false, kWhite, blend(kWhite, chip, 0.45),
-         blend(kWhite, chipBorder, 0.45), true},
+        {"chip_selected", true, false, true, white, chip, chipBorder, true},
+        {"chip_unselected", false, false, true, white, white, white, false},
+        {"segment_selected_disabled", true, true, false, inset, blend(inset, white, 0.45),
+         blend(inset, white, 0.45), true},
+        {"chip_selected_disabled", true, false, false, white, blend(white, chip, 0.45),
+         blend(white, chipBorder, 0.45), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,7 +105,7 @@ TEST(SidebarChoice, PressingFadesAnEnabledChoiceButNotADisabledOne) {
         choice->setEnabled(enabled);
         choice->setDown(pressed);
         EXPECT_DOUBLE_EQ(choice->drawOpacity(), !enabled ? 0.45 : pressed ? 0.65 : 1.0);
-        Backdrop backdrop(choice, kWhite, 6);
+        Backdrop backdrop(choice, white, 6);
         backdrop.fitWidth(120);
         return screenshot(backdrop, name);
     };
@@ -118,8 +118,8 @@ TEST(SidebarChoice, PressingFadesAnEnabledChoiceButNotADisabledOne) {
     EXPECT_EQ(disabled, disabledPressed);
 
     // Pressed: the chip tint at 65 %.
-    const QColor chip = blend(kWhite, SidebarPalette::violet(), 0.09);
-    const QColor expected = blend(kWhite, chip, 0.65);
+    const QColor chip = blend(white, SidebarPalette::violet(), 0.09);
+    const QColor expected = blend(white, chip, 0.65);
     EXPECT_COLOR_NEAR(pressed.pixelColor(6 + 3, 6 + 10), expected, 2);
 }
 
@@ -129,7 +129,7 @@ TEST(SidebarSegmentedControl, SegmentsShareTheTrackAndTheWholeSegmentTakesClicks
     control->addSegment(QStringLiteral("JPEG"), QStringLiteral("JPEG · white background"));
     control->addSegment(QStringLiteral("PNG"), QStringLiteral("PNG · preserve transparency"));
     control->setSelectedIndex(0);
-    Backdrop backdrop(control, kWhite, 10);
+    Backdrop backdrop(control, white, 10);
     backdrop.fitWidth(238);
     QImage image = screenshot(backdrop, QStringLiteral("segmented_format_auto"));
 
@@ -147,10 +147,10 @@ TEST(SidebarSegmentedControl, SegmentsShareTheTrackAndTheWholeSegmentTakesClicks
 
     const int midY = control->height() / 2;
     EXPECT_COLOR_NEAR(backdrop.pixel(image, control, QPoint(1, midY)), SidebarPalette::inset(), 1);
-    EXPECT_COLOR_NEAR(backdrop.pixel(image, control, QPoint(first.left() + 2, midY)), kWhite, 1);
+    EXPECT_COLOR_NEAR(backdrop.pixel(image, control, QPoint(first.left() + 2, midY)), white, 1);
     EXPECT_COLOR_NEAR(backdrop.pixel(image, control, QPoint(second.left() + 2, midY)),
                       SidebarPalette::inset(), 1);
-    EXPECT_COLOR_NEAR(backdrop.pixel(image, control, QPoint(0, 0)), kWhite, 1); // rounded track
+    EXPECT_COLOR_NEAR(backdrop.pixel(image, control, QPoint(0, 0)), white, 1); // rounded track
 
     // A click near the corner of a segment, well away from its title, chooses it.
     std::vector<int> activated;
@@ -176,7 +176,7 @@ TEST(SidebarSegmentedControl, SegmentsShareTheTrackAndTheWholeSegmentTakesClicks
     EXPECT_TRUE(accessible->state().checked);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(control->segment(0))->state().checked);
     image = screenshot(backdrop, QStringLiteral("segmented_format_png"));
-    EXPECT_COLOR_NEAR(backdrop.pixel(image, control, QPoint(third.left() + 2, midY)), kWhite, 1);
+    EXPECT_COLOR_NEAR(backdrop.pixel(image, control, QPoint(third.left() + 2, midY)), white, 1);
 
     // Disabled, a click does nothing and every segment fades.
     control->setEnabled(false);
@@ -185,7 +185,7 @@ TEST(SidebarSegmentedControl, SegmentsShareTheTrackAndTheWholeSegmentTakesClicks
     EXPECT_EQ(activated, std::vector<int>{2});
     image = screenshot(backdrop, QStringLiteral("segmented_format_disabled"));
     EXPECT_COLOR_NEAR(backdrop.pixel(image, control, QPoint(third.left() + 2, midY)),
-                      blend(SidebarPalette::inset(), kWhite, 0.45), 2);
+                      blend(SidebarPalette::inset(), white, 0.45), 2);
 }
 
 TEST(SettingsCard, HeaderAndThreeRowsAreSevenApartInsideTenOfPaddingOnTheCardBackground) {
@@ -242,7 +242,7 @@ TEST(SettingsCard, HeaderAndThreeRowsAreSevenApartInsideTenOfPaddingOnTheCardBac
     EXPECT_COLOR_NEAR(iconPixel, SidebarPalette::violet(), 40);
 
     // White at 90 % on the sidebar, and a 1-pixel ink border at 4.5 % inside the edge.
-    const QColor surface = blend(backdropColor, kWhite, 0.9);
+    const QColor surface = blend(backdropColor, white, 0.9);
     EXPECT_COLOR_NEAR(backdrop.pixel(image, card, QPoint(5, card->height() / 2)), surface, 1);
     EXPECT_COLOR_NEAR(backdrop.pixel(image, card, QPoint(card->width() / 2, 0)),
                       blend(surface, SidebarPalette::ink(), 0.045), 1);

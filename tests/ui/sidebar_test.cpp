@@ -20,7 +20,7 @@
 namespace brimly::test {
 namespace {
 
-const QColor kRed = QColor::fromRgbF(1.0f, 0.231f, 0.188f);
+const QColor systemRed = QColor::fromRgbF(1.0f, 0.231f, 0.188f);
 
 QColor textColor(QWidget* widget) {
     return widget->palette().color(QPalette::Active, QPalette::WindowText);
@@ -29,7 +29,7 @@ QColor textColor(QWidget* widget) {
 /// The chips that are drawn selected, by label.
 QStringList selectedChips(SidebarHarness& h) {
     QStringList selected;
-    for (qint64 preset : SettingsSidebar::kSizePresets) {
+    for (qint64 preset : SettingsSidebar::sizePresets) {
         auto* chip = h.find<SidebarChoice>(QStringLiteral("sizeChip") + QString::number(preset));
         if (chip->isSelected()) {
             EXPECT_TRUE(accessibleChecked(chip));
@@ -59,7 +59,7 @@ TEST(SettingsSidebar, ShowsTheModelsStartingRequirements) {
     EXPECT_EQ(field->accessibleDescription(), QStringLiteral("10 to 25,000 kilobytes per image"));
     EXPECT_EQ(selectedChips(h), QStringList{QStringLiteral("1 MB")});
     QStringList chipLabels;
-    for (qint64 preset : SettingsSidebar::kSizePresets)
+    for (qint64 preset : SettingsSidebar::sizePresets)
         chipLabels << SettingsSidebar::chipLabel(preset);
     EXPECT_EQ(chipLabels, (QStringList{"200 KB", "500 KB", "1 MB", "2 MB"}));
     auto* sizeHint = h.find<TextBlock>(QStringLiteral("sizeHint"));
@@ -136,7 +136,7 @@ TEST(SettingsSidebar, TypingALimitSetsTheTargetAndTheHintAndChipsFollow) {
         EXPECT_EQ(selectedChips(h), c.chips);
         EXPECT_EQ(hint->text(), c.valid ? QStringLiteral("Per image · 10 KB to 25 MB")
                                         : QStringLiteral("Enter a limit from 10 to 25,000 KB."));
-        EXPECT_EQ(textColor(hint), c.valid ? SidebarPalette::secondary() : kRed);
+        EXPECT_EQ(textColor(hint), c.valid ? SidebarPalette::secondary() : systemRed);
         if (QString::fromUtf8(c.typed).isEmpty())
             h.scene(QStringLiteral("sidebar_limit_empty"));
     }
@@ -204,7 +204,7 @@ TEST(SettingsSidebar, ExactPixelsShowsTheSizeFieldsAndTheirHint) {
         EXPECT_EQ(hint->text(),
                   c.valid ? QStringLiteral("Adjust each crop in the preview.\n64–4096 px per side.")
                           : QStringLiteral("Use 64–4096 pixels for each side."));
-        EXPECT_EQ(textColor(hint), c.valid ? SidebarPalette::secondary() : kRed);
+        EXPECT_EQ(textColor(hint), c.valid ? SidebarPalette::secondary() : systemRed);
         if (std::string_view(c.width) == "1e3")
             h.scene(QStringLiteral("sidebar_exact_invalid"));
     }
@@ -301,10 +301,10 @@ TEST(SettingsSidebar, MaximumEdgePopoverChoosesAPresetAndCloses) {
     const QRect buttonOnScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
     const QRectF panel = popover->panelRect().translated(popover->pos());
     EXPECT_TRUE(popover->arrowOnLeading());
-    EXPECT_NEAR(panel.left() - Popover::kArrowDepth, buttonOnScreen.right(), 4);
+    EXPECT_NEAR(panel.left() - Popover::arrowDepth, buttonOnScreen.right(), 4);
     EXPECT_LT(panel.top(), buttonOnScreen.center().y());
     EXPECT_GT(panel.bottom(), buttonOnScreen.center().y());
-    EXPECT_EQ(int(panel.width()), EdgePicker::kWidth);
+    EXPECT_EQ(int(panel.width()), EdgePicker::popoverWidth);
 
     auto* picker = popover->findChild<EdgePicker*>();
     ASSERT_NE(picker, nullptr);

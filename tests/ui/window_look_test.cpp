@@ -130,7 +130,7 @@ TEST_F(WindowLookTest, CropSheetDimsTheWindowAndKeepsTheKeyboard) {
     const QColor dimmed = shot.pixelColor(700, 20); // the main column's header, behind
     // Ink (0.16, 0.15, 0.23) at the dimming opacity over what was there.
     const QColor ink(41, 38, 59);
-    const auto over = [](int under, int top) { return qRound(under + (top - under) * Sheet::kDimming); };
+    const auto over = [](int under, int top) { return qRound(under + (top - under) * Sheet::dimming); };
     const QColor expected(over(paperBefore.red(), ink.red()), over(paperBefore.green(), ink.green()),
                           over(paperBefore.blue(), ink.blue()));
     EXPECT_LE(colorDistance(dimmed, expected), 6)
@@ -172,7 +172,7 @@ TEST_F(WindowLookTest, AboutIsASheetWithItsTextOnFullLinesAndAPlainOk) {
     EXPECT_TRUE(about->okButton()->icon().isNull());
     // Two lines at most, across the sheet's width.
     QLabel* text = about->textLabel();
-    EXPECT_GE(text->width(), AboutBox::kWidth - 60);
+    EXPECT_GE(text->width(), AboutBox::sheetWidth - 60);
     EXPECT_LE(text->height(), 2 * text->fontMetrics().lineSpacing() + 2);
     screenshot(window, QStringLiteral("about-sheet"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

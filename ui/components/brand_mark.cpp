@@ -12,7 +12,7 @@
 namespace brimly {
 
 namespace {
-constexpr const char* kMarkSymbol = "arrow.down.right.and.arrow.up.left";
+constexpr const char* markSymbol = "arrow.down.right.and.arrow.up.left";
 }
 
 BrandMark::BrandMark(qreal size, QWidget* parent) : QWidget(parent), size_(size) {
@@ -35,7 +35,7 @@ void BrandMark::paint(QPainter& painter, const QRectF& square) {
     gradient.setColorAt(0.5, Palette::brandMiddle());
     gradient.setColorAt(1.0, Palette::violet());
     painter.fillPath(continuousRoundedRect(square, size * 0.25), gradient);
-    paintSymbol(painter, square, kMarkSymbol, size * 0.46, QFont::Bold, QColor(255, 255, 255));
+    paintSymbol(painter, square, markSymbol, size * 0.46, QFont::Bold, QColor(255, 255, 255));
     painter.restore();
 }
 

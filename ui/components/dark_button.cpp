@@ -12,9 +12,9 @@
 namespace brimly {
 
 namespace {
-constexpr int kPaddingX = 14;
-constexpr int kPaddingY = 10;
-constexpr qreal kRadius = 11;
+constexpr int paddingX = 14;
+constexpr int paddingY = 10;
+constexpr qreal cornerRadius = 11;
 } // namespace
 
 DarkButton::DarkButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
@@ -33,8 +33,8 @@ QSize DarkButton::sizeHint() const {
     // Rounded up: a label a fraction of a pixel wider than its whole-pixel advance would be
     // elided when painted.
     const QFontMetricsF metrics(font());
-    return QSize(int(std::ceil(metrics.horizontalAdvance(text()))) + 2 * kPaddingX,
-                 QFontMetrics(font()).height() + 2 * kPaddingY);
+    return QSize(int(std::ceil(metrics.horizontalAdvance(text()))) + 2 * paddingX,
+                 QFontMetrics(font()).height() + 2 * paddingY);
 }
 
 QSize DarkButton::minimumSizeHint() const {
@@ -45,15 +45,15 @@ void DarkButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(rect());
-    const QPainterPath shape = continuousRoundedRect(bounds, kRadius);
+    const QPainterPath shape = continuousRoundedRect(bounds, cornerRadius);
     painter.fillPath(shape, withOpacity(Palette::ink(), fillOpacity(isEnabled(), isDown())));
 
     if (focusRing_.visible(*this))
-        FocusRing::paint(painter, bounds, QPen(Palette::violet(), 2), kRadius - 1);
+        FocusRing::paint(painter, bounds, QPen(Palette::violet(), 2), cornerRadius - 1);
 
     painter.setFont(font());
     painter.setPen(QColor(255, 255, 255));
-    const QRect label = rect().adjusted(kPaddingX, 0, -kPaddingX, 0);
+    const QRect label = rect().adjusted(paddingX, 0, -paddingX, 0);
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, label.width());
     painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, shown);
 }

@@ -10,7 +10,7 @@ namespace brimly {
 
 namespace {
 
-constexpr const char* kRoundedFamily = "Quicksand";
+constexpr const char* roundedFamily = "Quicksand";
 
 void applySize(QFont& font, qreal pointSize, QFont::Weight weight) {
     font.setPixelSize(std::max(1, int(std::lround(pointSize))));
@@ -26,14 +26,14 @@ QFont systemFont(qreal pointSize, QFont::Weight weight) {
 }
 
 bool hasRoundedFace() {
-    static const bool found = QFontDatabase::hasFamily(QString::fromLatin1(kRoundedFamily));
+    static const bool found = QFontDatabase::hasFamily(QString::fromLatin1(roundedFamily));
     return found;
 }
 
 QFont roundedFont(qreal pointSize, QFont::Weight weight) {
     QFont font = QApplication::font();
     if (hasRoundedFace()) {
-        font.setFamilies({QString::fromLatin1(kRoundedFamily)});
+        font.setFamilies({QString::fromLatin1(roundedFamily)});
         font.setStyleName(QString());
     }
     applySize(font, pointSize, weight);

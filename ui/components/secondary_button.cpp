@@ -11,7 +11,7 @@
 namespace brimly {
 
 namespace {
-constexpr int kIconGap = 6;
+constexpr int iconGap = 6;
 } // namespace
 
 SecondaryButton::SecondaryButton(const QString& text, QWidget* parent)
@@ -50,7 +50,7 @@ QSize SecondaryButton::sizeHint() const {
     int width = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text())));
     int height = QFontMetrics(font()).height();
     if (!icon().isNull()) {
-        width += iconSize().width() + (text().isEmpty() ? 0 : kIconGap);
+        width += iconSize().width() + (text().isEmpty() ? 0 : iconGap);
         height = std::max(height, iconSize().height());
     }
     return QSize(width + pad.left() + pad.right(), height + pad.top() + pad.bottom());
@@ -66,7 +66,7 @@ void SecondaryButton::paintEvent(QPaintEvent*) {
     const Look look = lookFor(isEnabled(), isDown());
     const QRectF bounds(rect());
     const QRectF edge = insetForStroke(bounds, 1);
-    const QPainterPath shape = continuousRoundedRect(edge, kRadius - 0.5);
+    const QPainterPath shape = continuousRoundedRect(edge, cornerRadius - 0.5);
     painter.fillPath(shape, withOpacity(QColor(255, 255, 255), look.fill));
     if (look.pressed > 0)
         painter.fillPath(shape, withOpacity(Palette::ink(), look.pressed));
@@ -75,13 +75,13 @@ void SecondaryButton::paintEvent(QPaintEvent*) {
     painter.drawPath(shape);
 
     if (focusRing_.visible(*this))
-        FocusRing::paint(painter, bounds, QPen(Palette::violet(), 2), kRadius - 1);
+        FocusRing::paint(painter, bounds, QPen(Palette::violet(), 2), cornerRadius - 1);
 
     // Icon and text, centred together.
     const QMargins pad = padding();
     const QRect content = rect().marginsRemoved(QMargins(pad.left(), 0, pad.right(), 0));
     const bool hasIcon = !icon().isNull();
-    const int iconWidth = hasIcon ? iconSize().width() + (text().isEmpty() ? 0 : kIconGap) : 0;
+    const int iconWidth = hasIcon ? iconSize().width() + (text().isEmpty() ? 0 : iconGap) : 0;
     const QString shown =
         fontMetrics().elidedText(text(), Qt::ElideRight, std::max(0, content.width() - iconWidth));
     const int textWidth = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(shown)));

@@ -35,7 +35,7 @@ class SecondaryButton : public QPushButton {
     };
     static Look lookFor(bool enabled, bool pressed);
 
-    static constexpr qreal kRadius = 9;
+    static constexpr qreal cornerRadius = 9;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

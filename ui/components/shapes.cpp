@@ -6,7 +6,7 @@ namespace brimly {
 
 namespace {
 // Extent of a continuous corner along each edge, in multiples of the radius.
-constexpr qreal kCornerExtent = 1.52866483;
+constexpr qreal cornerExtent = 1.52866483;
 } // namespace
 
 QPainterPath continuousRoundedRect(const QRectF& rect, qreal radius) {
@@ -16,7 +16,7 @@ QPainterPath continuousRoundedRect(const QRectF& rect, qreal radius) {
         path.addRect(rect);
         return path;
     }
-    if (radius * kCornerExtent > shortSide / 2) {
+    if (radius * cornerExtent > shortSide / 2) {
         const qreal r = std::min(radius, shortSide / 2);
         path.addRoundedRect(rect, r, r);
         return path;
@@ -40,7 +40,7 @@ QPainterPath continuousRoundedRect(const QRectF& rect, qreal radius) {
         path.cubicTo(point(0.0, 0.86840701), point(0.0, 1.08849299), point(0.0, 1.52866483));
     };
 
-    path.moveTo(left + kCornerExtent * r, top);
+    path.moveTo(left + cornerExtent * r, top);
     corner(topRight);
     corner(bottomRight);
     corner(bottomLeft);

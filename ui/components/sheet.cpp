@@ -16,10 +16,10 @@ namespace brimly {
 
 namespace {
 // Room the shadow takes around the card, and how far it falls below it.
-constexpr int kShadowSpread = 18;
-constexpr int kShadowDrop = 8;
+constexpr int shadowSpread = 18;
+constexpr int shadowDrop = 8;
 // Nearest the card comes to the window's edges.
-constexpr int kWindowMargin = 12;
+constexpr int windowMargin = 12;
 } // namespace
 
 /// Covers the whole window: dims it, takes every click outside the sheet, draws the sheet's
@@ -51,7 +51,7 @@ class SheetScrim : public QWidget {
         const int x = (width() - size.width()) / 2;
         const int free = height() - size.height();
         // Centred, but never closer than the margin to the top.
-        const int y = std::max(kWindowMargin, free / 2);
+        const int y = std::max(windowMargin, free / 2);
         sheet_->move(std::max(0, x), y);
         raise();
         update();
@@ -68,15 +68,15 @@ class SheetScrim : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillRect(rect(), withOpacity(Palette::ink(), Sheet::kDimming));
+        painter.fillRect(rect(), withOpacity(Palette::ink(), Sheet::dimming));
         if (!sheet_)
             return;
         // A soft shadow: the card's outline stroked ever thinner, each pass adding a little
         // darkness, dropped a few points below the card.
         const QPainterPath card =
-            continuousRoundedRect(QRectF(sheet_->geometry()).translated(0, kShadowDrop), Sheet::kRadius);
+            continuousRoundedRect(QRectF(sheet_->geometry()).translated(0, shadowDrop), Sheet::cornerRadius);
         painter.setBrush(Qt::NoBrush);
-        for (int i = kShadowSpread; i >= 1; i -= 2) {
+        for (int i = shadowSpread; i >= 1; i -= 2) {
             painter.setPen(
                 QPen(QColor(20, 16, 40, 9), 2.0 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawPath(card);
@@ -123,11 +123,11 @@ void Sheet::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), white);
         return;
     }
-    const QPainterPath card = continuousRoundedRect(QRectF(rect()), kRadius);
+    const QPainterPath card = continuousRoundedRect(QRectF(rect()), cornerRadius);
     painter.fillPath(card, white);
     painter.setPen(QPen(withOpacity(Palette::ink(), 0.10), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(continuousRoundedRect(insetForStroke(QRectF(rect()), 1), kRadius - 0.5));
+    painter.drawPath(continuousRoundedRect(insetForStroke(QRectF(rect()), 1), cornerRadius - 0.5));
 }
 
 void Sheet::setVisible(bool visible) {

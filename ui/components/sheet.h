@@ -18,7 +18,7 @@ class SheetScrim;
 /// do nothing. Escape rejects it and Return clicks its default button, as in any QDialog;
 /// open() shows it, done(), accept() and reject() close it (with WA_DeleteOnClose it is deleted
 /// then, its dimming layer with it). Without a parent it is an ordinary dialog window painted
-/// the same way. Subclasses lay out their content with a margin of at least kRadius. Main
+/// the same way. Subclasses lay out their content with a margin of at least cornerRadius. Main
 /// thread only.
 class Sheet : public QDialog {
     Q_OBJECT
@@ -29,9 +29,9 @@ class Sheet : public QDialog {
     /// The layer that dims the window while the sheet is shown; nullptr without a parent.
     QWidget* scrim() const;
 
-    static constexpr qreal kRadius = 14;
+    static constexpr qreal cornerRadius = 14;
     /// Opacity of the ink laid over the window's content.
-    static constexpr qreal kDimming = 0.32;
+    static constexpr qreal dimming = 0.32;
 
     void setVisible(bool visible) override;
 

@@ -17,7 +17,7 @@ namespace brimly {
 namespace {
 
 // Glyphs chosen for their shape, the closest the icon set has to each symbol.
-constexpr std::array<SymbolGlyph, 22> kSymbols{{
+constexpr std::array<SymbolGlyph, 22> symbols{{
     {"photo", "photo", 0xe410},
     {"photo.badge.arrow.down.fill", "add_photo_alternate", 0xe43e},
     {"photo.on.rectangle", "photo_library", 0xe413},
@@ -43,15 +43,15 @@ constexpr std::array<SymbolGlyph, 22> kSymbols{{
 }};
 
 // Glyph outlines are taken at this pixel size and scaled to the size asked for.
-constexpr qreal kReferenceSize = 240.0;
+constexpr qreal referenceSize = 240.0;
 
-constexpr const char* kFontFile =
+constexpr const char* fontFile =
     "fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
-constexpr const char* kFontFamily = "Material Icons";
+constexpr const char* fontFamily = "Material Icons";
 
 QFont referenceFont(const QString& family) {
     QFont font(family);
-    font.setPixelSize(int(kReferenceSize));
+    font.setPixelSize(int(referenceSize));
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
@@ -141,11 +141,11 @@ private:
 } // namespace
 
 std::span<const SymbolGlyph> symbolTable() {
-    return kSymbols;
+    return symbols;
 }
 
 const SymbolGlyph* findSymbol(std::string_view name) {
-    for (const SymbolGlyph& glyph : kSymbols) {
+    for (const SymbolGlyph& glyph : symbols) {
         if (glyph.name == name)
             return &glyph;
     }
@@ -155,7 +155,7 @@ const SymbolGlyph* findSymbol(std::string_view name) {
 QString symbolFontFamily() {
     static const QString family = [] {
         const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                                    QString::fromLatin1(kFontFile));
+                                                    QString::fromLatin1(fontFile));
         if (!file.isEmpty()) {
             const int id = QFontDatabase::addApplicationFont(file);
             const QStringList families = QFontDatabase::applicationFontFamilies(id);
@@ -163,8 +163,8 @@ QString symbolFontFamily() {
                 return families.first();
         }
         // Installed elsewhere but known to the font configuration.
-        if (QFontDatabase::hasFamily(QString::fromLatin1(kFontFamily)))
-            return QString::fromLatin1(kFontFamily);
+        if (QFontDatabase::hasFamily(QString::fromLatin1(fontFamily)))
+            return QString::fromLatin1(fontFamily);
         return QString();
     }();
     return family;
@@ -184,11 +184,11 @@ void paintSymbol(QPainter& painter, const QRectF& box, std::string_view name, qr
     if (path.isEmpty())
         return;
 
-    const qreal scale = pointSize / kReferenceSize;
+    const qreal scale = pointSize / referenceSize;
     QTransform transform;
     transform.translate(box.center().x(), box.center().y());
     transform.scale(scale, scale);
-    transform.translate(-kReferenceSize / 2, kReferenceSize / 2);
+    transform.translate(-referenceSize / 2, referenceSize / 2);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -198,7 +198,7 @@ void paintSymbol(QPainter& painter, const QRectF& box, std::string_view name, qr
     painter.drawPath(path);
     if (const qreal extra = emboldening(weight); extra > 0) {
         // Thicken by stroking the outline: each stroke of the glyph grows by the pen width.
-        QPen pen(color, extra * kReferenceSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QPen pen(color, extra * referenceSize, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);

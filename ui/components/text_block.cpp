@@ -11,7 +11,7 @@ namespace brimly {
 
 namespace {
 // Widest a text asks for before it wraps on its own.
-constexpr int kPreferredMaxWidth = 360;
+constexpr int preferredMaxWidth = 360;
 } // namespace
 
 TextBlock::TextBlock(const QString& text, QWidget* parent) : QLabel(text, parent) {
@@ -80,7 +80,7 @@ QSize TextBlock::sizeHint() const {
     QTextLayout textLayout;
     layout(textLayout, 1e6);
     const qreal natural = textLayout.lineCount() > 0 ? textLayout.lineAt(0).naturalTextWidth() : 0;
-    const int width = std::min(kPreferredMaxWidth, int(std::ceil(natural))) + m.left() + m.right();
+    const int width = std::min(preferredMaxWidth, int(std::ceil(natural))) + m.left() + m.right();
     return QSize(width, heightForWidth(width));
 }
 

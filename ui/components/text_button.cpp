@@ -10,8 +10,8 @@
 namespace brimly {
 
 namespace {
-constexpr int kPaddingX = 6;
-constexpr int kPaddingY = 4;
+constexpr int paddingX = 6;
+constexpr int paddingY = 4;
 } // namespace
 
 TextButton::TextButton(const QString& text, QWidget* parent) : PlainButton(parent) {
@@ -22,8 +22,8 @@ TextButton::TextButton(const QString& text, QWidget* parent) : PlainButton(paren
 }
 
 QSize TextButton::sizeHint() const {
-    return QSize(int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 2 * kPaddingX,
-                 QFontMetrics(font()).height() + 2 * kPaddingY);
+    return QSize(int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 2 * paddingX,
+                 QFontMetrics(font()).height() + 2 * paddingY);
 }
 
 void TextButton::paintContent(QPainter& painter) {

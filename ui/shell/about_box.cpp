@@ -13,14 +13,14 @@
 namespace brimly {
 
 namespace {
-constexpr int kPadding = 28;
+constexpr int sheetPadding = 28;
 } // namespace
 
 AboutBox::AboutBox(const QString& version, QWidget* parent) : Sheet(parent) {
     setObjectName(QStringLiteral("aboutBox"));
     setWindowTitle(QStringLiteral("About Brimly"));
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(kWidth);
+    setFixedWidth(sheetWidth);
 
     auto* mark = new BrandMark(56, this);
     title_ = makeLabel(QStringLiteral("Brimly ") + version, roundedFont(22, QFont::Bold),
@@ -33,7 +33,7 @@ AboutBox::AboutBox(const QString& version, QWidget* parent) : Sheet(parent) {
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignHCenter);
     // Wraps at the sheet's width, never into a narrow column of its own.
-    text_->setFixedWidth(kWidth - 2 * kPadding);
+    text_->setFixedWidth(sheetWidth - 2 * sheetPadding);
 
     ok_ = new SecondaryButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("aboutOkButton"));
@@ -41,7 +41,7 @@ AboutBox::AboutBox(const QString& version, QWidget* parent) : Sheet(parent) {
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kPadding, kPadding, kPadding, 22);
+    column->setContentsMargins(sheetPadding, sheetPadding, sheetPadding, 22);
     column->setSpacing(10);
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->addWidget(mark, 0, Qt::AlignHCenter);

@@ -15,7 +15,7 @@ class AboutBox : public Sheet {
   public:
     AboutBox(const QString& version, QWidget* parent = nullptr);
 
-    static constexpr int kWidth = 380;
+    static constexpr int sheetWidth = 380;
 
     QLabel* titleLabel() const { return title_; }
     QLabel* textLabel() const { return text_; }

@@ -27,9 +27,9 @@ namespace brimly {
 
 namespace {
 
-constexpr int kMinimumWidth = 860;
-constexpr int kMinimumHeight = 600;
-constexpr int kColumnPadding = 22;
+constexpr int minimumContentWidth = 860;
+constexpr int minimumContentHeight = 600;
+constexpr int columnPadding = 22;
 
 /// The 1-point divider between the sidebar and the main column.
 class Divider : public QWidget {
@@ -78,14 +78,14 @@ class DropOverlay : public QWidget {
 
 ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("content"));
-    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setMinimumSize(minimumContentWidth, minimumContentHeight);
     setAcceptDrops(true);
     QPalette inkPalette = palette();
     inkPalette.setColor(QPalette::WindowText, Palette::ink());
     setPalette(inkPalette);
 
     sidebar_ = new SettingsSidebar(model_, this);
-    sidebar_->setFixedWidth(SettingsSidebar::kWidth);
+    sidebar_->setFixedWidth(SettingsSidebar::sidebarWidth);
     auto* divider = new Divider(this);
     auto* column = new PaperColumn(this);
     column->setObjectName(QStringLiteral("mainColumn"));
@@ -110,7 +110,7 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
     clear_ = new TextButton(QStringLiteral("Clear"), header_);
     clear_->setObjectName(QStringLiteral("clearButton"));
     auto* headerRow = new QHBoxLayout(header_);
-    headerRow->setContentsMargins(kColumnPadding, 16, kColumnPadding, 16);
+    headerRow->setContentsMargins(columnPadding, 16, columnPadding, 16);
     headerRow->addLayout(titles);
     headerRow->addStretch(1);
     headerRow->addWidget(add_, 0, Qt::AlignVCenter);
@@ -124,13 +124,13 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
     workspace_ = new BatchWorkspace(model_, column);
     connect(workspace_, &BatchWorkspace::cropRequested, this, &ContentView::openCropEditor);
     auto* body = new QVBoxLayout;
-    body->setContentsMargins(kColumnPadding, 0, kColumnPadding, 0);
+    body->setContentsMargins(columnPadding, 0, columnPadding, 0);
     body->addWidget(empty_, 1);
     body->addWidget(workspace_, 1);
 
     footer_ = new BatchFooter(model_, column);
     auto* footerBox = new QVBoxLayout;
-    footerBox->setContentsMargins(kColumnPadding, 12, kColumnPadding, 16);
+    footerBox->setContentsMargins(columnPadding, 12, columnPadding, 16);
     footerBox->addWidget(footer_);
 
     auto* columnLayout = new QVBoxLayout(column);

@@ -53,7 +53,7 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     refreshCommands();
 
     // The content starts at its default size; the menu bar comes on top of it.
-    resize(kDefaultWidth, kDefaultHeight + menuBar()->sizeHint().height());
+    resize(defaultWidth, defaultHeight + menuBar()->sizeHint().height());
 }
 
 void MainWindow::refreshCommands() {

@@ -36,8 +36,8 @@ class MainWindow : public QMainWindow {
     /// The About sheet while it is open.
     AboutBox* aboutBox() const { return aboutBox_; }
 
-    static constexpr int kDefaultWidth = 900;
-    static constexpr int kDefaultHeight = 640;
+    static constexpr int defaultWidth = 900;
+    static constexpr int defaultHeight = 640;
 
   Q_SIGNALS:
     void contentAppeared();

@@ -74,7 +74,7 @@ class FilesAndFoldersDialog : public QFileDialog {
 /// Smallest size of Qt's own dialog: room for the places on the left and, in the detail
 /// view, the name, size, type and date columns side by side. The desktop's own dialogs size
 /// themselves.
-constexpr QSize kOwnDialogSize(880, 560);
+constexpr QSize ownDialogSize(880, 560);
 
 /// Widens the columns of Qt's own dialog's detail view to their contents, never narrowing one,
 /// and gives the name the rest of the width (elided only where there is no more): Qt's own
@@ -117,10 +117,10 @@ void chooseDialog(QFileDialog* dialog, bool ownDialog) {
     dialog->setOption(QFileDialog::DontUseNativeDialog, ownDialog);
 }
 
-/// Shows the dialog; Qt's own dialog at least at kOwnDialogSize (sized once its options are set:
+/// Shows the dialog; Qt's own dialog at least at ownDialogSize (sized once its options are set:
 /// setting them may lay it out anew) and with its columns fitted.
 void show(QFileDialog* dialog, bool windowModal) {
-    dialog->resize(dialog->sizeHint().expandedTo(kOwnDialogSize));
+    dialog->resize(dialog->sizeHint().expandedTo(ownDialogSize));
     if (windowModal)
         dialog->open(); // window-modal when it has a window, returns at once
     else

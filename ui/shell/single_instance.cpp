@@ -19,23 +19,23 @@ namespace brimly {
 
 namespace {
 
-constexpr const char* kHeader = "brimly-open 1";
-constexpr const char* kTrailer = "end";
-constexpr int kConnectTimeoutMs = 1000;
-constexpr int kAnswerTimeoutMs = 5000;
-constexpr qint64 kMaxRequestBytes = 8 * 1024 * 1024; // far beyond 500 long paths
-constexpr char kAccepted = 'A';
+constexpr const char* requestHeader = "brimly-open 1";
+constexpr const char* requestTrailer = "end";
+constexpr int connectTimeoutMs = 1000;
+constexpr int answerTimeoutMs = 5000;
+constexpr qint64 maxRequestBytes = 8 * 1024 * 1024; // far beyond 500 long paths
+constexpr char acceptedReply = 'A';
 
 } // namespace
 
 QByteArray encodeOpenRequest(const QStringList& paths) {
-    QByteArray bytes(kHeader);
+    QByteArray bytes(requestHeader);
     bytes += '\n';
     for (const QString& path : paths) {
         bytes += QUrl::fromLocalFile(path).toEncoded();
         bytes += '\n';
     }
-    bytes += kTrailer;
+    bytes += requestTrailer;
     bytes += '\n';
     return bytes;
 }
@@ -44,7 +44,7 @@ std::optional<QStringList> decodeOpenRequest(const QByteArray& bytes) {
     if (!bytes.endsWith('\n'))
         return std::nullopt;
     QList<QByteArray> lines = bytes.chopped(1).split('\n');
-    if (lines.size() < 2 || lines.first() != kHeader || lines.last() != kTrailer)
+    if (lines.size() < 2 || lines.first() != requestHeader || lines.last() != requestTrailer)
         return std::nullopt;
     QStringList paths;
     for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
@@ -109,7 +109,7 @@ SingleInstance::Role SingleInstance::claim(const QStringList& paths) {
     // together cannot both decide they are first. A lock left by a dead process is taken over.
     QLockFile lock(folder_ + QStringLiteral("/instance.lock"));
     lock.setStaleLockTime(0);
-    if (!lock.tryLock(kAnswerTimeoutMs + kConnectTimeoutMs)) {
+    if (!lock.tryLock(answerTimeoutMs + connectTimeoutMs)) {
         failure_ = QStringLiteral("the instance lock is held");
         return Role::Standalone;
     }
@@ -123,18 +123,18 @@ SingleInstance::Role SingleInstance::claim(const QStringList& paths) {
 bool SingleInstance::forward(const QStringList& paths) {
     QLocalSocket socket;
     socket.connectToServer(socketPath());
-    if (!socket.waitForConnected(kConnectTimeoutMs))
+    if (!socket.waitForConnected(connectTimeoutMs))
         return false; // no socket, or one left behind by a crash: nobody answers
     socket.write(encodeOpenRequest(paths));
     socket.flush();
     // The request ends with its trailer line; the server answers once it has it.
     while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(kAnswerTimeoutMs))
+        if (!socket.waitForBytesWritten(answerTimeoutMs))
             return false;
     }
-    if (!socket.waitForReadyRead(kAnswerTimeoutMs))
+    if (!socket.waitForReadyRead(answerTimeoutMs))
         return false;
-    const bool accepted = socket.read(1) == QByteArray(1, kAccepted);
+    const bool accepted = socket.read(1) == QByteArray(1, acceptedReply);
     socket.disconnectFromServer();
     return accepted;
 }
@@ -161,12 +161,12 @@ void SingleInstance::serve(QLocalSocket* socket) {
     auto buffer = std::make_shared<QByteArray>();
     connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
         *buffer += socket->readAll();
-        if (buffer->size() > kMaxRequestBytes) {
+        if (buffer->size() > maxRequestBytes) {
             socket->abort();
             return;
         }
         // A request is complete once its trailer line is in; an encoded path is never "end".
-        if (!buffer->endsWith(QByteArray("\n") + kTrailer + '\n'))
+        if (!buffer->endsWith(QByteArray("\n") + requestTrailer + '\n'))
             return;
         const std::optional<QStringList> paths = decodeOpenRequest(*buffer);
         if (!paths) {
@@ -174,7 +174,7 @@ void SingleInstance::serve(QLocalSocket* socket) {
             return;
         }
         buffer->clear();
-        socket->write(QByteArray(1, kAccepted));
+        socket->write(QByteArray(1, acceptedReply));
         socket->flush();
         socket->disconnectFromServer();
         Q_EMIT filesReceived(*paths);

@@ -17,15 +17,15 @@ namespace brimly {
 
 namespace {
 
-constexpr qreal kButtonFont = 11;
-constexpr int kButtonHeight = 28;
-constexpr qreal kButtonPadding = 9;
-constexpr qreal kChevronSize = 8;
-constexpr qreal kRowFont = 12;
-constexpr qreal kRowPadding = 9;
-constexpr qreal kFieldRadius = 7;
+constexpr qreal buttonFont = 11;
+constexpr int buttonHeight = 28;
+constexpr qreal buttonPadding = 9;
+constexpr qreal chevronSize = 8;
+constexpr qreal rowFont = 12;
+constexpr qreal rowPadding = 9;
+constexpr qreal fieldRadius = 7;
 // Space between the items of a row (the value and its chevron, a label and its check mark).
-constexpr qreal kItemSpacing = 6;
+constexpr qreal itemSpacing = 6;
 
 QString pixelsText(qint64 edge) {
     return QString::number(edge) + QStringLiteral(" px");
@@ -57,12 +57,12 @@ QString EdgeButton::valueText() const {
 }
 
 QSize EdgeButton::sizeHint() const {
-    const QFontMetricsF caption(systemFont(kButtonFont));
-    const QFontMetricsF value(systemFont(kButtonFont, QFont::Medium));
-    const qreal width = 2 * kButtonPadding +
+    const QFontMetricsF caption(systemFont(buttonFont));
+    const QFontMetricsF value(systemFont(buttonFont, QFont::Medium));
+    const qreal width = 2 * buttonPadding +
                         caption.horizontalAdvance(QStringLiteral("Max. edge")) + 4 +
-                        value.horizontalAdvance(valueText()) + kItemSpacing + kChevronSize;
-    return QSize(int(std::ceil(width)), kButtonHeight);
+                        value.horizontalAdvance(valueText()) + itemSpacing + chevronSize;
+    return QSize(int(std::ceil(width)), buttonHeight);
 }
 
 QSize EdgeButton::minimumSizeHint() const {
@@ -71,25 +71,25 @@ QSize EdgeButton::minimumSizeHint() const {
 
 void EdgeButton::paintContent(QPainter& painter) {
     const QRectF bounds(rect());
-    painter.fillPath(continuousRoundedRect(bounds, kFieldRadius),
+    painter.fillPath(continuousRoundedRect(bounds, fieldRadius),
                      withOpacity(SidebarPalette::inset(), 0.7));
 
-    const QRectF inner = bounds.adjusted(kButtonPadding, 0, -kButtonPadding, 0);
-    const QFont captionFont = systemFont(kButtonFont);
-    const QFont valueFont = systemFont(kButtonFont, QFont::Medium);
+    const QRectF inner = bounds.adjusted(buttonPadding, 0, -buttonPadding, 0);
+    const QFont captionFont = systemFont(buttonFont);
+    const QFont valueFont = systemFont(buttonFont, QFont::Medium);
     painter.setFont(captionFont);
     painter.setPen(SidebarPalette::secondary());
     painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                      QStringLiteral("Max. edge"));
 
-    const QRectF chevron(inner.right() - kChevronSize, inner.center().y() - kChevronSize / 2,
-                         kChevronSize, kChevronSize);
-    paintSymbol(painter, chevron, "chevron.down", kChevronSize + 2, QFont::DemiBold,
+    const QRectF chevron(inner.right() - chevronSize, inner.center().y() - chevronSize / 2,
+                         chevronSize, chevronSize);
+    paintSymbol(painter, chevron, "chevron.down", chevronSize + 2, QFont::DemiBold,
                 SidebarPalette::ink());
 
     painter.setFont(valueFont);
     painter.setPen(SidebarPalette::ink());
-    const QRectF valueRect(inner.left(), inner.top(), chevron.left() - kItemSpacing - inner.left(),
+    const QRectF valueRect(inner.left(), inner.top(), chevron.left() - itemSpacing - inner.left(),
                            inner.height());
     painter.drawText(valueRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                      valueText());
@@ -102,7 +102,7 @@ EdgeRow::EdgeRow(qint64 edge, QWidget* parent) : PlainButton(parent), edge_(edge
     setAccessibleName(text());
     setCheckable(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFont(systemFont(kRowFont));
+    setFont(systemFont(rowFont));
 }
 
 QString EdgeRow::label(qint64 edge) {
@@ -118,19 +118,19 @@ void EdgeRow::setCurrent(bool current) {
 QSize EdgeRow::sizeHint() const {
     const QFontMetricsF metrics(font());
     const qreal width =
-        2 * kRowPadding + metrics.horizontalAdvance(text()) + kItemSpacing + kRowFont + 2;
-    return QSize(int(std::ceil(width)), int(std::ceil(metrics.height() + 2 * kRowPadding)));
+        2 * rowPadding + metrics.horizontalAdvance(text()) + itemSpacing + rowFont + 2;
+    return QSize(int(std::ceil(width)), int(std::ceil(metrics.height() + 2 * rowPadding)));
 }
 
 void EdgeRow::paintContent(QPainter& painter) {
     const QRectF bounds(rect());
     if (isCurrent())
-        painter.fillPath(continuousRoundedRect(bounds, kFieldRadius), SidebarPalette::inset());
-    const QRectF inner = bounds.adjusted(kRowPadding, kRowPadding, -kRowPadding, -kRowPadding);
-    const qreal checkSize = kRowFont + 2;
+        painter.fillPath(continuousRoundedRect(bounds, fieldRadius), SidebarPalette::inset());
+    const QRectF inner = bounds.adjusted(rowPadding, rowPadding, -rowPadding, -rowPadding);
+    const qreal checkSize = rowFont + 2;
     painter.setFont(font());
     painter.setPen(SidebarPalette::ink());
-    painter.drawText(inner.adjusted(0, 0, -(checkSize + kItemSpacing), 0),
+    painter.drawText(inner.adjusted(0, 0, -(checkSize + itemSpacing), 0),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
     if (isCurrent()) {
         const QRectF check(inner.right() - checkSize, inner.center().y() - checkSize / 2, checkSize,
@@ -144,7 +144,7 @@ void EdgeRow::paintContent(QPainter& painter) {
 
 EdgePicker::EdgePicker(std::span<const qint64> presets, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("edgePicker"));
-    setFixedWidth(kWidth);
+    setFixedWidth(popoverWidth);
     QPalette p = palette();
     p.setColor(QPalette::WindowText, SidebarPalette::ink());
     setPalette(p);

@@ -70,7 +70,7 @@ class EdgePicker : public QWidget {
     void setCurrent(qint64 edge);
     const std::vector<EdgeRow*>& rows() const { return rows_; }
 
-    static constexpr int kWidth = 220;
+    static constexpr int popoverWidth = 220;
 
   Q_SIGNALS:
     /// The user chose the preset `edge`.

@@ -18,9 +18,9 @@ namespace brimly {
 namespace {
 
 // Room around the panel for its shadow (translucent windows only).
-constexpr int kShadowMargin = 12;
+constexpr int shadowSpread = 12;
 // Gap between the anchor's edge and the arrow's tip.
-constexpr int kGap = 2;
+constexpr int anchorGap = 2;
 
 bool windowsCanBeTranslucent() {
     // Without a compositing manager an X11 window's transparent pixels show as black, and Qt
@@ -55,39 +55,39 @@ void Popover::setContent(QWidget* content) {
 }
 
 int Popover::shadowMargin() const {
-    return translucent_ ? kShadowMargin : 0;
+    return translucent_ ? shadowSpread : 0;
 }
 
 QRectF Popover::panelRect() const {
     const qreal m = shadowMargin();
     QRectF r = QRectF(rect()).adjusted(m, m, -m, -m);
     if (arrowLeading_)
-        r.setLeft(r.left() + kArrowDepth);
+        r.setLeft(r.left() + arrowDepth);
     else
-        r.setRight(r.right() - kArrowDepth);
+        r.setRight(r.right() - arrowDepth);
     return r;
 }
 
 QPainterPath Popover::outline() const {
     const QRectF panel = panelRect();
-    QPainterPath path = continuousRoundedRect(panel, kRadius);
-    const qreal half = kArrowWidth / 2;
+    QPainterPath path = continuousRoundedRect(panel, cornerRadius);
+    const qreal half = arrowWidth / 2;
     const qreal y =
-        std::clamp(arrowY_, panel.top() + kRadius + half, panel.bottom() - kRadius - half);
+        std::clamp(arrowY_, panel.top() + cornerRadius + half, panel.bottom() - cornerRadius - half);
     QPainterPath arrow;
     if (arrowLeading_) {
         const qreal base = panel.left() + 1;
         arrow.moveTo(base, y - half);
-        arrow.cubicTo(base - kArrowDepth * 0.45, y - half * 0.45, base - kArrowDepth, y - 1.5,
-                      base - kArrowDepth, y);
-        arrow.cubicTo(base - kArrowDepth, y + 1.5, base - kArrowDepth * 0.45, y + half * 0.45, base,
+        arrow.cubicTo(base - arrowDepth * 0.45, y - half * 0.45, base - arrowDepth, y - 1.5,
+                      base - arrowDepth, y);
+        arrow.cubicTo(base - arrowDepth, y + 1.5, base - arrowDepth * 0.45, y + half * 0.45, base,
                       y + half);
     } else {
         const qreal base = panel.right() - 1;
         arrow.moveTo(base, y - half);
-        arrow.cubicTo(base + kArrowDepth * 0.45, y - half * 0.45, base + kArrowDepth, y - 1.5,
-                      base + kArrowDepth, y);
-        arrow.cubicTo(base + kArrowDepth, y + 1.5, base + kArrowDepth * 0.45, y + half * 0.45, base,
+        arrow.cubicTo(base + arrowDepth * 0.45, y - half * 0.45, base + arrowDepth, y - 1.5,
+                      base + arrowDepth, y);
+        arrow.cubicTo(base + arrowDepth, y + 1.5, base + arrowDepth * 0.45, y + half * 0.45, base,
                       y + half);
     }
     arrow.closeSubpath();
@@ -113,7 +113,7 @@ void Popover::reposition() {
     if (QLayout* l = content_->layout(); l && l->hasHeightForWidth())
         contentHeight = l->totalHeightForWidth(contentWidth);
     const int m = shadowMargin();
-    const QSize windowSize(contentWidth + 2 * m + int(kArrowDepth), contentHeight + 2 * m);
+    const QSize windowSize(contentWidth + 2 * m + int(arrowDepth), contentHeight + 2 * m);
 
     QRect anchorRect;
     QRect clearRect; // what the panel must not cover: the anchor and its kept-clear neighbour
@@ -131,16 +131,16 @@ void Popover::reposition() {
 
     // Beside the trailing edge; beside the leading edge when the screen ends first.
     arrowLeading_ = true;
-    int x = clearRect.right() + 1 + kGap - m;
+    int x = clearRect.right() + 1 + anchorGap - m;
     if (x + windowSize.width() > area.right() + 1 &&
-        clearRect.left() - kGap - windowSize.width() + m >= area.left()) {
+        clearRect.left() - anchorGap - windowSize.width() + m >= area.left()) {
         arrowLeading_ = false;
-        x = clearRect.left() - kGap - windowSize.width() + m;
+        x = clearRect.left() - anchorGap - windowSize.width() + m;
     }
     // The arrow sits near the panel's top corner and the panel hangs down from it; it moves up
     // only when the screen ends below, and never beyond the screen's top.
     const int centreY = anchorRect.center().y();
-    const int arrowReach = int(std::ceil(kRadius + kArrowWidth / 2)) + 4;
+    const int arrowReach = int(std::ceil(cornerRadius + arrowWidth / 2)) + 4;
     int y = centreY - arrowReach - m;
     y = std::min(y, area.bottom() + 1 + m - windowSize.height());
     y = std::max(y, area.top() - m);
@@ -167,7 +167,7 @@ void Popover::paintEvent(QPaintEvent*) {
         painter.save();
         painter.translate(0, 2);
         painter.setBrush(Qt::NoBrush);
-        for (int i = kShadowMargin; i >= 1; --i) {
+        for (int i = shadowSpread; i >= 1; --i) {
             painter.setPen(
                 QPen(QColor(20, 16, 40, 3), 2.0 * i, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.drawPath(shape);

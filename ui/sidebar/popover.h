@@ -40,9 +40,9 @@ class Popover : public QWidget {
     /// The arrow points left (at an anchor on the left) unless it had to flip.
     bool arrowOnLeading() const { return arrowLeading_; }
 
-    static constexpr qreal kArrowDepth = 8;
-    static constexpr qreal kArrowWidth = 18;
-    static constexpr qreal kRadius = 10;
+    static constexpr qreal arrowDepth = 8;
+    static constexpr qreal arrowWidth = 18;
+    static constexpr qreal cornerRadius = 10;
 
   Q_SIGNALS:
     /// The popover was closed, whatever closed it.

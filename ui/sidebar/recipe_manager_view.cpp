@@ -28,10 +28,10 @@ namespace brimly {
 
 namespace {
 
-constexpr int kPadding = 28;
-constexpr int kSpacing = 18;
-constexpr qreal kBodyFont = 13;
-constexpr qreal kCaptionFont = 10;
+constexpr int sheetPadding = 28;
+constexpr int sectionSpacing = 18;
+constexpr qreal bodyFont = 13;
+constexpr qreal captionFont = 10;
 
 
 QLabel* makeWrappedLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
@@ -65,7 +65,7 @@ class RecipeNameButton : public PlainButton {
         setText(name);
         setAccessibleName(name);
         setToolTip(QStringLiteral("Use this recipe"));
-        setFont(systemFont(kBodyFont, QFont::Medium));
+        setFont(systemFont(bodyFont, QFont::Medium));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
     QSize sizeHint() const override {
@@ -128,12 +128,12 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     setObjectName(QStringLiteral("recipeManager"));
     setWindowTitle(QStringLiteral("Upload recipes"));
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(kWidth);
+    setFixedWidth(sheetWidth);
     setTextColor(this, Palette::ink());
 
     column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    column_->setSpacing(kSpacing);
+    column_->setContentsMargins(sheetPadding, sheetPadding, sheetPadding, sheetPadding);
+    column_->setSpacing(sectionSpacing);
 
     auto* title = makeWrappedLabel(QStringLiteral("Make it a recipe."), systemFont(27, QFont::Bold),
                             Palette::ink(), this);
@@ -143,9 +143,9 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     column_->addWidget(makeWrappedLabel(
         QStringLiteral(
             "Save these requirements for your next batch. Recipes stay on this computer."),
-        systemFont(kBodyFont), Palette::muted(), this));
+        systemFont(bodyFont), Palette::muted(), this));
 
-    summary_ = makeWrappedLabel(QString(), systemFont(kBodyFont, QFont::DemiBold), Palette::ink(), this);
+    summary_ = makeWrappedLabel(QString(), systemFont(bodyFont, QFont::DemiBold), Palette::ink(), this);
     summary_->setObjectName(QStringLiteral("requirementSummary"));
     column_->addWidget(new SummaryBox(summary_, this));
 
@@ -155,7 +155,7 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     nameField_->setObjectName(QStringLiteral("recipeNameField"));
     nameField_->setPlaceholderText(QStringLiteral("Recipe name"));
     nameField_->setAccessibleName(QStringLiteral("Recipe name"));
-    nameField_->setFont(systemFont(kBodyFont));
+    nameField_->setFont(systemFont(bodyFont));
     saveButton_ = new SecondaryButton(QStringLiteral("Save"), this);
     saveButton_->setObjectName(QStringLiteral("saveRecipeButton"));
     saveButton_->setAccessibleName(QStringLiteral("Save recipe"));
@@ -167,9 +167,9 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
 
     column_->addWidget(
         makeWrappedLabel(QStringLiteral("Saving an existing name replaces that recipe. Up to 20 recipes."),
-                  systemFont(kCaptionFont), Palette::muted(), this));
+                  systemFont(captionFont), Palette::muted(), this));
 
-    feedbackLabel_ = makeWrappedLabel(QString(), systemFont(kCaptionFont), Palette::ink(), this);
+    feedbackLabel_ = makeWrappedLabel(QString(), systemFont(captionFont), Palette::ink(), this);
     feedbackLabel_->setObjectName(QStringLiteral("recipeFeedback"));
     feedbackLabel_->hide();
     column_->addWidget(feedbackLabel_);
@@ -289,11 +289,11 @@ void RecipeManagerView::rebuildList() {
     rows->addStretch(1);
     list_->setWidget(content);
     content->setAutoFillBackground(false); // setWidget() turns it on
-    const int contentWidth = kWidth - 2 * kPadding;
+    const int contentWidth = sheetWidth - 2 * sheetPadding;
     content->setFixedWidth(contentWidth);
     const int contentHeight = rows->sizeHint().height();
-    list_->setFixedSize(contentWidth, std::min(kListMaxHeight, contentHeight));
-    if (contentHeight > kListMaxHeight) {
+    list_->setFixedSize(contentWidth, std::min(listMaxHeight, contentHeight));
+    if (contentHeight > listMaxHeight) {
         content->setFixedWidth(contentWidth - list_->verticalScrollBar()->sizeHint().width() - 4);
     }
     column_->insertWidget(listIndex_, list_);
@@ -305,7 +305,7 @@ void RecipeManagerView::fitHeight() {
     // The sheet is exactly as tall as its content at its fixed width.
     column_->invalidate();
     column_->activate();
-    setFixedHeight(column_->totalHeightForWidth(kWidth));
+    setFixedHeight(column_->totalHeightForWidth(sheetWidth));
 }
 
 } // namespace brimly

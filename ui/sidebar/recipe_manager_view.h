@@ -26,8 +26,8 @@ class RecipeManagerView : public Sheet {
   public:
     explicit RecipeManagerView(AppModel& model, QWidget* parent = nullptr);
 
-    static constexpr int kWidth = 460;
-    static constexpr int kListMaxHeight = 180;
+    static constexpr int sheetWidth = 460;
+    static constexpr int listMaxHeight = 180;
 
     QString name() const;
     QString feedback() const { return feedback_; }

@@ -23,28 +23,28 @@ namespace brimly {
 
 namespace {
 
-constexpr qreal kToolbarFont = 11;
-constexpr int kToolbarHeight = 32;
-constexpr qreal kToolbarRadius = 9;
-constexpr qreal kToolbarPadding = 10;
-constexpr qreal kToolbarSpacing = 7;
-constexpr qreal kChevronSize = 8;
-constexpr qreal kStackSymbolSize = 13;
+constexpr qreal toolbarFont = 11;
+constexpr int toolbarHeight = 32;
+constexpr qreal toolbarRadius = 9;
+constexpr qreal toolbarPadding = 10;
+constexpr qreal toolbarSpacing = 7;
+constexpr qreal chevronSize = 8;
+constexpr qreal stackSymbolSize = 13;
 
-constexpr qreal kRowFont = 12;
-constexpr qreal kRowPadding = 9;
-constexpr qreal kRowRadius = 7;
-constexpr qreal kCheckSize = 14;
-constexpr qreal kCheckGap = 8;
+constexpr qreal rowFont = 12;
+constexpr qreal rowPadding = 9;
+constexpr qreal rowRadius = 7;
+constexpr qreal checkSize = 14;
+constexpr qreal checkGap = 8;
 
-const QString kNoRecipe = QStringLiteral("Upload recipes");
+const QString noRecipe = QStringLiteral("Upload recipes");
 
 QColor toolbarFill() {
     return withOpacity(QColor(255, 255, 255), 0.75);
 }
 
 // A thin scroll bar over a clear groove, in the sidebar's ink.
-const char* kThinScrollBar =
+const char* thinScrollBar =
     "QScrollBar:vertical { background: transparent; width: 7px; margin: 0; }"
     "QScrollBar::handle:vertical { background: rgba(41, 38, 59, 70); border-radius: 3px;"
     " min-height: 24px; margin: 0 1px; }"
@@ -58,12 +58,12 @@ const char* kThinScrollBar =
 RecipeButton::RecipeButton(QWidget* parent) : PlainButton(parent) {
     setObjectName(QStringLiteral("recipeButton"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFont(systemFont(kToolbarFont, QFont::Medium));
+    setFont(systemFont(toolbarFont, QFont::Medium));
     setActiveName(std::nullopt);
 }
 
 void RecipeButton::setActiveName(const std::optional<QString>& name) {
-    const QString shown = name ? *name : kNoRecipe;
+    const QString shown = name ? *name : noRecipe;
     setText(shown);
     setAccessibleName(shown);
     setToolTip(name ? *name : QStringLiteral("Choose an upload recipe"));
@@ -72,35 +72,35 @@ void RecipeButton::setActiveName(const std::optional<QString>& name) {
 
 QSize RecipeButton::sizeHint() const {
     const QFontMetricsF metrics(font());
-    const qreal width = 2 * kToolbarPadding + kStackSymbolSize + kToolbarSpacing +
-                        metrics.horizontalAdvance(text()) + kToolbarSpacing + 2 + kChevronSize;
-    return QSize(int(std::ceil(width)), kToolbarHeight);
+    const qreal width = 2 * toolbarPadding + stackSymbolSize + toolbarSpacing +
+                        metrics.horizontalAdvance(text()) + toolbarSpacing + 2 + chevronSize;
+    return QSize(int(std::ceil(width)), toolbarHeight);
 }
 
 QSize RecipeButton::minimumSizeHint() const {
     return QSize(
-        int(2 * kToolbarPadding + kStackSymbolSize + 2 * kToolbarSpacing + 2 + kChevronSize + 24),
-        kToolbarHeight);
+        int(2 * toolbarPadding + stackSymbolSize + 2 * toolbarSpacing + 2 + chevronSize + 24),
+        toolbarHeight);
 }
 
 void RecipeButton::paintContent(QPainter& painter) {
     const QRectF bounds(rect());
-    painter.fillPath(continuousRoundedRect(bounds, kToolbarRadius), toolbarFill());
-    const QRectF inner = bounds.adjusted(kToolbarPadding, 0, -kToolbarPadding, 0);
+    painter.fillPath(continuousRoundedRect(bounds, toolbarRadius), toolbarFill());
+    const QRectF inner = bounds.adjusted(toolbarPadding, 0, -toolbarPadding, 0);
     const qreal midY = inner.center().y();
 
-    const QRectF stack(inner.left(), midY - kStackSymbolSize / 2, kStackSymbolSize,
-                       kStackSymbolSize);
-    paintSymbol(painter, stack, "square.stack.3d.up", kStackSymbolSize, QFont::Medium,
+    const QRectF stack(inner.left(), midY - stackSymbolSize / 2, stackSymbolSize,
+                       stackSymbolSize);
+    paintSymbol(painter, stack, "square.stack.3d.up", stackSymbolSize, QFont::Medium,
                 SidebarPalette::violet());
 
-    const QRectF chevron(inner.right() - kChevronSize, midY - kChevronSize / 2, kChevronSize,
-                         kChevronSize);
-    paintSymbol(painter, chevron, "chevron.down", kChevronSize + 2, QFont::Bold,
+    const QRectF chevron(inner.right() - chevronSize, midY - chevronSize / 2, chevronSize,
+                         chevronSize);
+    paintSymbol(painter, chevron, "chevron.down", chevronSize + 2, QFont::Bold,
                 SidebarPalette::secondary());
 
-    const qreal textLeft = stack.right() + kToolbarSpacing;
-    const qreal textRight = chevron.left() - kToolbarSpacing - 2;
+    const qreal textLeft = stack.right() + toolbarSpacing;
+    const qreal textRight = chevron.left() - toolbarSpacing - 2;
     const QRectF textRect(textLeft, inner.top(), std::max<qreal>(0, textRight - textLeft),
                           inner.height());
     painter.setFont(font());
@@ -120,7 +120,7 @@ ManagerButton::ManagerButton(QWidget* parent) : PlainButton(parent) {
 
 void ManagerButton::paintContent(QPainter& painter) {
     const QRectF bounds(rect());
-    painter.fillPath(continuousRoundedRect(bounds, kToolbarRadius), toolbarFill());
+    painter.fillPath(continuousRoundedRect(bounds, toolbarRadius), toolbarFill());
     const qreal size = 15; // the glyph's em square; its cross is about 12 across
     const QRectF box(bounds.center().x() - size / 2, bounds.center().y() - size / 2, size, size);
     paintSymbol(painter, box, "plus", size, QFont::Medium, SidebarPalette::violet());
@@ -147,7 +147,7 @@ RecipeRow::RecipeRow(const UploadRecipe& recipe, QWidget* parent)
     setText(fromUtf8(recipe.name));
     setAccessibleName(text());
     setCheckable(true);
-    setFont(systemFont(kRowFont));
+    setFont(systemFont(rowFont));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -162,9 +162,9 @@ void RecipeRow::setMarked(bool marked) {
 }
 
 qreal RecipeRow::textWidth(int width) const {
-    qreal available = width - 2 * kRowPadding;
+    qreal available = width - 2 * rowPadding;
     if (isMarked())
-        available -= kCheckSize + kCheckGap;
+        available -= checkSize + checkGap;
     return std::max<qreal>(1, available);
 }
 
@@ -198,25 +198,25 @@ QStringList RecipeRow::shownLines(int width) const {
 int RecipeRow::heightForWidth(int width) const {
     const QFontMetricsF metrics(font());
     const int lines = int(shownLines(width).size());
-    return int(std::ceil(lines * metrics.lineSpacing() - metrics.leading() + 2 * kRowPadding));
+    return int(std::ceil(lines * metrics.lineSpacing() - metrics.leading() + 2 * rowPadding));
 }
 
 QSize RecipeRow::sizeHint() const {
-    const int width = RecipePicker::kWidth - 28;
+    const int width = RecipePicker::popoverWidth - 28;
     return QSize(width, heightForWidth(width));
 }
 
 QSize RecipeRow::minimumSizeHint() const {
     const QFontMetricsF metrics(font());
-    return QSize(int(2 * kRowPadding + kCheckSize + kCheckGap + 40),
-                 int(std::ceil(metrics.height() + 2 * kRowPadding)));
+    return QSize(int(2 * rowPadding + checkSize + checkGap + 40),
+                 int(std::ceil(metrics.height() + 2 * rowPadding)));
 }
 
 void RecipeRow::paintContent(QPainter& painter) {
     const QRectF bounds(rect());
-    painter.fillPath(continuousRoundedRect(bounds, kRowRadius),
+    painter.fillPath(continuousRoundedRect(bounds, rowRadius),
                      withOpacity(SidebarPalette::inset(), 0.6));
-    const QRectF inner = bounds.adjusted(kRowPadding, kRowPadding, -kRowPadding, -kRowPadding);
+    const QRectF inner = bounds.adjusted(rowPadding, rowPadding, -rowPadding, -rowPadding);
     const QStringList lines = shownLines(width());
     const QFontMetricsF metrics(font());
     const qreal textHeight = lines.size() * metrics.lineSpacing() - metrics.leading();
@@ -228,9 +228,9 @@ void RecipeRow::paintContent(QPainter& painter) {
         y += metrics.lineSpacing();
     }
     if (isMarked()) {
-        const QRectF check(inner.right() - kCheckSize, inner.center().y() - kCheckSize / 2,
-                           kCheckSize, kCheckSize);
-        paintSymbol(painter, check, "checkmark", kCheckSize, QFont::Medium,
+        const QRectF check(inner.right() - checkSize, inner.center().y() - checkSize / 2,
+                           checkSize, checkSize);
+        paintSymbol(painter, check, "checkmark", checkSize, QFont::Medium,
                     SidebarPalette::violet());
     }
 }
@@ -239,7 +239,7 @@ void RecipeRow::paintContent(QPainter& painter) {
 
 RecipePicker::RecipePicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("recipePicker"));
-    setFixedWidth(kWidth);
+    setFixedWidth(popoverWidth);
     QPalette p = palette();
     p.setColor(QPalette::WindowText, SidebarPalette::ink());
     setPalette(p);
@@ -307,7 +307,7 @@ void RecipePicker::setRecipes(const std::vector<UploadRecipe>& examples,
         userList_->setWidgetResizable(true);
         userList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         userList_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        userList_->verticalScrollBar()->setStyleSheet(QString::fromLatin1(kThinScrollBar));
+        userList_->verticalScrollBar()->setStyleSheet(QString::fromLatin1(thinScrollBar));
         userList_->viewport()->setAutoFillBackground(false);
         auto* listContent = new QWidget;
         listContent->setAutoFillBackground(false);
@@ -340,11 +340,11 @@ void RecipePicker::fitUserList() {
         // As tall as the rows at the full width, up to the limit; beyond it the list scrolls.
         auto* list = static_cast<QVBoxLayout*>(userList_->widget()->layout());
         list->setContentsMargins(0, 0, 0, 0);
-        const int contentHeight = list->totalHeightForWidth(kWidth - 28);
-        const bool scrolls = contentHeight > kListMaxHeight;
+        const int contentHeight = list->totalHeightForWidth(popoverWidth - 28);
+        const bool scrolls = contentHeight > listMaxHeight;
         if (scrolls)
             list->setContentsMargins(0, 0, 4, 0); // room between the rows and the scroll bar
-        userList_->setFixedHeight(std::min(kListMaxHeight, contentHeight));
+        userList_->setFixedHeight(std::min(listMaxHeight, contentHeight));
     }
     updateGeometry();
 }

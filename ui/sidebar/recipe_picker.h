@@ -116,8 +116,8 @@ class RecipePicker : public QWidget {
     /// The scrolling list of the user's recipes, or nullptr when there are none.
     QScrollArea* userList() const { return userList_; }
 
-    static constexpr int kWidth = 260;
-    static constexpr int kListMaxHeight = 180;
+    static constexpr int popoverWidth = 260;
+    static constexpr int listMaxHeight = 180;
 
   Q_SIGNALS:
     void recipeChosen(const brimly::UploadRecipe& recipe);

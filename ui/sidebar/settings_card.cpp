@@ -11,17 +11,17 @@
 namespace brimly {
 
 namespace {
-constexpr int kSpacing = 7;
-constexpr int kPadding = 10;
-constexpr qreal kRadius = 12;
+constexpr int rowSpacing = 7;
+constexpr int cardPadding = 10;
+constexpr qreal cornerRadius = 12;
 } // namespace
 
 SettingsCard::SettingsCard(const QString& title, std::string_view icon, QWidget* parent)
     : QWidget(parent) {
     header_ = new SettingsLabel(title, icon, systemFont(11, QFont::DemiBold), this);
     column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    column_->setSpacing(kSpacing);
+    column_->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
+    column_->setSpacing(rowSpacing);
     column_->addWidget(header_);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     setAccessibleName(title);
@@ -39,11 +39,11 @@ void SettingsCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(rect());
-    painter.fillPath(continuousRoundedRect(bounds, kRadius),
+    painter.fillPath(continuousRoundedRect(bounds, cornerRadius),
                      withOpacity(QColor(255, 255, 255), 0.9));
     painter.setPen(QPen(withOpacity(SidebarPalette::ink(), 0.045), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1), kRadius - 0.5));
+    painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1), cornerRadius - 0.5));
 }
 
 } // namespace brimly

@@ -9,8 +9,8 @@
 namespace brimly {
 
 namespace {
-constexpr int kIconFrameWidth = 13;
-constexpr int kSpacing = 6;
+constexpr int iconFrameWidth = 13;
+constexpr int iconSpacing = 6;
 } // namespace
 
 SettingsLabel::SettingsLabel(const QString& title, std::string_view icon, const QFont& font,
@@ -19,7 +19,7 @@ SettingsLabel::SettingsLabel(const QString& title, std::string_view icon, const 
     const qreal iconSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
     icon_ = new SymbolView(icon, iconSize, QFont::Weight(font.weight()), SidebarPalette::violet(),
                            this);
-    icon_->setFixedWidth(kIconFrameWidth);
+    icon_->setFixedWidth(iconFrameWidth);
 
     title_ = new QLabel(title, this);
     title_->setTextFormat(Qt::PlainText);
@@ -30,7 +30,7 @@ SettingsLabel::SettingsLabel(const QString& title, std::string_view icon, const 
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(kSpacing);
+    row->setSpacing(iconSpacing);
     row->addWidget(icon_, 0, Qt::AlignVCenter);
     row->addWidget(title_, 1, Qt::AlignVCenter);
 }

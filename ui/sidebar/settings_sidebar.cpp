@@ -35,17 +35,17 @@ namespace brimly {
 
 namespace {
 
-constexpr qreal kHintFont = 9;
-constexpr qreal kHintLineSpacing = 2;
-constexpr int kFieldHeight = 28;
-constexpr qreal kFieldRadius = 7;
+constexpr qreal hintFont = 9;
+constexpr qreal hintLineSpacing = 2;
+constexpr int fieldHeight = 28;
+constexpr qreal fieldRadius = 7;
 
 
 TextBlock* makeHint(QWidget* parent, const char* objectName) {
     auto* hint = new TextBlock(QString(), parent);
     hint->setObjectName(QString::fromLatin1(objectName));
-    hint->setFont(systemFont(kHintFont));
-    hint->setLineSpacing(kHintLineSpacing);
+    hint->setFont(systemFont(hintFont));
+    hint->setLineSpacing(hintLineSpacing);
     return hint;
 }
 
@@ -115,7 +115,7 @@ class LimitRow : public QWidget {
 class ExactBox : public QWidget {
   public:
     ExactBox(const QString& letter, QLineEdit* field, QWidget* parent) : QWidget(parent) {
-        setFixedHeight(kFieldHeight);
+        setFixedHeight(fieldHeight);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(8, 0, 8, 0);
@@ -131,7 +131,7 @@ class ExactBox : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(continuousRoundedRect(QRectF(rect()), kFieldRadius),
+        painter.fillPath(continuousRoundedRect(QRectF(rect()), fieldRadius),
                          withOpacity(SidebarPalette::inset(), 0.7));
     }
 };
@@ -170,7 +170,7 @@ SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
     : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("settingsSidebar"));
     setAccessibleName(QStringLiteral("Upload requirements"));
-    setFixedWidth(kWidth);
+    setFixedWidth(sidebarWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     setTextColor(this, SidebarPalette::ink());
 
@@ -208,7 +208,7 @@ SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
     edgePopover_ = new Popover(this);
     edgePopover_->setObjectName(QStringLiteral("edgePopover"));
     edgePopover_->setAccessibleName(QStringLiteral("Maximum edge"));
-    edgePicker_ = new EdgePicker(kEdgePresets);
+    edgePicker_ = new EdgePicker(edgePresets);
     edgePopover_->setContent(edgePicker_);
     connect(edgePicker_, &EdgePicker::edgeChosen, this, &SettingsSidebar::chooseEdgePreset);
     connect(edgePopover_, &Popover::closed, this, [this] { Q_EMIT showEdgePickerChanged(false); });
@@ -287,8 +287,8 @@ SettingsCard* SettingsSidebar::buildFileSizeCard() {
     auto* chipRow = new QHBoxLayout(chips);
     chipRow->setContentsMargins(0, 0, 0, 0);
     chipRow->setSpacing(4);
-    for (std::size_t i = 0; i < kSizePresets.size(); ++i) {
-        const qint64 preset = kSizePresets[i];
+    for (std::size_t i = 0; i < sizePresets.size(); ++i) {
+        const qint64 preset = sizePresets[i];
         auto* chip = new SidebarChoice(chipLabel(preset), false, chips);
         chip->setObjectName(QStringLiteral("sizeChip") + QString::number(preset));
         chip->setAccessibleName(chipLabel(preset));
@@ -504,8 +504,8 @@ void SettingsSidebar::refresh() {
     // File size.
     syncText(sizeField_, model_.customKB());
     const qint64 target = model_.targetKB();
-    for (std::size_t i = 0; i < kSizePresets.size(); ++i)
-        sizeChips_[i]->setSelected(target == kSizePresets[i]);
+    for (std::size_t i = 0; i < sizePresets.size(); ++i)
+        sizeChips_[i]->setSelected(target == sizePresets[i]);
     const bool sizeValid = model_.targetKBValid();
     setHint(sizeHint_,
             sizeValid ? QStringLiteral("Per image · 10 KB to 25 MB")
@@ -521,11 +521,17 @@ void SettingsSidebar::refresh() {
     edgeHint_->setVisible(!exact);
     syncText(widthField_, model_.pixelWidth());
     syncText(heightField_, model_.pixelHeight());
+    const ValueRange sides = FitSettings::exactSideRange;
     if (model_.exactSidesValid())
         setHint(exactHint_,
-                QStringLiteral("Adjust each crop in the preview.\n64–4096 px per side."), false);
+                QStringLiteral("Adjust each crop in the preview.\n%1–%2 px per side.")
+                    .arg(sides.min)
+                    .arg(sides.max),
+                false);
     else
-        setHint(exactHint_, QStringLiteral("Use 64–4096 pixels for each side."), true);
+        setHint(exactHint_,
+                QStringLiteral("Use %1–%2 pixels for each side.").arg(sides.min).arg(sides.max),
+                true);
     const qint64 edge = model_.maxEdge();
     edgeButton_->setEdge(edge);
     setHint(edgeHint_,

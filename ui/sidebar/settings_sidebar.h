@@ -43,11 +43,11 @@ class SettingsSidebar : public QWidget {
     explicit SettingsSidebar(AppModel& model, QWidget* parent = nullptr);
     ~SettingsSidebar() override;
 
-    static constexpr int kWidth = 246;
+    static constexpr int sidebarWidth = 246;
     /// Size presets of the limit chips, in KB.
-    static constexpr std::array<qint64, 4> kSizePresets{200, 500, 1000, 2000};
+    static constexpr std::array<qint64, 4> sizePresets{200, 500, 1000, 2000};
     /// Maximum-edge presets in pixels (0 is the original size).
-    static constexpr std::array<qint64, 5> kEdgePresets{0, 2560, 1920, 1280, 800};
+    static constexpr std::array<qint64, 5> edgePresets{0, 2560, 1920, 1280, 800};
 
     AppModel& model() const { return model_; }
 

@@ -14,11 +14,11 @@
 namespace brimly {
 
 namespace {
-constexpr qreal kFontSize = 10;
-constexpr int kPaddingY = 5;
+constexpr qreal fontSize = 10;
+constexpr int paddingY = 5;
 // Room left and right of the label when a row is squeezed to its minimum.
-constexpr int kMinimumPaddingX = 6;
-constexpr qreal kRadius = 6;
+constexpr int minimumPaddingX = 6;
+constexpr qreal cornerRadius = 6;
 } // namespace
 
 SidebarChoice::SidebarChoice(const QString& text, bool filled, QWidget* parent)
@@ -58,7 +58,7 @@ void SidebarChoice::setFilled(bool filled) {
 }
 
 QFont SidebarChoice::labelFont() const {
-    return systemFont(kFontSize, isChecked() ? QFont::DemiBold : QFont::Medium);
+    return systemFont(fontSize, isChecked() ? QFont::DemiBold : QFont::Medium);
 }
 
 qreal SidebarChoice::drawOpacity() const {
@@ -69,9 +69,9 @@ qreal SidebarChoice::drawOpacity() const {
 
 QSize SidebarChoice::sizeHint() const {
     // Measured in the semibold face so a row keeps its size as the selection moves.
-    const QFontMetrics metrics(systemFont(kFontSize, QFont::DemiBold));
-    return QSize(metrics.horizontalAdvance(text()) + 2 * kMinimumPaddingX,
-                 metrics.height() + 2 * kPaddingY);
+    const QFontMetrics metrics(systemFont(fontSize, QFont::DemiBold));
+    return QSize(metrics.horizontalAdvance(text()) + 2 * minimumPaddingX,
+                 metrics.height() + 2 * paddingY);
 }
 
 QSize SidebarChoice::minimumSizeHint() const {
@@ -104,22 +104,22 @@ void SidebarChoice::paintChoice(QPainter& painter) const {
     const QRectF bounds(rect());
     const QColor& violet = SidebarPalette::violet();
     if (isSelected()) {
-        const QPainterPath shape = continuousRoundedRect(bounds, kRadius);
+        const QPainterPath shape = continuousRoundedRect(bounds, cornerRadius);
         if (filled_) {
             painter.fillPath(shape, QColor(255, 255, 255));
         } else {
             painter.fillPath(shape, withOpacity(violet, 0.09));
             painter.setPen(QPen(withOpacity(violet, 0.15), 1));
             painter.setBrush(Qt::NoBrush);
-            painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1), kRadius - 0.5));
+            painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1), cornerRadius - 0.5));
         }
     }
     if (focusRing_.visible(*this))
-        FocusRing::paint(painter, bounds, QPen(withOpacity(violet, 0.6), 1.5), kRadius - 0.75);
+        FocusRing::paint(painter, bounds, QPen(withOpacity(violet, 0.6), 1.5), cornerRadius - 0.75);
 
     painter.setFont(font());
     painter.setPen(isSelected() ? violet : SidebarPalette::secondary());
-    const QRect label = rect().adjusted(0, kPaddingY, 0, -kPaddingY);
+    const QRect label = rect().adjusted(0, paddingY, 0, -paddingY);
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, label.width());
     painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, shown);
 }

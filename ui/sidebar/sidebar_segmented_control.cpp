@@ -10,15 +10,15 @@
 namespace brimly {
 
 namespace {
-constexpr int kSpacing = 3;
-constexpr int kPadding = 3;
-constexpr qreal kRadius = 8;
+constexpr int segmentSpacing = 3;
+constexpr int trackPadding = 3;
+constexpr qreal trackRadius = 8;
 } // namespace
 
 SidebarSegmentedControl::SidebarSegmentedControl(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    row->setSpacing(kSpacing);
+    row->setContentsMargins(trackPadding, trackPadding, trackPadding, trackPadding);
+    row->setSpacing(segmentSpacing);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -52,7 +52,7 @@ void SidebarSegmentedControl::setSelectedIndex(int index) {
 void SidebarSegmentedControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(continuousRoundedRect(QRectF(rect()), kRadius), SidebarPalette::inset());
+    painter.fillPath(continuousRoundedRect(QRectF(rect()), trackRadius), SidebarPalette::inset());
 }
 
 } // namespace brimly

@@ -23,8 +23,8 @@ namespace brimly {
 
 namespace {
 
-constexpr int kCardMinHeight = 140;
-constexpr qreal kCardRadius = 19;
+constexpr int cardMinHeight = 140;
+constexpr qreal cardRadius = 19;
 
 QLabel* makeLabel(const QFont& font, const QColor& color, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -105,7 +105,7 @@ PreviewCard::PreviewCard(FitEngine::Preview preview, QWidget* parent) : QWidget(
 }
 
 QSize PreviewCard::minimumSizeHint() const {
-    return QSize(200, kCardMinHeight);
+    return QSize(200, cardMinHeight);
 }
 QSize PreviewCard::sizeHint() const {
     return QSize(600, 320);
@@ -118,7 +118,7 @@ void PreviewCard::paintEvent(QPaintEvent*) {
     QLinearGradient gradient(bounds.topLeft(), bounds.bottomRight());
     gradient.setColorAt(0, Palette::previewCardStart());
     gradient.setColorAt(1, Palette::previewCardEnd());
-    painter.fillPath(continuousRoundedRect(bounds, kCardRadius), gradient);
+    painter.fillPath(continuousRoundedRect(bounds, cardRadius), gradient);
 }
 
 void PreviewCard::resizeEvent(QResizeEvent* event) {

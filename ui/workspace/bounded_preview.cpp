@@ -12,8 +12,8 @@ namespace brimly {
 
 namespace {
 
-constexpr const char* kPlaceholderSymbol = "photo";
-constexpr qreal kPlaceholderSize = 48;
+constexpr const char* placeholderSymbol = "photo";
+constexpr qreal placeholderSize = 48;
 
 } // namespace
 
@@ -68,7 +68,7 @@ void BoundedPreview::startLoad() {
     }
     loading_ = true;
     // Undecodable, refused or cancelled: no image.
-    loader_->load(url_, kMaxEdge, [this](const PreviewOutcome& outcome) {
+    loader_->load(url_, previewEdge, [this](const PreviewOutcome& outcome) {
         loading_ = false;
         loaded_ = true;
         setImage(outcome.image);
@@ -105,16 +105,16 @@ QSize BoundedPreview::sizeHint() const {
 }
 
 QSize BoundedPreview::minimumSizeHint() const {
-    return QSize(qRound(kPlaceholderSize), qRound(kPlaceholderSize));
+    return QSize(qRound(placeholderSize), qRound(placeholderSize));
 }
 
 void BoundedPreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (image_.isNull()) {
-        const QSize natural(qRound(kPlaceholderSize), qRound(kPlaceholderSize));
+        const QSize natural(qRound(placeholderSize), qRound(placeholderSize));
         const QRect box =
             QStyle::alignedRect(layoutDirection(), placeholderAlignment_, natural, rect());
-        paintSymbol(painter, box, kPlaceholderSymbol, kPlaceholderSize, QFont::Normal,
+        paintSymbol(painter, box, placeholderSymbol, placeholderSize, QFont::Normal,
                     Palette::muted());
         return;
     }

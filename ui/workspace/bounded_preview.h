@@ -57,7 +57,7 @@ public:
     QSize minimumSizeHint() const override;
 
     /// Longest side of the decoded preview.
-    static constexpr std::int64_t kMaxEdge = 1600;
+    static constexpr std::int64_t previewEdge = 1600;
 
 Q_SIGNALS:
     /// The image was set or dropped.

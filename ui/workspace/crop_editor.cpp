@@ -25,14 +25,14 @@ namespace brimly {
 
 namespace {
 
-constexpr int kSheetWidth = 560;
-constexpr int kPadding = 24;
-constexpr int kSpacing = 14;
-constexpr int kAreaHeight = 280;
-constexpr qreal kAreaRadius = 10;
-constexpr int kSliderSteps = 1000;
-constexpr qreal kRatioTolerance = 0.001;
-constexpr qreal kMinimumSlack = 0.5;
+constexpr int sheetWidth = 560;
+constexpr int sheetPadding = 24;
+constexpr int sectionSpacing = 14;
+constexpr int areaHeight = 280;
+constexpr qreal areaRadius = 10;
+constexpr int sliderSteps = 1000;
+constexpr qreal ratioTolerance = 0.001;
+constexpr qreal minimumSlack = 0.5;
 
 QFont captionFont() {
     return systemFont(10);
@@ -67,7 +67,7 @@ CropArea::Geometry CropArea::computeGeometry(const QSizeF& area, const QSizeF& i
 
 CropArea::CropArea(qreal ratio, QWidget* parent) : QWidget(parent), ratio_(ratio) {
     setObjectName(QStringLiteral("cropArea"));
-    setFixedHeight(kAreaHeight);
+    setFixedHeight(areaHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     spinner_ = new QTimer(this);
     spinner_->setInterval(80);
@@ -129,7 +129,7 @@ void CropArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(rect());
-    const QPainterPath background = continuousRoundedRect(bounds, kAreaRadius);
+    const QPainterPath background = continuousRoundedRect(bounds, areaRadius);
     painter.fillPath(background, QColor(0, 0, 0, qRound(255 * 0.06)));
 
     if (!error_.isEmpty()) {
@@ -192,7 +192,7 @@ void CropArea::mouseMoveEvent(QMouseEvent* event) {
         return;
     const QPointF distance = event->position() - *pressPoint_;
     if (!dragging_) {
-        if (std::hypot(distance.x(), distance.y()) < kDragThreshold)
+        if (std::hypot(distance.x(), distance.y()) < dragThreshold)
             return;
         dragging_ = true;
     }
@@ -201,10 +201,10 @@ void CropArea::mouseMoveEvent(QMouseEvent* event) {
     const Geometry g = geometry();
     // Each step starts from the position at the beginning of the drag plus the whole distance
     // dragged, so the frame stays under the pointer and never drifts.
-    const double x = g.slackX > kMinimumSlack
+    const double x = g.slackX > minimumSlack
                          ? std::clamp(dragStart_->x + distance.x() / g.slackX, 0.0, 1.0)
                          : 0.5;
-    const double y = g.slackY > kMinimumSlack
+    const double y = g.slackY > minimumSlack
                          ? std::clamp(dragStart_->y + distance.y() / g.slackY, 0.0, 1.0)
                          : 0.5;
     setPosition(CropPosition(x, y));
@@ -230,7 +230,7 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     setWindowTitle(QStringLiteral("Position the crop"));
     setModal(true);
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(kSheetWidth);
+    setFixedWidth(sheetWidth);
 
     // Header: title and subtitle, and the Center button.
     auto* title = makeLabel(QStringLiteral("Position the crop"), systemFont(20, QFont::Bold),
@@ -268,7 +268,7 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     sliderEnd_ = makeLabel({}, captionFont(), Palette::ink(), sliderRow_);
     slider_ = new QSlider(Qt::Horizontal, sliderRow_);
     slider_->setObjectName(QStringLiteral("cropSlider"));
-    slider_->setRange(0, kSliderSteps);
+    slider_->setRange(0, sliderSteps);
     note_ = makeLabel(
         QStringLiteral("This image already has the requested shape. The whole image is included."),
         captionFont(), secondaryColor(), sliderRow_);
@@ -280,7 +280,7 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     sliderLayout->addWidget(sliderEnd_);
     sliderLayout->addWidget(note_, 1);
     connect(slider_, &QSlider::valueChanged, this, [this](int value) {
-        const double fraction = double(value) / kSliderSteps;
+        const double fraction = double(value) / sliderSteps;
         if (axis() == Axis::Horizontal)
             setPosition(CropPosition(fraction, position_.y));
         else if (axis() == Axis::Vertical)
@@ -313,8 +313,8 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     buttons->addWidget(use_);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
-    column->setSpacing(kSpacing);
+    column->setContentsMargins(sheetPadding, sheetPadding, sheetPadding, sheetPadding);
+    column->setSpacing(sectionSpacing);
     column->setSizeConstraint(QLayout::SetFixedSize);
     column->addLayout(header);
     column->addWidget(area_);
@@ -322,9 +322,9 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     column->addWidget(hint);
     column->addLayout(buttons);
     // The fixed-size layout sizes the sheet from its contents; the width is the sheet's own.
-    area_->setFixedWidth(kSheetWidth - 2 * kPadding);
-    hint->setFixedWidth(kSheetWidth - 2 * kPadding);
-    sliderRow_->setFixedWidth(kSheetWidth - 2 * kPadding);
+    area_->setFixedWidth(sheetWidth - 2 * sheetPadding);
+    hint->setFixedWidth(sheetWidth - 2 * sheetPadding);
+    sliderRow_->setFixedWidth(sheetWidth - 2 * sheetPadding);
 
     refreshControls();
 }
@@ -334,9 +334,9 @@ CropEditor::~CropEditor() {
 }
 
 CropEditor::Axis CropEditor::axisFor(qreal imageRatio, qreal targetRatio) {
-    if (imageRatio > targetRatio + kRatioTolerance)
+    if (imageRatio > targetRatio + ratioTolerance)
         return Axis::Horizontal;
-    if (imageRatio < targetRatio - kRatioTolerance)
+    if (imageRatio < targetRatio - ratioTolerance)
         return Axis::Vertical;
     return Axis::None;
 }
@@ -374,7 +374,7 @@ void CropEditor::refreshControls() {
     slider_->setAccessibleName(horizontal ? QStringLiteral("Horizontal crop position")
                                           : QStringLiteral("Vertical crop position"));
     const QSignalBlocker blocker(slider_);
-    slider_->setValue(int(std::lround((horizontal ? position_.x : position_.y) * kSliderSteps)));
+    slider_->setValue(int(std::lround((horizontal ? position_.x : position_.y) * sliderSteps)));
 }
 
 void CropEditor::showEvent(QShowEvent* event) {
@@ -393,7 +393,7 @@ void CropEditor::done(int result) {
 
 void CropEditor::startLoad() {
     loader_->cancel();
-    loader_->load(toPath(item_.source), kPreviewEdge, [this](const PreviewOutcome& outcome) {
+    loader_->load(toPath(item_.source), previewEdge, [this](const PreviewOutcome& outcome) {
         if (!outcome.cancelled)
             loaded(outcome.image, outcome.error.value_or(QString()));
     });

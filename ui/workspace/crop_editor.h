@@ -41,7 +41,7 @@ class CropArea : public QWidget {
                                     const CropPosition& position);
 
     /// A drag of the pointer starts after it has moved this far from where it was pressed.
-    static constexpr qreal kDragThreshold = 10;
+    static constexpr qreal dragThreshold = 10;
 
     explicit CropArea(qreal ratio, QWidget* parent = nullptr);
 
@@ -118,7 +118,7 @@ class CropEditor : public Sheet {
     bool isLoading() const;
 
     /// Longest side of the preview the sheet decodes.
-    static constexpr std::int64_t kPreviewEdge = 1600;
+    static constexpr std::int64_t previewEdge = 1600;
 
   Q_SIGNALS:
     /// The preview finished loading, with an image or with an error.

@@ -27,16 +27,16 @@ namespace brimly {
 
 namespace {
 
-constexpr int kThumbnail = 36;
-constexpr qreal kThumbnailRadius = 8;
-constexpr int kSpacing = 11;
-constexpr int kNameGap = 3;
-constexpr int kSizeGap = 5;
-constexpr qreal kCheckSize = 16;
-constexpr int kRowPadding = 8;
-constexpr int kRowSpacing = 5;
-constexpr int kContentHeight = 42;
-constexpr int kMaxStateLines = 2;
+constexpr int thumbnailSide = 36;
+constexpr qreal thumbnailRadius = 8;
+constexpr int columnSpacing = 11;
+constexpr int nameGap = 3;
+constexpr int sizeGap = 5;
+constexpr qreal checkSize = 16;
+constexpr int rowPadding = 8;
+constexpr int rowSpacing = 5;
+constexpr int contentHeight = 42;
+constexpr int maxStateLines = 2;
 
 QFont nameFont() {
     return systemFont(12, QFont::DemiBold);
@@ -116,7 +116,7 @@ void RowSelectButton::setItem(const ImageItem& item) {
         if (!item.thumbnail.isNull()) {
             // Scaled to fill the square, the overflow cut off evenly on both sides.
             const qreal ratio = devicePixelRatioF();
-            const int side = int(std::ceil(kThumbnail * ratio));
+            const int side = int(std::ceil(thumbnailSide * ratio));
             const QImage scaled = item.thumbnail.scaled(side, side, Qt::KeepAspectRatioByExpanding,
                                                         Qt::SmoothTransformation);
             QPixmap square = QPixmap::fromImage(
@@ -143,16 +143,16 @@ void RowSelectButton::refreshAccessibility() {
 }
 
 QSize RowSelectButton::sizeHint() const {
-    return QSize(240, kContentHeight);
+    return QSize(240, contentHeight);
 }
 QSize RowSelectButton::minimumSizeHint() const {
-    return QSize(kThumbnail + 80, kContentHeight);
+    return QSize(thumbnailSide + 80, contentHeight);
 }
 
 RowSelectButton::Layout RowSelectButton::computeLayout() const {
     Layout layout;
     const int height = this->height();
-    layout.thumbnail = QRect(0, (height - kThumbnail) / 2, kThumbnail, kThumbnail);
+    layout.thumbnail = QRect(0, (height - thumbnailSide) / 2, thumbnailSide, thumbnailSide);
 
     // Trailing part: the size column, then the check mark for a ready item.
     const bool ready = item_.isReady();
@@ -166,28 +166,28 @@ RowSelectButton::Layout RowSelectButton::computeLayout() const {
     int right = width();
     if (ready) {
         layout.check =
-            QRectF(right - kCheckSize, (height - kCheckSize) / 2.0, kCheckSize, kCheckSize);
-        right -= int(kCheckSize) + kSpacing;
+            QRectF(right - checkSize, (height - checkSize) / 2.0, checkSize, checkSize);
+        right -= int(checkSize) + columnSpacing;
     }
-    const int sizeHeight = sizeMetrics.height() + (ready ? kSizeGap + fromMetrics.height() : 0);
+    const int sizeHeight = sizeMetrics.height() + (ready ? sizeGap + fromMetrics.height() : 0);
     const int sizeTop = (height - sizeHeight) / 2;
     layout.size = QRect(right - sizeColumn, sizeTop, sizeColumn, sizeMetrics.height());
     if (ready)
-        layout.from = QRect(right - sizeColumn, sizeTop + sizeMetrics.height() + kSizeGap,
+        layout.from = QRect(right - sizeColumn, sizeTop + sizeMetrics.height() + sizeGap,
                             sizeColumn, fromMetrics.height());
 
     // The text column takes what is left between the thumbnail and the size column.
-    const int textLeft = kThumbnail + kSpacing;
-    const int textWidth = std::max(0, right - sizeColumn - kSpacing - textLeft);
+    const int textLeft = thumbnailSide + columnSpacing;
+    const int textWidth = std::max(0, right - sizeColumn - columnSpacing - textLeft);
     const QFontMetrics nameMetrics(nameFont());
     const QFontMetrics stateMetrics(stateFont());
-    layout.stateLines = wrapLines(item_.state, stateFont(), textWidth, kMaxStateLines);
+    layout.stateLines = wrapLines(item_.state, stateFont(), textWidth, maxStateLines);
     const int stateHeight = int(layout.stateLines.size()) * stateMetrics.height();
-    const int textHeight = nameMetrics.height() + (stateHeight > 0 ? kNameGap + stateHeight : 0);
+    const int textHeight = nameMetrics.height() + (stateHeight > 0 ? nameGap + stateHeight : 0);
     const int textTop = (height - textHeight) / 2;
     layout.name = QRect(textLeft, textTop, textWidth, nameMetrics.height());
     layout.state =
-        QRect(textLeft, textTop + nameMetrics.height() + kNameGap, textWidth, stateHeight);
+        QRect(textLeft, textTop + nameMetrics.height() + nameGap, textWidth, stateHeight);
     return layout;
 }
 
@@ -224,7 +224,7 @@ void RowSelectButton::paintEvent(QPaintEvent*) {
         painter.setOpacity(0.75);
     const Layout layout = computeLayout();
 
-    const QPainterPath square = continuousRoundedRect(QRectF(layout.thumbnail), kThumbnailRadius);
+    const QPainterPath square = continuousRoundedRect(QRectF(layout.thumbnail), thumbnailRadius);
     if (!thumbnail_.isNull()) {
         painter.save();
         painter.setClipPath(square);
@@ -261,7 +261,7 @@ void RowSelectButton::paintEvent(QPaintEvent*) {
         painter.setPen(Palette::muted());
         painter.drawText(layout.from, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                          layout.fromText);
-        paintSymbol(painter, layout.check, "checkmark.circle.fill", kCheckSize, QFont::Normal,
+        paintSymbol(painter, layout.check, "checkmark.circle.fill", checkSize, QFont::Normal,
                     Palette::rowCheckGreen());
     }
 
@@ -277,7 +277,7 @@ void RowSelectButton::paintEvent(QPaintEvent*) {
 // ImageRow
 
 ImageRow::ImageRow(QWidget* parent) : QWidget(parent) {
-    setFixedHeight(kHeight);
+    setFixedHeight(rowHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     select_ = new RowSelectButton(this);
     remove_ = new QToolButton(this);
@@ -289,8 +289,8 @@ ImageRow::ImageRow(QWidget* parent) : QWidget(parent) {
     remove_->setCursor(Qt::ArrowCursor);
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(kRowPadding, kRowPadding, kRowPadding, kRowPadding);
-    layout->setSpacing(kSpacing);
+    layout->setContentsMargins(rowPadding, rowPadding, rowPadding, rowPadding);
+    layout->setSpacing(columnSpacing);
     layout->addWidget(select_, 1);
     layout->addWidget(remove_, 0, Qt::AlignVCenter);
 
@@ -350,7 +350,7 @@ ImageList::ImageList(AppModel& model, QWidget* parent) : QScrollArea(parent), mo
     content_->setAutoFillBackground(false);
     rows_ = new QVBoxLayout(content_);
     rows_->setContentsMargins(0, 0, 0, 0);
-    rows_->setSpacing(kRowSpacing);
+    rows_->setSpacing(rowSpacing);
     rows_->addStretch(1);
     setWidget(content_);
 
@@ -364,7 +364,7 @@ ImageList::ImageList(AppModel& model, QWidget* parent) : QScrollArea(parent), mo
 
 int ImageList::heightFor(int rows) {
     rows = std::max(rows, 1);
-    return ImageRow::kHeight * rows + kRowSpacing * (rows - 1);
+    return ImageRow::rowHeight * rows + rowSpacing * (rows - 1);
 }
 
 ImageRow* ImageList::row(int index) const {

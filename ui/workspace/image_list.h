@@ -68,7 +68,7 @@ class ImageRow : public QWidget {
     RowSelectButton* selectButton() const { return select_; }
     QToolButton* removeButton() const { return remove_; }
 
-    static constexpr int kHeight = 58;
+    static constexpr int rowHeight = 58;
 
   Q_SIGNALS:
     void selectRequested(const brimly::Uuid& id);

@@ -12,10 +12,10 @@ namespace brimly {
 
 namespace {
 
-constexpr int kSwitchWidth = 176;
-constexpr int kTrackPadding = 2;
-constexpr qreal kTrackRadius = 7;
-constexpr int kCapsulePadding = 9;
+constexpr int switchWidth = 176;
+constexpr int trackPadding = 2;
+constexpr qreal trackRadius = 7;
+constexpr int capsulePadding = 9;
 
 /// One segment: draws its label, and its violet fill when chosen.
 class Segment : public QAbstractButton {
@@ -38,7 +38,7 @@ class Segment : public QAbstractButton {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         if (isChecked()) {
-            painter.fillPath(continuousRoundedRect(QRectF(rect()), kTrackRadius - kTrackPadding),
+            painter.fillPath(continuousRoundedRect(QRectF(rect()), trackRadius - trackPadding),
                              isDown() ? withOpacity(Palette::violet(), 0.85) : Palette::violet());
         }
         painter.setPen(isChecked() ? QColor(255, 255, 255)
@@ -64,7 +64,7 @@ PreviewSwitch::PreviewSwitch(QWidget* parent) : QWidget(parent) {
     segments_[1] = new Segment(QStringLiteral("Original"), this);
     segments_[0]->setChecked(true);
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(kTrackPadding, kTrackPadding, kTrackPadding, kTrackPadding);
+    row->setContentsMargins(trackPadding, trackPadding, trackPadding, trackPadding);
     row->setSpacing(0);
     for (int i = 0; i < 2; ++i) {
         row->addWidget(segments_[i], 1);
@@ -86,20 +86,20 @@ void PreviewSwitch::choose(bool original) {
 }
 
 QSize PreviewSwitch::sizeHint() const {
-    return QSize(kSwitchWidth, segments_[0]->sizeHint().height() + 2 * kTrackPadding);
+    return QSize(switchWidth, segments_[0]->sizeHint().height() + 2 * trackPadding);
 }
 
 void PreviewSwitch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds(rect());
-    const QPainterPath track = continuousRoundedRect(bounds, kTrackRadius);
+    const QPainterPath track = continuousRoundedRect(bounds, trackRadius);
     painter.fillPath(track, QColor(255, 255, 255));
     painter.setPen(QPen(withOpacity(Palette::ink(), hasFocus() ? 0.0 : 0.10), 1));
-    painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1), kTrackRadius - 0.5));
+    painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1), trackRadius - 0.5));
     if (hasFocus()) {
         painter.setPen(QPen(Palette::violet(), 2));
-        painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 2), kTrackRadius - 1));
+        painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 2), trackRadius - 1));
     }
 }
 
@@ -126,8 +126,8 @@ CapsuleLabel::CapsuleLabel(const QString& text, QWidget* parent) : QLabel(text, 
 
 QSize CapsuleLabel::sizeHint() const {
     const QFontMetrics metrics(font());
-    return QSize(metrics.horizontalAdvance(text()) + 2 * kCapsulePadding,
-                 metrics.height() + 2 * kCapsulePadding);
+    return QSize(metrics.horizontalAdvance(text()) + 2 * capsulePadding,
+                 metrics.height() + 2 * capsulePadding);
 }
 
 void CapsuleLabel::paintEvent(QPaintEvent*) {
