@@ -30,6 +30,7 @@ namespace brimly {
 /// or why there is none.
 struct FitAttempt {
     std::optional<FitResult> result;
+    QByteArray digest; ///< of the result's bytes
     bool cancelled = false;
     QString error;
 };
@@ -97,6 +98,10 @@ FitAttempt attemptFit(const FitEngine& engine, const QString& source, const FitS
     }
     try {
         attempt.result = engine.fit(toPath(source), settings, crop, stop);
+        // Hashed here, beside the other fits, rather than when the run reaches the item: that
+        // step is the one part of a run that goes one item at a time.
+        attempt.digest = WorkingFolder::digest(reinterpret_cast<const char*>(attempt.result->data.data()),
+                                               attempt.result->data.size());
     } catch (const Cancelled&) {
         attempt.cancelled = true;
     } catch (...) {
@@ -105,8 +110,8 @@ FitAttempt attemptFit(const FitEngine& engine, const QString& source, const FitS
     return attempt;
 }
 
-/// The copy of an attempt written as `stem` plus its extension and hashed, on a worker thread,
-/// once the run has reached its item. A stopped run writes no copy.
+/// The copy of an attempt written as `stem` plus its extension, on a worker thread, once the
+/// run has reached its item. A stopped run writes no copy.
 FitOutcome writeCopy(FitAttempt attempt, std::stop_token stop, const QString& stem) {
     FitOutcome outcome;
     outcome.result = std::move(attempt.result);
@@ -120,8 +125,7 @@ FitOutcome writeCopy(FitAttempt attempt, std::stop_token stop, const QString& st
         } else {
             outcome.path = path;
             outcome.bytes = qint64(result.data.size());
-            outcome.digest = WorkingFolder::digest(reinterpret_cast<const char*>(result.data.data()),
-                                                   result.data.size());
+            outcome.digest = std::move(attempt.digest);
         }
     }
     if (outcome.result)

@@ -34,8 +34,8 @@ struct FitAttempt; // one engine fit before its copy is written (app_model.cpp)
 /// Threads: create, call and destroy the model on one thread that runs a Qt event loop (the main
 /// thread). Every field is read and written there only. Folder walks, thumbnails, the engine
 /// call and each save step run on the model's own thread pool and hand their results back to
-/// the main thread through the event loop; workers never touch the model. Exactly one image is
-/// fitted at a time. Destroying the model cancels its background work and waits until no worker
+/// the main thread through the event loop; workers never touch the model. A run reaches one
+/// image at a time, while the engine may already be fitting the next ones (see fit()). Destroying the model cancels its background work and waits until no worker
 /// is left, but leaves the working folder in place (cleanUp() removes it).
 ///
 /// Observing the model: every observable field is a Q_PROPERTY with a change signal emitted

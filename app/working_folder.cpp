@@ -112,9 +112,10 @@ std::optional<QString> WorkingFolder::writeCopy(const QString& path,
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return systemMessage(errno);
+    // Not flushed to the disk: the rename alone makes the name hold the complete file for every
+    // reader, and the folder does not outlive the run, so surviving a power cut buys nothing
+    // (saving flushes the copies it writes into the user's folder).
     int error = writeAll(fd, reinterpret_cast<const char*>(data.data()), data.size());
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
     if (::close(fd) != 0 && error == 0)
         error = errno;
     if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0)

@@ -42,8 +42,8 @@ class WorkingFolder {
     /// Deletes the whole folder.
     void removeAll() const;
 
-    /// Writes `data` as the file `path` in one step: a new hidden file beside it is filled,
-    /// flushed and renamed over the name. The name then holds the complete file; a link placed
+    /// Writes `data` as the file `path` in one step: a new hidden file beside it is filled
+    /// and renamed over the name. The name then holds the complete file; a link placed
     /// at it is replaced, never followed; a failure leaves the name as it was and no temporary
     /// file behind. Returns the system's description of a failure.
     static std::optional<QString> writeCopy(const QString& path,
