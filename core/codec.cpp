@@ -949,15 +949,25 @@ constexpr std::int64_t bandedAboveBytes = 64 << 20;
 // Rows read at a time by pulledAcross(): two of the loader's strips.
 constexpr int pulledRows = 16;
 
-bool readInBands(const Header& header) {
-    return streamingLoader(header.type) &&
-           loaderCacheRows(header) * sourceRowBytes(header) > bandedAboveBytes;
-}
-
 // How many source pixels pulledAcross() averages into one, across: as many as leave at least
 // twice the stored width, for the resize that follows.
 int acrossFactor(const Header& header, std::int64_t storedWidth) {
     return int(std::max<std::int64_t>(1, header.width / std::max<std::int64_t>(1, 2 * storedWidth)));
+}
+
+// The narrowed image pulledAcross() keeps: the whole height at 1/across of the width.
+std::int64_t narrowedBytes(const Header& header, std::int64_t storedWidth) {
+    return (header.width / acrossFactor(header, storedWidth) + 1) * header.height *
+           (header.pixelBytes > 0 ? header.pixelBytes : 8);
+}
+
+// Read in bands only where the narrowed image is well under what the loader's cache would
+// hold. A tall source kept near its width (a 100 MP PNG fitted at 8192 pixels) would otherwise
+// be copied whole into memory: 300 MB at its peak, where streaming it peaks at about 200 MB.
+bool readInBands(const Header& header, std::int64_t storedWidth) {
+    const std::int64_t cached = loaderCacheRows(header) * sourceRowBytes(header);
+    return streamingLoader(header.type) && cached > bandedAboveBytes &&
+           narrowedBytes(header, storedWidth) < cached / 2;
 }
 
 // The memory a decode holds at its peak, roughly: what its decoder keeps of the source (a BMP
@@ -977,11 +987,8 @@ std::int64_t decodeBytes(const Header& header, std::uint64_t fileBytes, std::int
         source = 4 * sourcePixels;
         break;
     default:
-        if (readInBands(header)) {
-            const std::int64_t narrowed =
-                (header.width / acrossFactor(header, storedWidth) + 1) * header.height;
-            source = 4 * pulledRows * sourceRowBytes(header) +
-                     narrowed * (header.pixelBytes > 0 ? header.pixelBytes : 8) * 2;
+        if (readInBands(header, storedWidth)) {
+            source = 4 * pulledRows * sourceRowBytes(header) + narrowedBytes(header, storedWidth) * 2;
         } else {
             source = loaderCacheRows(header) * sourceRowBytes(header);
         }
@@ -1092,7 +1099,7 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
             in = in.LabQ2Lab();
         else if (in.coding() != VIPS_CODING_NONE)
             return std::nullopt;
-        if (readInBands(header)) {
+        if (readInBands(header, storedWidth)) {
             in = pulledAcross(in, acrossFactor(header, storedWidth), failed);
             if (failed->load()) {
                 forgetError();
