@@ -45,9 +45,13 @@ constexpr int defaultPriority = 1;
 constexpr int utilityPriority = 0;
 
 constexpr std::int64_t thumbnailEdge = 400;
-// How far ahead of the run fits are queued, in fit windows. A result waiting for the run holds
-// only its copy's bytes.
-constexpr qsizetype fitsQueuedPerWindow = 3;
+// How far ahead of the run fits are queued: up to this many fit windows, and no more than the
+// finished copies waiting for the run can hold in `heldCopiesBudget` (a result waiting holds
+// only its copy's bytes, at most the limit), but always at least one window. A shallow queue
+// runs dry: once the run catches up with an image still being fitted, the images queued after
+// it finish and their cores go idle until the run moves on.
+constexpr qsizetype fitsQueuedPerWindow = 8;
+constexpr std::int64_t heldCopiesBudget = std::int64_t(256) << 20;
 // Thumbnails decoded side by side: half the cores, up to 4 (the model's pool keeps threads
 // beside them for the run's writes and the save).
 const int thumbnailsAtOnce = std::clamp(usableCores() / 2, 1, 4);
@@ -765,6 +769,8 @@ void AppModel::fit(bool retryFailed) {
     const FitSettings snapshot = fitSettings();
     appliedSettings_ = snapshot;
     runWindow_ = fitWindow_ > 0 ? fitWindow_ : fitsSideBySide(usableCores());
+    const std::int64_t held = heldCopiesBudget / std::max<std::int64_t>(1, snapshot.targetBytes);
+    runQueue_ = std::clamp<qsizetype>(qsizetype(held), runWindow_, fitsQueuedPerWindow * runWindow_);
     fitPool_.setMaxThreadCount(int(runWindow_));
     const Task run = std::make_shared<TaskHandle>();
     task_ = run;
@@ -787,7 +793,7 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
     // This item and the next ones are being fitted, `runWindow_` at once; the run takes this
     // one's result, in order, once the engine has it. Fits are queued a few windows ahead, so
     // that one slow image does not leave the other cores idle until the run has passed it.
-    const qsizetype queued = runWindow_ == 1 ? 1 : fitsQueuedPerWindow * runWindow_;
+    const qsizetype queued = runWindow_ == 1 ? 1 : runQueue_;
     for (qsizetype next = index; next < ids.size() && next < index + queued; ++next) {
         const bool started = std::any_of(ahead_.cbegin(), ahead_.cend(),
                                          [&](const auto& ahead) { return ahead->id == ids[next]; });

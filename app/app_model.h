@@ -362,6 +362,7 @@ class AppModel : public QObject {
     QList<std::shared_ptr<FitAhead>> ahead_;
     int fitWindow_ = 0;      // items fitted at once by a run; 0: as many as the machine holds
     qsizetype runWindow_ = 1; // the window of the run under way
+    qsizetype runQueue_ = 1;  // fits queued ahead of it, this one included
     WorkingFolder folder_;
 
     // Declared last so it is destroyed first: its destructor waits for the workers while the

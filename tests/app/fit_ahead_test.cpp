@@ -207,5 +207,43 @@ TEST_F(FitAheadTest, APauseDropsWhatWasFittedAheadAndFitRemainingMakesTheSameCop
     EXPECT_EQ(record(m), alone);
 }
 
+// While the run waits on one item, the items queued after it are fitted and wait with their
+// copies in memory: deep enough that the cores do not run dry at the usual limits, but never
+// more than about 256 MB of copies at the largest one, and never less than the run's window.
+TEST(FitAheadQueue, HowFarAheadFollowsTheCopiesItWouldHold) {
+    test::TempDir dir;
+    std::vector<fs::path> files{dir / "hold.jpg"};
+    writePhoto(files[0], 120, 80);
+    for (int i = 1; i < 40; ++i) {
+        files.push_back(dir / ("p" + std::to_string(i) + ".jpg"));
+        fs::copy_file(files[0], files.back());
+    }
+    constexpr int window = 2;
+    struct Case {
+        qint64 targetKB;
+        int queued; // fits started while the run waits on the first, that one included
+    };
+    const std::int64_t largest = FitSettings::targetKBRange.max * FitSettings::bytesPerKB;
+    for (const Case c : {Case{1000, 8 * window},
+                         Case{FitSettings::targetKBRange.max, int((std::int64_t(256) << 20) / largest)}}) {
+        GatedEngine gate;
+        ModelHarness h(gate.engine());
+        AppModel& m = h.model();
+        m.setTargetKB(c.targetKB);
+        m.settingsChanged();
+        h.addAndWait(fileUrls(files));
+        m.setFitWindow(window);
+        gate.hold();
+        m.fit(false);
+        ASSERT_TRUE(waitUntil([&] { return gate.waiting() && gate.results() == c.queued - 1; }))
+            << c.targetKB << " KB: " << gate.results() + 1 << " queued";
+        // Nothing further starts until the run moves on.
+        waitUntil([] { return false; }, 300);
+        EXPECT_EQ(gate.results(), c.queued - 1) << c.targetKB << " KB";
+        m.pause();
+        ASSERT_TRUE(waitUntil([&] { return !m.busy(); }));
+    }
+}
+
 } // namespace
 } // namespace brimly
