@@ -7,8 +7,9 @@
 # Recommends: what the desktop application uses when it is there and does without otherwise:
 # Qt's GTK 3 and XDG desktop portal platform themes (the desktop's own file dialogs under
 # GNOME and KDE; Qt's own dialog otherwise), the rounded face of the titles (the desktop's
-# font otherwise) and xdg-utils (opening copies in the image viewer and folders in the file
-# manager).
+# font otherwise), xdg-utils (opening copies in the image viewer and folders in the file
+# manager) and Qt's Wayland platform plugin (a native window in Wayland sessions, sharp at
+# every scale; XWayland otherwise).
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brimly)
@@ -36,7 +37,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://brimly.app")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libvips' own shlibs entry accepts any libvips42, but the engine needs 8.14's calls.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libvips42 (>= 8.14), fonts-material-design-icons-iconfont")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-gtk-platformtheme, qt6-xdgdesktopportal-platformtheme, fonts-quicksand, xdg-utils")
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme fonts-quicksand xdg-utils qt6-wayland)
 
 include(CPack)
