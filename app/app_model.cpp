@@ -104,8 +104,9 @@ FitAttempt attemptFit(const FitEngine& engine, const QString& source, const FitS
         attempt.result = engine.fit(toPath(source), settings, crop, stop);
         // Hashed here, beside the other fits, rather than when the run reaches the item: that
         // step is the one part of a run that goes one item at a time.
-        attempt.digest = WorkingFolder::digest(reinterpret_cast<const char*>(attempt.result->data.data()),
-                                               attempt.result->data.size());
+        const std::vector<std::uint8_t>& bytes = attempt.result->data;
+        attempt.digest =
+            WorkingFolder::digest(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     } catch (const Cancelled&) {
         attempt.cancelled = true;
     } catch (...) {
@@ -770,7 +771,9 @@ void AppModel::fit(bool retryFailed) {
     appliedSettings_ = snapshot;
     runWindow_ = fitWindow_ > 0 ? fitWindow_ : fitsSideBySide(usableCores());
     const std::int64_t held = heldCopiesBudget / std::max<std::int64_t>(1, snapshot.targetBytes);
-    runQueue_ = std::clamp<qsizetype>(qsizetype(held), runWindow_, fitsQueuedPerWindow * runWindow_);
+    runQueue_ = runWindow_ == 1 ? 1
+                                : std::clamp<qsizetype>(qsizetype(held), runWindow_,
+                                                        fitsQueuedPerWindow * runWindow_);
     fitPool_.setMaxThreadCount(int(runWindow_));
     const Task run = std::make_shared<TaskHandle>();
     task_ = run;
@@ -793,8 +796,7 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
     // This item and the next ones are being fitted, `runWindow_` at once; the run takes this
     // one's result, in order, once the engine has it. Fits are queued a few windows ahead, so
     // that one slow image does not leave the other cores idle until the run has passed it.
-    const qsizetype queued = runWindow_ == 1 ? 1 : runQueue_;
-    for (qsizetype next = index; next < ids.size() && next < index + queued; ++next) {
+    for (qsizetype next = index; next < ids.size() && next < index + runQueue_; ++next) {
         const bool started = std::any_of(ahead_.cbegin(), ahead_.cend(),
                                          [&](const auto& ahead) { return ahead->id == ids[next]; });
         if (!started && rowOf(ids[next]) >= 0)

@@ -35,8 +35,9 @@ struct FitAttempt; // one engine fit before its copy is written (app_model.cpp)
 /// thread). Every field is read and written there only. Folder walks, thumbnails, the engine
 /// call and each save step run on the model's own thread pool and hand their results back to
 /// the main thread through the event loop; workers never touch the model. A run reaches one
-/// image at a time, while the engine may already be fitting the next ones (see fit()). Destroying the model cancels its background work and waits until no worker
-/// is left, but leaves the working folder in place (cleanUp() removes it).
+/// image at a time, while the engine may already be fitting the next ones (see fit()).
+/// Destroying the model cancels its background work and waits until no worker is left, but
+/// leaves the working folder in place (cleanUp() removes it).
 ///
 /// Observing the model: every observable field is a Q_PROPERTY with a change signal emitted
 /// after the field changed. The batch has three signals:

@@ -988,7 +988,8 @@ std::int64_t decodeBytes(const Header& header, std::uint64_t fileBytes, std::int
         break;
     default:
         if (readInBands(header, storedWidth)) {
-            source = 4 * pulledRows * sourceRowBytes(header) + narrowedBytes(header, storedWidth) * 2;
+            source =
+                4 * pulledRows * sourceRowBytes(header) + 2 * narrowedBytes(header, storedWidth);
         } else {
             source = loaderCacheRows(header) * sourceRowBytes(header);
         }

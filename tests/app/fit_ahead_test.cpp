@@ -223,9 +223,10 @@ TEST(FitAheadQueue, HowFarAheadFollowsTheCopiesItWouldHold) {
         qint64 targetKB;
         int queued; // fits started while the run waits on the first, that one included
     };
-    const std::int64_t largest = FitSettings::targetKBRange.max * FitSettings::bytesPerKB;
-    for (const Case c : {Case{1000, 8 * window},
-                         Case{FitSettings::targetKBRange.max, int((std::int64_t(256) << 20) / largest)}}) {
+    const qint64 largestKB = FitSettings::targetKBRange.max;
+    const auto copiesIn256MB =
+        int((std::int64_t(256) << 20) / (largestKB * FitSettings::bytesPerKB));
+    for (const Case c : {Case{1000, 8 * window}, Case{largestKB, copiesIn256MB}}) {
         GatedEngine gate;
         ModelHarness h(gate.engine());
         AppModel& m = h.model();

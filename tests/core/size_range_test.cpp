@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "codec.h"
+#include "engine_checks.h"
 #include "fixtures.h"
 #include "image_fitter.h"
-#include "engine_checks.h"
 #include "search_strategy.h"
 
 namespace brimly {

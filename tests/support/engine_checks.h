@@ -12,7 +12,7 @@ namespace brimly::test {
 
 /// Puts the speculative search back when a test that switches strategies ends, passed or not.
 class StrategyGuard {
-public:
+  public:
     ~StrategyGuard() { setSearchStrategy(SearchStrategy::Speculative); }
 };
 

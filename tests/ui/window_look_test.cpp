@@ -130,7 +130,9 @@ TEST_F(WindowLookTest, CropSheetDimsTheWindowAndKeepsTheKeyboard) {
     const QColor dimmed = shot.pixelColor(700, 20); // the main column's header, behind
     // Ink (0.16, 0.15, 0.23) at the dimming opacity over what was there.
     const QColor ink(41, 38, 59);
-    const auto over = [](int under, int top) { return qRound(under + (top - under) * Sheet::dimming); };
+    const auto over = [](int under, int top) {
+        return qRound(under + (top - under) * Sheet::dimming);
+    };
     const QColor expected(over(paperBefore.red(), ink.red()), over(paperBefore.green(), ink.green()),
                           over(paperBefore.blue(), ink.blue()));
     EXPECT_LE(colorDistance(dimmed, expected), 6)

@@ -73,8 +73,8 @@ class SheetScrim : public QWidget {
             return;
         // A soft shadow: the card's outline stroked ever thinner, each pass adding a little
         // darkness, dropped a few points below the card.
-        const QPainterPath card =
-            continuousRoundedRect(QRectF(sheet_->geometry()).translated(0, shadowDrop), Sheet::cornerRadius);
+        const QPainterPath card = continuousRoundedRect(
+            QRectF(sheet_->geometry()).translated(0, shadowDrop), Sheet::cornerRadius);
         painter.setBrush(Qt::NoBrush);
         for (int i = shadowSpread; i >= 1; i -= 2) {
             painter.setPen(

@@ -59,9 +59,8 @@ QString EdgeButton::valueText() const {
 QSize EdgeButton::sizeHint() const {
     const QFontMetricsF caption(systemFont(buttonFont));
     const QFontMetricsF value(systemFont(buttonFont, QFont::Medium));
-    const qreal width = 2 * buttonPadding +
-                        caption.horizontalAdvance(QStringLiteral("Max. edge")) + 4 +
-                        value.horizontalAdvance(valueText()) + itemSpacing + chevronSize;
+    const qreal width = 2 * buttonPadding + caption.horizontalAdvance(QStringLiteral("Max. edge")) +
+                        4 + value.horizontalAdvance(valueText()) + itemSpacing + chevronSize;
     return QSize(int(std::ceil(width)), buttonHeight);
 }
 

@@ -72,8 +72,8 @@ QPainterPath Popover::outline() const {
     const QRectF panel = panelRect();
     QPainterPath path = continuousRoundedRect(panel, cornerRadius);
     const qreal half = arrowWidth / 2;
-    const qreal y =
-        std::clamp(arrowY_, panel.top() + cornerRadius + half, panel.bottom() - cornerRadius - half);
+    const qreal y = std::clamp(arrowY_, panel.top() + cornerRadius + half,
+                               panel.bottom() - cornerRadius - half);
     QPainterPath arrow;
     if (arrowLeading_) {
         const qreal base = panel.left() + 1;

@@ -33,7 +33,6 @@ constexpr int sectionSpacing = 18;
 constexpr qreal bodyFont = 13;
 constexpr qreal captionFont = 10;
 
-
 QLabel* makeWrappedLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
     QLabel* label = makeLabel(text, font, color, parent);
     label->setWordWrap(true);
@@ -145,7 +144,8 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
             "Save these requirements for your next batch. Recipes stay on this computer."),
         systemFont(bodyFont), Palette::muted(), this));
 
-    summary_ = makeWrappedLabel(QString(), systemFont(bodyFont, QFont::DemiBold), Palette::ink(), this);
+    summary_ =
+        makeWrappedLabel(QString(), systemFont(bodyFont, QFont::DemiBold), Palette::ink(), this);
     summary_->setObjectName(QStringLiteral("requirementSummary"));
     column_->addWidget(new SummaryBox(summary_, this));
 
@@ -165,9 +165,9 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     nameRow->addWidget(saveButton_);
     column_->addLayout(nameRow);
 
-    column_->addWidget(
-        makeWrappedLabel(QStringLiteral("Saving an existing name replaces that recipe. Up to 20 recipes."),
-                  systemFont(captionFont), Palette::muted(), this));
+    column_->addWidget(makeWrappedLabel(
+        QStringLiteral("Saving an existing name replaces that recipe. Up to 20 recipes."),
+        systemFont(captionFont), Palette::muted(), this));
 
     feedbackLabel_ = makeWrappedLabel(QString(), systemFont(captionFont), Palette::ink(), this);
     feedbackLabel_->setObjectName(QStringLiteral("recipeFeedback"));

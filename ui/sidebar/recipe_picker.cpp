@@ -89,8 +89,7 @@ void RecipeButton::paintContent(QPainter& painter) {
     const QRectF inner = bounds.adjusted(toolbarPadding, 0, -toolbarPadding, 0);
     const qreal midY = inner.center().y();
 
-    const QRectF stack(inner.left(), midY - stackSymbolSize / 2, stackSymbolSize,
-                       stackSymbolSize);
+    const QRectF stack(inner.left(), midY - stackSymbolSize / 2, stackSymbolSize, stackSymbolSize);
     paintSymbol(painter, stack, "square.stack.3d.up", stackSymbolSize, QFont::Medium,
                 SidebarPalette::violet());
 
@@ -228,8 +227,8 @@ void RecipeRow::paintContent(QPainter& painter) {
         y += metrics.lineSpacing();
     }
     if (isMarked()) {
-        const QRectF check(inner.right() - checkSize, inner.center().y() - checkSize / 2,
-                           checkSize, checkSize);
+        const QRectF check(inner.right() - checkSize, inner.center().y() - checkSize / 2, checkSize,
+                           checkSize);
         paintSymbol(painter, check, "checkmark", checkSize, QFont::Medium,
                     SidebarPalette::violet());
     }

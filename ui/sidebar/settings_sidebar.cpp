@@ -40,7 +40,6 @@ constexpr qreal hintLineSpacing = 2;
 constexpr int fieldHeight = 28;
 constexpr qreal fieldRadius = 7;
 
-
 TextBlock* makeHint(QWidget* parent, const char* objectName) {
     auto* hint = new TextBlock(QString(), parent);
     hint->setObjectName(QString::fromLatin1(objectName));

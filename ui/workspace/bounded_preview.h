@@ -59,7 +59,7 @@ public:
     /// Longest side of the decoded preview.
     static constexpr std::int64_t previewEdge = 1600;
 
-Q_SIGNALS:
+  Q_SIGNALS:
     /// The image was set or dropped.
     void imageChanged();
     /// The load for the current url finished (with an image, or without one).

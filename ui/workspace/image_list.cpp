@@ -165,8 +165,7 @@ RowSelectButton::Layout RowSelectButton::computeLayout() const {
                                     ready ? fromMetrics.horizontalAdvance(layout.fromText) : 0);
     int right = width();
     if (ready) {
-        layout.check =
-            QRectF(right - checkSize, (height - checkSize) / 2.0, checkSize, checkSize);
+        layout.check = QRectF(right - checkSize, (height - checkSize) / 2.0, checkSize, checkSize);
         right -= int(checkSize) + columnSpacing;
     }
     const int sizeHeight = sizeMetrics.height() + (ready ? sizeGap + fromMetrics.height() : 0);
