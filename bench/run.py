@@ -38,7 +38,6 @@ import statistics
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 from pathlib import Path
 
@@ -198,41 +197,15 @@ class Measure:
             self.note = other.note
 
 
-def sampled_peak_kb(pid: int, running: threading.Event, peak: list[int]) -> None:
-    """The largest resident set seen in /proc while the process runs, every 10 ms.
-
-    The kernel's own high-water mark (ru_maxrss, VmHWM) is brought up to date only when memory
-    is unmapped: memory handed back with madvise (glibc's arena trimming, malloc_trim) leaves it
-    behind, so a process that peaks and then trims reports less than it held. Reading the
-    current resident set as it runs sees such peaks (to within the sampling interval)."""
-    path = f"/proc/{pid}/status"
-    while not running.wait(0.01):
-        try:
-            with open(path) as f:
-                for line in f:
-                    if line.startswith(("VmRSS:", "VmHWM:")):
-                        peak[0] = max(peak[0], int(line.split()[1]))
-        except (OSError, ValueError):
-            pass
-
-
 def run(argv: list[str], env: dict | None = None, stdout_path: str | None = None) -> Measure:
-    """Runs one process to its end and measures it on its own: wait4 gives that child's rusage,
-    and its memory is also sampled while it runs (see sampled_peak_kb)."""
+    """Runs one process to its end and measures it on its own: wait4 gives that child's rusage."""
     out = open(stdout_path, "wb") if stdout_path else subprocess.DEVNULL
     err = tempfile.TemporaryFile()
     try:
         start = time.perf_counter()
         proc = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=out, stderr=err,
                                 env=env)
-        done, peak = threading.Event(), [0]
-        sampler = threading.Thread(target=sampled_peak_kb, args=(proc.pid, done, peak))
-        sampler.start()
-        try:
-            _, status, usage = os.wait4(proc.pid, 0)
-        finally:
-            done.set()
-            sampler.join()
+        _, status, usage = os.wait4(proc.pid, 0)
         wall = time.perf_counter() - start
         proc.returncode = os.waitstatus_to_exitcode(status)
         err.seek(0)
@@ -241,7 +214,7 @@ def run(argv: list[str], env: dict | None = None, stdout_path: str | None = None
         if stdout_path:
             out.close()
         err.close()
-    m = Measure(wall=wall, cpu=usage.ru_utime + usage.ru_stime, rss_kb=max(usage.ru_maxrss, peak[0]))
+    m = Measure(wall=wall, cpu=usage.ru_utime + usage.ru_stime, rss_kb=usage.ru_maxrss)
     if proc.returncode != 0:
         m.ok = False
         lines = [line for line in message.splitlines() if line.strip()]
