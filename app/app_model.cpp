@@ -62,7 +62,9 @@ QString sourceName(const QString& source) {
 }
 
 /// An exact-size text as a number, −1 when it does not parse.
-qint64 parsedSide(const QString& text) { return parseDecimalInteger(text).value_or(-1); }
+qint64 parsedSide(const QString& text) {
+    return parseDecimalInteger(text).value_or(-1);
+}
 
 QString formatPart(OutputFormat format) {
     switch (format) {
@@ -149,7 +151,7 @@ struct ScanOutcome {
 /// One item's fit started by the run, for the item the run is on or for one it will reach next.
 struct AppModel::FitAhead {
     Uuid id;
-    Task work; ///< stops the engine's fit
+    Task work;                         ///< stops the engine's fit
     std::optional<FitAttempt> attempt; ///< once the engine has returned, until the run takes it
     std::function<void(FitAttempt)> waiting; ///< the run, once it waits for this item
 };
@@ -751,8 +753,8 @@ void AppModel::fit(bool retryFailed) {
         return;
     QList<Uuid> ids;
     for (const auto& item : items_) {
-        if (item.condition() == (retryFailed ? ImageItem::Condition::Failed
-                                             : ImageItem::Condition::Pending))
+        if (item.condition() ==
+            (retryFailed ? ImageItem::Condition::Failed : ImageItem::Condition::Pending))
             ids.append(item.id);
     }
     if (ids.isEmpty())
@@ -831,14 +833,14 @@ void AppModel::startFit(const Uuid& id, const FitSettings& snapshot) {
         else
             ahead->attempt = std::move(attempt);
     });
-    watcher->setFuture(QtConcurrent::task([engine = engine_, source = items_[row].source, snapshot,
-                                           crop = items_[row].crop,
-                                           stop = ahead->work->stop.get_token()] {
-                           return attemptFit(engine, source, snapshot, crop, stop);
-                       })
-                           .onThreadPool(fitPool_)
-                           .withPriority(userInitiatedPriority)
-                           .spawn());
+    watcher->setFuture(
+        QtConcurrent::task([engine = engine_, source = items_[row].source, snapshot,
+                            crop = items_[row].crop, stop = ahead->work->stop.get_token()] {
+            return attemptFit(engine, source, snapshot, crop, stop);
+        })
+            .onThreadPool(fitPool_)
+            .withPriority(userInitiatedPriority)
+            .spawn());
 }
 
 void AppModel::dropFitsAhead() {
@@ -863,9 +865,7 @@ void AppModel::reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSe
                 if (!outcome.path.isEmpty())
                     WorkingFolder::removeCopy(outcome.path);
                 if (row >= 0)
-                    updateItem(row, [](ImageItem& item) {
-                        item.state = ImageItem::pausedText();
-                    });
+                    updateItem(row, [](ImageItem& item) { item.state = ImageItem::pausedText(); });
                 finishRun(run);
                 return;
             }

@@ -361,7 +361,7 @@ class AppModel : public QObject {
     // Fits of the items the run is on and will reach next, in the order started; a result
     // waits here, unwritten, until the run reaches its item.
     QList<std::shared_ptr<FitAhead>> ahead_;
-    int fitWindow_ = 0;      // items fitted at once by a run; 0: as many as the machine holds
+    int fitWindow_ = 0;       // items fitted at once by a run; 0: as many as the machine holds
     qsizetype runWindow_ = 1; // the window of the run under way
     qsizetype runQueue_ = 1;  // fits queued ahead of it, this one included
     WorkingFolder folder_;

@@ -35,8 +35,8 @@ class WorkingFolder {
     /// Copies the working copy at `copy` into the inspection folder under a fresh name made of
     /// a random identifier and the stem of `source`; returns the new file's path. On failure
     /// returns an empty string and sets `error`.
-    QString makeInspectionCopy(const QString& copy, const QString& source,
-                               const QString& extension, QString& error) const;
+    QString makeInspectionCopy(const QString& copy, const QString& source, const QString& extension,
+                               QString& error) const;
     /// Deletes the inspection folder and everything in it.
     void removeInspectionCopies() const;
     /// Deletes the whole folder.

@@ -22,7 +22,8 @@ namespace brimly::cli {
 namespace {
 
 std::optional<OptionError> applyRecipe(QSettings& store, Options& options, std::string_view name) {
-    const auto settings = recipeSettingsNamed(store, QString::fromUtf8(name.data(), qsizetype(name.size())));
+    const auto settings =
+        recipeSettingsNamed(store, QString::fromUtf8(name.data(), qsizetype(name.size())));
     if (!settings)
         return OptionError{false, "no recipe named '" + std::string(name) + "'"};
     options.baseSettings = *settings;
@@ -44,8 +45,9 @@ void expandFolder(const std::string& argument, Options& options, QSet<QString>& 
     const fs::path folder(argument);
     // The walk leaves links out; a link named on the command line is followed to its folder.
     std::error_code ec;
-    const fs::path walked = fs::is_symlink(folder, ec) ? fs::canonical(folder, ec)
-                                                       : fs::absolute(folder, ec).lexically_normal();
+    const fs::path walked = fs::is_symlink(folder, ec)
+                                ? fs::canonical(folder, ec)
+                                : fs::absolute(folder, ec).lexically_normal();
     ImportSelection found;
     try {
         // Nothing excluded: a folder whose images all have their lines already has images.
@@ -56,7 +58,8 @@ void expandFolder(const std::string& argument, Options& options, QSet<QString>& 
         return;
     }
     for (const QUrl& url : found.urls) {
-        const fs::path inside = toPath(localPath(url)).lexically_normal().lexically_relative(walked);
+        const fs::path inside =
+            toPath(localPath(url)).lexically_normal().lexically_relative(walked);
         Input input = Input::named((folder / inside).string());
         if (options.keepTree)
             input.subfolder = inside.parent_path();
@@ -76,9 +79,9 @@ void expandFolder(const std::string& argument, Options& options, QSet<QString>& 
         const int error = fd < 0 ? errno : EIO;
         if (fd >= 0)
             ::close(fd);
-        options.inputs.push_back(refusedInput(argument, "io",
-                                              "Couldn’t read this folder: " +
-                                                  std::generic_category().message(error)));
+        options.inputs.push_back(
+            refusedInput(argument, "io",
+                         "Couldn’t read this folder: " + std::generic_category().message(error)));
         return;
     }
     options.inputs.push_back(refusedInput(
@@ -107,7 +110,8 @@ std::optional<OptionError> expandArguments(Options& options) {
         }
         if (exists && !S_ISREG(info.st_mode)) {
             // A pipe or a device is never opened for reading: it could block the run.
-            options.inputs.push_back(refusedInput(argument, "unreadable", std::string(notAFileMessage)));
+            options.inputs.push_back(
+                refusedInput(argument, "unreadable", std::string(notAFileMessage)));
             continue;
         }
         options.inputs.push_back(Input::named(argument));
@@ -123,7 +127,9 @@ ParserHooks applicationHooks(QSettings& store) {
         "recipe", "NAME",
         "requirements of a built-in example or a recipe saved in Brimly; options given as well "
         "take precedence",
-        [&store](Options& options, std::string_view value) { return applyRecipe(store, options, value); }});
+        [&store](Options& options, std::string_view value) {
+            return applyRecipe(store, options, value);
+        }});
     hooks.expandInputs = expandArguments;
     return hooks;
 }

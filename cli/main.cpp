@@ -220,7 +220,7 @@ class Run {
     }
 
     const Options& options_;
-    const OutputFolder& folder_; // every copy is created in this one open folder
+    const OutputFolder& folder_;           // every copy is created in this one open folder
     const std::vector<std::size_t> order_; // indices into the inputs, in the order fitted
     std::stop_source stop_;
     std::atomic<std::size_t> next_{0};
@@ -311,9 +311,9 @@ int runTool(int argc, char** argv) {
     switch (parsed.action) {
     case ParseAction::help:
     case ParseAction::version:
-        if (const int error = writeAll(stdout, parsed.action == ParseAction::help
-                                                   ? helpText(hooks)
-                                                   : versionLine() + "\n")) {
+        if (const int error =
+                writeAll(stdout, parsed.action == ParseAction::help ? helpText(hooks)
+                                                                    : versionLine() + "\n")) {
             reportLost(error);
             return 1;
         }

@@ -186,7 +186,9 @@ ParseResult failure(ParseResult result, const OptionError& error) {
 
 } // namespace
 
-FitSettings defaultSettings() { return FitSettings::defaults(); }
+FitSettings defaultSettings() {
+    return FitSettings::defaults();
+}
 
 std::optional<std::int64_t> parseByteSize(std::string_view text) {
     std::size_t i = 0;
@@ -426,9 +428,8 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
         return failure(std::move(result), OptionError{true, {}});
     if (typed.minBytes) {
         if (*typed.minBytes >= settings.targetBytes)
-            return failure(std::move(result),
-                           usage("--min must be below the size limit of " +
-                                 formatByteCount(settings.targetBytes)));
+            return failure(std::move(result), usage("--min must be below the size limit of " +
+                                                    formatByteCount(settings.targetBytes)));
         options.settings.minBytes = *typed.minBytes;
     }
 

@@ -34,7 +34,7 @@ struct RequirementArgs {
 /// One line of the report: an image to fit, or an argument refused before any fitting.
 struct Input {
     std::filesystem::path path; ///< the file to fit
-    std::string source;         ///< the name printed: as typed, or a folder joined with a relative path
+    std::string source; ///< the name printed: as typed, or a folder joined with a relative path
     std::optional<Outcome> refused; ///< the line of an argument that is not fitted at all
     /// With --keep-tree, the folder inside the output folder that the copy goes into (the
     /// image's own folder inside the folder argument it was found under); empty for the output

@@ -27,7 +27,7 @@ struct Outcome {
     /// FitError case name, "cancelled", "io", "noImages", "folderTooLarge" or "internal"; empty
     /// when ok
     std::string error;
-    std::string message; ///< the verified text, or the error's message
+    std::string message;       ///< the verified text, or the error's message
     std::int64_t minBytes = 0; ///< the run's minimum size, 0 when none was asked for
     std::int64_t dpi = 0;      ///< the run's stated resolution, 0 when none was asked for
 };
@@ -60,8 +60,8 @@ std::string textLine(const Outcome& outcome);
 
 /// One JSON object on one line with the keys source, ok, output, width, height, extension,
 /// bytes, originalBytes, error and message; output, extension and error are null when they do
-/// not apply, the numbers 0. minBytes and dpi follow message when the run asked for them. Bytes that are not UTF-8 (possible in Linux file
-/// names) become U+FFFD. No newline.
+/// not apply, the numbers 0. minBytes and dpi follow message when the run asked for them. Bytes
+/// that are not UTF-8 (possible in Linux file names) become U+FFFD. No newline.
 std::string jsonLine(const Outcome& outcome);
 
 } // namespace brimly::cli

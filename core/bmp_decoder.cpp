@@ -8,7 +8,9 @@ namespace brimly::bmp {
 
 namespace {
 
-std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+std::uint16_t le16(const std::uint8_t* p) {
+    return std::uint16_t(p[0] | (p[1] << 8));
+}
 std::uint32_t le32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
            (std::uint32_t(p[3]) << 24);
@@ -108,7 +110,8 @@ std::optional<Decoder> Decoder::open(std::span<const std::uint8_t> file) {
     d.alpha_ = compression != biRgb && d.channels_[3].mask != 0;
 
     if (bpp <= 8) {
-        std::size_t count = coloursUsed == 0 || coloursUsed > (1u << bpp) ? (1u << bpp) : coloursUsed;
+        std::size_t count =
+            coloursUsed == 0 || coloursUsed > (1u << bpp) ? (1u << bpp) : coloursUsed;
         // The palette lies between the headers and the pixel data.
         if (paletteOffset >= d.pixelOffset_ || d.pixelOffset_ > size)
             return std::nullopt;

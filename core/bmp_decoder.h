@@ -16,7 +16,7 @@
 namespace brimly::bmp {
 
 class Decoder {
-public:
+  public:
     /// Reads the headers of `file`, which must outlive the decoder. Nothing when they are
     /// broken, when the pixel data they describe is not all in the file, or when they describe
     /// a coding that is not read here (embedded JPEG or PNG, OS/2 Huffman or 24-bit runs).
@@ -39,7 +39,7 @@ public:
     /// at once after prepare().
     void row(int y, std::uint8_t* out) const;
 
-private:
+  private:
     enum class Coding : std::uint8_t { plain, rle8, rle4 };
     struct Channel {
         std::uint32_t mask = 0;
@@ -58,7 +58,7 @@ private:
     bool alpha_ = false;
     int bitsPerPixel_ = 0;
     Coding coding_ = Coding::plain;
-    std::array<Channel, 4> channels_{}; // red, green, blue, alpha
+    std::array<Channel, 4> channels_{};                // red, green, blue, alpha
     std::vector<std::array<std::uint8_t, 3>> palette_; // RGB
     std::size_t pixelOffset_ = 0;
     std::size_t stride_ = 0;

@@ -37,7 +37,8 @@ std::string formatByteCount(std::int64_t bytes) {
         int decimals;
     };
     static constexpr Unit units[] = {
-        {"KB", 1e3, 0}, {"MB", 1e6, 1}, {"GB", 1e9, 2}, {"TB", 1e12, 2}, {"PB", 1e15, 2}, {"EB", 1e18, 2},
+        {"KB", 1e3, 0},  {"MB", 1e6, 1},  {"GB", 1e9, 2},
+        {"TB", 1e12, 2}, {"PB", 1e15, 2}, {"EB", 1e18, 2},
     };
     // Pick the largest unit whose rounded value is still at least 1, and step up when rounding
     // reaches 1000 of a unit ("999,999 bytes" is "1 MB", not "1000 KB").

@@ -46,9 +46,15 @@ struct Source::Impl {
     }
 };
 
-int Image::width() const { return impl_->image.width(); }
-int Image::height() const { return impl_->image.height(); }
-bool Image::hasAlpha() const { return impl_->image.bands() == 4; }
+int Image::width() const {
+    return impl_->image.width();
+}
+int Image::height() const {
+    return impl_->image.height();
+}
+bool Image::hasAlpha() const {
+    return impl_->image.bands() == 4;
+}
 
 namespace {
 
@@ -154,8 +160,8 @@ void initialise() {
 // ones.
 void openModule(const char* file) {
     const std::string path = std::string(BRIMLY_VIPS_LIBDIR) + "/vips-modules-" +
-                             std::to_string(vips_version(0)) + "." + std::to_string(vips_version(1)) +
-                             "/" + file + ".so";
+                             std::to_string(vips_version(0)) + "." +
+                             std::to_string(vips_version(1)) + "/" + file + ".so";
     // The module makes itself resident when opened; the handle is never closed.
     g_module_open(path.c_str(), G_MODULE_BIND_LAZY);
 }
@@ -169,7 +175,9 @@ void needHeifLoaders() {
 }
 
 // Clears vips' global error buffer after a failure so it does not grow without bound.
-void forgetError() { vips_error_clear(); }
+void forgetError() {
+    vips_error_clear();
+}
 
 // Runs `work`, turning a failure of the imaging library into a CodecError.
 template <typename Work> auto orCodecError(Work&& work) -> decltype(work()) {
@@ -191,7 +199,7 @@ std::shared_ptr<const Image::Impl> wrap(VImage image) {
 
 // Reads up to `size` bytes at `offset` from a file or a buffer.
 class Bytes {
-public:
+  public:
     explicit Bytes(int fd) : fd_(fd) {}
     Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
@@ -223,7 +231,7 @@ public:
         return n;
     }
 
-private:
+  private:
     int fd_ = -1;
     const std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0;
@@ -237,7 +245,9 @@ std::uint32_t le32(const std::uint8_t* p) {
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
            (std::uint32_t(p[3]) << 24);
 }
-std::uint16_t le16(const std::uint8_t* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+std::uint16_t le16(const std::uint8_t* p) {
+    return std::uint16_t(p[0] | (p[1] << 8));
+}
 
 constexpr std::uint8_t pngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
@@ -362,8 +372,12 @@ vips::VOption* loadOptions(VipsAccess access, VipsFailOn failOn = VIPS_FAIL_ON_E
 // loader's own report is what counts.
 using FailureFlag = std::shared_ptr<std::atomic<bool>>;
 
-void onInvalidate(VipsOperation*, FailureFlag* failed) { (*failed)->store(true); }
-void forgetFlag(gpointer flag, GClosure*) { delete static_cast<FailureFlag*>(flag); }
+void onInvalidate(VipsOperation*, FailureFlag* failed) {
+    (*failed)->store(true);
+}
+void forgetFlag(gpointer flag, GClosure*) {
+    delete static_cast<FailureFlag*>(flag);
+}
 
 // Runs one loader operation, listening for its failure report when `failed` is given.
 VImage callLoader(const char* nickname, vips::VOption* options, const FailureFlag& failed) {
@@ -469,7 +483,8 @@ VImage loadSource(const VSource& source, Container type, VipsAccess access, int 
         needHeifLoaders();
         // The primary image, never its embedded thumbnail.
         return callLoader("heifload_source",
-                          options->set("thumbnail", false)->set("unlimited", liftHeifLimits), failed);
+                          options->set("thumbnail", false)->set("unlimited", liftHeifLimits),
+                          failed);
     case Container::Bmp:
     case Container::Unknown:
         break;
@@ -492,7 +507,8 @@ VipsBlob* readAll(int fd) {
     return vips_blob_new(reinterpret_cast<VipsCallbackFn>(&vips_area_free_cb), data, size);
 }
 
-std::optional<Header> probe(const Bytes& bytes, const std::function<VImage(bool liftHeifLimits)>& open) {
+std::optional<Header> probe(const Bytes& bytes,
+                            const std::function<VImage(bool liftHeifLimits)>& open) {
     Header header;
     header.type = sniff(bytes);
     switch (header.type) {
@@ -568,7 +584,7 @@ std::optional<Header> probe(const Bytes& bytes, const std::function<VImage(bool 
 // first row (200 chunks of 60 MB each take 50 s), so they are never handed over. The other
 // chunks pass unchanged, CRCs and all. Read through pread at an offset of its own.
 class PngWithoutText {
-public:
+  public:
     explicit PngWithoutText(int fd) : fd_(fd) {}
 
     gint64 read(std::uint8_t* out, gint64 length) {
@@ -614,7 +630,7 @@ public:
         return produced;
     }
 
-private:
+  private:
     int fd_;
     gint64 offset_ = 0;  // in the file
     gint64 copying_ = 0; // bytes of the file still to pass on from offset_
@@ -625,7 +641,9 @@ gint64 readPngWithoutText(VipsSourceCustom*, void* out, gint64 length, PngWithou
     return png->read(static_cast<std::uint8_t*>(out), length);
 }
 
-void forgetPngWithoutText(gpointer png, GClosure*) { delete static_cast<PngWithoutText*>(png); }
+void forgetPngWithoutText(gpointer png, GClosure*) {
+    delete static_cast<PngWithoutText*>(png);
+}
 
 // A fresh vips source reading the descriptor from its start. Sources made this way are used
 // one after another, never at the same time, so the shared file offset is never contended.
@@ -684,8 +702,10 @@ VImage colourToSrgb(VImage colour) {
     const bool cmyk = colour.interpretation() == VIPS_INTERPRETATION_CMYK;
     if (hasProfile || cmyk) {
         try {
-            auto options = VImage::option()->set("embedded", hasProfile)->set("depth", 8)->set(
-                "intent", VIPS_INTENT_RELATIVE);
+            auto options = VImage::option()
+                               ->set("embedded", hasProfile)
+                               ->set("depth", 8)
+                               ->set("intent", VIPS_INTENT_RELATIVE);
             if (cmyk)
                 options->set("input_profile", "cmyk");
             else
@@ -731,7 +751,7 @@ std::mutex jitMutex;
 
 // A resampled pipeline. It is let go under jitMutex; evaluate it with image() meanwhile.
 class Resampled {
-public:
+  public:
     explicit Resampled(VImage image) : image_(std::move(image)) {}
     Resampled(Resampled&& other) noexcept : image_(std::exchange(other.image_, VImage())) {}
     Resampled(const Resampled&) = delete;
@@ -742,7 +762,7 @@ public:
     const VImage& image() const { return image_; }
     void replace(VImage image) { image_ = std::move(image); }
 
-private:
+  private:
     void release() {
         if (image_.get_image() == nullptr)
             return;
@@ -779,7 +799,8 @@ Resampled resample(const VImage& in, int width, int height, bool boxShrink = tru
     const VImage& image = out.image();
     if (image.width() != width || image.height() != height) {
         out.replace(image
-                        .embed(0, 0, std::max(width, image.width()), std::max(height, image.height()),
+                        .embed(0, 0, std::max(width, image.width()),
+                               std::max(height, image.height()),
                                VImage::option()->set("extend", VIPS_EXTEND_COPY))
                         .extract_area(0, 0, width, height));
     }
@@ -790,7 +811,9 @@ Resampled resample(const VImage& in, int width, int height, bool boxShrink = tru
 
 // ---- settings ---------------------------------------------------------------------------
 
-void setThreadWorkers(int workers) { threadWorkers = std::max(0, workers); }
+void setThreadWorkers(int workers) {
+    threadWorkers = std::max(0, workers);
+}
 
 void releaseUnusedMemory() {
     // The operation cache is off (see the start-up above) and vips_cache_drop_all() would tear
@@ -801,7 +824,9 @@ void releaseUnusedMemory() {
 
 // ---- headers ----------------------------------------------------------------------------
 
-const Header& Source::header() const { return impl_->header; }
+const Header& Source::header() const {
+    return impl_->header;
+}
 
 std::optional<Source> openFile(const std::filesystem::path& path) {
     initialise();
@@ -832,8 +857,8 @@ std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size) {
         return std::nullopt;
     const Bytes bytes(data, size);
     return probe(bytes, [&](bool lift) {
-        return loadSource(VSource::new_from_memory(data, size), sniff(bytes), VIPS_ACCESS_SEQUENTIAL,
-                          1, {}, lift);
+        return loadSource(VSource::new_from_memory(data, size), sniff(bytes),
+                          VIPS_ACCESS_SEQUENTIAL, 1, {}, lift);
     });
 }
 
@@ -841,7 +866,9 @@ std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size) {
 
 namespace {
 
-bool quarterTurn(int orientation) { return orientation >= 5 && orientation <= 8; }
+bool quarterTurn(int orientation) {
+    return orientation >= 5 && orientation <= 8;
+}
 
 bool firstRowDecodes(const VImage& image) {
     VipsRegion* region = vips_region_new(image.get_image());
@@ -867,7 +894,9 @@ struct BmpPixels {
     }
 };
 
-void forgetBmpPixels(gpointer pixels, GClosure*) { delete static_cast<BmpPixels*>(pixels); }
+void forgetBmpPixels(gpointer pixels, GClosure*) {
+    delete static_cast<BmpPixels*>(pixels);
+}
 
 // Each worker decodes whole rows into a buffer of its own and copies the part asked for.
 void* startBmpRows(VipsImage* out, void*, void*) {
@@ -890,7 +919,8 @@ int generateBmpRows(VipsRegion* out, void* row, void* state, void*, gboolean*) {
             decoder.row(y, target);
         } else {
             decoder.row(y, buffer);
-            std::memcpy(target, buffer + std::size_t(r->left) * bands, std::size_t(r->width) * bands);
+            std::memcpy(target, buffer + std::size_t(r->left) * bands,
+                        std::size_t(r->width) * bands);
         }
     }
     return 0;
@@ -917,7 +947,8 @@ VImage bmpImage(int fd) {
     g_signal_connect_data(out, "close", G_CALLBACK(+[](VipsImage*, gpointer) {}), state,
                           &forgetBmpPixels, GConnectFlags(0));
     if (vips_image_pipelinev(out, VIPS_DEMAND_STYLE_THINSTRIP, nullptr) != 0 ||
-        vips_image_generate(out, &startBmpRows, &generateBmpRows, &stopBmpRows, state, nullptr) != 0) {
+        vips_image_generate(out, &startBmpRows, &generateBmpRows, &stopBmpRows, state, nullptr) !=
+            0) {
         g_object_unref(out);
         throw VError();
     }
@@ -952,7 +983,8 @@ constexpr int pulledRows = 16;
 // How many source pixels pulledAcross() averages into one, across: as many as leave at least
 // twice the stored width, for the resize that follows.
 int acrossFactor(const Header& header, std::int64_t storedWidth) {
-    return int(std::max<std::int64_t>(1, header.width / std::max<std::int64_t>(1, 2 * storedWidth)));
+    return int(
+        std::max<std::int64_t>(1, header.width / std::max<std::int64_t>(1, 2 * storedWidth)));
 }
 
 // The narrowed image pulledAcross() keeps: the whole height at 1/across of the width.
@@ -998,7 +1030,9 @@ std::int64_t decodeBytes(const Header& header, std::uint64_t fileBytes, std::int
     return source + 2 * 4 * storedWidth * storedHeight;
 }
 
-void freeData(VipsImage*, gpointer data) { g_free(data); }
+void freeData(VipsImage*, gpointer data) {
+    g_free(data);
+}
 
 // `in` read from top to bottom on this thread, `pulledRows` rows at a time (until `failed` is
 // set; the rest is then left undefined and the caller drops the image), with every
@@ -1060,8 +1094,8 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
     if (storedWidth < 1 || storedHeight < 1 || header.width < 1 || header.height < 1)
         return std::nullopt;
     // Side-by-side decodes take turns for memory rather than fail for want of it.
-    const MemoryAdmission::Grant memory =
-        MemoryAdmission::process().admit(decodeBytes(header, Bytes(fd).size(), storedWidth, storedHeight));
+    const MemoryAdmission::Grant memory = MemoryAdmission::process().admit(
+        decodeBytes(header, Bytes(fd).size(), storedWidth, storedHeight));
     if (stop.stop_requested())
         return std::nullopt;
     try {
@@ -1070,7 +1104,8 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         // rows, and what is left of the pipeline runs on black. Nothing is stopped inside
         // libvips' thread pool, which could abort the process.
         const std::stop_callback stopReading(stop, [failed] { failed->store(true); });
-        const bool wholeFrameDecoder = header.type == Container::Gif || header.type == Container::Heif;
+        const bool wholeFrameDecoder =
+            header.type == Container::Gif || header.type == Container::Heif;
         VImage in;
         if (header.type == Container::Bmp) {
             in = bmpImage(fd);
@@ -1081,8 +1116,8 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
                                            double(header.height) / double(storedHeight));
             const int shrink = header.type == Container::Jpeg ? jpegShrinkFor(factor) : 1;
             const bool liftHeifLimits = std::max(header.width, header.height) > heifDefaultLimit;
-            in = loadSource(sourceAt(fd, header.type), header.type, VIPS_ACCESS_SEQUENTIAL, shrink, failed,
-                            liftHeifLimits, failOn);
+            in = loadSource(sourceAt(fd, header.type), header.type, VIPS_ACCESS_SEQUENTIAL, shrink,
+                            failed, liftHeifLimits, failOn);
         }
         // The file may have changed since its header was read: never decode more than that
         // header promised.
@@ -1111,14 +1146,16 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         // Split off alpha, bring colour to 8-bit sRGB, then join them again.
         const int bands = colourBands(in);
         const bool alpha = in.bands() > bands;
-        VImage colour = in.bands() > bands ? in.extract_band(0, VImage::option()->set("n", bands)) : in;
+        VImage colour =
+            in.bands() > bands ? in.extract_band(0, VImage::option()->set("n", bands)) : in;
         VImage image = colourToSrgb(colour);
         if (alpha)
             image = image.bandjoin(alphaToByte(in.extract_band(bands)));
 
-        image = withWorkers(
-                    resample(image, int(storedWidth), int(storedHeight), !wholeFrameDecoder).image())
-                    .copy_memory();
+        image =
+            withWorkers(
+                resample(image, int(storedWidth), int(storedHeight), !wholeFrameDecoder).image())
+                .copy_memory();
         if (failed->load()) {
             forgetError();
             return std::nullopt;
@@ -1162,10 +1199,12 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         // two bytes a sample.
         const Header& header = source.header();
         const std::int64_t sampleBytes = header.pixelBytes > 4 ? 2 : 1;
-        const MemoryAdmission::Grant memory = MemoryAdmission::process().admit(
-            std::int64_t(Bytes(source.impl().fd).size()) + 2 * 3 * sampleBytes * header.width * header.height);
+        const MemoryAdmission::Grant memory =
+            MemoryAdmission::process().admit(std::int64_t(Bytes(source.impl().fd).size()) +
+                                             2 * 3 * sampleBytes * header.width * header.height);
         // The same bound on a grid's canvas as the decode's own (see heifDefaultLimit).
-        const std::int64_t side = std::max(heifDefaultLimit, std::max(header.width, header.height) + 1);
+        const std::int64_t side =
+            std::max(heifDefaultLimit, std::max(header.width, header.height) + 1);
         if (!heifDataComplete(source.impl().fd, int(std::min<std::int64_t>(side, INT32_MAX)), stop))
             return std::nullopt;
     }
@@ -1180,7 +1219,8 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
 
 } // namespace
 
-std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide, std::stop_token stop) {
+std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide,
+                                   std::stop_token stop) {
     const Header& header = source.header();
     const std::int64_t longest = std::max(header.width, header.height);
     if (maxSide < 1 || longest < 1)
@@ -1190,7 +1230,8 @@ std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide, s
     // The longest side becomes exactly `maxSide`; the other rounds to the nearest pixel.
     const double scale = double(maxSide) / double(longest);
     const auto side = [&](std::int64_t stored) {
-        return stored == longest ? maxSide : std::max<std::int64_t>(1, std::llround(double(stored) * scale));
+        return stored == longest ? maxSide
+                                 : std::max<std::int64_t>(1, std::llround(double(stored) * scale));
     };
     return decodeStored(source, side(header.width), side(header.height), stop);
 }
@@ -1207,9 +1248,7 @@ std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, s
 bool containsTransparency(const Image& image) {
     if (!image.hasAlpha())
         return false;
-    return orCodecError([&] {
-        return image.impl().image.extract_band(3).min() < 255.0;
-    });
+    return orCodecError([&] { return image.impl().image.extract_band(3).min() < 255.0; });
 }
 
 Image flattenOnWhite(const Image& image) {
@@ -1278,7 +1317,7 @@ namespace {
 // Collects encoded bytes in memory and refuses further writes once the output has grown past
 // its budget or the encoding was abandoned; the encoder then stops with an error.
 class BudgetTarget {
-public:
+  public:
     explicit BudgetTarget(const EncodeLimits& limits) : limits_(limits) {
         VipsTargetCustom* custom = vips_target_custom_new();
         g_signal_connect(custom, "write", G_CALLBACK(&BudgetTarget::onWrite), this);
@@ -1289,7 +1328,7 @@ public:
     bool stopped() const { return stopped_; }
     std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
-private:
+  private:
     static gint64 onWrite(VipsTargetCustom*, const void* data, gint64 length, BudgetTarget* self) {
         const auto& limits = self->limits_;
         const bool abandoned = limits.abandoned();
@@ -1318,7 +1357,9 @@ int stopWhenAbandoned(VipsRegion* out, void* seq, void*, void* state, gboolean*)
     return passRegion(out, static_cast<VipsRegion*>(seq));
 }
 
-void forgetLimits(gpointer limits, GClosure*) { delete static_cast<EncodeLimits*>(limits); }
+void forgetLimits(gpointer limits, GClosure*) {
+    delete static_cast<EncodeLimits*>(limits);
+}
 
 template <typename Save>
 std::optional<std::vector<std::uint8_t>> encodeWith(const Image& image, const EncodeLimits& limits,
@@ -1361,7 +1402,7 @@ void insertJfifHeader(std::vector<std::uint8_t>& jpeg, int pixelsPerInch) {
         throw CodecError("unexpected JPEG header");
     const auto high = std::uint8_t(pixelsPerInch >> 8);
     const auto low = std::uint8_t(pixelsPerInch & 0xFF);
-    const std::uint8_t segment[jfifSegmentSize] = {0xFF, 0xE0, 0, 16,   'J', 'F', 'I', 'F', 0,
+    const std::uint8_t segment[jfifSegmentSize] = {0xFF, 0xE0, 0, 16,   'J', 'F',  'I', 'F', 0,
                                                    1,    1,    1, high, low, high, low, 0,   0};
     jpeg.insert(jpeg.begin() + 2, segment, segment + jfifSegmentSize);
 }
@@ -1375,18 +1416,18 @@ std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double q
     // A stated resolution takes a segment of its own, which the encoding leaves room for.
     EncodeLimits withJfif = limits;
     if (pixelsPerInch != 0 && withJfif.budget >= 0)
-        withJfif.budget = std::max<std::int64_t>(0, withJfif.budget - std::int64_t(jfifSegmentSize));
+        withJfif.budget =
+            std::max<std::int64_t>(0, withJfif.budget - std::int64_t(jfifSegmentSize));
     auto jpeg = encodeWith(image, withJfif, [&](const VImage& own, const vips::VTarget& target) {
         // Chroma is always subsampled 4:2:0: libjpeg would otherwise switch to 4:4:4 at high
         // quality by itself and make sizes jump, which the quality search must not see.
         // Progressive scans with optimised tables make the same pixels about 5 % smaller.
-        own.jpegsave_target(
-            target, VImage::option()
-                        ->set("Q", jpegQuality(quality))
-                        ->set("optimize_coding", true)
-                        ->set("interlace", true)
-                        ->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON)
-                        ->set("strip", true));
+        own.jpegsave_target(target, VImage::option()
+                                        ->set("Q", jpegQuality(quality))
+                                        ->set("optimize_coding", true)
+                                        ->set("interlace", true)
+                                        ->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON)
+                                        ->set("strip", true));
     });
     if (jpeg && pixelsPerInch != 0)
         insertJfifHeader(*jpeg, pixelsPerInch);
@@ -1408,7 +1449,8 @@ void dropPhysChunk(std::vector<std::uint8_t>& png) {
             return;
         const std::string_view type(reinterpret_cast<const char*>(png.data() + offset + 4), 4);
         if (type == "pHYs") {
-            png.erase(png.begin() + std::ptrdiff_t(offset), png.begin() + std::ptrdiff_t(offset + chunk));
+            png.erase(png.begin() + std::ptrdiff_t(offset),
+                      png.begin() + std::ptrdiff_t(offset + chunk));
             return;
         }
         if (type == "IDAT" || type == "IEND")
@@ -1466,9 +1508,9 @@ std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const Enc
         // zlib level 6 with adaptive row filters: close to the smallest lossless output at a
         // fraction of the time of level 9.
         own.pngsave_target(target, VImage::option()
-                                                      ->set("compression", 6)
-                                                      ->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL)
-                                                      ->set("strip", true));
+                                       ->set("compression", 6)
+                                       ->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL)
+                                       ->set("strip", true));
     });
     if (!png)
         return png;

@@ -34,21 +34,21 @@ struct Header {
 
 /// Raised for any failure of the imaging library while drawing or encoding.
 class CodecError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 /// An opened source file and its header. The file stays open for the life of the object, so
 /// decoding reads the file that was checked, even if its name is replaced meanwhile.
 class Source {
-public:
+  public:
     const Header& header() const;
 
     struct Impl;
     explicit Source(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
     const Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::shared_ptr<const Impl> impl_;
 };
 
@@ -72,7 +72,7 @@ std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size);
 
 /// A decoded 8-bit sRGB image in memory: 3 bands, or 4 with alpha (straight, not premultiplied).
 class Image {
-public:
+  public:
     int width() const;
     int height() const;
     bool hasAlpha() const;
@@ -81,7 +81,7 @@ public:
     explicit Image(std::shared_ptr<const Impl> impl) : impl_(std::move(impl)) {}
     const Impl& impl() const { return *impl_; }
 
-private:
+  private:
     std::shared_ptr<const Impl> impl_;
 };
 
@@ -128,9 +128,9 @@ std::optional<RowSample> sampleRows(const Image& image);
 /// abandoned through `abandon`, stops as soon as that is noticed and yields nothing: the
 /// search only needs to know that it does not fit.
 struct EncodeLimits {
-    std::int64_t budget = -1;                       ///< largest useful size; -1 for none
-    const std::atomic<bool>* abandon = nullptr;     ///< set by another thread to stop early
-    const std::atomic<bool>* abandonAll = nullptr;  ///< a second such flag, shared by a group
+    std::int64_t budget = -1;                      ///< largest useful size; -1 for none
+    const std::atomic<bool>* abandon = nullptr;    ///< set by another thread to stop early
+    const std::atomic<bool>* abandonAll = nullptr; ///< a second such flag, shared by a group
 
     bool abandoned() const {
         return (abandon && abandon->load(std::memory_order_relaxed)) ||
@@ -150,8 +150,8 @@ std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double q
 /// Lossless PNG, no metadata, with or without alpha as the image has it. Limits as encodeJpeg().
 /// `pixelsPerInch` other than 0 is stated in a pHYs chunk (pixels per metre, 21 bytes more);
 /// 0 writes no pHYs chunk at all.
-std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const EncodeLimits& limits = {},
-                                                   int pixelsPerInch = 0);
+std::optional<std::vector<std::uint8_t>>
+encodePng(const Image& image, const EncodeLimits& limits = {}, int pixelsPerInch = 0);
 
 /// The pixels per inch a JPEG's JFIF header or a PNG's pHYs chunk states, rounded to whole
 /// pixels; nothing when the buffer states none (or states an aspect ratio only).

@@ -39,7 +39,8 @@ std::string truncateToGraphemes(const icu::UnicodeString& text, std::size_t limi
     it->setText(text);
     std::string kept;
     std::int32_t start = it->first();
-    for (std::int32_t end = it->next(); end != icu::BreakIterator::DONE; start = end, end = it->next()) {
+    for (std::int32_t end = it->next(); end != icu::BreakIterator::DONE;
+         start = end, end = it->next()) {
         std::string cluster;
         text.tempSubStringBetween(start, end).toUTF8String(cluster);
         if (kept.size() + cluster.size() > limit)
@@ -66,7 +67,7 @@ std::error_code systemError(int error) {
 }
 
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0)
@@ -76,7 +77,7 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -232,7 +233,8 @@ std::string ImageFitter::resultStem(std::string_view originalName) {
 
     // Invalid UTF-8 becomes U+FFFD here, and so does NUL, which no file name can hold, so the
     // name written is always valid UTF-8 and is the name returned.
-    auto text = icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), std::int32_t(name.size())));
+    auto text =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), std::int32_t(name.size())));
     text.findAndReplace(icu::UnicodeString(UChar(0)), icu::UnicodeString(UChar(0xFFFD)));
     // Composed form: names are typed and searched composed on Linux, so a copy of "café.jpg"
     // is found by the same "café" that finds its source.
@@ -245,7 +247,8 @@ std::string ImageFitter::resultStem(std::string_view originalName) {
     return stem.empty() ? "image" : stem;
 }
 
-std::filesystem::path ImageFitter::exportResult(const FitResult& result, std::string_view originalName,
+std::filesystem::path ImageFitter::exportResult(const FitResult& result,
+                                                std::string_view originalName,
                                                 const OutputFolder& folder) {
     const NameFor nameFor = namesFor(originalName, result);
     std::filesystem::path written;
@@ -254,7 +257,8 @@ std::filesystem::path ImageFitter::exportResult(const FitResult& result, std::st
     return exportTemporary(folder, result, nameFor);
 }
 
-std::filesystem::path ImageFitter::exportResult(const FitResult& result, std::string_view originalName,
+std::filesystem::path ImageFitter::exportResult(const FitResult& result,
+                                                std::string_view originalName,
                                                 const std::filesystem::path& directory) {
     const OutputFolder folder(directory);
     return exportResult(result, originalName, folder);
@@ -305,12 +309,14 @@ OutputFolder OutputFolder::subfolder(const std::filesystem::path& relative) cons
         fd = ::openat(parent, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         const int error = errno;
         struct stat entry {};
-        const bool link = fd < 0 && ::fstatat(parent, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+        const bool link = fd < 0 &&
+                          ::fstatat(parent, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
                           S_ISLNK(entry.st_mode);
         if (parent != fd_)
             ::close(parent);
         if (link)
-            throw ExportError(path, systemError(ELOOP), "It’s a link, and links are never followed");
+            throw ExportError(path, systemError(ELOOP),
+                              "It’s a link, and links are never followed");
         if (fd < 0)
             throw ExportError(path, systemError(error));
         parent = fd;

@@ -19,7 +19,9 @@ int fitsSideBySide(int wanted, std::int64_t available, std::int64_t perFit) {
     return int(std::max<std::int64_t>(1, count));
 }
 
-int fitsSideBySide(int wanted) { return fitsSideBySide(wanted, availableMemory()); }
+int fitsSideBySide(int wanted) {
+    return fitsSideBySide(wanted, availableMemory());
+}
 
 std::int64_t availableMemory() {
     std::ifstream meminfo("/proc/meminfo");

@@ -35,7 +35,8 @@ constexpr int maxSizeAttempts = 32;
 // One encoding under the search's size limit: the bytes when they fit, nothing when they do
 // not (the encoder stops as soon as the output passes the limit).
 std::optional<std::vector<std::uint8_t>> encode(const codec::Image& image, bool png, double quality,
-                                                const codec::EncodeLimits& limits, int pixelsPerInch) {
+                                                const codec::EncodeLimits& limits,
+                                                int pixelsPerInch) {
     return drawing([&] {
         return png ? codec::encodePng(image, limits, pixelsPerInch)
                    : codec::encodeJpeg(image, quality, limits, pixelsPerInch);
@@ -63,7 +64,7 @@ std::vector<double> midpoints(double low, double high, int depth) {
 // process. A fit's own thread always counts as busy, so fits running side by side (several
 // images at once) leave no room for guessing and cost no extra work.
 class SpareCapacity {
-public:
+  public:
     static SpareCapacity& shared() {
         static SpareCapacity instance;
         return instance;
@@ -110,7 +111,7 @@ public:
     // True when extra encodings of `pixels` run one at a time.
     static bool oneAtATime(std::int64_t pixels) { return pixels > maxPixelsPerGuess; }
 
-private:
+  private:
     bool claim(std::int64_t pixels) {
         int busy = busy_.load();
         do {
@@ -140,7 +141,8 @@ private:
         return std::clamp(memoryBytes / 64, minPixelsInFlight, maxPixelsInFlightCap);
     }
 
-    SpareCapacity() : cores_(usableCores()), maxPixelsInFlight_(pixelsInFlightFor(physicalMemory())) {}
+    SpareCapacity()
+        : cores_(usableCores()), maxPixelsInFlight_(pixelsInFlightFor(physicalMemory())) {}
 
     const int cores_;
     const std::int64_t maxPixelsInFlight_;
@@ -155,15 +157,15 @@ private:
 // whether an encoding fits decides the search's path, so the answer is exactly the one of
 // trying the qualities one after another. Used by one thread at a time.
 class Trials {
-public:
+  public:
     using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
 
     // `abandonAll`, when given, gives up every encoding of this candidate at once.
     Trials(codec::Image candidate, const SearchTarget& target,
            std::shared_ptr<const std::atomic<bool>> abandonAll)
         : candidate_(std::move(candidate)), png_(target.png), targetBytes_(target.targetBytes),
-          pixelsPerInch_(target.pixelsPerInch),
-          abandonAll_(std::move(abandonAll)), sequential_(searchStrategy() == SearchStrategy::Sequential),
+          pixelsPerInch_(target.pixelsPerInch), abandonAll_(std::move(abandonAll)),
+          sequential_(searchStrategy() == SearchStrategy::Sequential),
           pixels_(std::int64_t(candidate_.width()) * candidate_.height()) {}
 
     ~Trials() {
@@ -343,7 +345,7 @@ public:
     // Thrown out of a candidate whose whole group of encodings was given up.
     struct Abandoned {};
 
-private:
+  private:
     // Candidates from this many pixels on are planned: below it, one encoding takes so little
     // time that guessing blindly costs no more than sampling.
     static constexpr std::int64_t minPlannedPixels = 2'000'000;
@@ -354,7 +356,7 @@ private:
 
     // Encoded sizes of the candidate estimated from its row sample, each quality encoded once.
     class SampleEstimate {
-    public:
+      public:
         SampleEstimate(const codec::RowSample& sample, std::int64_t targetBytes)
             : sample_(sample), targetBytes_(targetBytes) {}
 
@@ -366,10 +368,11 @@ private:
                 if (sizes_.count(q) || std::any_of(running.begin(), running.end(),
                                                    [q](const auto& r) { return r.first == q; }))
                     continue;
-                running.emplace_back(q, std::async(std::launch::async, [this, quality] {
-                    const auto bytes = codec::encodeJpeg(sample_.image, quality);
-                    return double(bytes ? bytes->size() : 0) / sample_.fraction;
-                }));
+                running.emplace_back(
+                    q, std::async(std::launch::async, [this, quality] {
+                        const auto bytes = codec::encodeJpeg(sample_.image, quality);
+                        return double(bytes ? bytes->size() : 0) / sample_.fraction;
+                    }));
             }
             // Every encoding is waited for before any error is passed on.
             std::exception_ptr error;
@@ -384,7 +387,9 @@ private:
                 std::rethrow_exception(error);
         }
 
-        bool measured(double quality) const { return sizes_.count(codec::jpegQuality(quality)) != 0; }
+        bool measured(double quality) const {
+            return sizes_.count(codec::jpegQuality(quality)) != 0;
+        }
         const std::map<int, double>& sizes() const { return sizes_; }
 
         // Whether a measured `quality` fits; close when the estimate is within `margin` (a
@@ -408,7 +413,7 @@ private:
         static constexpr double walkMargin = 0.03;
         static constexpr double outlookMargin = 0.1;
 
-    private:
+      private:
         const codec::RowSample& sample_;
         const std::int64_t targetBytes_;
         std::map<int, double> sizes_;
@@ -461,8 +466,8 @@ private:
 
     Outcome run(double quality, const std::atomic<bool>& abandon) const {
         Outcome outcome;
-        if (auto bytes = encode(candidate_, png_, quality, {targetBytes_, &abandon, abandonAll_.get()},
-                                pixelsPerInch_))
+        if (auto bytes = encode(candidate_, png_, quality,
+                                {targetBytes_, &abandon, abandonAll_.get()}, pixelsPerInch_))
             outcome.bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
         // Two encodings of a candidate this large run side by side at most; the coefficients
         // one leaves in the allocator go back before the next asks for its own.
@@ -573,7 +578,7 @@ constexpr int attemptsAhead = 3;
 // A size attempt drawn and started ahead of need on a spare core, while the search is still
 // busy with the one before it. Given up when the search ends before reaching it.
 class AttemptAhead {
-public:
+  public:
     AttemptAhead(const codec::Image& base, std::pair<int, int> size, const SearchTarget& target)
         : size_(size), pixels_(std::int64_t(size.first) * size.second) {
         const int width = size.first;
@@ -581,19 +586,20 @@ public:
         if (searchStrategy() == SearchStrategy::Sequential ||
             !SpareCapacity::shared().tryClaim(pixels_))
             return;
-        running_ = std::async(std::launch::async, [base, width, height, target,
-                                                   abandon = abandon_, fits = fits_,
-                                                   pixels = pixels_]() -> std::unique_ptr<Trials> {
-            struct Release {
-                std::int64_t pixels;
-                ~Release() { SpareCapacity::shared().release(pixels); }
-            } release{pixels};
-            auto trials = std::make_unique<Trials>(
-                drawing([&] { return codec::resized(base, width, height); }), target, abandon);
-            if (!abandon->load() && firstTry(*trials, target.png))
-                fits->store(true);
-            return trials;
-        });
+        running_ = std::async(std::launch::async,
+                              [base, width, height, target, abandon = abandon_, fits = fits_,
+                               pixels = pixels_]() -> std::unique_ptr<Trials> {
+                                  struct Release {
+                                      std::int64_t pixels;
+                                      ~Release() { SpareCapacity::shared().release(pixels); }
+                                  } release{pixels};
+                                  auto trials = std::make_unique<Trials>(
+                                      drawing([&] { return codec::resized(base, width, height); }),
+                                      target, abandon);
+                                  if (!abandon->load() && firstTry(*trials, target.png))
+                                      fits->store(true);
+                                  return trials;
+                              });
     }
 
     ~AttemptAhead() {
@@ -630,7 +636,7 @@ public:
         }
     }
 
-private:
+  private:
     // Shared with the task, so that it stays valid for as long as the task runs.
     std::shared_ptr<std::atomic<bool>> abandon_ = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<std::atomic<bool>> fits_ = std::make_shared<std::atomic<bool>>(false);
@@ -659,38 +665,46 @@ void queueAhead(std::deque<AttemptAhead>& ahead, const codec::Image& base, std::
 
 } // namespace
 
-void setSearchStrategy(SearchStrategy strategy) { currentStrategy.store(strategy); }
-SearchStrategy searchStrategy() { return currentStrategy.load(); }
+void setSearchStrategy(SearchStrategy strategy) {
+    currentStrategy.store(strategy);
+}
+SearchStrategy searchStrategy() {
+    return currentStrategy.load();
+}
 
-FitInProgress::FitInProgress() { SpareCapacity::shared().enterFit(); }
+FitInProgress::FitInProgress() {
+    SpareCapacity::shared().enterFit();
+}
 
 FitInProgress::~FitInProgress() {
     codec::setThreadWorkers(0);
     SpareCapacity::shared().leaveFit();
 }
 
-void FitInProgress::shareCores() { codec::setThreadWorkers(SpareCapacity::shared().workersPerFit()); }
+void FitInProgress::shareCores() {
+    codec::setThreadWorkers(SpareCapacity::shared().workersPerFit());
+}
 
 namespace {
 
 // A stop gives up the encodings under way at their next rows (a 100 MP encoding takes
 // seconds), not only between them.
 class EncodingStop {
-public:
+  public:
     explicit EncodingStop(const std::stop_token& stop)
         : stopped_(std::make_shared<std::atomic<bool>>(stop.stop_requested())),
           callback_(stop, [flag = stopped_] { flag->store(true); }) {}
     std::shared_ptr<const std::atomic<bool>> flag() const { return stopped_; }
 
-private:
+  private:
     std::shared_ptr<std::atomic<bool>> stopped_;
     std::stop_callback<std::function<void()>> callback_;
 };
 
 // searchAttempt(), where an encoding given up by the stop is a cancellation, never an answer
 // or a verdict that the candidate does not fit.
-std::optional<std::vector<std::uint8_t>> attemptUnlessStopped(Trials& trials, const SearchTarget& target,
-                                                              const std::stop_token& stop) {
+std::optional<std::vector<std::uint8_t>>
+attemptUnlessStopped(Trials& trials, const SearchTarget& target, const std::stop_token& stop) {
     std::optional<std::vector<std::uint8_t>> answer;
     try {
         answer = searchAttempt(trials, target, stop);
@@ -704,7 +718,8 @@ std::optional<std::vector<std::uint8_t>> attemptUnlessStopped(Trials& trials, co
 
 } // namespace
 
-SearchAnswer searchFrame(const codec::Image& frame, const SearchTarget& target, const std::stop_token& stop) {
+SearchAnswer searchFrame(const codec::Image& frame, const SearchTarget& target,
+                         const std::stop_token& stop) {
     const EncodingStop encodingStop(stop);
     Trials trials(frame, target, encodingStop.flag());
     checkCancelled(stop);
@@ -737,9 +752,9 @@ SearchAnswer searchShrinking(const codec::Image& base, const SearchTarget& targe
         // Smaller sizes are only worth drawing ahead when this one may fail, and farther ones
         // only while no size already queued is known to fit.
         const Trials::Outlook outlook = trials->plan();
-        const bool fitsKnown =
-            trials->knownToFit(target.png ? 1.0 : firstQuality) ||
-            std::any_of(ahead.begin(), ahead.end(), [](const AttemptAhead& a) { return a.knownToFit(); });
+        const bool fitsKnown = trials->knownToFit(target.png ? 1.0 : firstQuality) ||
+                               std::any_of(ahead.begin(), ahead.end(),
+                                           [](const AttemptAhead& a) { return a.knownToFit(); });
         if (next && !fitsKnown && outlook != Trials::Outlook::firstFits &&
             outlook != Trials::Outlook::bisection)
             queueAhead(ahead, base, ahead.empty() ? *next : ahead.back().size(), attempt, target);
@@ -754,10 +769,11 @@ SearchAnswer searchShrinking(const codec::Image& base, const SearchTarget& targe
             ahead.pop_front();
         }
         FitInProgress::shareCores();
-        trials = drawnAhead ? std::move(drawnAhead)
-                            : std::make_unique<Trials>(
-                                  drawing([&] { return codec::resized(base, next->first, next->second); }),
-                                  target, encodingStop.flag());
+        trials = drawnAhead
+                     ? std::move(drawnAhead)
+                     : std::make_unique<Trials>(
+                           drawing([&] { return codec::resized(base, next->first, next->second); }),
+                           target, encodingStop.flag());
     }
     fail(Kind::targetUnreachable);
 }

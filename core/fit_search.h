@@ -51,7 +51,7 @@ SearchAnswer searchShrinking(const codec::Image& base, const SearchTarget& targe
 /// Marks one fit as running for as long as it lives, so that fits side by side share the cores
 /// and leave none for encodings ahead. One per fit, on the fit's thread.
 class FitInProgress {
-public:
+  public:
     FitInProgress();
     ~FitInProgress();
 
@@ -64,7 +64,9 @@ public:
 
 // Shared by the fit's stages and the search.
 
-[[noreturn]] inline void fail(FitError::Kind kind) { throw FitError(kind); }
+[[noreturn]] inline void fail(FitError::Kind kind) {
+    throw FitError(kind);
+}
 
 inline void checkCancelled(const std::stop_token& stop) {
     if (stop.stop_requested())
@@ -72,8 +74,7 @@ inline void checkCancelled(const std::stop_token& stop) {
 }
 
 /// Runs `f`; a codec failure while drawing or encoding is always reported as cannotEncode.
-template <typename F>
-auto drawing(F&& f) -> decltype(f()) {
+template <typename F> auto drawing(F&& f) -> decltype(f()) {
     try {
         return f();
     } catch (const codec::CodecError&) {

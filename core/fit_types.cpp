@@ -40,11 +40,13 @@ std::string_view label(OutputFormat format) {
 }
 
 bool FitSettings::isValid() const {
-    const bool sizeOk = ValueRange{targetKBRange.min * bytesPerKB, targetKBRange.max * bytesPerKB}
-                            .contains(targetBytes);
+    const bool sizeOk =
+        ValueRange{targetKBRange.min * bytesPerKB, targetKBRange.max * bytesPerKB}.contains(
+            targetBytes);
     const bool edgeOk = maxEdge == 0 || maxEdgeRange.contains(maxEdge);
-    const bool exactOk = (exactWidth == 0 && exactHeight == 0) ||
-                         (exactSideRange.contains(exactWidth) && exactSideRange.contains(exactHeight));
+    const bool exactOk =
+        (exactWidth == 0 && exactHeight == 0) ||
+        (exactSideRange.contains(exactWidth) && exactSideRange.contains(exactHeight));
     const bool minOk = minBytes == 0 || (minBytes >= 1 && minBytes < targetBytes);
     const bool dpiOk = dpi == 0 || dpiRange.contains(dpi);
     return sizeOk && edgeOk && exactOk && minOk && dpiOk;
@@ -170,6 +172,8 @@ std::string_view FitError::errorDescription() const noexcept {
 }
 
 // Every description is a string literal or a std::string, so its data is NUL-terminated.
-const char* FitError::what() const noexcept { return errorDescription().data(); }
+const char* FitError::what() const noexcept {
+    return errorDescription().data();
+}
 
 } // namespace brimly

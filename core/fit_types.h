@@ -17,8 +17,8 @@ namespace brimly {
 enum class OutputFormat : std::uint8_t { Auto, Jpeg, Png };
 
 /// All formats in the order the interface lists them.
-inline constexpr std::array<OutputFormat, 3> allOutputFormats{OutputFormat::Auto, OutputFormat::Jpeg,
-                                                              OutputFormat::Png};
+inline constexpr std::array<OutputFormat, 3> allOutputFormats{
+    OutputFormat::Auto, OutputFormat::Jpeg, OutputFormat::Png};
 
 /// "auto", "jpeg" or "png".
 std::string_view rawValue(OutputFormat format);
@@ -142,7 +142,7 @@ struct PreviewImage {
 
 /// The one error type of the engine. Each kind has one fixed user-facing message.
 class FitError : public std::exception {
-public:
+  public:
     enum class Kind : std::uint8_t {
         invalidSettings,
         unreadable,
@@ -169,7 +169,7 @@ public:
 
     friend bool operator==(const FitError& a, const FitError& b) { return a.kind_ == b.kind_; }
 
-private:
+  private:
     Kind kind_;
     std::shared_ptr<const std::string> message_; // shared, so that copies cannot throw
 };
@@ -189,7 +189,7 @@ std::string verifiedText(std::int64_t width, std::int64_t height, std::string_vi
 
 /// Thrown when the caller's stop token asked the engine to stop. Never a failure.
 class Cancelled : public std::exception {
-public:
+  public:
     const char* what() const noexcept override { return "cancelled"; }
 };
 

@@ -49,7 +49,9 @@ void collectWarnings(Decoder& decoder) {
             decoder.damaged = true;
 }
 
-const char* pluginName() { return "Brimly HEVC check (libde265)"; }
+const char* pluginName() {
+    return "Brimly HEVC check (libde265)";
+}
 
 int supports(heif_compression_format format) {
     return format == heif_compression_HEVC ? 1000 : 0; // above every built-in decoder
@@ -83,8 +85,9 @@ heif_error pushData(void* raw, const void* data, std::size_t size) {
     while (at < size) {
         if (size - at < 4)
             return damaged;
-        const std::uint32_t length = std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 |
-                                     std::uint32_t(bytes[at + 2]) << 8 | std::uint32_t(bytes[at + 3]);
+        const std::uint32_t length =
+            std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 |
+            std::uint32_t(bytes[at + 2]) << 8 | std::uint32_t(bytes[at + 3]);
         at += 4;
         if (length > size - at)
             return damaged;
@@ -100,9 +103,9 @@ heif_error pushData(void* raw, const void* data, std::size_t size) {
 heif_error imageOf(const de265_image* picture, heif_image** out) {
     const de265_chroma chroma = de265_get_chroma_format(picture);
     const bool mono = chroma == de265_chroma_mono;
-    heif_error error = heif_image_create(de265_get_image_width(picture, 0), de265_get_image_height(picture, 0),
-                                         mono ? heif_colorspace_monochrome : heif_colorspace_YCbCr,
-                                         heif_chroma(chroma), out);
+    heif_error error = heif_image_create(
+        de265_get_image_width(picture, 0), de265_get_image_height(picture, 0),
+        mono ? heif_colorspace_monochrome : heif_colorspace_YCbCr, heif_chroma(chroma), out);
     if (error.code != heif_error_Ok)
         return error;
     const heif_channel channels[3] = {heif_channel_Y, heif_channel_Cb, heif_channel_Cr};
@@ -122,8 +125,8 @@ heif_error imageOf(const de265_image* picture, heif_image** out) {
         std::uint8_t* target = heif_image_get_plane(*out, channels[c], &targetStride);
         const std::size_t rowBytes = std::size_t(width) * std::size_t((bits + 7) / 8);
         for (int y = 0; y < height; ++y)
-            std::memcpy(target + std::ptrdiff_t(y) * targetStride, source + std::ptrdiff_t(y) * sourceStride,
-                        rowBytes);
+            std::memcpy(target + std::ptrdiff_t(y) * targetStride,
+                        source + std::ptrdiff_t(y) * sourceStride, rowBytes);
     }
     return ok;
 }
@@ -154,8 +157,17 @@ heif_error decodeImage(void* raw, heif_image** out) {
 void setStrictDecoding(void*, int) {} // strict always
 
 const heif_decoder_plugin checkingDecoder{
-    3, &pluginName, nullptr, nullptr, &supports, &newDecoder, &freeDecoder, &pushData, &decodeImage,
-    &setStrictDecoding, "brimly-check",
+    3,
+    &pluginName,
+    nullptr,
+    nullptr,
+    &supports,
+    &newDecoder,
+    &freeDecoder,
+    &pushData,
+    &decodeImage,
+    &setStrictDecoding,
+    "brimly-check",
 };
 
 bool readWhole(int fd, std::vector<std::uint8_t>& bytes) {
@@ -188,19 +200,23 @@ bool heifDataComplete(int fd, int sideLimit, const std::stop_token& stop) {
     // libheif decodes a grid's tiles on threads of its own and gives a plugin no way back to
     // its caller, so a stop is seen before and after the decode, not inside it.
     heif_context_set_maximum_image_size_limit(context, sideLimit);
-    bool complete = heif_register_decoder(context, &checkingDecoder).code == heif_error_Ok &&
-                    heif_context_read_from_memory_without_copy(context, bytes.data(), bytes.size(), nullptr)
-                            .code == heif_error_Ok;
+    bool complete =
+        heif_register_decoder(context, &checkingDecoder).code == heif_error_Ok &&
+        heif_context_read_from_memory_without_copy(context, bytes.data(), bytes.size(), nullptr)
+                .code == heif_error_Ok;
     heif_image_handle* handle = nullptr;
-    complete = complete && heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok;
+    complete =
+        complete && heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok;
     if (complete) {
         heif_decoding_options* options = heif_decoding_options_alloc();
         options->ignore_transformations = 1;
         options->strict_decoding = 1;
         heif_image* image = nullptr;
-        complete = heif_decode_image(handle, &image, heif_colorspace_undefined, heif_chroma_undefined,
-                                     options).code == heif_error_Ok &&
-                   heif_image_get_decoding_warnings(image, 0, nullptr, 0) == 0 && !stop.stop_requested();
+        complete = heif_decode_image(handle, &image, heif_colorspace_undefined,
+                                     heif_chroma_undefined, options)
+                           .code == heif_error_Ok &&
+                   heif_image_get_decoding_warnings(image, 0, nullptr, 0) == 0 &&
+                   !stop.stop_requested();
         heif_image_release(image);
         heif_decoding_options_free(options);
     }

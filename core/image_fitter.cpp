@@ -66,8 +66,8 @@ std::int64_t ceilScaled(std::int64_t value, std::int64_t numerator, std::int64_t
 // The size the source is decoded at.
 struct WorkingGeometry {
     bool exact = false;
-    std::int64_t longestSide = 0;                        ///< flexible mode: the longest side
-    std::pair<std::int64_t, std::int64_t> coverSize{};   ///< exact mode: just covers the frame
+    std::int64_t longestSide = 0;                      ///< flexible mode: the longest side
+    std::pair<std::int64_t, std::int64_t> coverSize{}; ///< exact mode: just covers the frame
 };
 
 // Flexible mode keeps the source's size up to the maximum edge. Exact mode decodes the upright
@@ -92,14 +92,16 @@ WorkingGeometry workingGeometry(const ValidatedSource& source, const FitSettings
     const bool widthDecides = ew * oh >= eh * ow;
     const std::int64_t num = widthDecides ? ew : eh;
     const std::int64_t den = widthDecides ? ow : oh;
-    const std::int64_t workingSize = std::min(longest, ceilScaled(longest, num, den) + exactExtraPixels);
+    const std::int64_t workingSize =
+        std::min(longest, ceilScaled(longest, num, den) + exactExtraPixels);
     // Decoded pixels pw × ph × (workingSize / longest)², compared without rounding.
     if (pw * ph * workingSize * workingSize > maxExactDecodePixels * longest * longest)
         fail(Kind::processingLimit);
     // The picture scaled to just cover the frame: num / den of each upright side, one side
     // exactly the frame's. Decoding straight to this size resamples the source once; a
     // working image a few pixels larger would need a second, softening resample.
-    return {true, 0,
+    return {true,
+            0,
             {widthDecides ? ew : std::max(ew, (ow * num + den / 2) / den),
              widthDecides ? std::max(eh, (oh * num + den / 2) / den) : eh}};
 }
@@ -129,7 +131,8 @@ struct OutputChoice {
 // whatever the request, so an image it cannot read fails the same way for every format.
 OutputChoice outputChoice(const codec::Image& working, OutputFormat requested) {
     const bool transparent = drawing([&] { return codec::containsTransparency(working); });
-    const bool png = requested == OutputFormat::Png || (requested == OutputFormat::Auto && transparent);
+    const bool png =
+        requested == OutputFormat::Png || (requested == OutputFormat::Auto && transparent);
     return {png, png && transparent, png ? "png" : "jpg"};
 }
 
@@ -165,11 +168,13 @@ FitResult ImageFitter::fit(const std::filesystem::path& path, const FitSettings&
     codec::Image working = decodeWorking(source, geometry, stop);
     releaseAfter.large = std::int64_t(working.width()) * working.height() >= largeImagePixels;
     const OutputChoice output = outputChoice(working, settings.outputFormat);
-    if (geometry.exact && (working.width() < settings.exactWidth || working.height() < settings.exactHeight))
+    if (geometry.exact &&
+        (working.width() < settings.exactWidth || working.height() < settings.exactHeight))
         fail(Kind::sourceTooSmall);
     const codec::Image base = candidateBase(std::move(working), output.keepTransparency);
 
-    const SearchTarget target{output.png, settings.targetBytes, settings.minBytes, int(settings.dpi)};
+    const SearchTarget target{output.png, settings.targetBytes, settings.minBytes,
+                              int(settings.dpi)};
     SearchAnswer answer =
         geometry.exact
             ? searchFrame(drawing([&] {
@@ -191,7 +196,9 @@ FitResult ImageFitter::fit(const std::filesystem::path& path, const FitSettings&
     return result;
 }
 
-void ImageFitter::releaseUnusedMemory() { codec::releaseUnusedMemory(); }
+void ImageFitter::releaseUnusedMemory() {
+    codec::releaseUnusedMemory();
+}
 
 void ImageFitter::verify(const FitResult& result, const FitSettings& settings) {
     const auto check = [](bool ok) {
@@ -202,7 +209,8 @@ void ImageFitter::verify(const FitResult& result, const FitSettings& settings) {
     check(!result.data.empty() && std::int64_t(result.data.size()) <= settings.targetBytes);
     check(std::int64_t(result.data.size()) >= settings.minBytes);
     if (settings.dpi != 0)
-        check(codec::statedPixelsPerInch(result.data.data(), result.data.size()) == int(settings.dpi));
+        check(codec::statedPixelsPerInch(result.data.data(), result.data.size()) ==
+              int(settings.dpi));
     const auto header = codec::probeBuffer(result.data.data(), result.data.size());
     check(header && header->frames == 1 && header->type != codec::Container::Unknown);
     check(header->width == result.width && header->height == result.height);
@@ -224,8 +232,8 @@ PreviewImage ImageFitter::preview(const std::filesystem::path& path, std::int64_
                                   std::stop_token stop) {
     checkCancelled(stop);
     const ValidatedSource source = validatedSource(path);
-    const auto image =
-        codec::decodeUpright(source.source, std::clamp<std::int64_t>(maxEdge, 1, maxPreviewEdge), stop);
+    const auto image = codec::decodeUpright(
+        source.source, std::clamp<std::int64_t>(maxEdge, 1, maxPreviewEdge), stop);
     if (!image) {
         checkCancelled(stop);
         fail(Kind::unreadable);

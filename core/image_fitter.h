@@ -17,7 +17,7 @@ namespace brimly {
 class OutputFolder;
 
 class ImageFitter {
-public:
+  public:
     ImageFitter() = delete;
 
     /// Makes the best copy of `path` that meets `settings`: the largest pixel size and, for
@@ -30,7 +30,8 @@ public:
                          const CropPosition& crop, std::stop_token stop = {});
 
     /// Re-reads the header of `result.data` and checks size (and minimum), pixels, format and
-    /// stated resolution against `settings`. Throws FitError(verificationFailed) at the first check that fails.
+    /// stated resolution against `settings`. Throws FitError(verificationFailed) at the first check
+    /// that fails.
     static void verify(const FitResult& result, const FitSettings& settings);
 
     /// An upright preview whose longest side is at most `maxEdge` clamped to 1…1600.
@@ -45,10 +46,12 @@ public:
     /// (export_naming.h) for every file-system failure (a file-exists error when all 10,000
     /// names are taken). No partial file is left behind.
     /// (Named exportResult because `export` is reserved in C++.)
-    static std::filesystem::path exportResult(const FitResult& result, std::string_view originalName,
+    static std::filesystem::path exportResult(const FitResult& result,
+                                              std::string_view originalName,
                                               const OutputFolder& folder);
     /// The same into the folder at `directory`, opened for this one copy.
-    static std::filesystem::path exportResult(const FitResult& result, std::string_view originalName,
+    static std::filesystem::path exportResult(const FitResult& result,
+                                              std::string_view originalName,
                                               const std::filesystem::path& directory);
 
     /// Hands memory no fit needs any more back to the system (the allocator's free arenas).

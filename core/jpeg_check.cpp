@@ -12,8 +12,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace brimly::codec {
 
@@ -29,9 +29,13 @@ struct Checker {
     bool invented = false;
 };
 
-Checker& checkerOf(j_common_ptr cinfo) { return *static_cast<Checker*>(cinfo->client_data); }
+Checker& checkerOf(j_common_ptr cinfo) {
+    return *static_cast<Checker*>(cinfo->client_data);
+}
 
-[[noreturn]] void onError(j_common_ptr cinfo) { std::longjmp(checkerOf(cinfo).failed, 1); }
+[[noreturn]] void onError(j_common_ptr cinfo) {
+    std::longjmp(checkerOf(cinfo).failed, 1);
+}
 
 // Warnings about data the decoder had to make up end the check at once; the harmless ones are
 // passed over. Trace messages (level ≥ 0) are ignored.
@@ -79,7 +83,8 @@ void skipInput(j_decompress_ptr cinfo, long count) {
     while (count > 0) {
         if (c.source.bytes_in_buffer == 0)
             fillInput(cinfo);
-        const std::size_t step = std::min<std::size_t>(std::size_t(count), c.source.bytes_in_buffer);
+        const std::size_t step =
+            std::min<std::size_t>(std::size_t(count), c.source.bytes_in_buffer);
         c.source.next_input_byte += step;
         c.source.bytes_in_buffer -= step;
         count -= long(step);

@@ -93,7 +93,8 @@ std::int64_t cgroupMemoryRoom(std::string_view selfCgroup, const std::filesystem
         if (max == unlimited)
             return;
         const std::int64_t current = numberIn(at / "memory.current");
-        room = std::min(room, std::max<std::int64_t>(1, max - (current == unlimited ? 0 : current)));
+        room =
+            std::min(room, std::max<std::int64_t>(1, max - (current == unlimited ? 0 : current)));
     };
     limitOf(group);
     for (const auto& part : std::filesystem::path(path).relative_path()) {

@@ -15,7 +15,7 @@
 namespace brimly {
 
 class MemoryAdmission {
-public:
+  public:
     /// The process's admission: half of the machine's physical memory (2 GiB when that cannot
     /// be told), or half the room left under the process's own memory limits (address space,
     /// data segment, cgroup) when that is less. Set at its first use.
@@ -27,7 +27,7 @@ public:
 
     /// Memory granted to its holder until it goes away.
     class Grant {
-    public:
+      public:
         Grant() = default;
         Grant(Grant&& other) noexcept;
         Grant& operator=(Grant&& other) noexcept;
@@ -38,7 +38,7 @@ public:
         std::int64_t bytes() const { return bytes_; }
         void release();
 
-    private:
+      private:
         friend class MemoryAdmission;
         Grant(MemoryAdmission* owner, std::int64_t bytes) : owner_(owner), bytes_(bytes) {}
         MemoryAdmission* owner_ = nullptr;
@@ -53,7 +53,7 @@ public:
     /// Bytes granted now.
     std::int64_t granted() const;
 
-private:
+  private:
     void give(std::int64_t bytes);
 
     const std::int64_t capacity_;

@@ -12,7 +12,7 @@ namespace brimly {
 
 /// A stored record that is missing a key, has a value of the wrong type or an unknown raw value.
 class RecordError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -114,7 +114,8 @@ TEST_F(RunTest, PauseInTheMiddleAndResume) {
     m.fit(false);
     // The engine may be fitting 2.jpg ahead of the run; wait until the run is on it.
     ASSERT_TRUE(waitUntil([&] {
-        return fake.waiting("2.jpg") && m.items()[1].state == QStringLiteral("Finding the best fit…");
+        return fake.waiting("2.jpg") &&
+               m.items()[1].state == QStringLiteral("Finding the best fit…");
     }));
     EXPECT_EQ(m.items()[1].state, QStringLiteral("Finding the best fit…"));
     EXPECT_EQ(m.selected(), m.items()[1].id) << "the selection follows the item being fitted";
@@ -146,7 +147,8 @@ TEST_F(RunTest, AResultThatArrivesAfterThePauseIsDropped) {
     m.fit(false);
     // The engine may be fitting 2.jpg ahead of the run; wait until the run is on it.
     ASSERT_TRUE(waitUntil([&] {
-        return fake.waiting("2.jpg") && m.items()[1].state == QStringLiteral("Finding the best fit…");
+        return fake.waiting("2.jpg") &&
+               m.items()[1].state == QStringLiteral("Finding the best fit…");
     }));
     m.pause();
     EXPECT_TRUE(m.busy()) << "the run ends only once the engine call has returned";

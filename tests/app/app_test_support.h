@@ -55,7 +55,7 @@ class FakeServices : public DesktopServices {
     void revealFolder(const QString& folder) override { revealed.append(folder); }
     void openLink(const QUrl& link) override { links.append(link); }
 
-    int filesDialogs = 0;  ///< dialogs asked for, of each kind
+    int filesDialogs = 0; ///< dialogs asked for, of each kind
     int folderDialogs = 0;
     std::optional<FileDialogRequest> filesRequest;
     std::optional<FileDialogRequest> folderRequest;

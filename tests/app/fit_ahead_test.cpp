@@ -189,8 +189,8 @@ TEST_F(FitAheadTest, APauseDropsWhatWasFittedAheadAndFitRemainingMakesTheSameCop
     m.pause();
     ASSERT_TRUE(waitUntil([&] { return !m.busy(); }));
     const RunRecord paused = record(m);
-    EXPECT_EQ(paused.states.mid(1), QStringList({QStringLiteral("Paused · ready to resume"),
-                                                 "Ready", "Ready", "Ready"}));
+    EXPECT_EQ(paused.states.mid(1),
+              QStringList({QStringLiteral("Paused · ready to resume"), "Ready", "Ready", "Ready"}));
     EXPECT_EQ(paused.states[0], alone.states[0]);
     EXPECT_EQ(paused.copies[0], alone.copies[0]);
     for (int i = 1; i < 5; ++i) {
@@ -199,8 +199,9 @@ TEST_F(FitAheadTest, APauseDropsWhatWasFittedAheadAndFitRemainingMakesTheSameCop
     }
     EXPECT_EQ(paused.workingFiles, 1) << "results fitted ahead are never written";
     EXPECT_EQ(paused.completed, 1);
-    EXPECT_EQ(paused.message,
-              QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
+    EXPECT_EQ(
+        paused.message,
+        QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
 
     gate.release();
     h.fitAndWait();

@@ -354,8 +354,8 @@ TEST_F(ModelFaults, DestinationMissingOrRemovedWhileSaving) {
     // Export failures name the folder, so they do not read as faults of the sources.
     const fs::path gone = dir / "gone";
     h.exportAndWait(qpath(gone));
-    const QString goneFolder = QStringLiteral("Couldn’t save into ") + qpath(gone) +
-                               QStringLiteral(": ") + noSuchFile;
+    const QString goneFolder =
+        QStringLiteral("Couldn’t save into ") + qpath(gone) + QStringLiteral(": ") + noSuchFile;
     EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. a.jpg: ") + goneFolder +
                                QStringLiteral(" • b.jpg: ") + goneFolder +
                                QStringLiteral(" • c.jpg: ") + goneFolder);
@@ -369,8 +369,8 @@ TEST_F(ModelFaults, DestinationMissingOrRemovedWhileSaving) {
             fs::remove_all(out);
     };
     h.exportAndWait(qpath(out));
-    const QString outGone = QStringLiteral("Couldn’t save into ") + qpath(out) +
-                            QStringLiteral(": ") + noSuchFile;
+    const QString outGone =
+        QStringLiteral("Couldn’t save into ") + qpath(out) + QStringLiteral(": ") + noSuchFile;
     EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg: ") + outGone +
                                QStringLiteral(" • c.jpg: ") + outGone);
     EXPECT_EQ(m.exportedDirectory(), qpath(out));

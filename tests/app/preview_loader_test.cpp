@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <thread>
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 namespace brimly::test {
 namespace {
@@ -62,14 +62,18 @@ TEST_F(PreviewLoaderTest, OutcomeCarriesTheImageOrOneTextForEachWayTheEngineFail
         {"engine_error", []() -> PreviewImage { throw FitError(FitError::Kind::tooLarge); }, 0,
          std::string(errorDescription(FitError::Kind::tooLarge)), false},
         // A preview with too few pixels for its size draws nothing: the file reads as unreadable.
-        {"malformed", [] {
+        {"malformed",
+         [] {
              PreviewImage image = grey(4, 3);
              image.pixels.resize(5);
              return image;
-         }, 0, unreadable, false},
-        {"system_error", []() -> PreviewImage {
+         },
+         0, unreadable, false},
+        {"system_error",
+         []() -> PreviewImage {
              throw std::system_error(std::make_error_code(std::errc::permission_denied), "open");
-         }, 0, std::make_error_code(std::errc::permission_denied).message(), false},
+         },
+         0, std::make_error_code(std::errc::permission_denied).message(), false},
         {"cancelled", []() -> PreviewImage { throw Cancelled(); }, 0, std::nullopt, true},
     };
     const auto path = file("photo.jpg", 1234);
@@ -77,12 +81,12 @@ TEST_F(PreviewLoaderTest, OutcomeCarriesTheImageOrOneTextForEachWayTheEngineFail
         SCOPED_TRACE(c.name);
         std::filesystem::path asked;
         std::int64_t askedEdge = 0;
-        PreviewLoader loader([&](const std::filesystem::path& p, std::int64_t edge,
-                                 std::stop_token) {
-            asked = p;
-            askedEdge = edge;
-            return c.answer();
-        });
+        PreviewLoader loader(
+            [&](const std::filesystem::path& p, std::int64_t edge, std::stop_token) {
+                asked = p;
+                askedEdge = edge;
+                return c.answer();
+            });
         std::optional<PreviewOutcome> outcome;
         loader.load(path, 400, [&](const PreviewOutcome& o) { outcome = o; });
         EXPECT_TRUE(loader.isLoading());

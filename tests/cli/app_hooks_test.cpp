@@ -17,7 +17,7 @@ using test::writeFile;
 using test::writePhoto;
 
 class AppHooks : public ::testing::Test {
-protected:
+  protected:
     TempDir dir;
     TempDir out;
     QSettings store{QString::fromStdString((dir / "prefs.ini").string()), QSettings::IniFormat};
@@ -41,7 +41,8 @@ TEST_F(AppHooks, RecipesComeFromExamplesAndTheUsersStore) {
     ASSERT_EQ(parsed.action, ParseAction::run) << parsed.message;
     EXPECT_EQ(parsed.options.settings, FitSettings(300'000, 2560, OutputFormat::Jpeg, 600, 600));
 
-    const UploadRecipe passport(Uuid::random(), "Passport", {150'000, 2560, OutputFormat::Jpeg, 600, 600});
+    const UploadRecipe passport(Uuid::random(), "Passport",
+                                {150'000, 2560, OutputFormat::Jpeg, 600, 600});
     ASSERT_TRUE(storeRecipes(store, {passport}));
     parsed = parse({"--recipe", "passport", file});
     ASSERT_EQ(parsed.action, ParseAction::run) << parsed.message;

@@ -4,8 +4,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/stat.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -241,12 +241,13 @@ TEST_F(EndToEnd, LikeNamedImagesAreNumberedInTheOrderGivenWithOneJob) {
     const Finished one = runTool({"--limit", "300KB", "-o", out.string(), small, large});
     EXPECT_EQ(one.exitCode, 0) << one.err;
     ASSERT_EQ(one.lines().size(), 2u) << one.out;
-    EXPECT_EQ(one.lines()[0], small + ": Verified · 300 × 200 · JPG · ≤ 300 KB → " +
-                                  dst("photo-brimly.jpg"));
+    EXPECT_EQ(one.lines()[0],
+              small + ": Verified · 300 × 200 · JPG · ≤ 300 KB → " + dst("photo-brimly.jpg"));
     EXPECT_EQ(one.lines()[1].substr(0, large.size() + 1), large + ":");
     EXPECT_NE(one.lines()[1].find(dst("photo-brimly-2.jpg")), std::string::npos);
 
-    const Finished several = runTool({"--limit", "300KB", "-j", "2", "-o", out.string(), small, large});
+    const Finished several =
+        runTool({"--limit", "300KB", "-j", "2", "-o", out.string(), small, large});
     EXPECT_EQ(several.exitCode, 0) << several.err;
     ASSERT_EQ(several.lines().size(), 2u) << several.out;
     EXPECT_EQ(several.lines()[0].substr(0, small.size() + 1), small + ":");
@@ -390,11 +391,11 @@ TEST_F(EndToEnd, AReportThatCannotBeWrittenFailsTheRun) {
     test::writePhoto(in / "a.jpg", 400, 300);
     const std::string lost =
         "brimly-fit: couldn’t write the report to standard output: No space left on device\n";
-    for (const auto& arguments : std::vector<std::vector<std::string>>{
-             {"-o", out.string(), src("a.jpg")},
-             {"--json", "-o", out.string(), src("a.jpg")},
-             {"--help"},
-             {"--version"}}) {
+    for (const auto& arguments :
+         std::vector<std::vector<std::string>>{{"-o", out.string(), src("a.jpg")},
+                                               {"--json", "-o", out.string(), src("a.jpg")},
+                                               {"--help"},
+                                               {"--version"}}) {
         SCOPED_TRACE(::testing::PrintToString(arguments));
         const Finished run = runTool(arguments, "/dev/full");
         EXPECT_EQ(run.exitCode, 1);
@@ -460,14 +461,16 @@ TEST_F(EndToEnd, FormRequirementsGiveASizeRangeAPrintResolutionAndMillimetres) {
     // Flat, so that its first copy is far under the limit.
     test::writePhoto(in / "flat.jpg", 900, 700, {.detailed = false});
     test::writePhoto(in / "portrait.jpg", 1200, 1600);
-    const Finished first = runTool({"--json", "--limit", "5MB", "-o", out.string(), src("flat.jpg")});
+    const Finished first =
+        runTool({"--json", "--limit", "5MB", "-o", out.string(), src("flat.jpg")});
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const std::int64_t firstBytes = first.objects().at(0)["bytes"];
     EXPECT_FALSE(first.objects()[0].contains("minBytes"));
     EXPECT_FALSE(first.objects()[0].contains("dpi"));
 
-    const Finished run = runTool({"--json", "--limit", "5MB", "--min", asKB(firstBytes + 1), "--dpi",
-                                  "300", "-o", out.string(), src("flat.jpg"), src("portrait.jpg")});
+    const Finished run =
+        runTool({"--json", "--limit", "5MB", "--min", asKB(firstBytes + 1), "--dpi", "300", "-o",
+                 out.string(), src("flat.jpg"), src("portrait.jpg")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     const auto objects = run.objects();
     ASSERT_EQ(objects.size(), 2u) << run.out;
@@ -491,15 +494,16 @@ TEST_F(EndToEnd, FormRequirementsGiveASizeRangeAPrintResolutionAndMillimetres) {
 
     // Even the highest quality stays under the minimum: the image fails, the other is saved.
     const auto before = filesIn(out);
-    const Finished under = runTool({"--limit", "25MB", "--min", "20MB", "-o", out.string(),
-                                    src("flat.jpg")});
+    const Finished under =
+        runTool({"--limit", "25MB", "--min", "20MB", "-o", out.string(), src("flat.jpg")});
     EXPECT_EQ(under.exitCode, 1);
     ASSERT_EQ(under.lines().size(), 1u) << under.out;
     EXPECT_EQ(under.lines()[0].rfind(src("flat.jpg") + ": The best copy is ", 0), 0u) << under.out;
-    EXPECT_NE(under.out.find(" KB; the form asks for at least 20 MB."), std::string::npos) << under.out;
+    EXPECT_NE(under.out.find(" KB; the form asks for at least 20 MB."), std::string::npos)
+        << under.out;
     EXPECT_EQ(filesIn(out), before);
-    const Finished underJson = runTool({"--json", "--limit", "25MB", "--min", "20MB", "-o",
-                                        out.string(), src("flat.jpg")});
+    const Finished underJson = runTool(
+        {"--json", "--limit", "25MB", "--min", "20MB", "-o", out.string(), src("flat.jpg")});
     EXPECT_EQ(underJson.objects().at(0)["error"], "belowMinimum");
 }
 
@@ -509,8 +513,9 @@ TEST_F(EndToEnd, KeepTreeSavesCopiesUnderTheSameSubfolders) {
     const fs::path tree = in / "applicants";
     fs::create_directories(tree / "anna");
     fs::create_directories(tree / "ben" / "retake");
-    for (const fs::path& path : {tree / "anna" / "photo.jpg", tree / "ben" / "photo.jpg",
-                                 tree / "ben" / "retake" / "photo.jpg", tree / "cover.jpg", in / "loose.jpg"})
+    for (const fs::path& path :
+         {tree / "anna" / "photo.jpg", tree / "ben" / "photo.jpg",
+          tree / "ben" / "retake" / "photo.jpg", tree / "cover.jpg", in / "loose.jpg"})
         test::writePhoto(path, 300, 200);
 
     const Finished run =
@@ -518,9 +523,11 @@ TEST_F(EndToEnd, KeepTreeSavesCopiesUnderTheSameSubfolders) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     ASSERT_EQ(run.lines().size(), 5u) << run.out;
     const std::string expected[] = {"anna/photo-brimly.jpg", "ben/photo-brimly.jpg",
-                                    "ben/retake/photo-brimly.jpg", "cover-brimly.jpg", "loose-brimly.jpg"};
+                                    "ben/retake/photo-brimly.jpg", "cover-brimly.jpg",
+                                    "loose-brimly.jpg"};
     for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_NE(run.lines()[i].find(" → " + dst(expected[i])), std::string::npos) << run.lines()[i];
+        EXPECT_NE(run.lines()[i].find(" → " + dst(expected[i])), std::string::npos)
+            << run.lines()[i];
         EXPECT_TRUE(fs::is_regular_file(out / expected[i])) << expected[i];
     }
     // Folders are made with the user's usual permissions.
@@ -550,8 +557,10 @@ TEST_F(EndToEnd, KeepTreeSavesCopiesUnderTheSameSubfolders) {
     const Finished redirected = runTool({"--keep-tree", "-o", linked.string(), tree.string()});
     EXPECT_EQ(redirected.exitCode, 1);
     ASSERT_EQ(redirected.lines().size(), 4u) << redirected.out;
-    EXPECT_EQ(redirected.lines()[0].rfind((tree / "anna" / "photo.jpg").string() + ": Couldn’t save into " +
-                                              (linked / "anna").string() + ": It’s a link, and links are never followed", 0),
+    EXPECT_EQ(redirected.lines()[0].rfind((tree / "anna" / "photo.jpg").string() +
+                                              ": Couldn’t save into " + (linked / "anna").string() +
+                                              ": It’s a link, and links are never followed",
+                                          0),
               0u)
         << redirected.lines()[0];
     EXPECT_TRUE(filesIn(elsewhere).empty());

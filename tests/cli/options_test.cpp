@@ -310,9 +310,10 @@ TEST_F(ParseArguments, HooksAddOptionsOverWhichTypedRequirementsWin) {
     ranged.dpi = 300;
     ranged.exactWidth = 413;
     ranged.exactHeight = 531;
-    EXPECT_EQ(parse({"--min", "1.5MB", "--recipe", "square", "--dpi", "300", "--exact", "35x45mm"}, hooks)
-                  .options.settings,
-              ranged);
+    EXPECT_EQ(
+        parse({"--min", "1.5MB", "--recipe", "square", "--dpi", "300", "--exact", "35x45mm"}, hooks)
+            .options.settings,
+        ranged);
     EXPECT_EQ(parse({"--recipe=square", "--min", "2MB"}, hooks).message,
               "--min must be below the size limit of 2 MB");
 

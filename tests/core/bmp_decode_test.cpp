@@ -32,7 +32,9 @@ constexpr int W = 13; // odd, so that rows are padded
 constexpr int H = 7;
 
 // The index of pixel (x, y), top row first, for a palette of `colours`.
-int indexAt(int x, int y, int colours) { return (x * 7 + y * 3 + (x * y) % 5) % colours; }
+int indexAt(int x, int y, int colours) {
+    return (x * 7 + y * 3 + (x * y) % 5) % colours;
+}
 
 std::array<std::uint8_t, 3> paletteColour(int i) {
     return {std::uint8_t(i * 37 + 11), std::uint8_t(255 - i * 53), std::uint8_t(i * 91 + 200)};
@@ -40,8 +42,8 @@ std::array<std::uint8_t, 3> paletteColour(int i) {
 
 // A truecolour test pixel, top row first: RGBA.
 std::array<std::uint8_t, 4> colourAt(int x, int y) {
-    return {std::uint8_t(x * 19 + y * 3), std::uint8_t(250 - x * 7 - y * 11), std::uint8_t(x * y * 5),
-            std::uint8_t(x == 0 && y == 0 ? 0 : 128 + x * 9)};
+    return {std::uint8_t(x * 19 + y * 3), std::uint8_t(250 - x * 7 - y * 11),
+            std::uint8_t(x * y * 5), std::uint8_t(x == 0 && y == 0 ? 0 : 128 + x * 9)};
 }
 
 struct Layout {
@@ -143,10 +145,13 @@ std::vector<Variant> variants() {
         Layout l;
         l.bpp = bpp;
         l.colours = 1 << bpp;
-        out.push_back({bpp == 1 ? "1-bit palette" : bpp == 4 ? "4-bit palette" : "8-bit palette",
-                       bmpFile(l, plainRows(l, [&](Bytes& row, int x, int y) {
-                                   row.push_back(std::uint8_t(indexAt(x, y, 256)));
-                               })),
+        out.push_back({bpp == 1   ? "1-bit palette"
+                       : bpp == 4 ? "4-bit palette"
+                                  : "8-bit palette",
+                       bmpFile(l, plainRows(l,
+                                            [&](Bytes& row, int x, int y) {
+                                                row.push_back(std::uint8_t(indexAt(x, y, 256)));
+                                            })),
                        3, [colours = l.colours](int x, int y) { return paletted(x, y, colours); }});
     }
     {
@@ -155,9 +160,10 @@ std::vector<Variant> variants() {
         l.bpp = 8;
         l.colours = 256;
         out.push_back({"8-bit palette, OS/2 core header",
-                       bmpFile(l, plainRows(l, [](Bytes& row, int x, int y) {
-                                   row.push_back(std::uint8_t(indexAt(x, y, 256)));
-                               })),
+                       bmpFile(l, plainRows(l,
+                                            [](Bytes& row, int x, int y) {
+                                                row.push_back(std::uint8_t(indexAt(x, y, 256)));
+                                            })),
                        3, [](int x, int y) { return paletted(x, y, 256); }});
     }
     const auto bgr = [](Bytes& row, int x, int y) {
@@ -172,7 +178,8 @@ std::vector<Variant> variants() {
     for (const bool topDown : {false, true}) {
         Layout l;
         l.topDown = topDown;
-        out.push_back({topDown ? "24-bit, top-down" : "24-bit", bmpFile(l, plainRows(l, bgr)), 3, rgb});
+        out.push_back(
+            {topDown ? "24-bit, top-down" : "24-bit", bmpFile(l, plainRows(l, bgr)), 3, rgb});
     }
     {
         Layout l;
@@ -183,15 +190,19 @@ std::vector<Variant> variants() {
         // The fourth byte of a plain 32-bit pixel is alpha, unless it is 0 throughout.
         Layout l;
         l.bpp = 32;
-        out.push_back({"32-bit, fourth byte 0", bmpFile(l, plainRows(l, [](Bytes& row, int x, int y) {
-                                                   const auto c = colourAt(x, y);
-                                                   row.insert(row.end(), {c[2], c[1], c[0], 0});
-                                               })),
+        out.push_back({"32-bit, fourth byte 0",
+                       bmpFile(l, plainRows(l,
+                                            [](Bytes& row, int x, int y) {
+                                                const auto c = colourAt(x, y);
+                                                row.insert(row.end(), {c[2], c[1], c[0], 0});
+                                            })),
                        3, rgb});
-        out.push_back({"32-bit, fourth byte used", bmpFile(l, plainRows(l, [](Bytes& row, int x, int y) {
-                                                      const auto c = colourAt(x, y);
-                                                      row.insert(row.end(), {c[2], c[1], c[0], c[3]});
-                                                  })),
+        out.push_back({"32-bit, fourth byte used",
+                       bmpFile(l, plainRows(l,
+                                            [](Bytes& row, int x, int y) {
+                                                const auto c = colourAt(x, y);
+                                                row.insert(row.end(), {c[2], c[1], c[0], c[3]});
+                                            })),
                        4, colourAt});
     }
     for (const std::uint32_t dib : {108u, 124u}) {
@@ -200,40 +211,46 @@ std::vector<Variant> variants() {
         l.bpp = 32;
         l.compression = 3;
         l.masks = {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000};
-        out.push_back({dib == 108 ? "32-bit with alpha mask, V4 header" : "32-bit with alpha mask, V5 header",
-                       bmpFile(l, plainRows(l, [](Bytes& row, int x, int y) {
-                                   const auto c = colourAt(x, y);
-                                   row.insert(row.end(), {c[2], c[1], c[0], c[3]});
-                               })),
-                       4, colourAt});
+        out.push_back(
+            {dib == 108 ? "32-bit with alpha mask, V4 header" : "32-bit with alpha mask, V5 header",
+             bmpFile(l, plainRows(l,
+                                  [](Bytes& row, int x, int y) {
+                                      const auto c = colourAt(x, y);
+                                      row.insert(row.end(), {c[2], c[1], c[0], c[3]});
+                                  })),
+             4, colourAt});
     }
     {
         // 16-bit: 5 bits a channel unless bit fields say otherwise.
         Layout l;
         l.bpp = 16;
-        out.push_back({"16-bit 5-5-5", bmpFile(l, plainRows(l, [](Bytes& row, int x, int y) {
-                                           const auto c = colourAt(x, y);
-                                           put16(row, (c[0] >> 3) << 10 | (c[1] >> 3) << 5 | c[2] >> 3);
-                                       })),
-                       3, [](int x, int y) {
-                           const auto c = colourAt(x, y);
-                           return std::array<std::uint8_t, 4>{widen(c[0] >> 3, 5), widen(c[1] >> 3, 5),
-                                                              widen(c[2] >> 3, 5), 255};
-                       }});
+        out.push_back(
+            {"16-bit 5-5-5",
+             bmpFile(l, plainRows(l,
+                                  [](Bytes& row, int x, int y) {
+                                      const auto c = colourAt(x, y);
+                                      put16(row, (c[0] >> 3) << 10 | (c[1] >> 3) << 5 | c[2] >> 3);
+                                  })),
+             3, [](int x, int y) {
+                 const auto c = colourAt(x, y);
+                 return std::array<std::uint8_t, 4>{widen(c[0] >> 3, 5), widen(c[1] >> 3, 5),
+                                                    widen(c[2] >> 3, 5), 255};
+             }});
         Layout f = l;
         f.compression = 3;
         f.masks = {0xF800, 0x07E0, 0x001F, 0};
-        out.push_back({"16-bit 5-6-5 bit fields", bmpFile(f, plainRows(f, [](Bytes& row, int x, int y) {
-                                                      const auto c = colourAt(x, y);
-                                                      put16(row, (c[0] >> 3) << 11 | (c[1] >> 2) << 5 |
-                                                                     c[2] >> 3);
-                                                  })),
-                       3,
-                       [](int x, int y) {
-                           const auto c = colourAt(x, y);
-                           return std::array<std::uint8_t, 4>{widen(c[0] >> 3, 5), widen(c[1] >> 2, 6),
-                                                              widen(c[2] >> 3, 5), 255};
-                       }});
+        out.push_back(
+            {"16-bit 5-6-5 bit fields",
+             bmpFile(f, plainRows(f,
+                                  [](Bytes& row, int x, int y) {
+                                      const auto c = colourAt(x, y);
+                                      put16(row, (c[0] >> 3) << 11 | (c[1] >> 2) << 5 | c[2] >> 3);
+                                  })),
+             3, [](int x, int y) {
+                 const auto c = colourAt(x, y);
+                 return std::array<std::uint8_t, 4>{widen(c[0] >> 3, 5), widen(c[1] >> 2, 6),
+                                                    widen(c[2] >> 3, 5), 255};
+             }});
     }
     {
         // Run lengths, 8-bit: a run over the row's first pixels, the rest as a literal run
@@ -243,7 +260,9 @@ std::vector<Variant> variants() {
         l.compression = 1;
         l.colours = 256;
         Bytes data;
-        const auto at = [](int x, int r) { return std::uint8_t(x < 4 ? indexAt(0, H - 1 - r, 256) : indexAt(x, H - 1 - r, 256)); };
+        const auto at = [](int x, int r) {
+            return std::uint8_t(x < 4 ? indexAt(0, H - 1 - r, 256) : indexAt(x, H - 1 - r, 256));
+        };
         for (int r = 0; r < H; ++r) {
             data.insert(data.end(), {4, at(0, r), 0, std::uint8_t(W - 4)});
             for (int x = 4; x < W; ++x)
@@ -253,20 +272,20 @@ std::vector<Variant> variants() {
             data.insert(data.end(), {0, 0});
         }
         data.insert(data.end(), {0, 1});
-        out.push_back({"8-bit run lengths", bmpFile(l, data), 3, [](int x, int y) {
-                           return paletted(x < 4 ? 0 : x, y, 256);
-                       }});
+        out.push_back({"8-bit run lengths", bmpFile(l, data), 3,
+                       [](int x, int y) { return paletted(x < 4 ? 0 : x, y, 256); }});
         // The same, with the first row moved past by a delta code, which leaves it colour 0.
         Bytes skipped = {0, 2, 0, 1};
         std::size_t firstRow = 0;
         while (!(data[firstRow] == 0 && data[firstRow + 1] == 0))
             firstRow += data[firstRow] == 0 ? 2 + ((data[firstRow + 1] + 1) & ~1u) : 2;
         skipped.insert(skipped.end(), data.begin() + std::ptrdiff_t(firstRow + 2), data.end());
-        out.push_back({"8-bit run lengths, bottom row skipped", bmpFile(l, skipped), 3, [](int x, int y) {
-                           if (y == H - 1)
-                               return paletted(0, 0, 1);
-                           return paletted(x < 4 ? 0 : x, y, 256);
-                       }});
+        out.push_back(
+            {"8-bit run lengths, bottom row skipped", bmpFile(l, skipped), 3, [](int x, int y) {
+                 if (y == H - 1)
+                     return paletted(0, 0, 1);
+                 return paletted(x < 4 ? 0 : x, y, 256);
+             }});
     }
     {
         // Run lengths, 4-bit: each row as one run of two alternating colours.
@@ -332,9 +351,9 @@ TEST(BmpDecode, DataCutShortOrLeadingOutsideTheImageIsUnreadable) {
         Bytes file;
     } cases[] = {
         {"last row missing", bmpFile(plain, Bytes(rows.begin(), rows.end() - 4))},
-        {"run lengths cut short before the last row", bmpFile(rle, Bytes(runs.begin(), runs.end() - 8))},
-        {"run lengths cut inside a literal run",
-         bmpFile(rle, Bytes{W, 1, 0, 0, 0, 9, 1, 1, 1})},
+        {"run lengths cut short before the last row",
+         bmpFile(rle, Bytes(runs.begin(), runs.end() - 8))},
+        {"run lengths cut inside a literal run", bmpFile(rle, Bytes{W, 1, 0, 0, 0, 9, 1, 1, 1})},
         {"delta past the end of the image", bmpFile(rle, Bytes{0, 2, 200, 6, 2, 1, 0, 1})},
         {"palette image without a palette", bmpFile(paletted, Bytes(std::size_t(16 * H), 0))},
         {"embedded JPEG", bmpFile(jpeg, rows)},

@@ -59,11 +59,11 @@ class ScratchMount {
 };
 
 TEST(ResultStem, ShortensByComposedLengthAtCharacterBoundaries) {
-    const std::string eAcuteNfc = "\xC3\xA9";              // é, U+00E9
-    const std::string eAcuteNfd = "e\xCC\x81";             // e + U+0301
-    const std::string eDotAcute = "e\xCC\x81\xCC\xA3";     // e + U+0301 + U+0323
+    const std::string eAcuteNfc = "\xC3\xA9";                // é, U+00E9
+    const std::string eAcuteNfd = "e\xCC\x81";               // e + U+0301
+    const std::string eDotAcute = "e\xCC\x81\xCC\xA3";       // e + U+0301 + U+0323
     const std::string eDotAcuteNfc = "\xE1\xBA\xB9\xCC\x81"; // U+1EB9 + U+0301: no single letter
-    const std::string han = "\xED\x95\x9C";                // 한, U+D55C
+    const std::string han = "\xED\x95\x9C";                  // 한, U+D55C
     const std::string hanNfd = "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB"; // three jamo
     const std::string family =
         "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
@@ -322,11 +322,13 @@ TEST(Export, SubfoldersAreMadeInsideTheOpenFolderNeverThroughALink) {
 
     const OutputFolder deep = folder.subfolder("made/new/deeper");
     EXPECT_EQ(deep.path(), root / "made/new/deeper");
-    EXPECT_EQ(ImageFitter::exportResult(resultWith("jpg"), "a.jpg", deep), root / "made/new/deeper/a-brimly.jpg");
+    EXPECT_EQ(ImageFitter::exportResult(resultWith("jpg"), "a.jpg", deep),
+              root / "made/new/deeper/a-brimly.jpg");
     EXPECT_TRUE(fs::is_regular_file(root / "made/new/deeper/a-brimly.jpg"));
 
     const std::pair<const char*, int> refused[] = {
-        {"link", ELOOP}, {"link/inside", ELOOP}, {"file", ENOTDIR}, {"made/../..", EINVAL}, {"/tmp", EINVAL},
+        {"link", ELOOP},        {"link/inside", ELOOP}, {"file", ENOTDIR},
+        {"made/../..", EINVAL}, {"/tmp", EINVAL},
     };
     for (const auto& [relative, error] : refused) {
         try {

@@ -24,15 +24,15 @@ TEST(FitScheduler, WantedWithinCoresAndMemory) {
     };
     const Case cases[] = {
         {1, 0, 256 * MiB, 1},
-        {0, 64 * 1024 * MiB, 256 * MiB, 1},            // at least one, always
+        {0, 64 * 1024 * MiB, 256 * MiB, 1},                  // at least one, always
         {cores + 8, 0, 256 * MiB, std::max(1, byAdmission)}, // no more than the cores
         {cores, 600 * MiB, 256 * MiB, std::min(cores, 2)},   // little memory: fewer
         {cores, 100 * MiB, 256 * MiB, 1},                    // none to spare: still one
         {cores, 64 * 1024 * MiB, 0, cores},                  // no memory bound given
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "wanted " << c.wanted << ", available "
-                                          << c.available / MiB << " MiB");
+        SCOPED_TRACE(::testing::Message()
+                     << "wanted " << c.wanted << ", available " << c.available / MiB << " MiB");
         EXPECT_EQ(fitsSideBySide(c.wanted, c.available, c.perFit), c.expected);
     }
     EXPECT_EQ(fitsSideBySide(1), 1);

@@ -29,8 +29,8 @@ TEST(FitSettings, ValidityBounds) {
     };
     for (const auto& c : cases) {
         const auto& s = c.settings;
-        EXPECT_EQ(s.isValid(), c.valid) << s.targetBytes << " " << s.maxEdge << " " << s.exactWidth
-                                        << "x" << s.exactHeight;
+        EXPECT_EQ(s.isValid(), c.valid)
+            << s.targetBytes << " " << s.maxEdge << " " << s.exactWidth << "x" << s.exactHeight;
     }
     EXPECT_TRUE(FitSettings(500'000, 0, OutputFormat::Auto, 100, 0).isExact());
     EXPECT_FALSE(FitSettings(500'000, 0, OutputFormat::Auto, 0, 0).isExact());
@@ -104,10 +104,12 @@ TEST(SettingsRecord, RoundTripAndStrictReading) {
 
 TEST(ByteCount, DecimalUnits) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "Zero KB"},         {1, "1 byte"},         {999, "999 bytes"},
-        {10'000, "10 KB"},      {500'000, "500 KB"},   {999'499, "999 KB"},
-        {999'999, "1 MB"},      {1'000'000, "1 MB"},   {1'500'000, "1.5 MB"},
-        {2'000'000, "2 MB"},    {25'000'000, "25 MB"}, {1'234'567, "1.2 MB"},
+        {0, "Zero KB"},          {1, "1 byte"},
+        {999, "999 bytes"},      {10'000, "10 KB"},
+        {500'000, "500 KB"},     {999'499, "999 KB"},
+        {999'999, "1 MB"},       {1'000'000, "1 MB"},
+        {1'500'000, "1.5 MB"},   {2'000'000, "2 MB"},
+        {25'000'000, "25 MB"},   {1'234'567, "1.2 MB"},
         {250'000'000, "250 MB"}, {3'450'000'000, "3.45 GB"},
     };
     for (const auto& [bytes, text] : cases)

@@ -3,9 +3,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
-#include <fstream>
 
 #include <sys/resource.h>
 
@@ -71,7 +71,8 @@ TEST(MemoryAdmission, ARequestLargerThanEverythingIsGrantedAlone) {
 // leave; "max", missing files and the root cgroup set no limit.
 TEST(MemoryAdmission, RoomUnderCgroupLimitsIsTheLeastLeftUpTheTree) {
     test::TempDir root;
-    const auto group = [&](const std::string& path, const std::string& max, const std::string& current) {
+    const auto group = [&](const std::string& path, const std::string& max,
+                           const std::string& current) {
         std::filesystem::create_directories(root / path);
         if (!max.empty())
             test::writeFile(root / path / "memory.max", max + "\n");
@@ -79,10 +80,10 @@ TEST(MemoryAdmission, RoomUnderCgroupLimitsIsTheLeastLeftUpTheTree) {
             test::writeFile(root / path / "memory.current", current + "\n");
     };
     group("user.slice", "max", "900");
-    group("user.slice/run", "1000", "400");        // 600 left
-    group("user.slice/run/job", "5000", "100");    // 4,900 left: the parent leaves less
+    group("user.slice/run", "1000", "400");     // 600 left
+    group("user.slice/run/job", "5000", "100"); // 4,900 left: the parent leaves less
     group("wide/open", "max", "");
-    group("full", "1000", "1500");                 // over its limit: as little as can be
+    group("full", "1000", "1500"); // over its limit: as little as can be
     const struct {
         const char* selfCgroup;
         std::int64_t room;
@@ -123,7 +124,8 @@ TEST(MemoryAdmission, ProcessAdmissionRespectsTheAddressSpaceLimit) {
             limit.rlim_cur = rlim_t(used + (std::int64_t(512) << 20));
             setrlimit(RLIMIT_AS, &limit);
             const std::int64_t capacity = MemoryAdmission::process().capacity();
-            const bool held = capacity <= (std::int64_t(256) << 20) && capacity > (std::int64_t(200) << 20);
+            const bool held =
+                capacity <= (std::int64_t(256) << 20) && capacity > (std::int64_t(200) << 20);
             std::exit(held && (room == 0 || room > (std::int64_t(512) << 20)) ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

@@ -85,7 +85,8 @@ TEST(SearchEquivalence, PlannedLargeCandidatesGiveTheSequentialAnswer) {
         // largest image is fitted in the range only, where its encodings are paired.
         const bool huge = std::string_view(file) == "huge.jpg";
         const std::vector<std::int64_t> limits =
-            huge ? std::vector<std::int64_t>{first * 4 / 5} : std::vector<std::int64_t>{first, first * 4 / 5, first / 8};
+            huge ? std::vector<std::int64_t>{first * 4 / 5}
+                 : std::vector<std::int64_t>{first, first * 4 / 5, first / 8};
         for (const std::int64_t limit : limits) {
             const FitSettings settings(limit, 0, OutputFormat::Jpeg, 0, 0);
             setSearchStrategy(SearchStrategy::Sequential);
@@ -114,7 +115,8 @@ TEST(RowSample, BandsOfALargeImageEstimateItsEncodedSize) {
     EXPECT_DOUBLE_EQ(sample->fraction, sample->image.height() / 2048.0);
     for (const double quality : {0.45, 0.8, 0.94}) {
         const double whole = double(codec::encodeJpeg(*image, quality)->size());
-        const double estimate = double(codec::encodeJpeg(sample->image, quality)->size()) / sample->fraction;
+        const double estimate =
+            double(codec::encodeJpeg(sample->image, quality)->size()) / sample->fraction;
         EXPECT_NEAR(estimate / whole, 1.0, 0.05) << quality;
     }
 
@@ -132,7 +134,8 @@ TEST(SearchEquivalence, FitsRunningSideBySideGiveTheSameAnswer) {
     std::vector<FitResult> results(6);
     std::vector<std::thread> threads;
     for (auto& result : results)
-        threads.emplace_back([&] { result = ImageFitter::fit(dir / "a.jpg", settings, CropPosition::center); });
+        threads.emplace_back(
+            [&] { result = ImageFitter::fit(dir / "a.jpg", settings, CropPosition::center); });
     for (auto& t : threads)
         t.join();
     for (const auto& result : results)

@@ -58,7 +58,9 @@ TEST(MinimumSize, RaisesTheQualityAboveTheFirstToTheHighestThatFits) {
     writePhoto(dir / "flat.jpg", 900, 700, smooth);
     const auto path = dir / "flat.jpg";
     const auto candidate = codec::decodeUpright(*codec::openFile(path), 900);
-    const auto sizeAt = [&](int q) { return std::int64_t(codec::encodeJpeg(*candidate, q / 100.0)->size()); };
+    const auto sizeAt = [&](int q) {
+        return std::int64_t(codec::encodeJpeg(*candidate, q / 100.0)->size());
+    };
     const std::int64_t at94 = sizeAt(94);
     const std::int64_t at97 = sizeAt(97);
     const std::int64_t at98 = sizeAt(98);
@@ -95,20 +97,22 @@ TEST(MinimumSize, RaisesTheQualityAboveTheFirstToTheHighestThatFits) {
         std::int64_t minimum;
         std::int64_t best;
     };
-    for (const Unreachable& c : {Unreachable{at94 + 2, at94 + 1, at94},
-                                 Unreachable{at100 * 3, at100 * 2, at100}}) {
+    for (const Unreachable& c :
+         {Unreachable{at94 + 2, at94 + 1, at94}, Unreachable{at100 * 3, at100 * 2, at100}}) {
         try {
             ImageFitter::fit(path, jpegAtOriginalSize(c.limit, c.minimum), {});
             ADD_FAILURE() << "a copy under the minimum was accepted";
         } catch (const FitError& error) {
             EXPECT_EQ(error.kind(), FitError::Kind::belowMinimum);
-            EXPECT_EQ(std::string(error.errorDescription()), belowMinimumMessage(c.best, c.minimum));
+            EXPECT_EQ(std::string(error.errorDescription()),
+                      belowMinimumMessage(c.best, c.minimum));
         }
     }
 }
 
 TEST(MinimumSize, MessageNamesBothSizesDistinctly) {
-    EXPECT_EQ(belowMinimumMessage(14'210, 20'000), "The best copy is 14 KB; the form asks for at least 20 KB.");
+    EXPECT_EQ(belowMinimumMessage(14'210, 20'000),
+              "The best copy is 14 KB; the form asks for at least 20 KB.");
     // Sizes that read alike in KB are given in bytes.
     EXPECT_EQ(belowMinimumMessage(19'700, 20'000),
               "The best copy is 19,700 bytes; the form asks for at least 20,000 bytes.");
@@ -155,7 +159,8 @@ TEST(PrintResolution, CopiesStateTheDpiAskedForAndNothingElse) {
             const test::Decoded decoded = test::decode(stated.data);
             EXPECT_NEAR(decoded.xres * 25.4, dpi, 0.05) << dpi;
             EXPECT_EQ(decoded.pixels, test::decode(plain.data).pixels);
-            EXPECT_EQ(stated.data.size(), plain.data.size() + (format == OutputFormat::Png ? 21 : 18));
+            EXPECT_EQ(stated.data.size(),
+                      plain.data.size() + (format == OutputFormat::Png ? 21 : 18));
         }
         EXPECT_EQ(codec::statedPixelsPerInch(plain.data.data(), plain.data.size()), std::nullopt);
     }

@@ -28,8 +28,8 @@ TEST(BmpPixels, LargeAndSideBySideBmpsGiveTheCopiesOfTheSamePng) {
     // 12.8 MP: above the size at which ImageMagick's cache went to a file.
     writePhoto(dir / "large.bmp", 4000, 3200);
     writePhoto(dir / "large.png", 4000, 3200);
-    for (const FitSettings& settings :
-         {FitSettings(25'000'000, 0, OutputFormat::Jpeg, 0, 0), FitSettings(1'000'000, 1000, OutputFormat::Jpeg, 0, 0)}) {
+    for (const FitSettings& settings : {FitSettings(25'000'000, 0, OutputFormat::Jpeg, 0, 0),
+                                        FitSettings(1'000'000, 1000, OutputFormat::Jpeg, 0, 0)}) {
         SCOPED_TRACE(settings.maxEdge);
         EXPECT_EQ(copyOf(dir / "large.bmp", settings), copyOf(dir / "large.png", settings));
     }
@@ -53,8 +53,9 @@ TEST(BmpPixels, LargeAndSideBySideBmpsGiveTheCopiesOfTheSamePng) {
 // 64 KiB, as when the temporary folder is full: every write beyond that fails (EFBIG).
 std::pair<std::string, std::string> fitWithFullDisk(const std::filesystem::path& warmUp,
                                                     const std::filesystem::path& image) {
-    const std::string command = "trap '' XFSZ; ulimit -f 64; '" + std::string(BRIMLY_PEAK_RSS_HELPER) +
-                                "' fit '" + warmUp.string() + "' '" + image.string() + "'";
+    const std::string command = "trap '' XFSZ; ulimit -f 64; '" +
+                                std::string(BRIMLY_PEAK_RSS_HELPER) + "' fit '" + warmUp.string() +
+                                "' '" + image.string() + "'";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
     char line[256] = {};
     if (!pipe || !std::fgets(line, sizeof line, pipe.get()))

@@ -26,7 +26,8 @@ namespace {
 TEST(BoundedWork, VeryWidePngReadInBandsKeepsItsPicture) {
     TempDir dir;
     const auto path = dir / "wide.png";
-    const std::array<Rgb, 4> colours{Rgb{250, 20, 20}, Rgb{20, 250, 20}, Rgb{20, 20, 250}, Rgb{240, 240, 20}};
+    const std::array<Rgb, 4> colours{Rgb{250, 20, 20}, Rgb{20, 250, 20}, Rgb{20, 20, 250},
+                                     Rgb{240, 240, 20}};
     writeQuadrants(path, 30'000, 1'000, colours);
     const PreviewImage preview = ImageFitter::preview(path, 600);
     ASSERT_EQ(preview.width, 600);
@@ -37,8 +38,9 @@ TEST(BoundedWork, VeryWidePngReadInBandsKeepsItsPicture) {
     const struct {
         int x, y;
         Rgb colour;
-    } probes[] = {{5, 3, colours[0]},   {250, 4, colours[0]},  {350, 3, colours[1]}, {595, 4, colours[1]},
-                  {5, 16, colours[2]}, {250, 17, colours[2]}, {350, 16, colours[3]}, {595, 17, colours[3]}};
+    } probes[] = {{5, 3, colours[0]},    {250, 4, colours[0]}, {350, 3, colours[1]},
+                  {595, 4, colours[1]},  {5, 16, colours[2]},  {250, 17, colours[2]},
+                  {350, 16, colours[3]}, {595, 17, colours[3]}};
     // Clear of the quadrants' edges, where the resampling kernel rings by a few levels.
     for (const auto& probe : probes)
         for (int band = 0; band < 3; ++band)
@@ -79,7 +81,8 @@ double secondsToStop(const std::vector<std::string>& arguments, std::chrono::mil
     ::kill(child, SIGINT);
     int status = 0;
     ::waitpid(child, &status, 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
     std::printf("stopped after %.2f s\n", seconds);
     // 130: the run was interrupted; 0 would mean it had finished before the signal came.
     return WIFEXITED(status) && WEXITSTATUS(status) == 130 ? seconds : -1;
@@ -97,10 +100,12 @@ TEST(BoundedWork, InterruptEndsLongDecodesAndEncodingsPromptly) {
         std::vector<std::string> arguments;
         std::chrono::milliseconds delay;
     } runs[] = {
-        {"decode of a very wide PNG", {"-o", dir.path().string(), (dir / "wide.png").string()},
+        {"decode of a very wide PNG",
+         {"-o", dir.path().string(), (dir / "wide.png").string()},
          std::chrono::milliseconds(300)},
-        {"encodings of 67 MP", {"--max-edge", "0", "--limit", "25MB", "-o", dir.path().string(),
-                                (dir / "large.jpg").string()},
+        {"encodings of 67 MP",
+         {"--max-edge", "0", "--limit", "25MB", "-o", dir.path().string(),
+          (dir / "large.jpg").string()},
          std::chrono::milliseconds(2500)},
     };
     for (const auto& run : runs) {

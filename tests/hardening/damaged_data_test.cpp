@@ -56,8 +56,8 @@ std::vector<Damage> damagedFiles() {
         const Bytes jpeg = hostile::drawn("jpg", 480, 320, jpegOptions(progressive));
         const std::size_t scan = jpegScanData(jpeg);
         const std::size_t third = scan + (jpeg.size() - scan) / 3;
-        files.push_back({kind + ", 500 random bytes a third into the scan data",
-                         garbled(jpeg, third, 500)});
+        files.push_back(
+            {kind + ", 500 random bytes a third into the scan data", garbled(jpeg, third, 500)});
         files.push_back({kind + ", no scan data", withoutScanData(jpeg)});
         files.push_back({kind + ", a restart marker in the middle of the data",
                          inserted(jpeg, third, {0xFF, 0xD3})});
@@ -68,13 +68,15 @@ std::vector<Damage> damagedFiles() {
     // 136 bytes of headers for 4000 × 3000 and no scan data at all.
     PhotoOptions plain;
     plain.detailed = false;
-    files.push_back({"JPEG headers of 4000 × 3000 without scan data",
-                     withoutScanData(withJpegSize(hostile::drawn("jpg", 16, 16, plain), 4000, 3000))});
+    files.push_back(
+        {"JPEG headers of 4000 × 3000 without scan data",
+         withoutScanData(withJpegSize(hostile::drawn("jpg", 16, 16, plain), 4000, 3000))});
     // For HEIC the bytes land in the slice data, which libheif's decoder conceals silently.
     for (const char* extension : {"png", "tif", "gif", "heic"}) {
         const Bytes whole = hostile::drawn(extension, 480, 320);
-        files.push_back({std::string(extension) + ", random bytes two thirds in",
-                         garbled(whole, whole.size() * 2 / 3, std::min<std::size_t>(500, whole.size() / 8))});
+        files.push_back(
+            {std::string(extension) + ", random bytes two thirds in",
+             garbled(whole, whole.size() * 2 / 3, std::min<std::size_t>(500, whole.size() / 8))});
     }
     return files;
 }
@@ -98,7 +100,8 @@ TEST(DamagedData, HarmlessOdditiesGiveTheCopyOfTheCleanFile) {
         const Bytes jpeg = hostile::drawn("jpg", 480, 320, jpegOptions(progressive));
         const std::size_t end = jpeg.size() - 2; // the end marker
         const Damage oddities[] = {
-            {"stray bytes between the first two segments", inserted(jpeg, 2 + 2 + (jpeg[4] << 8 | jpeg[5]), {1, 2, 3, 4})},
+            {"stray bytes between the first two segments",
+             inserted(jpeg, 2 + 2 + (jpeg[4] << 8 | jpeg[5]), {1, 2, 3, 4})},
             {"stray bytes before the end marker", inserted(jpeg, end, {0x12, 0x34, 0x56})},
             {"no end marker", Bytes(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(end))},
             {"data after the end marker", inserted(jpeg, jpeg.size(), Bytes(1000, 0x5A))},

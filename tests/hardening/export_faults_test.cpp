@@ -1,6 +1,7 @@
 // Saving under faults: a destination that is gone, read-only or full, names taken by links,
-// other writers racing for the same names, and a process killed while writing. Each gives its own file-system error or moves
-// on to the next name, and never leaves a partial file behind or touches an existing one.
+// other writers racing for the same names, and a process killed while writing. Each gives its own
+// file-system error or moves on to the next name, and never leaves a partial file behind or touches
+// an existing one.
 //
 // The read-only and full-disk cases mount small file systems, which needs the right to mount
 // (the tests run as root in CI); where mounting is not permitted they are skipped.

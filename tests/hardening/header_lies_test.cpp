@@ -247,7 +247,8 @@ INSTANTIATE_TEST_SUITE_P(HeaderLies, BoundedMemory, ::testing::ValuesIn(bombs),
                          });
 
 // Names created in `folder` while `run` runs, in order.
-template <typename F> std::vector<std::string> namesCreatedIn(const std::filesystem::path& folder, F&& run) {
+template <typename F>
+std::vector<std::string> namesCreatedIn(const std::filesystem::path& folder, F&& run) {
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     EXPECT_GE(watch, 0);
     EXPECT_GE(::inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);

@@ -44,7 +44,8 @@ Bytes pngStart(std::uint32_t width, std::uint32_t height, std::uint8_t depth = 8
     Bytes ihdr;
     putBe32(ihdr, width);
     putBe32(ihdr, height);
-    ihdr.insert(ihdr.end(), {depth, colourType, 0, 0, 0}); // deflate, adaptive filters, no interlace
+    ihdr.insert(ihdr.end(),
+                {depth, colourType, 0, 0, 0}); // deflate, adaptive filters, no interlace
     pngChunk(out, "IHDR", ihdr);
     return out;
 }

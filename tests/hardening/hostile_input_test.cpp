@@ -562,7 +562,8 @@ TEST(HostileInput, NameWithNulByteGivesTheFileItReturns) {
 TEST(HostileInput, LoaderModulesOpenOnlyForFilesThatNeedThem) {
     const auto mapped = [](const std::string& module) {
         std::ifstream maps("/proc/self/maps");
-        const std::string all{std::istreambuf_iterator<char>(maps), std::istreambuf_iterator<char>()};
+        const std::string all{std::istreambuf_iterator<char>(maps),
+                              std::istreambuf_iterator<char>()};
         return all.find("/" + module + ".so") != std::string::npos;
     };
     const auto neverOpened = [&] {

@@ -9,13 +9,13 @@
 // touched, which resident memory does not show. With a repeat count the operation runs that
 // many times and the last outcome is printed (for faults that show only now and then).
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cstdint>
-#include <vector>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 

@@ -34,7 +34,8 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
 
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 void writeFile(const std::filesystem::path& path, const std::string& text) {
@@ -70,14 +71,16 @@ vips::VImage drawPhoto(int width, int height, const PhotoOptions& o) {
     VImage b = ((x - 0.5) * (x - 0.5) + (y - 0.5) * (y - 0.5)) * 300 + 40;
     VImage rgb = r.bandjoin(g).bandjoin(b);
     if (o.detailed) {
-        VImage noise = VImage::gaussnoise(width, height, VImage::option()->set("sigma", 28.0)->set("seed", int(o.seed)));
+        VImage noise = VImage::gaussnoise(
+            width, height, VImage::option()->set("sigma", 28.0)->set("seed", int(o.seed)));
         VImage pattern = ((xy[0] * 0.07).sin() * (xy[1] * 0.05).cos()) * 25;
         VImage detail = noise + pattern;
         if (o.plainBands > 0)
             detail = detail * ((xy[1] / double(o.plainBands)).floor() % 2.0);
         rgb = rgb + detail;
     }
-    rgb = rgb.cast(VIPS_FORMAT_UCHAR).copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
+    rgb = rgb.cast(VIPS_FORMAT_UCHAR)
+              .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
     if (o.grey)
         rgb = rgb.colourspace(VIPS_INTERPRETATION_B_W);
     if (o.alpha || o.transparentPixels > 0 || o.transparentHalf) {
@@ -90,7 +93,9 @@ vips::VImage drawPhoto(int width, int height, const PhotoOptions& o) {
     }
     if (o.sixteenBit) {
         const auto interp = o.grey ? VIPS_INTERPRETATION_GREY16 : VIPS_INTERPRETATION_RGB16;
-        rgb = (rgb.cast(VIPS_FORMAT_USHORT) * 257).cast(VIPS_FORMAT_USHORT).copy(VImage::option()->set("interpretation", interp));
+        rgb = (rgb.cast(VIPS_FORMAT_USHORT) * 257)
+                  .cast(VIPS_FORMAT_USHORT)
+                  .copy(VImage::option()->set("interpretation", interp));
         if (o.transparentPixels > 0 && o.transparentAlpha16 > 0) {
             const int colour = rgb.bands() - 1;
             VImage a = ((xy[1] == 0) & (xy[0] < o.transparentPixels))
@@ -127,21 +132,28 @@ void writePhoto(const std::filesystem::path& path, int width, int height, const 
         image.set("orientation", o.orientation);
     if (o.withExif) {
         image.set("exif-ifd0-Make", "TestCam (TestCam, ASCII, 8 components, 8 bytes)");
-        image.set("exif-ifd0-ImageDescription", "secret place (secret place, ASCII, 13 components, 13 bytes)");
+        image.set("exif-ifd0-ImageDescription",
+                  "secret place (secret place, ASCII, 13 components, 13 bytes)");
     }
     const auto file = path.string();
     if (ext == ".heic" || ext == ".heif" || ext == ".avif" || ext == ".bmp")
         openVipsModules();
     if (ext == ".jpg" || ext == ".jpeg")
-        image.jpegsave(file.c_str(), VImage::option()->set("Q", o.quality)->set("interlace", o.progressive)->set("strip", !(o.withExif || o.orientation != 1)));
+        image.jpegsave(file.c_str(), VImage::option()
+                                         ->set("Q", o.quality)
+                                         ->set("interlace", o.progressive)
+                                         ->set("strip", !(o.withExif || o.orientation != 1)));
     else if (ext == ".png")
         image.pngsave(file.c_str(), VImage::option()->set("compression", 1));
     else if (ext == ".tif" || ext == ".tiff")
-        image.tiffsave(file.c_str(), VImage::option()->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_DEFLATE));
+        image.tiffsave(file.c_str(),
+                       VImage::option()->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_DEFLATE));
     else if (ext == ".heic" || ext == ".heif")
-        image.heifsave(file.c_str(), VImage::option()->set("Q", 70)->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC));
+        image.heifsave(file.c_str(), VImage::option()->set("Q", 70)->set(
+                                         "compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC));
     else if (ext == ".avif")
-        image.heifsave(file.c_str(), VImage::option()->set("Q", 50)->set("compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1));
+        image.heifsave(file.c_str(), VImage::option()->set("Q", 50)->set(
+                                         "compression", VIPS_FOREIGN_HEIF_COMPRESSION_AV1));
     else if (ext == ".gif")
         image.gifsave(file.c_str());
     else if (ext == ".bmp") {

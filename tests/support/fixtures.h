@@ -10,7 +10,7 @@ namespace brimly::test {
 
 /// A fresh temporary folder, removed with everything in it when the object goes away.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
@@ -19,7 +19,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -33,29 +33,30 @@ namespace brimly::test {
 
 /// How a drawn test photo looks and is stored.
 struct PhotoOptions {
-    bool alpha = false;                ///< add an alpha channel (opaque everywhere unless below)
-    int transparentPixels = 0;         ///< this many pixels in the top-left row get alpha 254
-    bool transparentHalf = false;      ///< right half fully transparent
-    int orientation = 1;               ///< EXIF orientation tag written into JPEG/TIFF
-    bool sixteenBit = false;           ///< 16 bits per channel (PNG, TIFF)
-    int transparentAlpha16 = 0;        ///< with sixteenBit: the 16-bit alpha of the
-                                       ///< transparentPixels, when not 254 × 257
-    bool lab = false;                  ///< 8-bit CIELab (TIFF)
-    bool grey = false;                 ///< one grey channel
-    bool cmyk = false;                 ///< CMYK (JPEG, TIFF)
-    int quality = 92;                  ///< JPEG quality of the fixture itself
-    bool progressive = false;          ///< a progressive JPEG (baseline otherwise)
-    int pages = 1;                     ///< pages (TIFF) or frames (GIF)
-    bool detailed = true;              ///< noisy, photo-like detail; false gives smooth gradients
-    int plainBands = 0;                ///< when set, the detail only in every other band of this
-                                       ///< many rows, starting with a plain band at the top
-    bool withExif = false;             ///< write EXIF and GPS-like metadata (JPEG)
+    bool alpha = false;           ///< add an alpha channel (opaque everywhere unless below)
+    int transparentPixels = 0;    ///< this many pixels in the top-left row get alpha 254
+    bool transparentHalf = false; ///< right half fully transparent
+    int orientation = 1;          ///< EXIF orientation tag written into JPEG/TIFF
+    bool sixteenBit = false;      ///< 16 bits per channel (PNG, TIFF)
+    int transparentAlpha16 = 0;   ///< with sixteenBit: the 16-bit alpha of the
+                                  ///< transparentPixels, when not 254 × 257
+    bool lab = false;             ///< 8-bit CIELab (TIFF)
+    bool grey = false;            ///< one grey channel
+    bool cmyk = false;            ///< CMYK (JPEG, TIFF)
+    int quality = 92;             ///< JPEG quality of the fixture itself
+    bool progressive = false;     ///< a progressive JPEG (baseline otherwise)
+    int pages = 1;                ///< pages (TIFF) or frames (GIF)
+    bool detailed = true;         ///< noisy, photo-like detail; false gives smooth gradients
+    int plainBands = 0;           ///< when set, the detail only in every other band of this
+                                  ///< many rows, starting with a plain band at the top
+    bool withExif = false;        ///< write EXIF and GPS-like metadata (JPEG)
     unsigned seed = 1;
 };
 
 /// Draws a photo-like image of `width` × `height` and saves it in the format named by the
 /// extension of `path` (jpg, png, tif, heic, gif, bmp, webp).
-void writePhoto(const std::filesystem::path& path, int width, int height, const PhotoOptions& options = {});
+void writePhoto(const std::filesystem::path& path, int width, int height,
+                const PhotoOptions& options = {});
 
 /// A decoded view of an encoded file, for checking results (drawn with the imaging library, not
 /// the engine).
@@ -63,11 +64,14 @@ struct Decoded {
     int width = 0;
     int height = 0;
     int bands = 0;
-    std::string loader; ///< e.g. "jpegload_buffer"
+    std::string loader;               ///< e.g. "jpegload_buffer"
     std::vector<std::uint8_t> pixels; ///< 8-bit interleaved
-    std::vector<std::string> metadata; ///< names of metadata fields present (exif-data, xmp-data, …)
+    std::vector<std::string>
+        metadata;    ///< names of metadata fields present (exif-data, xmp-data, …)
     double xres = 0; ///< horizontal resolution as the imaging library reads it, pixels per mm
-    int pixel(int x, int y, int band) const { return pixels[(std::size_t(y) * width + x) * bands + band]; }
+    int pixel(int x, int y, int band) const {
+        return pixels[(std::size_t(y) * width + x) * bands + band];
+    }
 };
 Decoded decode(const std::vector<std::uint8_t>& bytes);
 

@@ -47,7 +47,7 @@ int placeholderPixels(const QImage& image, const BoundedPreview& preview,
 }
 
 class BoundedPreviewTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         // Loads cut short finish on the pool; let them end before the files go.
         QThreadPool::globalInstance()->waitForDone();

@@ -106,7 +106,8 @@ TEST(FocusRing, KeyboardFocusRingsTheEdgeWhileClickFocusAndFocusLossLeaveNoRing)
     const Case cases[] = {
         {"dark_button", [] { return new DarkButton(QStringLiteral("Fit all")); }},
         {"plain_button", [] { return new BlankPlainButton; }},
-        {"sidebar_choice", [] {
+        {"sidebar_choice",
+         [] {
              auto* choice = new SidebarChoice(QStringLiteral("JPEG"), true);
              choice->setSelected(true);
              return choice;

@@ -77,11 +77,9 @@ class CropEditorTest : public ::testing::Test {
 
     /// Opens an editor and waits for its preview.
     std::unique_ptr<CropEditor> open(const ImageItem& item, qint64 width, qint64 height) {
-        auto editor =
-            std::make_unique<CropEditor>(item, width, height, FitEngine::standard().preview,
-                                         [this](const CropPosition& position) {
-                                             applied.push_back(position);
-                                         });
+        auto editor = std::make_unique<CropEditor>(
+            item, width, height, FitEngine::standard().preview,
+            [this](const CropPosition& position) { applied.push_back(position); });
         editor->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(editor.get()));
         EXPECT_TRUE(waitFor([&] { return !editor->isLoading(); }));

@@ -118,7 +118,7 @@ TEST(QtDesktopServices, OwnDialogOpensLargeEnoughForItsColumns) {
         EXPECT_EQ(details->horizontalScrollBar()->maximum(), 0)
             << "columns " << header->length() << " px wide in " << details->viewport()->width();
         screenshot(*dialog, folderDialog ? QStringLiteral("own_dialog_folder")
-                                       : QStringLiteral("own_dialog_files"));
+                                         : QStringLiteral("own_dialog_files"));
         dialog->reject();
     }
 }

@@ -271,7 +271,8 @@ TEST(SettingsSidebar, AccessibleToggleActsAsAClick) {
         accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     };
 
-    auto* png = findByAccessibleName<SidebarChoice>(control, QStringLiteral("PNG · preserve transparency"));
+    auto* png =
+        findByAccessibleName<SidebarChoice>(control, QStringLiteral("PNG · preserve transparency"));
     ASSERT_NE(png, nullptr);
     toggle(png);
     EXPECT_EQ(h.model().outputFormat(), OutputFormat::Png);

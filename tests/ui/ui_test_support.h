@@ -24,7 +24,7 @@ int colorDistance(const QColor& a, const QColor& b);
 
 /// An opaque widget of one colour that lays out `content` at `margin` from its edges.
 class Backdrop : public QWidget {
-public:
+  public:
     Backdrop(QWidget* content, const QColor& color, int margin = 12);
     QColor color() const { return color_; }
     /// Resizes to `width` and the height the content needs at that width.
@@ -32,7 +32,7 @@ public:
     /// The pixel of `image` (a screenshot of this backdrop) at `point` of `content`.
     QColor pixel(const QImage& image, const QWidget* content, QPoint point) const;
 
-private:
+  private:
     QColor color_;
 };
 

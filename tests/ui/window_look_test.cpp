@@ -133,7 +133,8 @@ TEST_F(WindowLookTest, CropSheetDimsTheWindowAndKeepsTheKeyboard) {
     const auto over = [](int under, int top) {
         return qRound(under + (top - under) * Sheet::dimming);
     };
-    const QColor expected(over(paperBefore.red(), ink.red()), over(paperBefore.green(), ink.green()),
+    const QColor expected(over(paperBefore.red(), ink.red()),
+                          over(paperBefore.green(), ink.green()),
                           over(paperBefore.blue(), ink.blue()));
     EXPECT_LE(colorDistance(dimmed, expected), 6)
         << dimmed.name().toStdString() << " " << expected.name().toStdString();

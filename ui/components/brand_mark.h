@@ -11,7 +11,7 @@ namespace brimly {
 /// white.
 class BrandMark : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit BrandMark(qreal size, QWidget* parent = nullptr);
 
     qreal markSize() const { return size_; }
@@ -23,10 +23,10 @@ public:
     /// Paints the mark into `square` (used by the widget and wherever the logo is drawn).
     static void paint(QPainter& painter, const QRectF& square);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     qreal size_;
 };
 

@@ -13,7 +13,7 @@ namespace brimly {
 /// Keyboard focus shows as a violet ring inside the edge.
 class DarkButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     explicit DarkButton(const QString& text = {}, QWidget* parent = nullptr);
 
     /// The opacity of the ink fill in a given state.
@@ -22,12 +22,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     FocusRing focusRing_;
 };
 

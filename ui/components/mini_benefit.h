@@ -17,7 +17,7 @@ class TextBlock;
 /// all the width it is offered.
 class MiniBenefit : public QWidget {
     Q_OBJECT
-public:
+  public:
     MiniBenefit(std::string_view icon, const QString& title, const QString& detail,
                 QWidget* parent = nullptr);
 
@@ -25,7 +25,7 @@ public:
     QLabel* titleLabel() const { return title_; }
     TextBlock* detailLabel() const { return detail_; }
 
-private:
+  private:
     SymbolView* icon_;
     QLabel* title_;
     TextBlock* detail_;

@@ -106,8 +106,8 @@ void PlainButton::paintEvent(QPaintEvent*) {
         p.setRenderHint(QPainter::Antialiasing);
         paintContent(p);
         if (focusRing_.visible(*this))
-            FocusRing::paint(p, QRectF(rect()), QPen(withOpacity(SidebarPalette::violet(), 0.6), 1.5),
-                             focusRadius());
+            FocusRing::paint(p, QRectF(rect()),
+                             QPen(withOpacity(SidebarPalette::violet(), 0.6), 1.5), focusRadius());
     };
     if (opacity >= 1.0) {
         paintAll(painter);

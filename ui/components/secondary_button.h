@@ -30,8 +30,8 @@ class SecondaryButton : public QPushButton {
     struct Look {
         qreal label;
         qreal border;
-        qreal fill;     ///< white over the background
-        qreal pressed;  ///< ink over the fill
+        qreal fill;    ///< white over the background
+        qreal pressed; ///< ink over the fill
     };
     static Look lookFor(bool enabled, bool pressed);
 

@@ -60,7 +60,8 @@ class SheetScrim : public QWidget {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (isVisible() && (type == QEvent::Resize || (watched == sheet_ && type == QEvent::LayoutRequest)))
+        if (isVisible() &&
+            (type == QEvent::Resize || (watched == sheet_ && type == QEvent::LayoutRequest)))
             place();
         return QWidget::eventFilter(watched, event);
     }
@@ -207,8 +208,7 @@ bool Sheet::belongsToSheet(const QObject* object) const {
 bool Sheet::eventFilter(QObject* watched, QEvent* event) {
     // Installed on the application while the sheet is shown.
     if (event->type() == QEvent::Shortcut && isVisible() && !belongsToSheet(watched) &&
-        !(qobject_cast<QWidget*>(watched) &&
-          static_cast<QWidget*>(watched)->window() != window()))
+        !(qobject_cast<QWidget*>(watched) && static_cast<QWidget*>(watched)->window() != window()))
         return true;
     return QDialog::eventFilter(watched, event);
 }

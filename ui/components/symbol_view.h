@@ -15,7 +15,7 @@ namespace brimly {
 /// takes no focus and no clicks.
 class SymbolView : public QWidget {
     Q_OBJECT
-public:
+  public:
     SymbolView(std::string_view name, qreal pointSize, QFont::Weight weight, const QColor& color,
                QWidget* parent = nullptr);
 
@@ -30,10 +30,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     std::string name_;
     qreal pointSize_;
     QFont::Weight weight_;

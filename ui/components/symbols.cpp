@@ -95,7 +95,7 @@ qreal emboldening(QFont::Weight weight) {
 }
 
 class SymbolIconEngine final : public QIconEngine {
-public:
+  public:
     SymbolIconEngine(const SymbolGlyph& glyph, qreal pointSize, QFont::Weight weight,
                      const QColor& color)
         : glyph_(glyph), pointSize_(pointSize), weight_(weight), color_(color) {}
@@ -131,7 +131,7 @@ public:
     QIconEngine* clone() const override { return new SymbolIconEngine(*this); }
     QString key() const override { return QStringLiteral("brimly.symbol"); }
 
-private:
+  private:
     SymbolGlyph glyph_;
     qreal pointSize_;
     QFont::Weight weight_;

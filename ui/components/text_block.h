@@ -13,7 +13,7 @@ namespace brimly {
 /// never truncated. The colour is the palette's WindowText; use setTextColor().
 class TextBlock : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit TextBlock(const QString& text = {}, QWidget* parent = nullptr);
 
     qreal lineSpacing() const { return lineSpacing_; }
@@ -28,11 +28,11 @@ public:
     /// Number of lines the text takes at `width`.
     int lineCount(int width) const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     /// Lays the text out at `width`; returns the height it takes.
     qreal layout(QTextLayout& textLayout, qreal width) const;
 

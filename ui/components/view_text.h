@@ -8,7 +8,6 @@
 class QLabel;
 class QWidget;
 
-
 namespace brimly {
 
 /// A byte count as people read it: "500 KB", "1.5 MB" (decimal units).
@@ -19,6 +18,5 @@ void setTextColor(QWidget* widget, const QColor& color);
 
 /// A plain-text label in `font` and `color`.
 QLabel* makeLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent);
-
 
 } // namespace brimly

@@ -182,7 +182,7 @@ void QtDesktopServices::chooseFiles(const FileDialogRequest& request,
     chooseDialog(dialog, request.choosesFiles && request.choosesFolders);
     dialog->setOption(QFileDialog::ReadOnly, !request.createsFolders);
     dialog->setFileMode(request.multipleSelection ? QFileDialog::ExistingFiles
-                                                       : QFileDialog::ExistingFile);
+                                                  : QFileDialog::ExistingFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     if (!request.acceptLabel.isEmpty())
         dialog->setLabelText(QFileDialog::Accept, request.acceptLabel);

@@ -46,9 +46,10 @@ void EdgeButton::setEdge(qint64 edge) {
         return;
     edge_ = edge;
     setText(QStringLiteral("Max. edge ") + valueText());
-    setAccessibleValue(edge == 0 ? QStringLiteral("Original, up to %1 pixels")
-                                       .arg(FitSettings::uncappedLongestSide)
-                                 : QString::number(edge) + QStringLiteral(" pixels"));
+    setAccessibleValue(
+        edge == 0
+            ? QStringLiteral("Original, up to %1 pixels").arg(FitSettings::uncappedLongestSide)
+            : QString::number(edge) + QStringLiteral(" pixels"));
     update();
 }
 
@@ -105,8 +106,9 @@ EdgeRow::EdgeRow(qint64 edge, QWidget* parent) : PlainButton(parent), edge_(edge
 }
 
 QString EdgeRow::label(qint64 edge) {
-    return edge == 0 ? QStringLiteral("Original · up to %1 px").arg(FitSettings::uncappedLongestSide)
-                     : pixelsText(edge);
+    return edge == 0
+               ? QStringLiteral("Original · up to %1 px").arg(FitSettings::uncappedLongestSide)
+               : pixelsText(edge);
 }
 
 void EdgeRow::setCurrent(bool current) {

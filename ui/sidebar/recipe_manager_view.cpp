@@ -33,7 +33,8 @@ constexpr int sectionSpacing = 18;
 constexpr qreal bodyFont = 13;
 constexpr qreal captionFont = 10;
 
-QLabel* makeWrappedLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent) {
+QLabel* makeWrappedLabel(const QString& text, const QFont& font, const QColor& color,
+                         QWidget* parent) {
     QLabel* label = makeLabel(text, font, color, parent);
     label->setWordWrap(true);
     return label;
@@ -108,7 +109,8 @@ class SavedRecipeRow : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(continuousRoundedRect(QRectF(rect()), 8), withOpacity(SystemColors::grey(), 0.05));
+        painter.fillPath(continuousRoundedRect(QRectF(rect()), 8),
+                         withOpacity(SystemColors::grey(), 0.05));
     }
 };
 
@@ -135,7 +137,7 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     column_->setSpacing(sectionSpacing);
 
     auto* title = makeWrappedLabel(QStringLiteral("Make it a recipe."), systemFont(27, QFont::Bold),
-                            Palette::ink(), this);
+                                   Palette::ink(), this);
     title->setObjectName(QStringLiteral("recipeManagerTitle"));
     column_->addWidget(title);
 

@@ -19,7 +19,7 @@ class SettingsLabel;
 /// edge.
 class SettingsCard : public QWidget {
     Q_OBJECT
-public:
+  public:
     SettingsCard(const QString& title, std::string_view icon, QWidget* parent = nullptr);
 
     SettingsLabel* header() const { return header_; }
@@ -32,10 +32,10 @@ public:
     /// The card's column: the header first, then the rows.
     QVBoxLayout* column() const { return column_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     SettingsLabel* header_;
     QVBoxLayout* column_;
 };

@@ -15,14 +15,14 @@ class SymbolView;
 /// wide and drawn at the title's font size, then the title in `font` and the sidebar's ink.
 class SettingsLabel : public QWidget {
     Q_OBJECT
-public:
+  public:
     SettingsLabel(const QString& title, std::string_view icon, const QFont& font,
                   QWidget* parent = nullptr);
 
     SymbolView* iconView() const { return icon_; }
     QLabel* titleLabel() const { return title_; }
 
-private:
+  private:
     SymbolView* icon_;
     QLabel* title_;
 };

@@ -158,7 +158,6 @@ int formatIndex(OutputFormat format) {
 
 } // namespace
 
-
 QString SettingsSidebar::chipLabel(qint64 presetKB) {
     if (presetKB <= 999)
         return QString::number(presetKB) + QStringLiteral(" KB");

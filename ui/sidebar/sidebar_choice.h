@@ -21,7 +21,7 @@ namespace brimly {
 /// click chose).
 class SidebarChoice : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     explicit SidebarChoice(const QString& text, bool filled, QWidget* parent = nullptr);
 
     bool isSelected() const { return isChecked(); }
@@ -35,14 +35,14 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override {}
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     QFont labelFont() const;
     void paintChoice(QPainter& painter) const;
 

@@ -14,7 +14,7 @@ class SidebarChoice;
 /// The selected segment shows as a white tile on the track.
 class SidebarSegmentedControl : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SidebarSegmentedControl(QWidget* parent = nullptr);
 
     /// Appends a segment titled `text`; `accessibleName` defaults to the title.
@@ -28,14 +28,14 @@ public:
     /// Selects segment `index` (-1 for none) without emitting anything.
     void setSelectedIndex(int index);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     /// The user chose segment `index`; it is selected already.
     void segmentActivated(int index);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     std::vector<SidebarChoice*> segments_;
     int selected_ = -1;
 };

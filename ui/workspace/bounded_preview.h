@@ -25,7 +25,7 @@ class PreviewLoader;
 /// newer one. Main thread only.
 class BoundedPreview : public QWidget {
     Q_OBJECT
-public:
+  public:
     /// Decodes through `preview`, normally the model's engine (AppModel::engine()).
     explicit BoundedPreview(FitEngine::Preview preview, QWidget* parent = nullptr);
     BoundedPreview(FitEngine::Preview preview, const std::filesystem::path& url,
@@ -65,12 +65,12 @@ public:
     /// The load for the current url finished (with an image, or without one).
     void loadFinished();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
-private:
+  private:
     void startLoad();
     void cancelLoad();
     void setImage(QImage image);

@@ -51,7 +51,6 @@ QFont fromFont() {
     return systemFont(10);
 }
 
-
 QString fileName(const QString& path) {
     return displayText(QFileInfo(path).fileName());
 }
@@ -293,8 +292,10 @@ ImageRow::ImageRow(QWidget* parent) : QWidget(parent) {
     layout->addWidget(select_, 1);
     layout->addWidget(remove_, 0, Qt::AlignVCenter);
 
-    connect(select_, &QAbstractButton::clicked, this, [this] { Q_EMIT selectRequested(item().id); });
-    connect(remove_, &QAbstractButton::clicked, this, [this] { Q_EMIT removeRequested(item().id); });
+    connect(select_, &QAbstractButton::clicked, this,
+            [this] { Q_EMIT selectRequested(item().id); });
+    connect(remove_, &QAbstractButton::clicked, this,
+            [this] { Q_EMIT removeRequested(item().id); });
 }
 
 void ImageRow::setItem(const ImageItem& item) {
