@@ -27,6 +27,7 @@ else
   build=${BRIMLY_BUILD_DIR:-$root/build}
   bash "$root/scripts/build.sh"
 fi
+bash "$root/scripts/check-format.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" --timeout 600

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Fails when a tracked C++ source differs from what clang-format makes of it (.clang-format at
+# the root). Skipped with a message where clang-format is not installed.
+#
+#   bash scripts/check-format.sh          list the unformatted files and fail
+#   bash scripts/check-format.sh --fix    format them in place
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+if ! command -v clang-format >/dev/null; then
+  echo "check-format: clang-format is not installed; formatting not checked" >&2
+  exit 0
+fi
+mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find core app cli ui tests bench fuzz -name '*.cpp' -o -name '*.h')
+if [ "${1:-}" = "--fix" ]; then
+  clang-format -i "${files[@]}"
+  exit 0
+fi
+bad=0
+for f in "${files[@]}"; do
+  if ! clang-format --dry-run -Werror "$f" >/dev/null 2>&1; then
+    echo "check-format: $f is not formatted (bash scripts/check-format.sh --fix)" >&2
+    bad=1
+  fi
+done
+exit $bad
