@@ -12,6 +12,7 @@
 #include "engine_checks.h"
 #include "fixtures.h"
 #include "image_fitter.h"
+#include "quality_bisection.h"
 #include "reference_codec.h"
 
 namespace brimly {
@@ -48,18 +49,49 @@ std::optional<int> searchedQuality(ReferenceSizes& sizes, std::int64_t limit) {
         return libjpegQuality(0.94);
     if (sizes.at(libjpegQuality(0.45)) > limit)
         return std::nullopt;
-    double low = 0.45, high = 0.94;
-    int best = libjpegQuality(0.45);
-    for (int step = 0; step < 9; ++step) {
-        const double mid = (low + high) / 2;
-        if (sizes.at(libjpegQuality(mid)) <= limit) {
-            best = libjpegQuality(mid);
-            low = mid;
-        } else {
-            high = mid;
-        }
+    const QualityRange left = bisectQuality(QualityRange{0.45, 0.94}, [&](QualityRange r, int) {
+        return sizes.at(libjpegQuality(r.mid())) <= limit;
+    });
+    return libjpegQuality(left.low);
+}
+
+// The bisection rule itself: which qualities nine steps visit, and where they end, for a
+// given answer at each step ('1' fits, '0' does not).
+TEST(QualityBisection, VisitsAndEndsWhereTheAnswersLead) {
+    const struct {
+        QualityRange range;
+        const char* answers;
+        std::vector<int> visited;
+        int answer;
+    } cases[] = {
+        {{0.45, 0.94}, "000000000", {70, 57, 51, 48, 47, 46, 45, 45, 45}, 45},
+        {{0.45, 0.94}, "111111111", {70, 82, 88, 91, 92, 93, 94, 94, 94}, 94},
+        {{0.45, 0.94}, "101010101", {70, 82, 76, 79, 77, 78, 78, 78, 78}, 78},
+        {{0.45, 0.94}, "110000001", {70, 82, 88, 85, 83, 83, 82, 82, 82}, 82},
+        {{0.45, 0.94}, "011111110", {70, 57, 63, 66, 68, 69, 69, 69, 69}, 69},
+        // Above the first quality (a minimum not reached): only 95–100 are left.
+        {{0.94, 1.0}, "111111111", {97, 99, 99, 100, 100, 100, 100, 100, 100}, 100},
+        {{0.94, 1.0}, "000000000", {97, 96, 95, 94, 94, 94, 94, 94, 94}, 94},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answers);
+        std::vector<int> visited;
+        std::vector<int> stepsLeft;
+        const QualityRange left = bisectQuality(c.range, [&](QualityRange r, int left) {
+            const std::size_t step = visited.size();
+            visited.push_back(libjpegQuality(r.mid()));
+            stepsLeft.push_back(left);
+            return c.answers[step] == '1';
+        });
+        EXPECT_EQ(visited, c.visited);
+        EXPECT_EQ(libjpegQuality(left.low), c.answer);
+        EXPECT_EQ(stepsLeft, (std::vector<int>{9, 8, 7, 6, 5, 4, 3, 2, 1}));
+        // What runs ahead guesses from the same rule: the first level of the next two steps.
+        const auto ahead = midpoints(c.range, 2);
+        ASSERT_EQ(ahead.size(), 3u);
+        EXPECT_EQ(libjpegQuality(ahead[0]), c.visited[0]);
+        EXPECT_EQ(libjpegQuality(ahead[c.answers[0] == '1' ? 2 : 1]), c.visited[1]);
     }
-    return best;
 }
 
 class FitSearch : public ::testing::Test {
