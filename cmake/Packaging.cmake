@@ -38,6 +38,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libvips' own shlibs entry accepts any libvips42, but the engine needs 8.14's calls.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libvips42 (>= 8.14), fonts-material-design-icons-iconfont")
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme fonts-quicksand xdg-utils qt6-wayland)
+    qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme fonts-quicksand xdg-utils qt6-wayland
+    python3-nautilus)
 
 include(CPack)

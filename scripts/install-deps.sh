@@ -12,7 +12,7 @@ packages=(
   libvips-dev liborc-0.4-dev libheif-dev libde265-dev libjpeg62-turbo-dev libicu-dev nlohmann-json3-dev
   libgtest-dev googletest
   qt6-base-dev qt6-base-dev-tools
-  xdg-utils
+  xdg-utils appstream python3
   fonts-material-design-icons-iconfont fonts-quicksand
   qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme
   "$@"

@@ -36,7 +36,7 @@ for p in libc6 libstdc++6 libvips42 libglib2.0-0 libqt6core6 libqt6gui6 libqt6wi
 done
 grep -qE '^libicu[0-9]+$' <<<"$depends" || fail "Depends lacks ICU: $(field Depends)"
 for p in qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme fonts-quicksand xdg-utils \
-         qt6-wayland; do
+         qt6-wayland python3-nautilus; do
   grep -qx "$p" <<<"$recommends" || fail "Recommends lacks $p: $(field Recommends)"
 done
 # The programs are built against libvips 8.14 and use its newer calls: an older one will not do.
@@ -48,6 +48,9 @@ fi
 # Exactly these files, owned by root; the programs executable by everyone.
 expected=$(printf '%s\n' ./usr/bin/brimly ./usr/bin/brimly-fit \
   ./usr/share/applications/brimly.desktop \
+  ./usr/share/metainfo/app.brimly.Brimly.metainfo.xml \
+  ./usr/share/kio/servicemenus/brimly-fit-for-upload.desktop \
+  ./usr/share/nautilus-python/extensions/brimly-nautilus.py \
   ./usr/share/icons/hicolor/{48x48,64x64,128x128,256x256,512x512}/apps/brimly.png | sort)
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | sort)
@@ -81,6 +84,15 @@ grep -qE '^MimeType=.*image/jpeg;' "$entry" || fail "MimeType= lacks image/jpeg"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || fail "desktop entry is not valid"
 fi
+
+# The software centres' listing names the installed menu entry and programs.
+metainfo="$work/root/usr/share/metainfo/app.brimly.Brimly.metainfo.xml"
+grep -q '<launchable type="desktop-id">brimly.desktop</launchable>' "$metainfo" ||
+  fail "metainfo launches no brimly.desktop"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+# The file managers' action starts the installed program.
+service="$work/root/usr/share/kio/servicemenus/brimly-fit-for-upload.desktop"
+grep -qx 'Exec=brimly -- %F' "$service" || fail "service menu Exec= is not brimly -- %F"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "$(basename "$deb"): $(wc -l <<<"$files") files, Depends: $(field Depends)"
