@@ -12,11 +12,13 @@
 #include <QFutureWatcher>
 #include <QHash>
 #include <QSet>
+#include <QtConcurrent/qtconcurrentmap.h>
 #include <QtConcurrent/qtconcurrenttask.h>
 
 #include "byte_count.h"
 #include "fit_scheduler.h"
 #include "fit_types.h"
+#include "handover_folder.h"
 #include "image_import.h"
 #include "machine.h"
 #include "path_conversion.h"
@@ -248,8 +250,47 @@ bool assign(T& field, const T& value, AppModel* model, Signal signal) {
 } // namespace
 
 void AppModel::setSelected(const std::optional<Uuid>& id) {
+    setSelection(id ? QList<Uuid>{*id} : QList<Uuid>());
     if (assign(selected_, id, this, &AppModel::selectedChanged))
         Q_EMIT batchChanged();
+}
+
+void AppModel::setSelection(QList<Uuid> ids) {
+    ids.removeIf([this](const Uuid& id) { return rowOf(id) < 0; });
+    if (ids != selection_) {
+        selection_ = std::move(ids);
+        Q_EMIT selectionChanged();
+    }
+}
+
+void AppModel::toggleSelection(const Uuid& id) {
+    if (rowOf(id) < 0)
+        return;
+    QList<Uuid> ids = selection_;
+    if (ids.isEmpty() && selected_)
+        ids.append(*selected_);
+    std::optional<Uuid> chosen = id;
+    if (ids.removeAll(id) == 0)
+        ids.append(id);
+    else if (!ids.isEmpty())
+        chosen = ids.last();
+    if (assign(selected_, chosen, this, &AppModel::selectedChanged))
+        Q_EMIT batchChanged();
+    setSelection(std::move(ids));
+}
+
+void AppModel::extendSelection(const Uuid& id) {
+    const qsizetype to = rowOf(id);
+    if (to < 0)
+        return;
+    const std::optional<ImageItem> from = current();
+    const qsizetype start = from ? rowOf(from->id) : to;
+    QList<Uuid> ids;
+    for (qsizetype row = std::min(start, to); row <= std::max(start, to); ++row)
+        ids.append(items_[row].id);
+    if (assign(selected_, std::optional<Uuid>(id), this, &AppModel::selectedChanged))
+        Q_EMIT batchChanged();
+    setSelection(std::move(ids));
 }
 
 void AppModel::setPreviewOriginal(bool on) {
@@ -325,6 +366,7 @@ void AppModel::setRecipes(QList<UploadRecipe> recipes) {
 }
 
 void AppModel::emitItemsChanged() {
+    setSelection(selection_); // drops the rows that are gone
     Q_EMIT itemsChanged();
     Q_EMIT batchChanged();
 }
@@ -959,10 +1001,38 @@ void AppModel::exportTo(const QString& folder) {
     run->settings = fitSettings();
     for (const auto& item : items_) {
         if (item.output)
-            run->entries.append({item.source, *item.output, item.outputDigest, item.width,
-                                 item.height, item.fileExtension, item.inputBytes});
+            run->entries.append(saveEntryFor(item));
     }
     saveNext(std::move(run), 0);
+}
+
+AppModel::SaveEntry AppModel::saveEntryFor(const ImageItem& item) const {
+    return {item.source,       item.output.value_or(QString()),
+            item.outputDigest, item.width,
+            item.height,       item.fileExtension,
+            item.inputBytes};
+}
+
+// Saves one working copy into `folder` as the user's copy: read back, checked against the
+// digest taken when it was written, verified again, and exported under its result name without
+// replacing anything there. Returns the file written; throws what failed. Any thread.
+fs::path AppModel::saveCopy(const FitEngine& engine, const SaveEntry& entry,
+                            const FitSettings& settings, const fs::path& folder) {
+    QString readError;
+    const std::optional<QByteArray> bytes = WorkingFolder::readCopy(entry.output, readError);
+    if (!bytes)
+        throw std::runtime_error(readError.toStdString());
+    // A copy that changed since it was verified is not the one the user saw ready.
+    if (WorkingFolder::digest(bytes->constData(), std::size_t(bytes->size())) != entry.outputDigest)
+        throw FitError(FitError::Kind::verificationFailed);
+    FitResult result;
+    result.data.assign(bytes->begin(), bytes->end());
+    result.width = entry.width;
+    result.height = entry.height;
+    result.fileExtension = entry.fileExtension.toStdString();
+    result.originalBytes = entry.inputBytes;
+    engine.verify(result, settings);
+    return engine.exportResult(result, toPath(entry.source).filename().native(), folder);
 }
 
 void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
@@ -976,24 +1046,7 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
         [engine = engine_, entry, folder = run->folder,
          settings = run->settings]() -> std::optional<QString> {
             try {
-                QString readError;
-                const std::optional<QByteArray> bytes =
-                    WorkingFolder::readCopy(entry.output, readError);
-                if (!bytes)
-                    return readError;
-                // A copy that changed since it was verified is not the one the user saw ready.
-                if (WorkingFolder::digest(bytes->constData(), std::size_t(bytes->size())) !=
-                    entry.outputDigest)
-                    throw FitError(FitError::Kind::verificationFailed);
-                FitResult result;
-                result.data.assign(bytes->begin(), bytes->end());
-                result.width = entry.width;
-                result.height = entry.height;
-                result.fileExtension = entry.fileExtension.toStdString();
-                result.originalBytes = entry.inputBytes;
-                engine.verify(result, settings);
-                engine.exportResult(result, toPath(entry.source).filename().native(),
-                                    toPath(folder));
+                saveCopy(engine, entry, settings, toPath(folder));
                 return std::nullopt;
             } catch (...) {
                 return currentErrorText();
@@ -1040,6 +1093,67 @@ QString AppModel::inspectionCopy(const Uuid& id, QString* error) {
     if (copy.isEmpty())
         return fail(failure);
     return copy;
+}
+
+QList<Uuid> AppModel::fittedSelection() const {
+    QList<Uuid> ids;
+    for (const ImageItem& item : items_) {
+        if (item.output && selection_.contains(item.id))
+            ids.append(item.id);
+    }
+    if (ids.isEmpty() && selection_.isEmpty()) {
+        if (const auto item = current(); item && item->output)
+            ids.append(item->id);
+    }
+    return ids;
+}
+
+QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
+    auto fail = [&](const QString& text) {
+        if (error)
+            *error = text;
+        return QStringList();
+    };
+    if (!canHandOver())
+        return fail(QStringLiteral("Wait until the fit run or the save has ended."));
+    QList<SaveEntry> entries;
+    for (const Uuid& id : ids) {
+        const qsizetype row = rowOf(id);
+        if (row < 0 || !items_[row].output)
+            return fail(systemMessage(ENOENT));
+        entries.append(saveEntryFor(items_[row]));
+    }
+    if (entries.isEmpty())
+        return fail(systemMessage(ENOENT));
+    QString folderError;
+    const std::optional<QString> folder = HandoverFolder::makeFresh(folderError);
+    if (!folder)
+        return fail(folderError);
+    struct Handed {
+        QString path;
+        QString error;
+    };
+    const FitSettings settings = fitSettings();
+    const QList<Handed> handed = QtConcurrent::blockingMapped(
+        &pool_, entries,
+        [engine = engine_, settings, to = toPath(*folder)](const SaveEntry& entry) {
+            try {
+                return Handed{fromPath(saveCopy(engine, entry, settings, to)), {}};
+            } catch (...) {
+                return Handed{{},
+                              sourceName(entry.source) + QStringLiteral(": ") + currentErrorText()};
+            }
+        });
+    QStringList paths;
+    for (const Handed& one : handed) {
+        if (!one.error.isEmpty()) {
+            std::error_code ignored;
+            fs::remove_all(toPath(*folder), ignored);
+            return fail(one.error);
+        }
+        paths.append(one.path);
+    }
+    return paths;
 }
 
 void AppModel::inspect() {

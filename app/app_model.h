@@ -58,6 +58,7 @@ class AppModel : public QObject {
     Q_PROPERTY(QList<brimly::ImageItem> items READ items NOTIFY itemsChanged)
     Q_PROPERTY(
         std::optional<brimly::Uuid> selected READ selected WRITE setSelected NOTIFY selectedChanged)
+    Q_PROPERTY(QList<brimly::Uuid> selection READ selection NOTIFY selectionChanged)
     Q_PROPERTY(qint64 targetKB READ targetKB WRITE setTargetKB NOTIFY targetKBChanged)
     Q_PROPERTY(QString customKB READ customKB WRITE setCustomKB NOTIFY customKBChanged)
     Q_PROPERTY(qint64 maxEdge READ maxEdge WRITE setMaxEdge NOTIFY maxEdgeChanged)
@@ -107,6 +108,10 @@ class AppModel : public QObject {
 
     const QList<ImageItem>& items() const { return items_; }
     std::optional<Uuid> selected() const { return selected_; }
+    /// The rows picked for copying and dragging out, in the order picked: the selected item
+    /// and the ones added with toggleSelection() or extendSelection(). Empty until a row is
+    /// chosen.
+    const QList<Uuid>& selection() const { return selection_; }
     qint64 targetKB() const { return targetKB_; }
     QString customKB() const { return customKB_; }
     qint64 maxEdge() const { return maxEdge_; }
@@ -126,7 +131,13 @@ class AppModel : public QObject {
     bool previewOriginal() const { return previewOriginal_; }
     std::optional<QString> exportedDirectory() const { return exportedDirectory_; }
 
+    /// Chooses the item shown large; it alone is picked (selection()).
     void setSelected(const std::optional<Uuid>& id);
+    /// Adds the item to the picked rows and chooses it, or takes it out again when it was
+    /// picked (the last one left picked is then chosen).
+    void toggleSelection(const Uuid& id);
+    /// Picks every item from the chosen one to this one, in batch order, and chooses it.
+    void extendSelection(const Uuid& id);
     void setPreviewOriginal(bool on);
     /// The requirement fields. Refused while a fit run or a save is in progress (the sidebar is
     /// disabled then). Call settingsChanged() after an edit.
@@ -222,6 +233,18 @@ class AppModel : public QObject {
     QString inspectionCopy(const Uuid& id, QString* error = nullptr);
     /// Opens an inspection copy of the current item in the image viewer, or reports why not.
     void inspect();
+    /// The fitted items among the picked rows in batch order, or the current item when none
+    /// is picked and it is fitted: what a copy or a drag hands over.
+    QList<Uuid> fittedSelection() const;
+    /// Copies may be handed to other programs now: no fit run or save is in progress.
+    bool canHandOver() const { return !busy_ && !exporting_; }
+    /// Hands the fitted copies of `ids` to another program (a drag or the clipboard): each
+    /// working copy is read back, checked against the bytes written and verified again, then
+    /// saved under its result name (as a save names it) into a fresh folder of HandoverFolder.
+    /// Returns the files in the order of `ids`; on failure (or while !canHandOver()) returns
+    /// nothing, sets `error` and leaves no hand-over folder behind. Blocks until the copies
+    /// are written, which run side by side.
+    QStringList handOverCopies(const QList<Uuid>& ids, QString* error = nullptr);
     /// Called once before the application ends: cancels every task and deletes the working folder.
     void cleanUp();
 
@@ -244,6 +267,7 @@ class AppModel : public QObject {
     void itemChanged(qsizetype row);
     void batchChanged();
     void selectedChanged();
+    void selectionChanged();
     void targetKBChanged();
     void customKBChanged();
     void maxEdgeChanged();
@@ -326,6 +350,11 @@ class AppModel : public QObject {
     void dropFitsAhead();
     void finishRun(const Task& run);
     void saveNext(std::shared_ptr<SaveRun> run, qsizetype index);
+    SaveEntry saveEntryFor(const ImageItem& item) const;
+    static std::filesystem::path saveCopy(const FitEngine& engine, const SaveEntry& entry,
+                                          const FitSettings& settings,
+                                          const std::filesystem::path& folder);
+    void setSelection(QList<Uuid> ids);
     void finishSave(const SaveRun& run);
 
     QSettings& defaults_;
@@ -335,6 +364,7 @@ class AppModel : public QObject {
 
     QList<ImageItem> items_;
     std::optional<Uuid> selected_;
+    QList<Uuid> selection_;
     qint64 targetKB_ = FitSettings::defaultTargetKB;
     QString customKB_ = QString::number(FitSettings::defaultTargetKB);
     qint64 maxEdge_ = FitSettings::defaultMaxEdge;
