@@ -1112,10 +1112,14 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
     auto fail = [&](const QString& text) {
         if (error)
             *error = text;
+        setMessage(QStringLiteral("Couldn’t hand over the fitted copies: ") + text);
         return QStringList();
     };
-    if (!canHandOver())
-        return fail(QStringLiteral("Wait until the fit run or the save has ended."));
+    if (!canHandOver()) {
+        if (error)
+            *error = QStringLiteral("A fit run or a save is in progress.");
+        return {};
+    }
     QList<SaveEntry> entries;
     for (const Uuid& id : ids) {
         const qsizetype row = rowOf(id);

@@ -241,9 +241,9 @@ class AppModel : public QObject {
     /// Hands the fitted copies of `ids` to another program (a drag or the clipboard): each
     /// working copy is read back, checked against the bytes written and verified again, then
     /// saved under its result name (as a save names it) into a fresh folder of HandoverFolder.
-    /// Returns the files in the order of `ids`; on failure (or while !canHandOver()) returns
-    /// nothing, sets `error` and leaves no hand-over folder behind. Blocks until the copies
-    /// are written, which run side by side.
+    /// Returns the files in the order of `ids`. On failure returns nothing, sets `error`, says
+    /// so in `message` and leaves no hand-over folder behind; while !canHandOver() it returns
+    /// nothing and says nothing. Blocks until the copies are written, which run side by side.
     QStringList handOverCopies(const QList<Uuid>& ids, QString* error = nullptr);
     /// Called once before the application ends: cancels every task and deletes the working folder.
     void cleanUp();

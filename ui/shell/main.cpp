@@ -4,6 +4,7 @@
 #include "app_model.h"
 #include "appearance.h"
 #include "brimly_app.h"
+#include "handover_folder.h"
 #include "main_window.h"
 #include "qt_desktop_services.h"
 #include "single_instance.h"
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
                          shell.activate();
                      });
 
+    // Files handed to other programs by earlier runs, once no drop target can still need them.
+    brimly::HandoverFolder::removeOlderThan(brimly::HandoverFolder::keepFor);
     shell.start();
     return app.exec();
 }

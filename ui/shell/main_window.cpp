@@ -3,6 +3,7 @@
 #include "about_box.h"
 #include "app_model.h"
 #include "content_view.h"
+#include "copy_out.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +36,11 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit_->setMenuRole(QAction::QuitRole);
 
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    copy_ = edit->addAction(QStringLiteral("Copy Fitted Copies"), this,
+                            [this] { copyFittedCopies(model_); });
+    copy_->setShortcut(QKeySequence::Copy);
+
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
     help_ = helpMenu->addAction(QStringLiteral("Brimly Help"), this,
                                 [this] { openLink(links_.helpPage()); });
@@ -48,7 +54,8 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
 
     for (auto signal :
          {&AppModel::busyChanged, &AppModel::exportingChanged, &AppModel::scanningChanged,
-          &AppModel::batchChanged, &AppModel::requirementsChanged, &AppModel::exactPixelsChanged})
+          &AppModel::batchChanged, &AppModel::requirementsChanged, &AppModel::exactPixelsChanged,
+          &AppModel::selectionChanged})
         connect(&model_, signal, this, &MainWindow::refreshCommands);
     refreshCommands();
 
@@ -63,6 +70,7 @@ void MainWindow::refreshCommands() {
     fit_->setEnabled(!busy && !exporting && !model_.scanning() && model_.pendingCount() > 0 &&
                      model_.requirementsReady());
     save_->setEnabled(model_.readyCount() > 0 && !busy);
+    copy_->setEnabled(model_.canHandOver() && !model_.fittedSelection().isEmpty());
 }
 
 void MainWindow::openLink(const QUrl& link) {

@@ -29,6 +29,7 @@ class MainWindow : public QMainWindow {
     QAction* fitAction() const { return fit_; }
     QAction* saveAction() const { return save_; }
     QAction* quitAction() const { return quit_; }
+    QAction* copyAction() const { return copy_; }
     QAction* helpAction() const { return help_; }
     QAction* supportAction() const { return support_; }
     QAction* websiteAction() const { return website_; }
@@ -60,6 +61,7 @@ class MainWindow : public QMainWindow {
     QAction* fit_;
     QAction* save_;
     QAction* quit_;
+    QAction* copy_;
     QAction* help_;
     QAction* support_;
     QAction* website_;

@@ -2,6 +2,7 @@
 
 #include "app_model.h"
 #include "bounded_preview.h"
+#include "copy_out.h"
 #include "fonts.h"
 #include "image_list.h"
 #include "palette.h"
@@ -142,6 +143,19 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
     setObjectName(QStringLiteral("workspace"));
 
     card_ = new PreviewCard(model_.engine().preview, this);
+    // The fitted copy shown large drags out as a file.
+    new CopyDragSource(
+        model_, card_->preview_,
+        [this]() -> QList<Uuid> {
+            const std::optional<ImageItem> shown = model_.current();
+            if (!shown || !shown->output || model_.previewOriginal())
+                return {};
+            return {shown->id};
+        },
+        [this] {
+            const QPixmap picture = card_->preview_->grab();
+            return picture.scaled(160, 160, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        });
     connect(card_->switch_, &PreviewSwitch::originalChosen, this,
             [this](bool original) { model_.setPreviewOriginal(original); });
     connect(card_->crop_, &QPushButton::clicked, this, [this] {

@@ -3,12 +3,14 @@
 #include "path_conversion.h"
 
 #include "app_model.h"
+#include "copy_out.h"
 #include "fonts.h"
 #include "palette.h"
 #include "shapes.h"
 #include "symbols.h"
 #include "view_text.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -293,7 +295,7 @@ ImageRow::ImageRow(QWidget* parent) : QWidget(parent) {
     layout->addWidget(remove_, 0, Qt::AlignVCenter);
 
     connect(select_, &QAbstractButton::clicked, this,
-            [this] { Q_EMIT selectRequested(item().id); });
+            [this] { Q_EMIT selectRequested(item().id, QApplication::keyboardModifiers()); });
     connect(remove_, &QAbstractButton::clicked, this,
             [this] { Q_EMIT removeRequested(item().id); });
 }
@@ -314,6 +316,13 @@ void ImageRow::setCurrent(bool current) {
     update();
 }
 
+void ImageRow::setPicked(bool picked) {
+    if (picked_ == picked)
+        return;
+    picked_ = picked;
+    update();
+}
+
 void ImageRow::setRemovable(bool removable) {
     remove_->setEnabled(removable);
 }
@@ -322,7 +331,8 @@ void ImageRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(continuousRoundedRect(QRectF(rect()), 10),
-                     current_ ? withOpacity(Palette::violet(), 0.07) : QColor(255, 255, 255));
+                     current_ || picked_ ? withOpacity(Palette::violet(), 0.07)
+                                         : QColor(255, 255, 255));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -359,6 +369,7 @@ ImageList::ImageList(AppModel& model, QWidget* parent) : QScrollArea(parent), mo
     connect(&model_, &AppModel::batchChanged, this, &ImageList::refreshCurrent);
     connect(&model_, &AppModel::busyChanged, this, &ImageList::refreshRemovable);
     connect(&model_, &AppModel::exportingChanged, this, &ImageList::refreshRemovable);
+    connect(&model_, &AppModel::selectionChanged, this, &ImageList::refreshPicked);
     rebuild();
 }
 
@@ -389,7 +400,30 @@ void ImageList::rebuild() {
         } else {
             row = new ImageRow(content_);
             connect(row, &ImageRow::selectRequested, this,
-                    [this](const Uuid& id) { model_.setSelected(id); });
+                    [this](const Uuid& id, Qt::KeyboardModifiers modifiers) {
+                        if (modifiers & Qt::ControlModifier)
+                            model_.toggleSelection(id);
+                        else if (modifiers & Qt::ShiftModifier)
+                            model_.extendSelection(id);
+                        else
+                            model_.setSelected(id);
+                    });
+            // A fitted row drags out its copy, or every fitted copy picked with it.
+            new CopyDragSource(
+                model_, row->selectButton(),
+                [this, row]() -> QList<Uuid> {
+                    const ImageItem& shown = row->item();
+                    if (model_.selection().contains(shown.id))
+                        return model_.fittedSelection();
+                    return shown.output ? QList<Uuid>{shown.id} : QList<Uuid>();
+                },
+                [row] {
+                    const QImage& thumbnail = row->item().thumbnail;
+                    return thumbnail.isNull()
+                               ? QPixmap()
+                               : QPixmap::fromImage(thumbnail.scaled(64, 64, Qt::KeepAspectRatio,
+                                                                     Qt::SmoothTransformation));
+                });
             connect(row, &ImageRow::removeRequested, this,
                     [this](const Uuid& id) { model_.remove(id); });
         }
@@ -417,6 +451,7 @@ void ImageList::rebuild() {
     currentId_.reset();
     refreshCurrent();
     refreshRemovable();
+    refreshPicked();
 }
 
 void ImageList::refreshRow(qsizetype index) {
@@ -456,6 +491,13 @@ void ImageList::revealCurrent() {
 void ImageList::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     revealCurrent();
+}
+
+void ImageList::refreshPicked() {
+    // One row picked alone is just the current row.
+    const QList<Uuid>& picked = model_.selection();
+    for (ImageRow* row : order_)
+        row->setPicked(picked.size() > 1 && picked.contains(row->item().id));
 }
 
 void ImageList::refreshRemovable() {

@@ -53,7 +53,8 @@ class RowSelectButton : public QAbstractButton {
 };
 
 /// One row of the list: 58 high (42 of content padded 8), on white, or on violet 7 % for the
-/// current item; the select button fills it except for the remove button at its end.
+/// current item and the other rows picked with it; the select button fills it except for the
+/// remove button at its end.
 class ImageRow : public QWidget {
     Q_OBJECT
   public:
@@ -63,6 +64,9 @@ class ImageRow : public QWidget {
     const ImageItem& item() const { return select_->item(); }
     void setCurrent(bool current);
     bool isCurrent() const { return current_; }
+    /// Picked for copying and dragging out together with the current row.
+    void setPicked(bool picked);
+    bool isPicked() const { return picked_; }
     void setRemovable(bool removable);
 
     RowSelectButton* selectButton() const { return select_; }
@@ -71,7 +75,9 @@ class ImageRow : public QWidget {
     static constexpr int rowHeight = 58;
 
   Q_SIGNALS:
-    void selectRequested(const brimly::Uuid& id);
+    /// A click on the row: with Ctrl held it adds or takes the row out of the picked rows
+    /// (`modifiers` has Qt::ControlModifier), with Shift it picks the range up to it.
+    void selectRequested(const brimly::Uuid& id, Qt::KeyboardModifiers modifiers);
     void removeRequested(const brimly::Uuid& id);
 
   protected:
@@ -81,6 +87,7 @@ class ImageRow : public QWidget {
     RowSelectButton* select_;
     QToolButton* remove_;
     bool current_ = false;
+    bool picked_ = false;
 };
 
 /// The scrolling list of rows, in batch order, kept in step with the model: rows are made for
@@ -107,6 +114,7 @@ class ImageList : public QScrollArea {
     void refreshRow(qsizetype index);
     void refreshCurrent();
     void refreshRemovable();
+    void refreshPicked();
 
     AppModel& model_;
     QWidget* content_;
