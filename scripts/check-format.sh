@@ -11,7 +11,7 @@ if ! command -v clang-format >/dev/null; then
   echo "check-format: clang-format is not installed; formatting not checked" >&2
   exit 0
 fi
-mapfile -t files < <(git ls-files '*.cpp' '*.h' 2>/dev/null || find core app cli ui tests bench fuzz -name '*.cpp' -o -name '*.h')
+mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h' 2>/dev/null || find core app cli ui tests bench fuzz -name '*.cpp' -o -name '*.h')
 if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${files[@]}"
   exit 0

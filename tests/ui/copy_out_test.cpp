@@ -84,7 +84,7 @@ TEST_F(CopyOut, PickedRowsAreCopiedAsTheirVerifiedCopies) {
     screenshot(window, QStringLiteral("rows-picked"));
     window.copyAction()->trigger();
     EXPECT_EQ(copiedNames({1, 3}), (QStringList{QStringLiteral("photo-2-brimly.jpg"),
-                                               QStringLiteral("photo-4-brimly.jpg")}));
+                                                QStringLiteral("photo-4-brimly.jpg")}));
     EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasImage());
 
     click(0, Qt::ShiftModifier);

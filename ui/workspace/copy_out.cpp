@@ -31,8 +31,9 @@ QMimeData* fittedCopiesData(const QStringList& files) {
         QFile file(files.first());
         if (file.open(QIODevice::ReadOnly)) {
             const QByteArray bytes = file.readAll();
-            const bool png = QFileInfo(files.first()).suffix().compare(
-                                 QLatin1String("png"), Qt::CaseInsensitive) == 0;
+            const bool png = QFileInfo(files.first())
+                                 .suffix()
+                                 .compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
             data->setData(png ? QStringLiteral("image/png") : QStringLiteral("image/jpeg"), bytes);
             const QImage image = QImage::fromData(bytes);
             if (!image.isNull())
