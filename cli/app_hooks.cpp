@@ -181,16 +181,16 @@ void expandFolder(const std::string& argument, const fs::path& real, const fs::p
         const bool isFolder = relative.empty() || relative == "." || entry.folder;
         options.inputs.push_back(
             refusedInput(source, "io",
-                         (isFolder ? "Couldn’t read this folder: " : "Couldn’t read this file: ") +
+                         (isFolder ? "Couldn’t read this folder: " : "Couldn’t read this entry: ") +
                              error.message()));
         ++unreadable;
     }
     if (added > 0 || unreadable > 0)
         return;
     if (firstRepeat) {
-        options.inputs.push_back(refusedInput(
-            argument, skippedLine(argument, "duplicate",
-                                  "Already fitted as part of " + firstRepeat->argument)));
+        options.inputs.push_back(
+            refusedInput(argument, skippedLine(argument, "duplicate",
+                                               "Already fitted with " + firstRepeat->argument)));
         return;
     }
     options.inputs.push_back(refusedInput(
@@ -221,11 +221,10 @@ std::optional<OptionError> expandArguments(Options& options) {
         const fs::path real = exists ? realLocation(argument) : fs::path();
         if (const Seen::First* first = seen.find(normalised, real)) {
             options.inputs.push_back(refusedInput(
-                argument,
-                skippedLine(argument, "duplicate",
-                            "Already fitted as " + (first->source == first->argument
-                                                        ? first->source
-                                                        : "part of " + first->argument))));
+                argument, skippedLine(argument, "duplicate",
+                                      first->source == first->argument
+                                          ? "Already fitted as " + first->source
+                                          : "Already fitted with " + first->argument)));
             continue;
         }
         seen.insert(normalised, real, {argument, argument});

@@ -336,9 +336,13 @@ class Run {
             return cancelledOutcome(std::move(source));
         }
         try {
-            if (options_.dryRun)
-                return savedOutcome(std::move(source), result, nameForDryRun(named, result),
-                                    options_.settings);
+            if (options_.dryRun) {
+                Outcome would = savedOutcome(std::move(source), result,
+                                             nameForDryRun(named, result), options_.settings);
+                if (result.fileExtension == "jpg")
+                    would.quality = jpegQuality(result.data);
+                return would;
+            }
             auto folder =
                 named.subfolder.empty()
                     ? std::shared_ptr<const OutputFolder>(&folder_, [](auto*) {})

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "export_naming.h"
 #include "fit_types.h"
@@ -38,7 +39,12 @@ struct Outcome {
     /// folder named as input. Such lines leave the exit status as it is.
     bool skipped = false;
     bool dryRun = false; ///< output and bytes are what a real run would write
+    int quality = 0;     ///< a JPEG copy's quality, 1–100, shown by a dry run; 0 when unknown
 };
+
+/// The quality (1–100, as libjpeg scales its standard tables) whose luminance table is
+/// nearest the first one in `jpeg`; 0 when the bytes hold no such table.
+int jpegQuality(const std::vector<std::uint8_t>& jpeg);
 
 /// A copy that was fitted to `settings` and written to `output`.
 Outcome savedOutcome(std::string source, const FitResult& result, std::filesystem::path output,
