@@ -643,7 +643,7 @@ std::string helpText(const ParserHooks& hooks) {
             "      --json          one JSON object per image instead of a line of text\n"
             "  -q, --quiet         no progress line and no closing summary\n"
             "      --no-progress   no progress line on standard error\n"
-            "      --list-recipes  print the names --recipe takes, one a line\n"
+            "      --list-recipes  print the names of the recipes, one a line\n"
             "  -h, --help          show this help\n"
             "      --version       show the version\n";
     if (hooks.recipeNames) {
