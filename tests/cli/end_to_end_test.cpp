@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -896,6 +897,60 @@ TEST_F(EndToEnd, FilesFromListsAndDryRuns) {
         << text.out;
     EXPECT_NE(text.out.find(" · quality "), std::string::npos) << text.out;
     EXPECT_EQ(text.err, "brimly-fit: 1 would be saved\n");
+}
+
+// What brimly-fit writes to standard error when that is a terminal, with TERM as given.
+std::string standardErrorOnATerminal(const std::vector<std::string>& arguments, const char* term) {
+    int master = -1, slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return "openpty failed";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("TERM", term, 1);
+        dup2(slave, STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        close(master), close(slave), close(null);
+        std::vector<char*> argv{const_cast<char*>(BRIMLY_FIT_BINARY)};
+        for (const std::string& a : arguments)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(BRIMLY_FIT_BINARY, argv.data());
+        _exit(127);
+    }
+    close(slave);
+    std::string err;
+    char chunk[4096];
+    for (ssize_t n; (n = read(master, chunk, sizeof chunk)) > 0;)
+        err.append(chunk, std::size_t(n));
+    close(master);
+    waitpid(pid, nullptr, 0);
+    return err;
+}
+
+// The progress line is drawn on a terminal only, and not for TERM=dumb, --no-progress or -q;
+// -q leaves out the closing summary as well.
+TEST_F(EndToEnd, ProgressOnlyOnATerminalThatCanRedrawIt) {
+    test::writePhoto(in / "a.jpg", 400, 300);
+    const std::string bar = "\r\033[K[";
+    const struct {
+        std::vector<std::string> options;
+        const char* term;
+        bool progress;
+        bool summary;
+    } cases[] = {
+        {{}, "xterm-256color", true, true},        {{}, "dumb", false, true},
+        {{"--no-progress"}, "xterm", false, true}, {{"-q"}, "xterm", false, false},
+        {{"--json"}, "xterm", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.options) + " TERM=" + c.term);
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), {"-o", out.string(), src("a.jpg")});
+        const std::string err = standardErrorOnATerminal(arguments, c.term);
+        EXPECT_EQ(err.find(bar) != std::string::npos, c.progress) << err;
+        EXPECT_EQ(err.find("brimly-fit: 1 saved") != std::string::npos, c.summary) << err;
+    }
 }
 
 // A reader that goes away (head -2) stops the run: no copy is made that could not be reported.
