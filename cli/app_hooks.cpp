@@ -229,14 +229,17 @@ std::optional<OptionError> expandArguments(Options& options) {
         }
         seen.insert(normalised, real, {argument, argument});
         if (exists && S_ISDIR(info.st_mode)) {
-            if (isWithin(real, outputReal)) {
+            if (!real.empty() && real == outputReal) {
                 options.inputs.push_back(refusedInput(
                     argument, skippedLine(argument, "outputFolder",
-                                          "This is the output folder or inside it; copies are "
-                                          "never fitted again.")));
+                                          "This is the output folder; its copies are never "
+                                          "fitted again.")));
                 continue;
             }
-            expandFolder(argument, real, outputReal, options, seen);
+            // Only an output folder inside the walk can feed it its own copies; a folder
+            // inside the output folder is walked as any other.
+            expandFolder(argument, real, isWithin(outputReal, real) ? outputReal : fs::path(),
+                         options, seen);
             continue;
         }
         if (exists && !S_ISREG(info.st_mode)) {

@@ -121,9 +121,9 @@ TEST_F(AppHooks, EveryArgumentGetsItsLinesInTheOrderGiven) {
         {"names stay as typed; missing files are left to the run to refuse",
          {"relative/missing.jpg", "b.jpg", "-"},
          {{"relative/missing.jpg", ""}, {"b.jpg", ""}, {"-", unreadable}}},
-        {"the output folder and what is inside it",
+        {"the output folder itself, and a folder inside it, walked as any other",
          {d + "/out", d + "/out/sub"},
-         {{d + "/out", "outputFolder"}, {d + "/out/sub", "outputFolder"}}},
+         {{d + "/out", "outputFolder"}, {d + "/out/sub", noImages}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

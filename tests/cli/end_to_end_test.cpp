@@ -734,7 +734,8 @@ TEST_F(EndToEnd, WalksLeaveOutTheOutputFolderAndAnswerEveryArgument) {
     ASSERT_EQ(lines.size(), 3u) << again.out;
     EXPECT_EQ(lines[1],
               (tree / "c" / "link-to-a").string() + ": Already fitted as " + (tree / "a").string());
-    EXPECT_EQ(lines[2].rfind(inside.string() + ": This is the output folder", 0), 0u) << lines[2];
+    EXPECT_EQ(lines[2],
+              inside.string() + ": This is the output folder; its copies are never fitted again.");
     EXPECT_EQ(filesIn(inside), std::set<std::string>{"x-brimly.jpg"});
     EXPECT_NE(again.err.find("1 saved, 2 skipped"), std::string::npos) << again.err;
 }
