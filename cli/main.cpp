@@ -172,7 +172,7 @@ class Run {
     // A copy written but not yet reported, so that it can be taken back when its line cannot
     // be written.
     struct SavedCopy {
-        std::shared_ptr<const OutputFolder> folder;
+        std::filesystem::path subfolder; // inside the output folder; empty for itself
         std::string name;
     };
 
@@ -343,15 +343,14 @@ class Run {
                     would.quality = jpegQuality(result.data);
                 return would;
             }
-            auto folder =
-                named.subfolder.empty()
-                    ? std::shared_ptr<const OutputFolder>(&folder_, [](auto*) {})
-                    : std::make_shared<const OutputFolder>(folder_.subfolder(named.subfolder));
             std::filesystem::path written =
-                ImageFitter::exportResult(result, input.filename().string(), *folder, true);
+                named.subfolder.empty()
+                    ? ImageFitter::exportResult(result, input.filename().string(), folder_, true)
+                    : ImageFitter::exportResult(result, input.filename().string(),
+                                                folder_.subfolder(named.subfolder), true);
             {
                 std::lock_guard lock(mutex_);
-                saved_[index] = SavedCopy{std::move(folder), written.filename().string()};
+                saved_[index] = SavedCopy{named.subfolder, written.filename().string()};
             }
             return savedOutcome(std::move(source), result, std::move(written), options_.settings);
         } catch (const ExportError& error) {
@@ -373,7 +372,17 @@ class Run {
     void takeBack(std::size_t index) {
         if (!saved_[index])
             return;
-        ::unlinkat(saved_[index]->folder->descriptor(), saved_[index]->name.c_str(), 0);
+        const SavedCopy& copy = *saved_[index];
+        try {
+            // A subfolder is opened again as the copy was saved, step by step, never
+            // through a link.
+            if (copy.subfolder.empty())
+                ::unlinkat(folder_.descriptor(), copy.name.c_str(), 0);
+            else
+                ::unlinkat(folder_.subfolder(copy.subfolder).descriptor(), copy.name.c_str(), 0);
+        } catch (const ExportError&) {
+            // The folder is gone or was replaced: the copy is no longer there to take back.
+        }
         saved_[index].reset();
     }
 
