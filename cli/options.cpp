@@ -473,10 +473,9 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
         options.arguments.insert(options.arguments.end(), std::make_move_iterator(names.begin()),
                                  std::make_move_iterator(names.end()));
     }
-    if (options.arguments.empty())
-        return failure(std::move(result), usage(options.filesFrom ? "no images given: the list "
-                                                                    "from --files-from is empty"
-                                                                  : "no images given"));
+    // An empty list is nothing to do, as when find finds nothing; no FILE at all is a mistake.
+    if (options.arguments.empty() && !options.filesFrom)
+        return failure(std::move(result), usage("no images given"));
     if (options.outputDir.empty())
         return failure(std::move(result), usage("an output folder is required (-o DIR)"));
 

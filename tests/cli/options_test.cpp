@@ -304,9 +304,10 @@ TEST_F(ParseArguments, FilesFromReadsNewlineAndNulLists) {
         ASSERT_EQ(result.action, ParseAction::run) << result.message;
         EXPECT_EQ(pathsOf(result.options.inputs), expected);
     }
+    // An empty list is nothing to do, not a mistake.
     const ParseResult empty = parseArguments({"--files-from", dir + "/list.txt", "-o", dir});
-    EXPECT_EQ(empty.action, ParseAction::usageError);
-    EXPECT_EQ(empty.message, "no images given: the list from --files-from is empty");
+    EXPECT_EQ(empty.action, ParseAction::run) << empty.message;
+    EXPECT_TRUE(empty.options.inputs.empty());
 }
 
 // Upload forms state a size range, a print resolution and sizes in units of length.
