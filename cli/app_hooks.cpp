@@ -184,6 +184,7 @@ void expandFolder(const std::string& argument, const fs::path& real, const fs::p
                          (isFolder ? "Couldn’t read this folder: " : "Couldn’t read this entry: ") +
                              error.message()));
         ++unreadable;
+        ++options.leftOut.unreadable;
     }
     if (added > 0 || unreadable > 0)
         return;

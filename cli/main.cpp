@@ -115,6 +115,8 @@ std::string summaryLine(std::size_t saved, std::size_t failed, std::size_t skipp
         parts.push_back(count(leftOut.links, "link", "links"));
     if (leftOut.unsupported > 0)
         parts.push_back(std::to_string(leftOut.unsupported) + " unsupported");
+    if (leftOut.unreadable > 0)
+        parts.push_back(std::to_string(leftOut.unreadable) + " unreadable");
     if (leftOut.outputFolder > 0)
         parts.push_back(std::to_string(leftOut.outputFolder) + " in the output folder");
     for (std::size_t i = 0; i < parts.size(); ++i)

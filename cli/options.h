@@ -54,6 +54,7 @@ struct LeftOut {
     std::int64_t links = 0;
     std::int64_t unsupported = 0;
     std::int64_t outputFolder = 0; ///< entries inside the output folder, never inputs
+    std::int64_t unreadable = 0;   ///< folders and entries that could not be read (failed lines)
 };
 
 /// Everything a run needs, after parsing and resolution.
