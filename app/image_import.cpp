@@ -51,6 +51,7 @@ struct Properties {
     bool regularFile = false;
     bool symbolicLink = false;
     bool package = false;
+    int error = 0; ///< the system's error when the properties could not be read
 };
 
 Properties propertiesOf(fs::file_status status) {
@@ -75,8 +76,13 @@ Properties propertiesOf(const fs::path& path) {
 Properties propertiesOf(const fs::directory_entry& entry) {
     std::error_code error;
     const auto status = entry.symlink_status(error);
-    if (error || status.type() == fs::file_type::not_found)
-        return {};
+    if (error || status.type() == fs::file_type::not_found) {
+        Properties unknown;
+        // An entry that vanished since it was listed is no error of the walk.
+        if (error && error != std::errc::no_such_file_or_directory)
+            unknown.error = error.value();
+        return unknown;
+    }
     return propertiesOf(status);
 }
 
@@ -100,6 +106,7 @@ class Walk {
         const Properties properties = propertiesOf(native);
         if (properties.symbolicLink || properties.package) {
             ++result_.skipped;
+            ++result_.links;
             return true;
         }
         if (properties.directory)
@@ -111,6 +118,7 @@ class Walk {
         const Properties again = propertiesOf(native);
         if (again.symbolicLink || again.package) {
             ++result_.skipped;
+            ++result_.links;
             return true;
         }
         if (again.directory)
@@ -171,16 +179,21 @@ class Walk {
 
     /// Depth-first, parents before children, each folder's own order. Errors opening or
     /// reading a folder are counted and the walk goes on.
+    void unreadableEntry(const fs::path& path, const std::error_code& error, bool folder = true) {
+        ++result_.unreadable;
+        result_.unreadableEntries.append({fromPath(path), error.value(), folder});
+    }
+
     bool walkFolder(const fs::path& root) {
         std::error_code error;
-        std::vector<fs::directory_iterator> stack;
-        stack.emplace_back(root, error);
+        std::vector<std::pair<fs::directory_iterator, fs::path>> stack;
+        stack.emplace_back(fs::directory_iterator(root, error), root);
         if (error) {
-            ++result_.unreadable;
+            unreadableEntry(root, error);
             return true;
         }
         while (!stack.empty()) {
-            auto& it = stack.back();
+            auto& it = stack.back().first;
             if (it == fs::directory_iterator()) {
                 stack.pop_back();
                 continue;
@@ -189,33 +202,44 @@ class Walk {
             it.increment(error);
             if (error) {
                 // The folder could not be read to its end: count it and leave it.
-                ++result_.unreadable;
+                unreadableEntry(stack.back().second, error);
                 stack.pop_back();
                 error.clear();
             }
-            if (isHidden(entry.path()))
+            if (isHidden(entry.path())) {
+                ++result_.hidden;
                 continue;
+            }
             const QString path = fromPath(entry.path());
             if (!countEntry(path))
                 continue;
             const Properties properties = propertiesOf(entry);
-            if (!properties.readable || properties.symbolicLink || properties.package) {
+            if (properties.error != 0) {
+                unreadableEntry(entry.path(),
+                                std::error_code(properties.error, std::generic_category()), false);
+            } else if (!properties.readable || properties.symbolicLink || properties.package) {
                 ++result_.skipped;
+                if (properties.symbolicLink || properties.package)
+                    ++result_.links;
+                else
+                    ++result_.unsupported;
             } else if (properties.directory) {
                 fs::directory_iterator child(entry.path(), error);
                 if (error) {
-                    ++result_.unreadable;
+                    unreadableEntry(entry.path(), error);
                     error.clear();
                 } else {
-                    stack.push_back(std::move(child));
+                    stack.emplace_back(std::move(child), entry.path());
                 }
             } else if (!properties.regularFile) {
                 ++result_.skipped;
+                ++result_.unsupported;
             } else if (hasSupportedExtension(QFileInfo(path).fileName())) {
                 if (!accept(fileUrl(path)))
                     return false;
             } else {
                 ++result_.skipped;
+                ++result_.unsupported;
             }
         }
         return true;

@@ -11,12 +11,26 @@
 
 namespace brimly {
 
+/// A folder the walk could not open or read to its end, or an entry whose properties could not
+/// be read (a path too long, say), with the system's error number.
+struct UnreadableEntry {
+    QString path;
+    int error = 0;
+    bool folder = true; ///< false for an entry whose properties could not be read
+};
+
 /// The outcome of one folder expansion. Plain value record.
 struct ImportSelection {
     QList<QUrl> urls; ///< accepted image files, as found (not normalised)
     qint64 skipped =
         0; ///< links, packages, non-regular files, unsupported types, unreadable properties
     qint64 unreadable = 0; ///< folders that could not be opened and errors met while walking
+    /// The folders and entries behind `unreadable`, in the order met.
+    QList<UnreadableEntry> unreadableEntries;
+    /// What `skipped` is made of, and the hidden entries left out (not counted in `skipped`).
+    qint64 links = 0;       ///< links, never followed
+    qint64 unsupported = 0; ///< files without a supported extension, non-regular files
+    qint64 hidden = 0;      ///< entries whose name starts with a dot
     bool stoppedAtLimit =
         false; ///< more than `limit` images were found; `urls` is then partial and unsorted
 };

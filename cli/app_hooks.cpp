@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QUrl>
@@ -16,32 +18,112 @@
 #include "image_import.h"
 #include "path_conversion.h"
 #include "recipe_store.h"
+#include "upload_recipe.h"
 
 namespace brimly::cli {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Saved recipes first, then the built-in examples not shadowed by one, as --recipe looks them up.
+std::vector<std::string> recipeNames(QSettings& store) {
+    std::vector<std::string> names;
+    QSet<QString> taken;
+    const auto add = [&](const std::string& name) {
+        const QString key = QString::fromStdString(name).trimmed().toCaseFolded();
+        if (!taken.contains(key)) {
+            taken.insert(key);
+            names.push_back(name);
+        }
+    };
+    for (const auto& recipe : loadRecipes(store))
+        add(recipe.name);
+    for (const auto& recipe : UploadRecipe::examples())
+        add(recipe.name);
+    return names;
+}
+
 std::optional<OptionError> applyRecipe(QSettings& store, Options& options, std::string_view name) {
     const auto settings =
         recipeSettingsNamed(store, QString::fromUtf8(name.data(), qsizetype(name.size())));
-    if (!settings)
-        return OptionError{false, "no recipe named '" + std::string(name) + "'"};
+    if (!settings) {
+        std::string known;
+        for (const std::string& recipe : recipeNames(store))
+            known += (known.empty() ? "\"" : ", \"") + recipe + "\"";
+        return OptionError{false, "--recipe " + std::string(name) + ": no recipe of that name" +
+                                      (known.empty() ? "" : "; there are " + known)};
+    }
     options.baseSettings = *settings;
     return std::nullopt;
 }
 
-namespace fs = std::filesystem;
-
-Input refusedInput(const std::string& argument, std::string error, std::string message) {
+Input refusedInput(const std::string& argument, Outcome line) {
     Input input = Input::named(argument);
-    input.refused = refusal(argument, std::move(error), std::move(message));
+    input.refused = std::move(line);
     return input;
 }
 
+Input refusedInput(const std::string& argument, std::string error, std::string message) {
+    return refusedInput(argument, refusal(argument, std::move(error), std::move(message)));
+}
+
+// `path` is `folder` or inside it (both real locations, links resolved).
+bool isWithin(const fs::path& path, const fs::path& folder) {
+    if (folder.empty())
+        return false;
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+        if (f->empty() && std::next(f) == folder.end())
+            break; // a trailing separator
+        if (p == path.end() || *p != *f)
+            return false;
+    }
+    return true;
+}
+
+// Where each file or folder already given lines was first given: by its normalised path and by
+// its real location, so that another spelling or a link to it is found again.
+class Seen {
+  public:
+    struct First {
+        std::string source;   ///< the line's name
+        std::string argument; ///< the argument it came with
+    };
+
+    const First* find(const QString& normalised, const fs::path& real) const {
+        if (const auto it = byName_.find(normalised); it != byName_.end())
+            return &it.value();
+        if (!real.empty()) {
+            if (const auto it = byName_.find(realKey(real)); it != byName_.end())
+                return &it.value();
+        }
+        return nullptr;
+    }
+
+    void insert(const QString& normalised, const fs::path& real, const First& first) {
+        byName_.insert(normalised, first);
+        if (!real.empty())
+            byName_.insert(realKey(real), first);
+    }
+
+  private:
+    static QString realKey(const fs::path& real) { return QStringLiteral("\1") + fromPath(real); }
+    QHash<QString, First> byName_;
+};
+
+fs::path realLocation(const fs::path& path) {
+    std::error_code ec;
+    fs::path real = fs::canonical(path, ec);
+    return ec ? fs::path() : real;
+}
+
 // The images of a folder argument, in the folder walk's order, each named as the folder's path
-// (as typed) joined with its path inside the folder. A folder that gives no image is one line
-// saying why.
-void expandFolder(const std::string& argument, Options& options, QSet<QString>& seen) {
+// (as typed) joined with its path inside the folder, then a failed line for each folder inside
+// it that could not be read. Nothing inside the output folder is taken. A folder that gives no
+// image is one line saying why.
+void expandFolder(const std::string& argument, const fs::path& real, const fs::path& outputReal,
+                  Options& options, Seen& seen) {
     const fs::path folder(argument);
     // The walk leaves links out; a link named on the command line is followed to its folder.
     std::error_code ec;
@@ -57,31 +139,59 @@ void expandFolder(const std::string& argument, Options& options, QSet<QString>& 
         options.inputs.push_back(refusedInput(argument, "folderTooLarge", e.what()));
         return;
     }
+    options.leftOut.hidden += found.hidden;
+    options.leftOut.links += found.links;
+    options.leftOut.unsupported += found.unsupported;
+
+    // The walk follows no link inside the folder, so a real location is the real folder
+    // joined with the path inside it.
+    const auto inside = [&](const QString& path) {
+        return toPath(path).lexically_normal().lexically_relative(walked);
+    };
+    std::size_t added = 0;
+    const Seen::First* firstRepeat = nullptr;
     for (const QUrl& url : found.urls) {
-        const fs::path inside =
-            toPath(localPath(url)).lexically_normal().lexically_relative(walked);
-        Input input = Input::named((folder / inside).string());
-        if (options.keepTree)
-            input.subfolder = inside.parent_path();
-        const QString named = normalisedPath(fromPath(input.path));
-        const QString reached = normalisedPath(localPath(url));
-        if (seen.contains(named) || seen.contains(reached))
+        const fs::path relative = inside(localPath(url));
+        const fs::path location = real / relative;
+        if (isWithin(location, outputReal)) {
+            ++options.leftOut.outputFolder;
             continue;
-        seen.insert(named);
-        seen.insert(reached);
+        }
+        Input input = Input::named((folder / relative).string());
+        if (options.keepTree)
+            input.subfolder = relative.parent_path();
+        const QString named = normalisedPath(fromPath(input.path));
+        if (const Seen::First* first = seen.find(named, location)) {
+            if (!firstRepeat)
+                firstRepeat = first;
+            continue;
+        }
+        seen.insert(named, location, {input.source, argument});
         options.inputs.push_back(std::move(input));
+        ++added;
     }
-    if (!found.urls.isEmpty())
-        return;
-    if (found.unreadable > 0) {
-        // The walk counts folders it could not open; ask once more for the system's reason.
-        const int fd = ::open(walked.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const int error = fd < 0 ? errno : EIO;
-        if (fd >= 0)
-            ::close(fd);
+    std::size_t unreadable = 0;
+    for (const UnreadableEntry& entry : found.unreadableEntries) {
+        const fs::path relative = inside(entry.path);
+        if (isWithin(real / relative, outputReal))
+            continue;
+        const std::string source =
+            relative.empty() || relative == "." ? argument : (folder / relative).string();
+        std::error_code error(entry.error, std::generic_category());
+        const bool isFolder = relative.empty() || relative == "." || entry.folder;
         options.inputs.push_back(
-            refusedInput(argument, "io",
-                         "Couldn’t read this folder: " + std::generic_category().message(error)));
+            refusedInput(source, "io",
+                         (isFolder ? "Couldn’t read this folder: " : "Couldn’t read this entry: ") +
+                             error.message()));
+        ++unreadable;
+        ++options.leftOut.unreadable;
+    }
+    if (added > 0 || unreadable > 0)
+        return;
+    if (firstRepeat) {
+        options.inputs.push_back(
+            refusedInput(argument, skippedLine(argument, "duplicate",
+                                               "Already fitted with " + firstRepeat->argument)));
         return;
     }
     options.inputs.push_back(refusedInput(
@@ -91,21 +201,46 @@ void expandFolder(const std::string& argument, Options& options, QSet<QString>& 
 }
 
 // Every argument gives its lines where it stands: a folder its images (walked as the
-// application walks a folder: subfolders included; hidden entries, links and unsupported files
-// left out; natural order), a file itself whatever its extension. A file reached a second
-// time (by another spelling, or inside a folder named as well) is fitted once, at its first
-// place.
+// application walks a folder: subfolders included; hidden entries, links, unsupported files and
+// the output folder left out; natural order), a file itself whatever its extension. A file or
+// folder reached a second time (by another spelling, a link, or inside a folder named as well)
+// is fitted once, at its first place; an argument that adds nothing new says so in its line.
 std::optional<OptionError> expandArguments(Options& options) {
-    QSet<QString> seen; // normalised locations of the files and folders already given lines
+    Seen seen;
+    const fs::path outputReal = realLocation(options.outputDir);
     for (const std::string& argument : options.arguments) {
+        if (argument == "-") {
+            options.inputs.push_back(refusedInput(
+                argument, "unreadable",
+                "Standard input isn’t read as an image: give a list of names with --files-from "
+                "-, or name a file called - as ./-"));
+            continue;
+        }
         struct stat info {};
         const bool exists = ::stat(argument.c_str(), &info) == 0;
         const QString normalised = normalisedPath(fromPath(fs::path(argument)));
-        if (seen.contains(normalised))
+        const fs::path real = exists ? realLocation(argument) : fs::path();
+        if (const Seen::First* first = seen.find(normalised, real)) {
+            options.inputs.push_back(refusedInput(
+                argument, skippedLine(argument, "duplicate",
+                                      first->source == first->argument
+                                          ? "Already fitted as " + first->source
+                                          : "Already fitted with " + first->argument)));
             continue;
-        seen.insert(normalised);
+        }
+        seen.insert(normalised, real, {argument, argument});
         if (exists && S_ISDIR(info.st_mode)) {
-            expandFolder(argument, options, seen);
+            if (!real.empty() && real == outputReal) {
+                options.inputs.push_back(refusedInput(
+                    argument, skippedLine(argument, "outputFolder",
+                                          "This is the output folder; its copies are never "
+                                          "fitted again.")));
+                continue;
+            }
+            // Only an output folder inside the walk can feed it its own copies; a folder
+            // inside the output folder is walked as any other.
+            expandFolder(argument, real, isWithin(outputReal, real) ? outputReal : fs::path(),
+                         options, seen);
             continue;
         }
         if (exists && !S_ISREG(info.st_mode)) {
@@ -131,6 +266,7 @@ ParserHooks applicationHooks(QSettings& store) {
             return applyRecipe(store, options, value);
         }});
     hooks.expandInputs = expandArguments;
+    hooks.recipeNames = [&store] { return recipeNames(store); };
     return hooks;
 }
 

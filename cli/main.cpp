@@ -9,19 +9,25 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <numeric>
 #include <optional>
 #include <poll.h>
 #include <pthread.h>
+#include <set>
 #include <stop_token>
 #include <string>
 #include <sys/signalfd.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -82,12 +88,50 @@ class ProgressBar {
     std::size_t total_;
 };
 
+/// Whether standard output's reader went away (a pipe whose reading end is closed): the run
+/// then makes no further copy, as it could not report it.
+bool reportClosed() {
+    pollfd out{STDOUT_FILENO, POLLOUT, 0};
+    return poll(&out, 1, 0) == 1 && (out.revents & (POLLERR | POLLNVAL)) != 0;
+}
+
+/// The closing summary: "12 saved, 1 failed · left out of folders: 3 hidden, 1 link".
+std::string summaryLine(std::size_t saved, std::size_t failed, std::size_t skipped,
+                        std::size_t cancelled, const LeftOut& leftOut, bool dryRun) {
+    const auto count = [](std::int64_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    };
+    std::string line = std::to_string(saved) + (dryRun ? " would be saved" : " saved");
+    if (failed > 0)
+        line += ", " + std::to_string(failed) + " failed";
+    if (cancelled > 0)
+        line += ", " + std::to_string(cancelled) + " cancelled";
+    if (skipped > 0)
+        line += ", " + std::to_string(skipped) + " skipped";
+    std::vector<std::string> parts;
+    if (leftOut.hidden > 0)
+        parts.push_back(std::to_string(leftOut.hidden) + " hidden");
+    if (leftOut.links > 0)
+        parts.push_back(count(leftOut.links, "link", "links"));
+    if (leftOut.unsupported > 0)
+        parts.push_back(std::to_string(leftOut.unsupported) + " unsupported");
+    if (leftOut.unreadable > 0)
+        parts.push_back(std::to_string(leftOut.unreadable) + " unreadable");
+    if (leftOut.outputFolder > 0)
+        parts.push_back(std::to_string(leftOut.outputFolder) + " in the output folder");
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        line += (i == 0 ? " · left out of folders: " : ", ") + parts[i];
+    return "brimly-fit: " + line + "\n";
+}
+
 class Run {
   public:
-    Run(const Options& options, const OutputFolder& folder)
-        : options_(options), folder_(folder), order_(fittingOrder(options)),
-          outcomes_(options.inputs.size()),
-          progress_(isatty(STDERR_FILENO) == 1, options.inputs.size()) {}
+    Run(const Options& options, const OutputFolder& folder, bool progress)
+        : options_(options), folder_(folder), outcomes_(options.inputs.size()),
+          saved_(options.inputs.size()), progress_(progress, options.inputs.size()) {
+        groupLikeNamed();
+        order_ = fittingOrder();
+    }
 
     std::stop_source& stopSource() { return stop_; }
 
@@ -116,24 +160,60 @@ class Run {
         progress_.draw(done_, true);
     }
 
-    bool anyFailed() const { return failed_; }
+    bool anyFailed() const { return failed_ > 0; }
     /// The errno of the first failed write of the report, or 0. The run stops at it.
     int reportError() const { return reportError_; }
-    bool anyCancelled() const { return cancelled_; }
+    bool anyCancelled() const { return cancelled_ > 0; }
+
+    std::string summary() const {
+        return summaryLine(saved_count_, failed_, skipped_, cancelled_, options_.leftOut,
+                           options_.dryRun);
+    }
 
   private:
+    // A copy written but not yet reported, so that it can be taken back when its line cannot
+    // be written.
+    struct SavedCopy {
+        std::filesystem::path subfolder; // inside the output folder; empty for itself
+        std::string name;
+    };
+
+    // Images whose copies would compete for one name (the same stem in the same folder) form
+    // a group; each group's copies are saved in the order given, so every run and every -j
+    // names them alike. Refused inputs make no copy and join no group.
+    void groupLikeNamed() {
+        std::map<std::pair<std::string, std::string>, std::size_t> groupOf;
+        group_.assign(options_.inputs.size(), noGroup);
+        for (std::size_t i = 0; i < options_.inputs.size(); ++i) {
+            const Input& input = options_.inputs[i];
+            if (input.refused)
+                continue;
+            const auto key =
+                std::pair{input.subfolder.string(),
+                          ImageFitter::resultStem(input.path.filename().string(), true)};
+            auto [it, added] = groupOf.try_emplace(key, members_.size());
+            if (added)
+                members_.emplace_back();
+            group_[i] = it->second;
+            members_[it->second].push_back(i);
+        }
+        turn_.assign(members_.size(), 0);
+        finished_.assign(options_.inputs.size(), false);
+    }
+
     // The inputs' indices in the order they are fitted. With several jobs, largest file first:
     // a large image started last would leave the other jobs idle while it alone is fitted.
-    // One job keeps the order given, so that copies of like-named images are numbered in it.
-    // (Results are printed in the order given either way.)
-    static std::vector<std::size_t> fittingOrder(const Options& options) {
-        std::vector<std::size_t> order(options.inputs.size());
+    // Within a group the members keep the order given (they take the group's places in that
+    // order), so an image waiting for an earlier one to save was started after it and never
+    // waits for long. One job keeps the order given. (Results are printed in the order given.)
+    std::vector<std::size_t> fittingOrder() const {
+        std::vector<std::size_t> order(options_.inputs.size());
         std::iota(order.begin(), order.end(), std::size_t(0));
-        if (options.jobs <= 1)
+        if (options_.jobs <= 1)
             return order;
         std::vector<std::uintmax_t> sizes;
-        sizes.reserve(options.inputs.size());
-        for (const Input& input : options.inputs) {
+        sizes.reserve(options_.inputs.size());
+        for (const Input& input : options_.inputs) {
             std::error_code ec;
             const std::uintmax_t size =
                 input.refused ? 0 : std::filesystem::file_size(input.path, ec);
@@ -141,6 +221,15 @@ class Run {
         }
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+        std::vector<std::vector<std::size_t>> places(members_.size());
+        for (std::size_t place = 0; place < order.size(); ++place) {
+            if (group_[order[place]] != noGroup)
+                places[group_[order[place]]].push_back(place);
+        }
+        for (std::size_t g = 0; g < members_.size(); ++g) {
+            for (std::size_t k = 0; k < members_[g].size(); ++k)
+                order[places[g][k]] = members_[g][k];
+        }
         return order;
     }
 
@@ -150,38 +239,129 @@ class Run {
             if (next >= order_.size())
                 return;
             const std::size_t index = order_[next];
-            Outcome outcome = fitOne(options_.inputs[index]);
+            Outcome outcome = fitOne(index);
             outcome.minBytes = options_.settings.minBytes;
             outcome.dpi = options_.settings.dpi;
+            outcome.dryRun = options_.dryRun && outcome.ok;
             finish(index, std::move(outcome));
         }
     }
 
-    Outcome fitOne(const Input& named) {
+    // Blocks until every earlier member of the image's group has saved or failed.
+    void waitForTurn(std::size_t index) {
+        const std::size_t g = group_[index];
+        std::unique_lock lock(mutex_);
+        turns_.wait(lock, [&] { return members_[g][turn_[g]] == index; });
+    }
+
+    // The image is done with its name: the next member of its group may save.
+    void passTurn(std::size_t index) {
+        if (group_[index] == noGroup)
+            return;
+        const std::size_t g = group_[index];
+        {
+            std::lock_guard lock(mutex_);
+            finished_[index] = true;
+            while (turn_[g] < members_[g].size() && finished_[members_[g][turn_[g]]])
+                ++turn_[g];
+        }
+        turns_.notify_all();
+    }
+
+    // The name a real run would give the copy now: the first one neither in the folder nor
+    // given to an earlier copy of this run.
+    std::filesystem::path nameForDryRun(const Input& named, const FitResult& result) {
+        const std::filesystem::path folder = folder_.path() / named.subfolder;
+        const std::string stem = ImageFitter::resultStem(named.path.filename().string(), true);
+        std::lock_guard lock(mutex_);
+        for (int n = 1; n <= ImageFitter::maxNameNumber; ++n) {
+            const std::filesystem::path candidate =
+                folder / ImageFitter::resultName(stem, result.fileExtension, n);
+            struct stat info {};
+            if (dryRunNames_.count(candidate.string()) == 0 &&
+                ::lstat(candidate.c_str(), &info) != 0 && errno == ENOENT) {
+                dryRunNames_.insert(candidate.string());
+                return candidate;
+            }
+        }
+        throw ExportError(folder, std::make_error_code(std::errc::file_exists));
+    }
+
+    Outcome fitOne(std::size_t index) {
+        const Input& named = options_.inputs[index];
         if (named.refused)
             return *named.refused;
+        struct PassTurn {
+            Run& run;
+            std::size_t index;
+            ~PassTurn() { run.passTurn(index); }
+        } passTurn{*this, index};
+
         const std::filesystem::path& input = named.path;
         std::string source = named.source;
         const std::stop_token token = stop_.get_token();
         if (token.stop_requested())
             return cancelledOutcome(std::move(source));
+        // Opened first for the system's own reason when it cannot be read at all.
+        std::int64_t originalBytes = 0;
+        {
+            const int fd = ::open(input.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+            if (fd < 0)
+                return unreadableFile(std::move(source),
+                                      std::error_code(errno, std::generic_category()));
+            struct stat info {};
+            if (::fstat(fd, &info) == 0)
+                originalBytes = std::int64_t(info.st_size);
+            ::close(fd);
+        }
+        FitResult result;
         try {
-            FitResult result = ImageFitter::fit(input, options_.settings, options_.crop, token);
-            // A result that arrives after the stop request is dropped, never saved.
-            if (token.stop_requested())
-                return cancelledOutcome(std::move(source));
-            std::filesystem::path written =
-                named.subfolder.empty()
-                    ? ImageFitter::exportResult(result, input.filename().string(), folder_)
-                    : ImageFitter::exportResult(result, input.filename().string(),
-                                                folder_.subfolder(named.subfolder));
-            return savedOutcome(std::move(source), result, std::move(written), options_.settings);
+            result = ImageFitter::fit(input, options_.settings, options_.crop, token);
         } catch (const Cancelled&) {
             return cancelledOutcome(std::move(source));
         } catch (const FitError& error) {
-            return fitFailure(std::move(source), error);
+            Outcome failed = fitFailure(std::move(source), error);
+            failed.originalBytes = originalBytes;
+            return failed;
+        } catch (const std::system_error& error) {
+            return ioFailure(std::move(source), error.code());
+        } catch (const std::exception& error) {
+            return internalFailure(std::move(source), error);
+        }
+        waitForTurn(index);
+        // A result that arrives after the stop request is dropped, never saved; so is one that
+        // could not be reported.
+        if (token.stop_requested())
+            return cancelledOutcome(std::move(source));
+        if (reportClosed()) {
+            stop_.request_stop();
+            return cancelledOutcome(std::move(source));
+        }
+        try {
+            if (options_.dryRun) {
+                Outcome would = savedOutcome(std::move(source), result,
+                                             nameForDryRun(named, result), options_.settings);
+                if (result.fileExtension == "jpg")
+                    would.quality = jpegQuality(result.data);
+                return would;
+            }
+            std::filesystem::path written =
+                named.subfolder.empty()
+                    ? ImageFitter::exportResult(result, input.filename().string(), folder_, true)
+                    : ImageFitter::exportResult(result, input.filename().string(),
+                                                folder_.subfolder(named.subfolder), true);
+            {
+                std::lock_guard lock(mutex_);
+                saved_[index] = SavedCopy{named.subfolder, written.filename().string()};
+            }
+            return savedOutcome(std::move(source), result, std::move(written), options_.settings);
         } catch (const ExportError& error) {
-            return exportFailure(std::move(source), error);
+            Outcome failed = exportFailure(std::move(source), error);
+            failed.width = result.width;
+            failed.height = result.height;
+            failed.bestBytes = std::int64_t(result.data.size());
+            failed.originalBytes = result.originalBytes;
+            return failed;
         } catch (const std::system_error& error) {
             return ioFailure(std::move(source), error.code());
         } catch (const std::exception& error) {
@@ -189,19 +369,34 @@ class Run {
         }
     }
 
+    // Removes a copy whose line could not be written: a copy nobody was told of is not left.
+    // Called with the mutex held.
+    void takeBack(std::size_t index) {
+        if (!saved_[index])
+            return;
+        const SavedCopy& copy = *saved_[index];
+        try {
+            // A subfolder is opened again as the copy was saved, step by step, never
+            // through a link.
+            if (copy.subfolder.empty())
+                ::unlinkat(folder_.descriptor(), copy.name.c_str(), 0);
+            else
+                ::unlinkat(folder_.subfolder(copy.subfolder).descriptor(), copy.name.c_str(), 0);
+        } catch (const ExportError&) {
+            // The folder is gone or was replaced: the copy is no longer there to take back.
+        }
+        saved_[index].reset();
+    }
+
     void finish(std::size_t index, Outcome outcome) {
         std::lock_guard lock(mutex_);
         outcomes_[index] = std::move(outcome);
         ++done_;
+        if (reportError_ != 0)
+            takeBack(index);
         bool printed = false;
         while (printed_ < outcomes_.size() && outcomes_[printed_]) {
             const Outcome& ready = *outcomes_[printed_];
-            if (!ready.ok) {
-                if (ready.error == "cancelled")
-                    cancelled_ = true;
-                else
-                    failed_ = true;
-            }
             if (!printed)
                 progress_.clear();
             printed = true;
@@ -210,27 +405,52 @@ class Run {
             if (reportError_ == 0) {
                 reportError_ =
                     writeAll(stdout, (options_.json ? jsonLine(ready) : textLine(ready)) + "\n");
-                if (reportError_ != 0)
+                if (reportError_ != 0) {
                     stop_.request_stop();
+                    for (std::size_t i = printed_; i < outcomes_.size(); ++i)
+                        takeBack(i);
+                }
             }
+            if (reportError_ == 0) {
+                if (ready.ok)
+                    ++saved_count_;
+                else if (ready.skipped)
+                    ++skipped_;
+                else if (ready.error == "cancelled")
+                    ++cancelled_;
+                else
+                    ++failed_;
+            }
+            saved_[printed_].reset();
             outcomes_[printed_].reset();
             ++printed_;
         }
         progress_.draw(done_, stop_.stop_requested());
     }
 
+    static constexpr std::size_t noGroup = std::size_t(-1);
+
     const Options& options_;
-    const OutputFolder& folder_;           // every copy is created in this one open folder
-    const std::vector<std::size_t> order_; // indices into the inputs, in the order fitted
+    const OutputFolder& folder_;     // every copy is created in this one open folder
+    std::vector<std::size_t> order_; // indices into the inputs, in the order fitted
+    std::vector<std::size_t> group_; // each input's group of like-named copies, or noGroup
+    std::vector<std::vector<std::size_t>> members_; // each group's inputs, in the order given
     std::stop_source stop_;
     std::atomic<std::size_t> next_{0};
 
     std::mutex mutex_; // guards everything below and all printing
+    std::condition_variable turns_;
+    std::vector<std::size_t> turn_; // each group's first member still to save or fail
+    std::vector<bool> finished_;
+    std::set<std::string> dryRunNames_;
     std::vector<std::optional<Outcome>> outcomes_;
+    std::vector<std::optional<SavedCopy>> saved_;
     std::size_t printed_ = 0;
     std::size_t done_ = 0;
-    bool failed_ = false;
-    bool cancelled_ = false;
+    std::size_t saved_count_ = 0;
+    std::size_t failed_ = 0;
+    std::size_t skipped_ = 0;
+    std::size_t cancelled_ = 0;
     int reportError_ = 0;
     ProgressBar progress_;
 };
@@ -322,8 +542,20 @@ int runTool(int argc, char** argv) {
         writeAll(stderr, "brimly-fit: " + parsed.message + "\n" + std::string(usageHint) + "\n");
         return 2;
     case ParseAction::invalidSettings:
-        writeAll(stderr, std::string(errorDescription(FitError::Kind::invalidSettings)) + "\n");
+        writeAll(stderr,
+                 "brimly-fit: " + std::string(errorDescription(FitError::Kind::invalidSettings)) +
+                     "\n" + std::string(usageHint) + "\n");
         return 2;
+    case ParseAction::listRecipes: {
+        std::string names;
+        for (const std::string& name : hooks.recipeNames())
+            names += name + "\n";
+        if (const int error = writeAll(stdout, names)) {
+            reportLost(error);
+            return 1;
+        }
+        return 0;
+    }
     case ParseAction::run:
         break;
     }
@@ -336,7 +568,17 @@ int runTool(int argc, char** argv) {
         writeAll(stderr, std::string("brimly-fit: ") + error.what() + "\n");
         return 2;
     }
-    Run run(parsed.options, *folder);
+    // Checked before any work: a folder that takes no files would fail every image at the end.
+    if (const std::error_code error = folder->checkWritable()) {
+        writeAll(stderr, "brimly-fit: --output " + parsed.options.outputDir.string() +
+                             ": can’t save into this folder: " + error.message() + "\n");
+        return 2;
+    }
+    const char* term = std::getenv("TERM");
+    const bool progress = !parsed.options.quiet && !parsed.options.noProgress &&
+                          isatty(STDERR_FILENO) == 1 &&
+                          !(term != nullptr && std::string_view(term) == "dumb");
+    Run run(parsed.options, *folder, progress);
     int signal = 0;
     {
         SignalWatcher watcher(signals, run);
@@ -347,6 +589,8 @@ int runTool(int argc, char** argv) {
         reportLost(run.reportError());
         return 1;
     }
+    if (!parsed.options.json && !parsed.options.quiet)
+        writeAll(stderr, run.summary());
     if (run.anyCancelled() && signal != 0)
         return 128 + signal;
     return run.anyFailed() || run.anyCancelled() ? 1 : 0;

@@ -1,9 +1,13 @@
 #include "options.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -45,14 +49,51 @@ std::int64_t saturatingMulAdd(std::int64_t a, std::int64_t b, std::int64_t c) {
     return a * b + c;
 }
 
-std::optional<double> parseDouble(std::string_view text) {
-    if (text.empty())
+// Spaces and tabs at either end removed.
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The text with each "×" made an "x", so that sizes read alike however the x was typed.
+std::string withPlainTimes(std::string_view text) {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, 2) == "\xC3\x97") {
+            plain += 'x';
+            ++i;
+        } else {
+            plain += text[i];
+        }
+    }
+    return plain;
+}
+
+// A plain decimal: digits with at most one point, which may come first (".5") but not last;
+// no signs, exponents, "nan" or "inf".
+std::optional<double> parseDecimal(std::string_view text) {
+    text = trimmed(text);
+    if (text.empty() || text.back() == '.' || std::count(text.begin(), text.end(), '.') > 1 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c) || c == '.'; }))
         return std::nullopt;
+    const std::string padded = text.front() == '.' ? "0" + std::string(text) : std::string(text);
     double value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size())
+    const auto [end, ec] = std::from_chars(padded.data(), padded.data() + padded.size(), value);
+    if (ec != std::errc() || end != padded.data() + padded.size())
         return std::nullopt;
     return value;
+}
+
+// The two sides of "W x H" (x, X or × with spaces around), untrimmed; nothing without an x.
+std::optional<std::pair<std::string, std::string>> sidesOf(std::string_view text) {
+    const std::string plain = withPlainTimes(text);
+    const auto separator = plain.find_first_of("xX");
+    if (separator == std::string::npos)
+        return std::nullopt;
+    return std::pair{plain.substr(0, separator), plain.substr(separator + 1)};
 }
 
 OptionError usage(std::string message) {
@@ -61,6 +102,15 @@ OptionError usage(std::string message) {
 
 std::string inQuotes(std::string_view text) {
     return "'" + std::string(text) + "'";
+}
+
+// "--limit 5KB: " and the problem: the option and the value as typed.
+OptionError refused(std::string_view option, std::string_view value, std::string_view problem) {
+    return usage(std::string(option) + " " + std::string(value) + ": " + std::string(problem));
+}
+
+std::string range(ValueRange r) {
+    return std::to_string(r.min) + "–" + std::to_string(r.max);
 }
 
 using Handler = std::function<std::optional<OptionError>(Options&, std::string_view)>;
@@ -72,46 +122,55 @@ struct OptionSpec {
     Handler apply;
 };
 
+Handler flag(bool Options::*member) {
+    return [member](Options& o, std::string_view) -> std::optional<OptionError> {
+        o.*member = true;
+        return std::nullopt;
+    };
+}
+
 std::vector<OptionSpec> builtInOptions() {
     std::vector<OptionSpec> specs;
     specs.push_back(
         {"limit", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              const auto bytes = parseByteSize(v);
              if (!bytes)
-                 return usage("invalid size " + inQuotes(v) +
-                              " for --limit (use e.g. 500, 500KB or 1.5MB)");
+                 return refused("--limit", v, "not a size; use e.g. 500, 500KB or 1.5MB");
              o.requirements.targetBytes = *bytes;
+             o.requirements.limitText = v;
              return std::nullopt;
          }});
     specs.push_back(
         {"max-edge", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              const auto edge = parseCount(v);
              if (!edge)
-                 return usage("invalid pixel count " + inQuotes(v) + " for --max-edge");
+                 return refused("--max-edge", v, "not a number of pixels; use e.g. 2560");
              o.requirements.maxEdge = *edge;
+             o.requirements.maxEdgeText = v;
              return std::nullopt;
          }});
     specs.push_back(
         {"min", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              const auto bytes = parseByteSize(v);
              if (!bytes || *bytes == 0)
-                 return usage("invalid size " + inQuotes(v) +
-                              " for --min (use e.g. 20, 20KB or 0.5MB)");
+                 return refused("--min", v, "not a size above 0; use e.g. 20, 20KB or 0.5MB");
              o.requirements.minBytes = *bytes;
+             o.requirements.minText = v;
              return std::nullopt;
          }});
     specs.push_back(
         {"dpi", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              const auto dpi = parseCount(v);
              if (!dpi || !FitSettings::dpiRange.contains(*dpi))
-                 return usage("invalid resolution " + inQuotes(v) + " for --dpi (use " +
-                              std::to_string(FitSettings::dpiRange.min) + "–" +
-                              std::to_string(FitSettings::dpiRange.max) + ")");
+                 return refused("--dpi", v,
+                                "the resolution must be " + range(FitSettings::dpiRange) +
+                                    " pixels per inch");
              o.requirements.dpi = *dpi;
              return std::nullopt;
          }});
     specs.push_back(
         {"exact", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             o.requirements.exactText = v;
              if (const auto lengths = parseLengths(v)) {
                  // Made pixels once the resolution is known, after every option was read.
                  o.requirements.exactMillimetres = *lengths;
@@ -121,8 +180,9 @@ std::vector<OptionSpec> builtInOptions() {
              }
              const auto size = parseDimensions(v);
              if (!size)
-                 return usage("invalid dimensions " + inQuotes(v) +
-                              " for --exact (use WxH, e.g. 1080x1350)");
+                 return refused("--exact", v,
+                                "not a size; use WxH in pixels (1080x1350) or in mm, cm or in "
+                                "with --dpi (35x45mm)");
              o.requirements.exactMillimetres.reset();
              o.requirements.exactWidth = size->first;
              o.requirements.exactHeight = size->second;
@@ -132,17 +192,19 @@ std::vector<OptionSpec> builtInOptions() {
         {"crop", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              const auto crop = parseCrop(v);
              if (!crop)
-                 return usage("invalid position " + inQuotes(v) +
-                              " for --crop (use X,Y, e.g. 0.5,0.3)");
+                 return refused("--crop", v, "not a position; use X,Y with each 0–1, e.g. 0.5,0.3");
              o.requirements.crop = *crop;
+             o.requirements.cropText = v;
              return std::nullopt;
          }});
     specs.push_back(
         {"format", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
-             const auto format = outputFormatFromRaw(v);
+             std::string lowered(trimmed(v));
+             for (char& c : lowered)
+                 c = lower(c);
+             const auto format = outputFormatFromRaw(lowered);
              if (!format)
-                 return usage("invalid format " + inQuotes(v) +
-                              " for --format (use auto, jpeg or png)");
+                 return refused("--format", v, "use auto, jpeg or png");
              o.requirements.outputFormat = *format;
              return std::nullopt;
          }});
@@ -157,24 +219,27 @@ std::vector<OptionSpec> builtInOptions() {
         {"jobs", 'j', true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              const auto jobs = parseCount(v);
              if (!jobs || *jobs < 1 || *jobs > maxJobs)
-                 return usage("invalid number " + inQuotes(v) + " for --jobs (use 1–" +
-                              std::to_string(maxJobs) + ")");
+                 return refused("--jobs", v, "use 1–" + std::to_string(maxJobs));
              o.jobs = int(*jobs);
              return std::nullopt;
          }});
+    specs.push_back({"json", 0, false, flag(&Options::json)});
+    specs.push_back({"keep-tree", 0, false, flag(&Options::keepTree)});
+    specs.push_back({"dry-run", 'n', false, flag(&Options::dryRun)});
     specs.push_back(
-        {"json", 0, false, [](Options& o, std::string_view) -> std::optional<OptionError> {
-             o.json = true;
+        {"files-from", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             if (v.empty())
+                 return usage("--files-from needs a file, or - for standard input");
+             o.filesFrom = std::string(v);
              return std::nullopt;
          }});
-    specs.push_back(
-        {"keep-tree", 0, false, [](Options& o, std::string_view) -> std::optional<OptionError> {
-             o.keepTree = true;
-             return std::nullopt;
-         }});
-    // --help and --version are handled by the parser loop itself.
+    specs.push_back({"null", '0', false, flag(&Options::nulSeparated)});
+    specs.push_back({"quiet", 'q', false, flag(&Options::quiet)});
+    specs.push_back({"no-progress", 0, false, flag(&Options::noProgress)});
+    // --help, --version and --list-recipes are handled by the parser loop itself.
     specs.push_back({"help", 'h', false, {}});
     specs.push_back({"version", 0, false, {}});
+    specs.push_back({"list-recipes", 0, false, {}});
     return specs;
 }
 
@@ -191,13 +256,12 @@ FitSettings defaultSettings() {
 }
 
 std::optional<std::int64_t> parseByteSize(std::string_view text) {
+    text = trimmed(text);
     std::size_t i = 0;
     std::int64_t whole = 0;
-    const std::size_t wholeStart = i;
     while (i < text.size() && isDigit(text[i]))
         whole = saturatingMulAdd(whole, 10, text[i++] - '0');
-    if (i == wholeStart)
-        return std::nullopt;
+    const bool hasWhole = i > 0;
 
     std::string_view fraction;
     if (i < text.size() && text[i] == '.') {
@@ -207,14 +271,11 @@ std::optional<std::int64_t> parseByteSize(std::string_view text) {
         if (i == start)
             return std::nullopt;
         fraction = text.substr(start, i - start);
+    } else if (!hasWhole) {
+        return std::nullopt;
     }
 
-    std::string_view unit = text.substr(i);
-    if (!unit.empty() && unit.front() == ' ') {
-        unit.remove_prefix(1);
-        if (unit.empty())
-            return std::nullopt; // a space must be followed by a unit
-    }
+    const std::string_view unit = trimmed(text.substr(i));
     int unitDigits = 3;
     if (unit.empty() || equalsIgnoringCase(unit, "kb"))
         unitDigits = 3;
@@ -235,6 +296,7 @@ std::optional<std::int64_t> parseByteSize(std::string_view text) {
 }
 
 std::optional<std::int64_t> parseCount(std::string_view text) {
+    text = trimmed(text);
     if (text.empty())
         return std::nullopt;
     std::int64_t value = 0;
@@ -247,11 +309,11 @@ std::optional<std::int64_t> parseCount(std::string_view text) {
 }
 
 std::optional<std::pair<std::int64_t, std::int64_t>> parseDimensions(std::string_view text) {
-    const auto separator = text.find_first_of("xX");
-    if (separator == std::string_view::npos)
+    const auto sides = sidesOf(text);
+    if (!sides)
         return std::nullopt;
-    const auto width = parseCount(text.substr(0, separator));
-    const auto height = parseCount(text.substr(separator + 1));
+    const auto width = parseCount(sides->first);
+    const auto height = parseCount(sides->second);
     if (!width || !height)
         return std::nullopt;
     return std::pair{*width, *height};
@@ -263,26 +325,18 @@ std::optional<std::pair<double, double>> parseLengths(std::string_view text) {
         double millimetres;
     };
     static constexpr Unit units[] = {{"mm", 1.0}, {"cm", 10.0}, {"in", 25.4}};
+    text = trimmed(text);
     if (text.size() < 2)
         return std::nullopt;
     const std::string_view unitText = text.substr(text.size() - 2);
     for (const Unit& unit : units) {
         if (!equalsIgnoringCase(unitText, unit.name))
             continue;
-        const std::string_view sides = text.substr(0, text.size() - 2);
-        const auto separator = sides.find_first_of("xX");
-        if (separator == std::string_view::npos)
+        const auto sides = sidesOf(text.substr(0, text.size() - 2));
+        if (!sides)
             return std::nullopt;
-        const auto number = [](std::string_view t) -> std::optional<double> {
-            // Digits with at most one decimal point: no signs, exponents or other spellings.
-            if (t.empty() || t.front() == '.' || t.back() == '.' ||
-                std::count(t.begin(), t.end(), '.') > 1 ||
-                !std::all_of(t.begin(), t.end(), [](char c) { return isDigit(c) || c == '.'; }))
-                return std::nullopt;
-            return parseDouble(t);
-        };
-        const auto width = number(sides.substr(0, separator));
-        const auto height = number(sides.substr(separator + 1));
+        const auto width = parseDecimal(sides->first);
+        const auto height = parseDecimal(sides->second);
         if (!width || !height)
             return std::nullopt;
         return std::pair{*width * unit.millimetres, *height * unit.millimetres};
@@ -303,11 +357,20 @@ std::optional<CropPosition> parseCrop(std::string_view text) {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos)
         return std::nullopt;
-    const auto x = parseDouble(text.substr(0, comma));
-    const auto y = parseDouble(text.substr(comma + 1));
+    const auto x = parseDecimal(text.substr(0, comma));
+    const auto y = parseDecimal(text.substr(comma + 1));
     if (!x || !y)
         return std::nullopt;
     return CropPosition(*x, *y);
+}
+
+std::vector<std::string> readNameList(std::istream& in, bool nul) {
+    std::vector<std::string> names;
+    for (std::string name; std::getline(in, name, nul ? '\0' : '\n');) {
+        if (!name.empty())
+            names.push_back(std::move(name));
+    }
+    return names;
 }
 
 // The arguments are read here rather than by QCommandLineParser, which cannot give this
@@ -376,6 +439,10 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
             result.action = ParseAction::version;
             return result;
         }
+        if (spec->longName == "list-recipes") {
+            result.action = ParseAction::listRecipes;
+            return result;
+        }
         if (spec->takesValue && !value) {
             if (i + 1 >= arguments.size())
                 return failure(std::move(result),
@@ -389,29 +456,73 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     RequirementArgs& typed = options.requirements;
     if (typed.maxEdge && (typed.exactWidth || typed.exactMillimetres))
         return failure(std::move(result), usage("--max-edge and --exact cannot be used together"));
-    if (options.arguments.empty())
+    if (options.nulSeparated && !options.filesFrom)
+        return failure(std::move(result), usage("-0 applies only with --files-from"));
+    if (options.filesFrom) {
+        const std::string& list = *options.filesFrom;
+        std::vector<std::string> names;
+        if (list == "-") {
+            names = readNameList(std::cin, options.nulSeparated);
+        } else {
+            std::ifstream file(list, std::ios::binary);
+            if (!file)
+                return failure(std::move(result), usage("--files-from " + list + ": " +
+                                                        std::generic_category().message(errno)));
+            names = readNameList(file, options.nulSeparated);
+        }
+        options.arguments.insert(options.arguments.end(), std::make_move_iterator(names.begin()),
+                                 std::make_move_iterator(names.end()));
+    }
+    // An empty list is nothing to do, as when find finds nothing; no FILE at all is a mistake.
+    if (options.arguments.empty() && !options.filesFrom)
         return failure(std::move(result), usage("no images given"));
     if (options.outputDir.empty())
         return failure(std::move(result), usage("an output folder is required (-o DIR)"));
 
     FitSettings settings = options.baseSettings.value_or(defaultSettings());
-    if (typed.targetBytes)
+    const ValueRange limitRange{FitSettings::targetKBRange.min * FitSettings::bytesPerKB,
+                                FitSettings::targetKBRange.max * FitSettings::bytesPerKB};
+    if (typed.targetBytes) {
+        if (!limitRange.contains(*typed.targetBytes))
+            return failure(std::move(result),
+                           refused("--limit", typed.limitText,
+                                   "the size limit must be " + formatByteCount(limitRange.min) +
+                                       " to " + formatByteCount(limitRange.max)));
         settings.targetBytes = *typed.targetBytes;
+    }
     if (typed.outputFormat)
         settings.outputFormat = *typed.outputFormat;
     if (typed.maxEdge) {
+        if (*typed.maxEdge != 0 && !FitSettings::maxEdgeRange.contains(*typed.maxEdge))
+            return failure(std::move(result),
+                           refused("--max-edge", typed.maxEdgeText,
+                                   "the longest side must be " + range(FitSettings::maxEdgeRange) +
+                                       " pixels, or 0 to keep the original size"));
         settings.maxEdge = *typed.maxEdge;
         settings.exactWidth = 0;
         settings.exactHeight = 0;
     }
     if (typed.exactMillimetres && !typed.dpi)
         return failure(std::move(result),
-                       usage("--exact in mm, cm or in needs --dpi to make it pixels"));
+                       refused("--exact", typed.exactText,
+                               "a size in mm, cm or in needs --dpi to make it pixels"));
     if (typed.exactMillimetres) {
         typed.exactWidth = pixelsFor(typed.exactMillimetres->first, *typed.dpi);
         typed.exactHeight = pixelsFor(typed.exactMillimetres->second, *typed.dpi);
     }
     if (typed.exactWidth) {
+        const ValueRange sides = FitSettings::exactSideRange;
+        if (!sides.contains(*typed.exactWidth) || !sides.contains(*typed.exactHeight)) {
+            std::string problem = "each side must be " + range(sides) + " pixels";
+            if (typed.exactMillimetres)
+                problem = "at " + std::to_string(*typed.dpi) + " DPI that is " +
+                          std::to_string(*typed.exactWidth) + " × " +
+                          std::to_string(*typed.exactHeight) + " pixels; " + problem;
+            else if (*typed.exactWidth < sides.min || *typed.exactHeight < sides.min)
+                problem += " (for a size in millimetres add the unit and --dpi, e.g. " +
+                           std::string(trimmed(typed.exactText)) + "mm --dpi 300)";
+            return failure(std::move(result), refused("--exact", typed.exactText, problem));
+        }
         settings.exactWidth = *typed.exactWidth;
         settings.exactHeight = *typed.exactHeight;
     }
@@ -422,14 +533,17 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
 
     if (typed.crop && !settings.isExact())
         return failure(std::move(result), usage("--crop applies only with --exact"));
-    const bool exactWithoutSides =
-        typed.exactWidth && *typed.exactWidth == 0 && *typed.exactHeight == 0;
-    if (!settings.isValid() || !options.crop.isValid() || exactWithoutSides)
+    if (typed.crop && !options.crop.isValid())
+        return failure(std::move(result),
+                       refused("--crop", typed.cropText,
+                               "X and Y must each be 0–1 (0,0 is top left, 1,1 bottom right)"));
+    if (!settings.isValid() || !options.crop.isValid())
         return failure(std::move(result), OptionError{true, {}});
     if (typed.minBytes) {
         if (*typed.minBytes >= settings.targetBytes)
-            return failure(std::move(result), usage("--min must be below the size limit of " +
-                                                    formatByteCount(settings.targetBytes)));
+            return failure(std::move(result), refused("--min", typed.minText,
+                                                      "must be below the size limit of " +
+                                                          formatByteCount(settings.targetBytes)));
         options.settings.minBytes = *typed.minBytes;
     }
 
@@ -452,57 +566,105 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     return result;
 }
 
+namespace {
+
+// `text` as lines of at most `width` columns (counted in code points), each but the first
+// indented by `indent` spaces.
+std::string wrapped(std::string_view text, std::size_t indent, std::size_t width) {
+    const auto columns = [](std::string_view t) {
+        return std::size_t(std::count_if(t.begin(), t.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+    };
+    std::string out;
+    std::size_t used = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view word = text.substr(start, end - start);
+        if (used > 0 && used + 1 + columns(word) > width - indent) {
+            out += "\n" + std::string(indent, ' ');
+            used = 0;
+        } else if (used > 0) {
+            out += ' ';
+            ++used;
+        }
+        out += word;
+        used += columns(word);
+        start = end + 1;
+    }
+    return out;
+}
+
+} // namespace
+
 std::string helpText(const ParserHooks& hooks) {
     std::string text =
         "Usage: brimly-fit [options] -o DIR FILE...\n"
-        "Makes an upload-ready copy of each image that meets one set of requirements, checked by\n"
-        "re-reading the finished file. Originals are never changed and nothing is overwritten.\n"
+        "Makes an upload-ready copy of each image that meets one set of requirements,\n"
+        "checked by re-reading the finished file. Originals are never changed and\n"
+        "nothing is overwritten.\n"
         "\n"
         "Requirements:\n"
-        "      --limit SIZE    largest file size per image, 10 KB to 25 MB: a number of KB, or a\n"
-        "                      number with the unit KB or MB in any case, with or without one\n"
-        "                      space (500, 500KB, 1.5mb, \"2 MB\"); 1 KB = 1,000 bytes;\n"
-        "                      default 1000 KB\n"
-        "      --max-edge PX   longest side at most PX pixels, 64–8192, or 0 to keep the\n"
-        "                      original size (at most 8192); default 2560\n"
-        "      --min SIZE      smallest file size per image, below --limit, in the same units:\n"
-        "                      a JPEG that fits easily is saved at a higher quality to reach it;\n"
-        "                      an image whose best copy stays smaller fails\n"
-        "      --exact WxH     exactly W × H pixels, each side 64–4096, e.g. 1080x1350: the image\n"
-        "                      is scaled to cover the frame and cut at the crop position; or in\n"
-        "                      mm, cm or in with --dpi, e.g. 35x45mm (413 × 531 at 300 DPI)\n"
-        "      --crop X,Y      where the exact frame sits, each 0–1 (0,0 is top left, 1,1 bottom\n"
-        "                      right); default 0.5,0.5\n"
-        "      --format FMT    auto (PNG when the image uses transparency, JPEG otherwise),\n"
-        "                      jpeg (on a white background) or png; default auto\n"
-        "      --dpi N         the copies state N pixels per inch, 72–1200 (the JFIF density of a\n"
-        "                      JPEG, the pHYs chunk of a PNG); without it they state none\n";
+        "      --limit SIZE    largest file size, 10 KB to 25 MB: 500, 500KB, 1.5mb,\n"
+        "                      \"2 MB\"; 1 KB = 1,000 bytes; default 1000 KB\n"
+        "      --max-edge PX   longest side at most PX pixels, 64–8192, or 0 to keep\n"
+        "                      the original size (at most 8192); default 2560\n"
+        "      --min SIZE      smallest file size, below --limit: a JPEG that fits\n"
+        "                      easily is saved at a higher quality to reach it\n"
+        "      --exact WxH     exactly W × H pixels, each 64–4096 (1080x1350), scaled to\n"
+        "                      cover the frame and cut; or mm, cm or in with --dpi\n"
+        "                      (35x45mm is 413 × 531 at 300 DPI)\n"
+        "      --crop X,Y      where the exact frame sits, each 0–1 (0,0 top left);\n"
+        "                      default 0.5,0.5\n"
+        "      --format FMT    auto (PNG for transparency, else JPEG), jpeg (on white)\n"
+        "                      or png; default auto\n"
+        "      --dpi N         the copies state N pixels per inch, 72–1200\n";
     for (const ExtraOption& extra : hooks.extraOptions) {
         std::string left =
             "      --" + extra.name + (extra.valueName.empty() ? "" : " " + extra.valueName);
         left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
-        text += left + extra.help + "\n";
+        text += left + wrapped(extra.help, 22, 80 - (left.size() - 22)) + "\n";
     }
-    text +=
-        "\n"
-        "Output:\n"
-        "  -o, --output DIR    existing folder for the copies, named like photo-brimly.jpg, then\n"
-        "                      photo-brimly-2.jpg and so on; no file is ever overwritten\n"
-        "  -j, --jobs N        fit N images at once, 1–64; default 1\n"
-        "      --keep-tree     copies of the images found in a folder go into the same\n"
-        "                      subfolders of DIR, made as needed; links are never followed\n"
-        "      --json          one JSON object per image instead of a line of text\n"
-        "  -h, --help          show this help\n"
-        "      --version       show the version\n"
-        "\n"
-        "A FILE may be a folder: its images, subfolders included, are fitted where it stands.\n"
-        "Each image gives one line on standard output, in the order given, and each file is\n"
-        "fitted once. Ctrl-C stops the run cleanly: images not yet finished are reported as\n"
-        "cancelled and leave no file behind.\n"
-        "\n"
-        "Exit status: 0 when every copy was saved, 1 when any image or folder failed or the\n"
-        "report could not be written, 2 for invalid options or requirements, 130 (143 for\n"
-        "SIGTERM) when the run was interrupted.\n";
+    text += "\n"
+            "Input and output:\n"
+            "  -o, --output DIR    existing folder for the copies: photo-brimly.jpg, then\n"
+            "                      photo-brimly-2.jpg…; nothing is ever overwritten\n"
+            "      --keep-tree     copies of a folder's images go into the same subfolders\n"
+            "                      of DIR; links are never followed\n"
+            "      --files-from F  also fit the names listed in F, one a line (- for\n"
+            "                      standard input)\n"
+            "  -0, --null          the names in the list end with NUL (find -print0)\n"
+            "  -n, --dry-run       print every line as it would be; write nothing\n"
+            "  -j, --jobs N        fit N images at once, 1–64; default 1\n"
+            "      --json          one JSON object per image instead of a line of text\n"
+            "  -q, --quiet         no progress line and no closing summary\n"
+            "      --no-progress   no progress line on standard error\n"
+            "      --list-recipes  print the names of the recipes, one a line\n"
+            "  -h, --help          show this help\n"
+            "      --version       show the version\n";
+    if (hooks.recipeNames) {
+        const std::vector<std::string> names = hooks.recipeNames();
+        if (!names.empty()) {
+            std::string list = "Recipes:";
+            for (std::size_t i = 0; i < names.size(); ++i)
+                list += (i == 0 ? " \"" : ", \"") + names[i] + "\"";
+            text += "\n" + wrapped(list, 2, 80) + "\n";
+        }
+    }
+    text += "\n"
+            "A FILE may be a folder: its images, subfolders included, are fitted where it\n"
+            "stands; hidden files, links and the output folder are left out. Each image\n"
+            "gives one line on standard output, in the order given; a summary follows on\n"
+            "standard error, and a progress line while fitting when that is a terminal.\n"
+            "Ctrl-C stops cleanly: unfinished images are reported as cancelled and leave\n"
+            "no file behind.\n"
+            "\n"
+            "Exit status: 0 when every copy was saved, 1 when any image or folder failed\n"
+            "or the report could not be written, 2 for invalid options or requirements,\n"
+            "130 (143 for SIGTERM) when the run was interrupted.\n";
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ struct RequirementArgs {
     std::optional<std::int64_t> dpi;
     /// --exact in a unit of length: the sides in millimetres, made pixels with the dpi.
     std::optional<std::pair<double, double>> exactMillimetres;
+    /// The values as typed, for the messages that refuse them.
+    std::string limitText, maxEdgeText, exactText, cropText, minText;
 };
 
 /// One line of the report: an image to fit, or an argument refused before any fitting.
@@ -45,6 +48,15 @@ struct Input {
     static Input named(const std::string& path) { return Input{path, path, std::nullopt, {}}; }
 };
 
+/// What folder walks left out, for the closing summary.
+struct LeftOut {
+    std::int64_t hidden = 0;
+    std::int64_t links = 0;
+    std::int64_t unsupported = 0;
+    std::int64_t outputFolder = 0; ///< entries inside the output folder, never inputs
+    std::int64_t unreadable = 0;   ///< folders and entries that could not be read (failed lines)
+};
+
 /// Everything a run needs, after parsing and resolution.
 struct Options {
     RequirementArgs requirements; ///< what the user typed
@@ -59,19 +71,30 @@ struct Options {
     int jobs = 1;
     bool json = false;
     bool keepTree = false; ///< copies of a folder's images keep their subfolders
+    bool dryRun = false;   ///< every line as it would be, nothing written
+    bool quiet = false;    ///< no progress line and no closing summary
+    bool noProgress = false;
+    /// --files-from: a file of names ("-" for standard input), read after the arguments.
+    std::optional<std::string> filesFrom;
+    bool nulSeparated = false; ///< -0: the list's names end with NUL, not a newline
+    LeftOut leftOut;           ///< filled by the input expansion
 };
 
 /// 1000 KB, longest side 2560, automatic format, flexible mode.
 FitSettings defaultSettings();
 
-/// Strict size syntax: a non-negative decimal number, optionally followed (with or without one
-/// space) by the unit KB or MB in any letter case. A plain number is KB. 1 KB = 1,000 bytes,
+/// Strict size syntax: a non-negative decimal number, optionally followed (with or without
+/// spaces) by the unit KB or MB in any letter case. A plain number is KB. 1 KB = 1,000 bytes,
 /// 1 MB = 1,000,000 bytes; fractions are rounded half up to whole bytes. Gives no value for
 /// anything else (signs, exponents, thousands separators, other units). Values too large to
 /// represent saturate at INT64_MAX, which is never a valid limit.
 std::optional<std::int64_t> parseByteSize(std::string_view text);
 
-/// "WxH" (x or X) with two non-negative whole numbers.
+/// Every value is read by one rule: spaces and tabs around it, around the x of a size and the
+/// comma of a position, and before a unit are allowed; letters match in any case; "×" is an x;
+/// a decimal may start with its point (".5MB").
+
+/// "WxH" (x, X or ×) with two non-negative whole numbers.
 std::optional<std::pair<std::int64_t, std::int64_t>> parseDimensions(std::string_view text);
 
 /// "WxH" followed by the unit mm, cm or in (any letter case), W and H non-negative decimal
@@ -94,6 +117,7 @@ enum class ParseAction {
     version,         ///< print the version line, exit 0
     usageError,      ///< print message and a hint to use --help, exit 2
     invalidSettings, ///< print the invalidSettings message, exit 2
+    listRecipes,     ///< print the recipe names, one a line, exit 0
 };
 
 struct ParseResult {
@@ -122,6 +146,8 @@ struct ExtraOption {
 /// Ways for the caller to extend the parser (named recipes, folder arguments).
 struct ParserHooks {
     std::vector<ExtraOption> extraOptions;
+    /// The names --recipe takes, for the help text and --list-recipes.
+    std::function<std::vector<std::string>()> recipeNames;
     /// Turns the FILE arguments into the report's lines, in order. Without it each argument
     /// is one image, exactly as typed. Runs after the requirements were resolved.
     std::function<std::optional<OptionError>(Options& options)> expandInputs;
@@ -133,7 +159,11 @@ struct ParserHooks {
 ParseResult parseArguments(const std::vector<std::string>& arguments,
                            const ParserHooks& hooks = {});
 
-/// The --help text, ending with a newline.
+/// Reads a --files-from list: names separated by newlines (or NULs with `nul`), empty names
+/// left out. Gives the system's error when it cannot be read.
+std::vector<std::string> readNameList(std::istream& in, bool nul);
+
+/// The --help text, ending with a newline, no line wider than 80 columns.
 std::string helpText(const ParserHooks& hooks = {});
 
 /// "brimly-fit <version>" without a newline.

@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "byte_count.h"
+
 namespace brimly::cli {
 
 Outcome savedOutcome(std::string source, const FitResult& result, std::filesystem::path output,
@@ -15,9 +20,45 @@ Outcome savedOutcome(std::string source, const FitResult& result, std::filesyste
     outcome.extension = result.fileExtension;
     outcome.bytes = static_cast<std::int64_t>(result.data.size());
     outcome.originalBytes = result.originalBytes;
+    outcome.limitBytes = settings.targetBytes;
     outcome.message =
         verifiedText(result.width, result.height, result.fileExtension, settings.targetBytes);
     return outcome;
+}
+
+int jpegQuality(const std::vector<std::uint8_t>& jpeg) {
+    // The standard luminance table (JPEG Annex K), in zigzag order as DQT stores it.
+    static constexpr int standard[64] = {
+        16, 11, 12,  14,  12,  10, 16, 14,  13,  14,  18,  17,  16, 19,  24,  40,
+        26, 24, 22,  22,  24,  49, 35, 37,  29,  40,  58,  51,  61, 60,  57,  51,
+        56, 55, 64,  72,  92,  78, 64, 68,  87,  69,  55,  56,  80, 109, 81,  87,
+        95, 98, 103, 104, 103, 62, 77, 113, 121, 112, 100, 120, 92, 101, 103, 99};
+    // Walks the markers up to the first quantization table of 8-bit precision.
+    std::size_t i = 2;
+    while (i + 4 <= jpeg.size() && jpeg[i] == 0xFF) {
+        const int marker = jpeg[i + 1];
+        const std::size_t length = (std::size_t(jpeg[i + 2]) << 8) | jpeg[i + 3];
+        if (marker == 0xDB && i + 4 + 65 <= jpeg.size() && (jpeg[i + 4] >> 4) == 0) {
+            const std::uint8_t* table = &jpeg[i + 5];
+            int best = 0;
+            long bestError = -1;
+            for (int q = 1; q <= 100; ++q) {
+                const long scale = q < 50 ? 5000 / q : 200 - 2 * q;
+                long error = 0;
+                for (int k = 0; k < 64; ++k) {
+                    const long expected = std::clamp((standard[k] * scale + 50) / 100, 1L, 255L);
+                    error += std::labs(expected - long(table[k]));
+                }
+                if (bestError < 0 || error < bestError)
+                    best = q, bestError = error;
+            }
+            return best;
+        }
+        if (marker == 0xDA || length < 2)
+            break;
+        i += 2 + length;
+    }
+    return 0;
 }
 
 Outcome fitFailure(std::string source, const FitError& error) {
@@ -25,6 +66,9 @@ Outcome fitFailure(std::string source, const FitError& error) {
     outcome.source = std::move(source);
     outcome.error = caseName(error.kind());
     outcome.message = error.errorDescription();
+    outcome.bestBytes = error.bestBytes();
+    outcome.width = error.bestWidth();
+    outcome.height = error.bestHeight();
     return outcome;
 }
 
@@ -33,6 +77,16 @@ Outcome ioFailure(std::string source, std::error_code code) {
     outcome.source = std::move(source);
     outcome.error = "io";
     outcome.message = code.message();
+    return outcome;
+}
+
+Outcome unreadableFile(std::string source, std::error_code code) {
+    return refusal(std::move(source), "io", "Couldn’t read this file: " + code.message());
+}
+
+Outcome skippedLine(std::string source, std::string error, std::string message) {
+    Outcome outcome = refusal(std::move(source), std::move(error), std::move(message));
+    outcome.skipped = true;
     return outcome;
 }
 
@@ -64,18 +118,129 @@ Outcome cancelledOutcome(std::string source) {
     return outcome;
 }
 
+namespace {
+
+// The length of the UTF-8 sequence at the start of `text`, or 0 when it is not one.
+std::size_t sequenceLength(std::string_view text) {
+    const auto c = static_cast<unsigned char>(text[0]);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (c < 0x80)
+        return 1;
+    if (c >= 0xC2 && c <= 0xDF) {
+        length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        length = 3;
+        low = c == 0xE0 ? 0xA0 : 0x80;
+        high = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        length = 4;
+        low = c == 0xF0 ? 0x90 : 0x80;
+        high = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length)
+        return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto b = static_cast<unsigned char>(text[k]);
+        if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF))
+            return 0;
+    }
+    return length;
+}
+
+// C0 controls, DEL and the C1 controls (U+0080–U+009F, two bytes in UTF-8).
+bool isControl(std::string_view sequence) {
+    const auto c = static_cast<unsigned char>(sequence[0]);
+    if (sequence.size() == 1)
+        return c < 0x20 || c == 0x7F;
+    return sequence.size() == 2 && c == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;
+}
+
+bool needsEscape(std::string_view text, bool controls) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = sequenceLength(text.substr(i));
+        if (length == 0 || (controls && isControl(text.substr(i, length))))
+            return true;
+        i += length;
+    }
+    return false;
+}
+
+std::string hexByte(unsigned char byte) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    return std::string("\\x") + digits[byte >> 4] + digits[byte & 0xF];
+}
+
+} // namespace
+
+std::string escapedText(std::string_view text, bool controls) {
+    if (!needsEscape(text, controls))
+        return std::string(text);
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = sequenceLength(text.substr(i));
+        if (length == 0) {
+            out += hexByte(static_cast<unsigned char>(text[i]));
+            ++i;
+            continue;
+        }
+        const std::string_view sequence = text.substr(i, length);
+        if (controls && isControl(sequence)) {
+            for (char byte : sequence)
+                out += hexByte(static_cast<unsigned char>(byte));
+        } else if (sequence == "\\") {
+            out += "\\\\";
+        } else {
+            out += sequence;
+        }
+        i += length;
+    }
+    return out;
+}
+
 std::string textLine(const Outcome& outcome) {
-    std::string line = outcome.source + ": " + outcome.message;
+    std::string message = outcome.message;
+    if (outcome.ok && outcome.limitBytes > 0) {
+        // The real size beside the limit: "… · JPG · 412 KB ≤ 500 KB".
+        message =
+            verifiedText(outcome.width, outcome.height, outcome.extension, outcome.limitBytes);
+        const auto limit = message.rfind("≤ ");
+        if (limit != std::string::npos)
+            message.insert(limit, formatByteCount(outcome.bytes) + " ");
+        if (outcome.dryRun) {
+            message.replace(0, std::string_view("Verified").size(), "Would save");
+            if (outcome.quality > 0)
+                message += " · quality " + std::to_string(outcome.quality);
+        }
+    }
+    std::string line = escapedText(outcome.source, true) + ": " + escapedText(message, true);
     if (outcome.ok)
-        line += " → " + outcome.output.string();
+        line += " → " + escapedText(outcome.output.string(), true);
     return line;
 }
 
 std::string jsonLine(const Outcome& outcome) {
+    const bool escaped = needsEscape(outcome.source, false) ||
+                         (outcome.ok && needsEscape(outcome.output.string(), false));
+    const auto shown = [escaped](const std::string& text) {
+        if (!escaped)
+            return text;
+        // Once escaped, backslashes are doubled in both fields alike.
+        std::string out = escapedText(text, false);
+        if (out == text) {
+            out.clear();
+            for (char c : text)
+                out += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        }
+        return out;
+    };
     nlohmann::ordered_json object;
-    object["source"] = outcome.source;
+    object["source"] = shown(outcome.source);
     object["ok"] = outcome.ok;
-    object["output"] = outcome.ok ? nlohmann::ordered_json(outcome.output.string()) : nullptr;
+    object["output"] =
+        outcome.ok ? nlohmann::ordered_json(shown(outcome.output.string())) : nullptr;
     object["width"] = outcome.width;
     object["height"] = outcome.height;
     object["extension"] = outcome.ok ? nlohmann::ordered_json(outcome.extension) : nullptr;
@@ -83,10 +248,19 @@ std::string jsonLine(const Outcome& outcome) {
     object["originalBytes"] = outcome.originalBytes;
     object["error"] = outcome.ok ? nullptr : nlohmann::ordered_json(outcome.error);
     object["message"] = outcome.message;
+    if (outcome.bestBytes != 0)
+        object["bestBytes"] = outcome.bestBytes;
     if (outcome.minBytes != 0)
         object["minBytes"] = outcome.minBytes;
     if (outcome.dpi != 0)
         object["dpi"] = outcome.dpi;
+    if (outcome.dryRun) {
+        object["dryRun"] = true;
+        if (outcome.quality > 0)
+            object["quality"] = outcome.quality;
+    }
+    if (escaped)
+        object["escaped"] = true;
     return object.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "export_naming.h"
 #include "fit_types.h"
@@ -27,10 +28,23 @@ struct Outcome {
     /// FitError case name, "cancelled", "io", "noImages", "folderTooLarge" or "internal"; empty
     /// when ok
     std::string error;
-    std::string message;       ///< the verified text, or the error's message
-    std::int64_t minBytes = 0; ///< the run's minimum size, 0 when none was asked for
-    std::int64_t dpi = 0;      ///< the run's stated resolution, 0 when none was asked for
+    std::string message;         ///< the verified text, or the error's message
+    std::int64_t minBytes = 0;   ///< the run's minimum size, 0 when none was asked for
+    std::int64_t dpi = 0;        ///< the run's stated resolution, 0 when none was asked for
+    std::int64_t limitBytes = 0; ///< the run's size limit, for the text line of a saved copy
+    /// The size of a copy that was made but not saved (below the minimum, over the limit at
+    /// the exact pixels, refused by the folder); 0 when none was made.
+    std::int64_t bestBytes = 0;
+    /// Neither saved nor failed: an argument whose images were already fitted, or the output
+    /// folder named as input. Such lines leave the exit status as it is.
+    bool skipped = false;
+    bool dryRun = false; ///< output and bytes are what a real run would write
+    int quality = 0;     ///< a JPEG copy's quality, 1–100, shown by a dry run; 0 when unknown
 };
+
+/// The quality (1–100, as libjpeg scales its standard tables) whose luminance table is
+/// nearest the first one in `jpeg`; 0 when the bytes hold no such table.
+int jpegQuality(const std::vector<std::uint8_t>& jpeg);
 
 /// A copy that was fitted to `settings` and written to `output`.
 Outcome savedOutcome(std::string source, const FitResult& result, std::filesystem::path output,
@@ -39,10 +53,14 @@ Outcome savedOutcome(std::string source, const FitResult& result, std::filesyste
 Outcome fitFailure(std::string source, const FitError& error);
 /// A file-system failure, described by the system's own text for `code`.
 Outcome ioFailure(std::string source, std::error_code code);
+/// A file that could not be opened: "Couldn’t read this file: Permission denied".
+Outcome unreadableFile(std::string source, std::error_code code);
 /// The copy could not be saved: described by the export's own text, which names the folder.
 Outcome exportFailure(std::string source, const ExportError& error);
 /// An argument refused before fitting (a folder without images, a pipe…), with its error name.
 Outcome refusal(std::string source, std::string error, std::string message);
+/// A line that is neither saved nor failed (see Outcome::skipped).
+Outcome skippedLine(std::string source, std::string error, std::string message);
 /// An unexpected exception, described by its what().
 Outcome internalFailure(std::string source, const std::exception& error);
 /// The run was stopped before the image was finished.
@@ -55,13 +73,22 @@ inline constexpr std::string_view notAFileMessage =
 /// The message of a cancelled image.
 inline constexpr std::string_view cancelledMessage = "Cancelled";
 
-/// "<source>: <message>", plus " → <output>" when saved. No newline.
+/// `text` as it can be shown whole and read back: when it holds bytes that are not UTF-8 (or,
+/// with `controls`, control characters such as a newline or ESC), each such byte is written
+/// \xHH and each backslash \\, so that printf '%b' gives the original bytes back. Text with
+/// nothing to escape is returned as it is.
+std::string escapedText(std::string_view text, bool controls);
+
+/// "<source>: <message>", plus " → <output>" when saved; a saved copy's message has its real
+/// size ("Verified · 1600 × 1067 · JPG · 412 KB ≤ 500 KB"). Names are shown escaped (see
+/// escapedText()), so one image is always one line. No newline.
 std::string textLine(const Outcome& outcome);
 
 /// One JSON object on one line with the keys source, ok, output, width, height, extension,
 /// bytes, originalBytes, error and message; output, extension and error are null when they do
-/// not apply, the numbers 0. minBytes and dpi follow message when the run asked for them. Bytes
-/// that are not UTF-8 (possible in Linux file names) become U+FFFD. No newline.
+/// not apply, the numbers 0. bestBytes follows when a copy was made but not saved, minBytes
+/// and dpi when the run asked for them, dryRun when nothing was written, and escaped (true)
+/// when source or output is not UTF-8 and is given escaped (see escapedText()). No newline.
 std::string jsonLine(const Outcome& outcome);
 
 } // namespace brimly::cli

@@ -18,14 +18,14 @@ set(CPACK_PACKAGE_CONTACT "Brimly <support@brimly.app>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "upload-ready copies of your photos")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Brimly turns a batch of photos into copies that meet one set of upload requirements:\n"
-    "a file-size limit, a largest or an exact pixel size and a format. Each copy is the\n"
-    "largest and, for JPEG, the highest-quality one that fits the limit, verified by\n"
-    "re-reading the finished bytes, and carries no metadata. Originals are never changed\n"
-    "and no file is ever overwritten.\n"
+    "Brimly turns a batch of photos into copies that meet one set of upload\n"
+    "requirements: a file-size limit, a largest or an exact pixel size and a\n"
+    "format. Each copy is the largest and, for JPEG, the highest-quality one that\n"
+    "fits the limit, verified by re-reading the finished bytes, and carries no\n"
+    "metadata. Originals are never changed and no file is ever overwritten.\n"
     "\n"
-    "The package holds the desktop application, brimly, and its command-line front end,\n"
-    "brimly-fit.")
+    "The package holds the desktop application, brimly, and its command-line\n"
+    "front end, brimly-fit.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -40,5 +40,17 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libvips42 (>= 8.14), fonts-material-design-ico
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS
     qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme fonts-quicksand xdg-utils qt6-wayland
     python3-nautilus)
+
+# What Debian asks of every package's documentation folder: the licence and a changelog,
+# compressed as Debian keeps it.
+include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/ManPage.cmake)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/changelog.gz
+    COMMAND ${GZIP_PROGRAM} -9 -n -c ${CMAKE_BINARY_DIR}/changelog > ${CMAKE_BINARY_DIR}/changelog.gz
+    DEPENDS ${CMAKE_BINARY_DIR}/changelog)
+add_custom_target(brimly-changelog ALL DEPENDS ${CMAKE_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/brimly)
 
 include(CPack)

@@ -8,6 +8,7 @@
 #include "image_fitter.h"
 #include "uuid.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <memory>
@@ -27,7 +28,46 @@ namespace brimly {
 namespace {
 
 constexpr std::size_t maxStemBytes = 200;
-constexpr int maxNameNumber = 10'000;
+constexpr int maxNameNumber = ImageFitter::maxNameNumber;
+
+// Strict UTF-8: no overlong forms, surrogates or code points past U+10FFFF.
+bool isValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0)
+                low = 0xA0;
+            if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0)
+                low = 0x90;
+            if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto b = static_cast<unsigned char>(text[i + k]);
+            if (b < (k == 1 ? low : 0x80) || b > (k == 1 ? high : 0xBF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
 
 // Keeps whole grapheme clusters from the start while the UTF-8 length stays within `limit`.
 std::string truncateToGraphemes(const icu::UnicodeString& text, std::size_t limit) {
@@ -206,18 +246,23 @@ std::filesystem::path exportTemporary(const OutputFolder& folder, const FitResul
     allNamesTaken(folder, nameFor);
 }
 
-NameFor namesFor(std::string_view originalName, const FitResult& result) {
-    return [stem = ImageFitter::resultStem(originalName), extension = result.fileExtension](int n) {
-        std::string name = stem + "-brimly";
-        if (n >= 2)
-            name += "-" + std::to_string(n);
-        return name + "." + extension;
+NameFor namesFor(std::string_view originalName, const FitResult& result, bool keepBytes) {
+    return [stem = ImageFitter::resultStem(originalName, keepBytes),
+            extension = result.fileExtension](int n) {
+        return ImageFitter::resultName(stem, extension, n);
     };
 }
 
 } // namespace
 
-std::string ImageFitter::resultStem(std::string_view originalName) {
+std::string ImageFitter::resultName(std::string_view stem, std::string_view extension, int n) {
+    std::string name = std::string(stem) + "-brimly";
+    if (n >= 2)
+        name += "-" + std::to_string(n);
+    return name + "." + std::string(extension);
+}
+
+std::string ImageFitter::resultStem(std::string_view originalName, bool keepBytes) {
     std::string_view name = originalName;
     while (name.size() > 1 && name.back() == '/')
         name.remove_suffix(1);
@@ -230,6 +275,15 @@ std::string ImageFitter::resultStem(std::string_view originalName) {
         name.remove_prefix(1);
     if (name.empty())
         return "image";
+    if (keepBytes && !isValidUtf8(name) && name.find('\0') == std::string_view::npos) {
+        std::size_t cut = std::min(name.size(), maxStemBytes);
+        // Back off from a cut inside a sequence: continuation bytes never start a name's part.
+        for (int k = 0; k < 3 && cut < name.size() && cut > 0 &&
+                        (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80;
+             ++k)
+            --cut;
+        return std::string(name.substr(0, cut));
+    }
 
     // Invalid UTF-8 becomes U+FFFD here, and so does NUL, which no file name can hold, so the
     // name written is always valid UTF-8 and is the name returned.
@@ -249,8 +303,8 @@ std::string ImageFitter::resultStem(std::string_view originalName) {
 
 std::filesystem::path ImageFitter::exportResult(const FitResult& result,
                                                 std::string_view originalName,
-                                                const OutputFolder& folder) {
-    const NameFor nameFor = namesFor(originalName, result);
+                                                const OutputFolder& folder, bool keepBytes) {
+    const NameFor nameFor = namesFor(originalName, result, keepBytes);
     std::filesystem::path written;
     if (exportUnnamed(folder, result, nameFor, written))
         return written;
@@ -267,7 +321,7 @@ std::filesystem::path ImageFitter::exportResult(const FitResult& result,
 std::filesystem::path export_detail::exportThroughTemporaryName(const FitResult& result,
                                                                 std::string_view originalName,
                                                                 const OutputFolder& folder) {
-    return exportTemporary(folder, result, namesFor(originalName, result));
+    return exportTemporary(folder, result, namesFor(originalName, result, false));
 }
 
 ExportError::ExportError(const std::filesystem::path& folder, std::error_code code)
@@ -283,6 +337,24 @@ OutputFolder::OutputFolder(std::filesystem::path path) : path_(std::move(path)) 
     fd_ = ::open(path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0)
         throw ExportError(path_, systemError(errno));
+}
+
+std::error_code OutputFolder::checkWritable() const {
+    // An unnamed file vanishes when closed; where there are none, a hidden file of its own.
+    int fd = ::openat(fd_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
+        return systemError(errno);
+    const std::string probe = ".brimly-" + Uuid::random().toString() + ".part";
+    fd = ::openat(fd_, probe.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return systemError(errno);
+    ::close(fd);
+    ::unlinkat(fd_, probe.c_str(), 0);
+    return {};
 }
 
 OutputFolder OutputFolder::subfolder(const std::filesystem::path& relative) const {

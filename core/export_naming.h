@@ -48,6 +48,10 @@ class OutputFolder {
     /// the way refuses the copy (ELOOP, ENOTDIR); a step that is empty, "." or ".." is EINVAL.
     OutputFolder subfolder(const std::filesystem::path& relative) const;
 
+    /// Whether a file can be created here now: creates one that no name ever shows (or, where
+    /// the file system cannot, a hidden one removed at once). The system's error, or none.
+    std::error_code checkWritable() const;
+
     /// The path it was opened by, for messages and the paths returned.
     const std::filesystem::path& path() const { return path_; }
     int descriptor() const { return fd_; }

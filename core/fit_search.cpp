@@ -183,7 +183,14 @@ SearchAnswer searchFrame(const codec::Image& frame, const SearchTarget& target,
     trials.plan();
     if (auto answer = attemptUnlessStopped(trials, target, stop))
         return {std::move(*answer), frame.width(), frame.height()};
-    fail(Kind::exactTargetUnreachable);
+    // The encoder gave up on every try as soon as it passed the limit: encode the smallest one
+    // once more, whole, so the message can say how far off the limit is.
+    const auto smallest = encode(frame, target.png, qualityFloor, {}, target.pixelsPerInch);
+    checkCancelled(stop);
+    if (!smallest)
+        fail(Kind::exactTargetUnreachable);
+    throw FitError::exactTargetUnreachable(std::int64_t(smallest->size()), !target.png,
+                                           frame.width(), frame.height());
 }
 
 SearchAnswer searchShrinking(const codec::Image& base, const SearchTarget& target,

@@ -161,9 +161,32 @@ std::string belowMinimumMessage(std::int64_t bestBytes, std::int64_t minBytes) {
     return "The best copy is " + best + "; the form asks for at least " + least + ".";
 }
 
-FitError FitError::belowMinimum(std::int64_t bestBytes, std::int64_t minBytes) {
+FitError FitError::belowMinimum(std::int64_t bestBytes, std::int64_t minBytes, std::int64_t width,
+                                std::int64_t height) {
     FitError error(Kind::belowMinimum);
     error.message_ = std::make_shared<const std::string>(belowMinimumMessage(bestBytes, minBytes));
+    error.bestBytes_ = bestBytes;
+    error.bestWidth_ = width;
+    error.bestHeight_ = height;
+    return error;
+}
+
+std::string exactTargetUnreachableMessage(std::int64_t smallestBytes, bool jpeg) {
+    return "These exact pixels won’t fit your size limit: the smallest copy is " +
+           formatByteCount(smallestBytes) +
+           (jpeg ? ". Raise the KB limit or choose smaller dimensions."
+                 : ". Raise the KB limit, choose smaller dimensions, or try JPEG.") +
+           " No smaller copy was substituted.";
+}
+
+FitError FitError::exactTargetUnreachable(std::int64_t smallestBytes, bool jpeg, std::int64_t width,
+                                          std::int64_t height) {
+    FitError error(Kind::exactTargetUnreachable);
+    error.message_ =
+        std::make_shared<const std::string>(exactTargetUnreachableMessage(smallestBytes, jpeg));
+    error.bestBytes_ = smallestBytes;
+    error.bestWidth_ = width;
+    error.bestHeight_ = height;
     return error;
 }
 

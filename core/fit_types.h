@@ -158,8 +158,20 @@ class FitError : public std::exception {
     };
 
     explicit FitError(Kind kind) : kind_(kind) {}
-    /// belowMinimum with both sizes: its message names them.
-    static FitError belowMinimum(std::int64_t bestBytes, std::int64_t minBytes);
+    /// belowMinimum with both sizes: its message names them. `width` and `height` are the
+    /// best copy's, when known.
+    static FitError belowMinimum(std::int64_t bestBytes, std::int64_t minBytes,
+                                 std::int64_t width = 0, std::int64_t height = 0);
+    /// exactTargetUnreachable with the smallest copy the exact pixels give: its message names
+    /// that size and leaves out the advice to try JPEG when the copy already was one.
+    static FitError exactTargetUnreachable(std::int64_t smallestBytes, bool jpeg,
+                                           std::int64_t width, std::int64_t height);
+
+    /// The best copy that was made but refused (its size and pixels), or 0 for each when the
+    /// error came before any copy was made or the kind does not tell it.
+    std::int64_t bestBytes() const noexcept { return bestBytes_; }
+    std::int64_t bestWidth() const noexcept { return bestWidth_; }
+    std::int64_t bestHeight() const noexcept { return bestHeight_; }
 
     Kind kind() const noexcept { return kind_; }
     /// The message shown to the user: the kind's fixed message, or the one that names the
@@ -172,11 +184,18 @@ class FitError : public std::exception {
   private:
     Kind kind_;
     std::shared_ptr<const std::string> message_; // shared, so that copies cannot throw
+    std::int64_t bestBytes_ = 0;
+    std::int64_t bestWidth_ = 0;
+    std::int64_t bestHeight_ = 0;
 };
 
 /// "The best copy is 14 KB; the form asks for at least 20 KB." Both sizes are given in bytes
 /// when they would read alike in KB.
 std::string belowMinimumMessage(std::int64_t bestBytes, std::int64_t minBytes);
+
+/// "These exact pixels won’t fit your size limit: the smallest copy is 14 KB. …", with "or try
+/// JPEG" only when the copy was no JPEG.
+std::string exactTargetUnreachableMessage(std::int64_t smallestBytes, bool jpeg);
 
 /// The fixed message of one error kind.
 std::string_view errorDescription(FitError::Kind kind) noexcept;

@@ -184,7 +184,8 @@ FitResult ImageFitter::fit(const std::filesystem::path& path, const FitSettings&
                           target, stop)
             : searchShrinking(base, target, stop);
     if (std::int64_t(answer.data.size()) < settings.minBytes)
-        throw FitError::belowMinimum(std::int64_t(answer.data.size()), settings.minBytes);
+        throw FitError::belowMinimum(std::int64_t(answer.data.size()), settings.minBytes,
+                                     answer.width, answer.height);
 
     FitResult result;
     result.data = std::move(answer.data);

@@ -46,9 +46,11 @@ class ImageFitter {
     /// (export_naming.h) for every file-system failure (a file-exists error when all 10,000
     /// names are taken). No partial file is left behind.
     /// (Named exportResult because `export` is reserved in C++.)
+    /// With `keepBytes`, a name that is not valid UTF-8 keeps its bytes as they are (see
+    /// resultStem()).
     static std::filesystem::path exportResult(const FitResult& result,
                                               std::string_view originalName,
-                                              const OutputFolder& folder);
+                                              const OutputFolder& folder, bool keepBytes = false);
     /// The same into the folder at `directory`, opened for this one copy.
     static std::filesystem::path exportResult(const FitResult& result,
                                               std::string_view originalName,
@@ -60,7 +62,16 @@ class ImageFitter {
 
     /// The file name stem exportResult() uses for `originalName`: extension and leading dots
     /// removed, NFC, at most 200 UTF-8 bytes cut at grapheme boundaries, "image" when empty.
-    static std::string resultStem(std::string_view originalName);
+    /// Bytes that are not UTF-8 become U+FFFD, unless `keepBytes`: then such a stem keeps its
+    /// bytes unchanged (not normalised), cut at 200 bytes before any sequence the cut would
+    /// split.
+    static std::string resultStem(std::string_view originalName, bool keepBytes = false);
+
+    /// The name exportResult() tries the `n`th time (1…10,000) for `stem` and `extension`:
+    /// "beach-brimly.jpg", "beach-brimly-2.jpg".
+    static std::string resultName(std::string_view stem, std::string_view extension, int n);
+    /// How many names exportResult() tries before it gives up.
+    static constexpr int maxNameNumber = 10'000;
 };
 
 } // namespace brimly

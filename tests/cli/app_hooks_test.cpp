@@ -50,7 +50,12 @@ TEST_F(AppHooks, RecipesComeFromExamplesAndTheUsersStore) {
 
     parsed = parse({"--recipe", "Nope", file});
     EXPECT_EQ(parsed.action, ParseAction::usageError);
-    EXPECT_EQ(parsed.message, "no recipe named 'Nope'");
+    // The error lists the names that would do, saved ones first.
+    EXPECT_EQ(parsed.message, "--recipe Nope: no recipe of that name; there are \"Passport\", "
+                              "\"Web photo\", \"Square thumbnail\", \"Portrait upload\"");
+    EXPECT_EQ(
+        applicationHooks(store).recipeNames(),
+        (std::vector<std::string>{"Passport", "Web photo", "Square thumbnail", "Portrait upload"}));
 }
 
 // Each argument gives its lines where it stands, named as typed; each file once.
@@ -72,10 +77,12 @@ TEST_F(AppHooks, EveryArgumentGetsItsLinesInTheOrderGiven) {
     writeFile(dir / "loose.dat", std::string("kept whatever its extension"));
     fs::create_symlink(dir / "photos" / "img2.jpg", dir / "link.jpg");
     fs::create_directory_symlink(dir / "photos", dir / "album");
+    fs::create_directories(dir / "out" / "sub");
 
     using Line = std::pair<std::string, std::string>; // source, error of a refused argument
     const std::string noImages = "noImages";
     const std::string unreadable = "unreadable";
+    const std::string duplicate = "duplicate";
     const struct {
         const char* what;
         std::vector<std::string> arguments;
@@ -88,32 +95,41 @@ TEST_F(AppHooks, EveryArgumentGetsItsLinesInTheOrderGiven) {
           {photos + "/sub/b.png", ""},
           {photos + "/b.txt", ""},
           {photos + "/fifo.jpg", unreadable},
-          {d + "/link.jpg", ""}}},
+          {d + "/link.jpg", duplicate}}},
         {"order of the arguments, folder as typed",
          {photos + "/", d + "/loose.dat"},
          {{photos + "/img2.jpg", ""},
           {photos + "/img10.jpg", ""},
           {photos + "/sub/b.png", ""},
           {d + "/loose.dat", ""}}},
-        {"each file once",
+        {"each file once, every argument a line",
          {d + "/loose.dat", d + "/./loose.dat", photos + "/sub/../img2.jpg", photos},
          {{d + "/loose.dat", ""},
+          {d + "/./loose.dat", duplicate},
           {photos + "/sub/../img2.jpg", ""},
           {photos + "/img10.jpg", ""},
           {photos + "/sub/b.png", ""}}},
         {"a folder without images, named twice",
          {d + "/empty", d + "/loose.dat", d + "/empty/"},
-         {{d + "/empty", noImages}, {d + "/loose.dat", ""}}},
-        {"a folder named through a link",
-         {d + "/album"},
-         {{d + "/album/img2.jpg", ""}, {d + "/album/img10.jpg", ""}, {d + "/album/sub/b.png", ""}}},
-        {"names stay as typed; missing files are left to the engine to refuse",
-         {"relative/missing.jpg", "b.jpg"},
-         {{"relative/missing.jpg", ""}, {"b.jpg", ""}}},
+         {{d + "/empty", noImages}, {d + "/loose.dat", ""}, {d + "/empty/", duplicate}}},
+        {"a folder named through a link, then itself",
+         {d + "/album", photos},
+         {{d + "/album/img2.jpg", ""},
+          {d + "/album/img10.jpg", ""},
+          {d + "/album/sub/b.png", ""},
+          {photos, duplicate}}},
+        {"names stay as typed; missing files are left to the run to refuse",
+         {"relative/missing.jpg", "b.jpg", "-"},
+         {{"relative/missing.jpg", ""}, {"b.jpg", ""}, {"-", unreadable}}},
+        {"the output folder itself, and a folder inside it, walked as any other",
+         {d + "/out", d + "/out/sub"},
+         {{d + "/out", "outputFolder"}, {d + "/out/sub", noImages}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto parsed = parse(c.arguments);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"-o", d + "/out"});
+        const auto parsed = parseArguments(arguments, applicationHooks(store));
         ASSERT_EQ(parsed.action, ParseAction::run) << parsed.message;
         std::vector<Line> lines;
         for (const Input& input : parsed.options.inputs) {
@@ -121,6 +137,8 @@ TEST_F(AppHooks, EveryArgumentGetsItsLinesInTheOrderGiven) {
             if (input.refused) {
                 EXPECT_EQ(input.refused->source, input.source);
                 EXPECT_FALSE(input.refused->message.empty());
+                EXPECT_EQ(input.refused->skipped, input.refused->error == duplicate ||
+                                                      input.refused->error == "outputFolder");
             } else {
                 EXPECT_EQ(input.path, fs::path(input.source));
             }

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "byte_count.h"
 #include "fit_types.h"
 #include "fixtures.h"
 
@@ -47,8 +49,10 @@ struct Finished {
 /// brimly-fit running as a child process with its standard output and error captured.
 class Process {
   public:
-    /// With `output`, standard output goes to that file instead of being captured.
-    explicit Process(const std::vector<std::string>& arguments, const char* output = nullptr) {
+    /// With `output`, standard output goes to that file instead of being captured; with
+    /// `input`, standard input comes from that file.
+    explicit Process(const std::vector<std::string>& arguments, const char* output = nullptr,
+                     const char* input = nullptr) {
         int out[2], err[2];
         if (pipe(out) != 0 || pipe(err) != 0)
             throw std::runtime_error("pipe failed");
@@ -61,6 +65,8 @@ class Process {
                 dup2(out[1], STDOUT_FILENO);
             }
             dup2(err[1], STDERR_FILENO);
+            if (input)
+                dup2(open(input, O_RDONLY | O_CLOEXEC), STDIN_FILENO);
             close(out[0]), close(out[1]), close(err[0]), close(err[1]);
             // The harness may have started us with these ignored; the tool must see them.
             signal(SIGINT, SIG_DFL);
@@ -101,6 +107,12 @@ class Process {
     }
 
     void sendSignal(int signal) { kill(pid_, signal); }
+
+    /// Closes the reading end of standard output, as a reader such as head does when done.
+    void closeOutput() {
+        close(outFd_);
+        outFd_ = -1;
+    }
 
     /// Reads both streams to their end and waits for the exit. The output is all of it, lines
     /// already read included.
@@ -151,8 +163,9 @@ class Process {
     std::size_t consumed_ = 0;
 };
 
-Finished runTool(const std::vector<std::string>& arguments, const char* output = nullptr) {
-    return Process(arguments, output).finish();
+Finished runTool(const std::vector<std::string>& arguments, const char* output = nullptr,
+                 const char* input = nullptr) {
+    return Process(arguments, output, input).finish();
 }
 
 std::set<std::string> filesIn(const fs::path& dir) {
@@ -162,8 +175,36 @@ std::set<std::string> filesIn(const fs::path& dir) {
     return names;
 }
 
-std::string invalidSettingsLine() {
-    return std::string(errorDescription(FitError::Kind::invalidSettings)) + "\n";
+// "412 KB ", the size of a written copy as a text line shows it before the limit.
+std::string sizeOf(const fs::path& file) {
+    return formatByteCount(std::int64_t(fs::file_size(file))) + " ";
+}
+
+// Every file under `dir`, as paths relative to it.
+std::set<std::string> treeOf(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (!entry.is_directory())
+            names.insert(fs::relative(entry.path(), dir).string());
+    }
+    return names;
+}
+
+// The bytes a name escaped with \xHH and \\ stands for, as printf '%b' reads it back.
+std::string unescaped(const std::string& text) {
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\\') {
+            bytes += '\\';
+            ++i;
+        } else if (text[i] == '\\' && i + 3 < text.size() && text[i + 1] == 'x') {
+            bytes += char(std::stoi(text.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            bytes += text[i];
+        }
+    }
+    return bytes;
 }
 
 class EndToEnd : public ::testing::Test {
@@ -188,7 +229,8 @@ TEST_F(EndToEnd, FitsRealPhotosToTheLimitInInputOrder) {
     const Finished run = runTool({"--limit", "300KB", "-j", "3", "-o", out.string(),
                                   src("beach.jpg"), src("logo.png"), src("scan.tif")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, ""); // no progress bar when standard error is not a terminal
+    // No progress line when standard error is not a terminal; the closing summary.
+    EXPECT_EQ(run.err, "brimly-fit: 3 saved\n");
     const auto lines = run.lines();
     ASSERT_EQ(lines.size(), 3u) << run.out;
 
@@ -209,7 +251,8 @@ TEST_F(EndToEnd, FitsRealPhotosToTheLimitInInputOrder) {
         EXPECT_EQ(lines[i], src(expected[i].source) + ": Verified · " +
                                 std::to_string(decoded.width) + " × " +
                                 std::to_string(decoded.height) + " · " + expected[i].extension +
-                                " · ≤ 300 KB → " + dst(expected[i].written));
+                                " · " + formatByteCount(std::int64_t(bytes.size())) +
+                                " ≤ 300 KB → " + dst(expected[i].written));
     }
     EXPECT_EQ(filesIn(out),
               (std::set<std::string>{"beach-brimly.jpg", "logo-brimly.png", "scan-brimly.jpg"}));
@@ -218,12 +261,14 @@ TEST_F(EndToEnd, FitsRealPhotosToTheLimitInInputOrder) {
     const Finished exact = runTool({"--exact", "600x600", "--crop", "0,0", "--format", "png",
                                     "--limit", "2 MB", "-o", out.string(), src("beach.jpg")});
     EXPECT_EQ(exact.exitCode, 0) << exact.err;
-    EXPECT_EQ(exact.out, src("beach.jpg") + ": Verified · 600 × 600 · PNG · ≤ 2 MB → " +
+    EXPECT_EQ(exact.out, src("beach.jpg") + ": Verified · 600 × 600 · PNG · " +
+                             sizeOf(out / "beach-brimly.png") + "≤ 2 MB → " +
                              dst("beach-brimly.png") + "\n");
     const Finished again = runTool({"--exact", "600x600", "--format", "png", "--limit", "2MB", "-o",
                                     out.string(), src("beach.jpg")});
     EXPECT_EQ(again.exitCode, 0) << again.err;
-    EXPECT_EQ(again.out, src("beach.jpg") + ": Verified · 600 × 600 · PNG · ≤ 2 MB → " +
+    EXPECT_EQ(again.out, src("beach.jpg") + ": Verified · 600 × 600 · PNG · " +
+                             sizeOf(out / "beach-brimly-2.png") + "≤ 2 MB → " +
                              dst("beach-brimly-2.png") + "\n");
     EXPECT_EQ(test::decode(test::readFile(out / "beach-brimly-2.png")).width, 600);
 }
@@ -241,8 +286,9 @@ TEST_F(EndToEnd, LikeNamedImagesAreNumberedInTheOrderGivenWithOneJob) {
     const Finished one = runTool({"--limit", "300KB", "-o", out.string(), small, large});
     EXPECT_EQ(one.exitCode, 0) << one.err;
     ASSERT_EQ(one.lines().size(), 2u) << one.out;
-    EXPECT_EQ(one.lines()[0],
-              small + ": Verified · 300 × 200 · JPG · ≤ 300 KB → " + dst("photo-brimly.jpg"));
+    EXPECT_EQ(one.lines()[0], small + ": Verified · 300 × 200 · JPG · " +
+                                  sizeOf(out / "photo-brimly.jpg") + "≤ 300 KB → " +
+                                  dst("photo-brimly.jpg"));
     EXPECT_EQ(one.lines()[1].substr(0, large.size() + 1), large + ":");
     EXPECT_NE(one.lines()[1].find(dst("photo-brimly-2.jpg")), std::string::npos);
 
@@ -264,13 +310,16 @@ TEST_F(EndToEnd, FailedImagesAreReportedAndTheRestStillSaved) {
     ASSERT_EQ(lines.size(), 3u) << run.out;
     const std::string unreadable(errorDescription(FitError::Kind::unreadable));
     EXPECT_EQ(lines[0], src("notes.jpg") + ": " + unreadable);
-    EXPECT_EQ(lines[1], src("missing.jpg") + ": " + unreadable);
-    EXPECT_EQ(lines[2], src("good.jpg") + ": Verified · 800 × 600 · JPG · ≤ 1 MB → " +
-                            dst("good-brimly.jpg"));
+    // A file that cannot be opened says why, in the system's words.
+    EXPECT_EQ(lines[1],
+              src("missing.jpg") + ": Couldn’t read this file: No such file or directory");
+    EXPECT_EQ(lines[2], src("good.jpg") + ": Verified · 800 × 600 · JPG · " +
+                            sizeOf(out / "good-brimly.jpg") + "≤ 1 MB → " + dst("good-brimly.jpg"));
     EXPECT_EQ(filesIn(out), std::set<std::string>{"good-brimly.jpg"});
 }
 
-TEST_F(EndToEnd, AFolderThatRefusesFilesGivesTheSystemsDescription) {
+// An output folder that takes no files is found before any image is fitted.
+TEST_F(EndToEnd, AFolderThatRefusesFilesStopsTheRunBeforeAnyWork) {
     // Root ignores permission bits; sysfs refuses new files even to root.
     fs::path folder = out;
     if (geteuid() == 0)
@@ -282,15 +331,11 @@ TEST_F(EndToEnd, AFolderThatRefusesFilesGivesTheSystemsDescription) {
     test::writePhoto(in / "a.jpg", 400, 300);
 
     const Finished run = runTool({"--json", "-o", folder.string(), src("a.jpg")});
-    EXPECT_EQ(run.exitCode, 1);
-    const auto objects = run.objects();
-    ASSERT_EQ(objects.size(), 1u) << run.out;
-    EXPECT_EQ(objects[0]["ok"], false);
-    EXPECT_EQ(objects[0]["error"], "io");
-    // The message says it is the output folder that refused, not the source.
-    EXPECT_EQ(objects[0]["message"],
-              "Couldn’t save into " + folder.string() + ": " +
-                  std::make_error_code(std::errc::permission_denied).message());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "brimly-fit: --output " + folder.string() +
+                           ": can’t save into this folder: " +
+                           std::make_error_code(std::errc::permission_denied).message() + "\n");
 }
 
 // Command lines a hostile or careless user types: every argument gets its lines, in the order
@@ -324,10 +369,12 @@ TEST_F(EndToEnd, HostileCommandLinesGiveEveryArgumentItsLine) {
          {src("c.jpg"), dir + "/", src("dir/fifo.jpg")},
          1,
          {src("c.jpg") + verified, dir + "/a.jpg" + verified, dir + "/fifo.jpg" + notAFile}},
-        {"one file named twice, and again inside its folder",
+        {"one file named twice, and again inside its folder: a line each, fitted once",
          {dir + "/a.jpg", in.string() + "/./dir/a.jpg", dir},
          0,
-         {dir + "/a.jpg" + verified}},
+         {dir + "/a.jpg" + verified,
+          in.string() + "/./dir/a.jpg: Already fitted as " + dir + "/a.jpg",
+          dir + ": Already fitted with " + dir + "/a.jpg"}},
         {"a folder without images",
          {src("empty"), src("c.jpg")},
          1,
@@ -342,7 +389,7 @@ TEST_F(EndToEnd, HostileCommandLinesGiveEveryArgumentItsLine) {
         arguments.insert(arguments.end(), c.files.begin(), c.files.end());
         const Finished run = runTool(arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err.rfind("brimly-fit: ", 0), 0u) << run.err;
         const auto lines = run.lines();
         ASSERT_EQ(lines.size(), c.lineStarts.size()) << run.out;
         std::size_t saved = 0;
@@ -489,7 +536,8 @@ TEST_F(EndToEnd, FormRequirementsGiveASizeRangeAPrintResolutionAndMillimetres) {
     const Finished photo = runTool({"--exact", "35x45mm", "--dpi", "300", "--limit", "200KB", "-o",
                                     out.string(), src("portrait.jpg")});
     EXPECT_EQ(photo.exitCode, 0) << photo.err;
-    EXPECT_EQ(photo.out, src("portrait.jpg") + ": Verified · 413 × 531 · JPG · ≤ 200 KB → " +
+    EXPECT_EQ(photo.out, src("portrait.jpg") + ": Verified · 413 × 531 · JPG · " +
+                             sizeOf(out / "portrait-brimly-2.jpg") + "≤ 200 KB → " +
                              dst("portrait-brimly-2.jpg") + "\n");
 
     // Even the highest quality stays under the minimum: the image fails, the other is saved.
@@ -579,22 +627,40 @@ TEST_F(EndToEnd, BadOptionsAndRequirementsExitTwoWithoutWork) {
     const std::string hint = "Try 'brimly-fit --help' for more information.\n";
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--limit", "lots", "-o", out.string(), file},
-         "brimly-fit: invalid size 'lots' for --limit (use e.g. 500, 500KB or 1.5MB)\n" + hint},
+         "brimly-fit: --limit lots: not a size; use e.g. 500, 500KB or 1.5MB\n" + hint},
         {{"--shiny", "-o", out.string(), file}, "brimly-fit: unknown option '--shiny'\n" + hint},
         {{file}, "brimly-fit: an output folder is required (-o DIR)\n" + hint},
         {{"-o", dst("nowhere"), file},
          "brimly-fit: output folder '" + dst("nowhere") + "' does not exist\n" + hint},
-        {{"--limit", "5", "-o", out.string(), file}, invalidSettingsLine()},
-        {{"--limit", "25001", "-o", out.string(), file}, invalidSettingsLine()},
-        {{"--max-edge", "32", "-o", out.string(), file}, invalidSettingsLine()},
-        {{"--exact", "5000x100", "-o", out.string(), file}, invalidSettingsLine()},
-        {{"--exact", "100x100", "--crop", "2,0", "-o", out.string(), file}, invalidSettingsLine()},
+        // Out of range: the option, the value as typed and the range.
+        {{"--limit", "5KB", "-o", out.string(), file},
+         "brimly-fit: --limit 5KB: the size limit must be 10 KB to 25 MB\n" + hint},
+        {{"--max-edge", "63", "-o", out.string(), file},
+         "brimly-fit: --max-edge 63: the longest side must be 64–8192 pixels, or 0 to keep the "
+         "original size\n" +
+             hint},
+        {{"--exact", "35x45", "-o", out.string(), file},
+         "brimly-fit: --exact 35x45: each side must be 64–4096 pixels (for a size in millimetres "
+         "add the unit and --dpi, e.g. 35x45mm --dpi 300)\n" +
+             hint},
+        {{"--exact", "1x1mm", "--dpi", "300", "-o", out.string(), file},
+         "brimly-fit: --exact 1x1mm: at 300 DPI that is 12 × 12 pixels; each side must be "
+         "64–4096 pixels\n" +
+             hint},
+        {{"--exact", "100x100", "--crop", "1.01,0.5", "-o", out.string(), file},
+         "brimly-fit: --crop 1.01,0.5: X and Y must each be 0–1 (0,0 is top left, 1,1 bottom "
+         "right)\n" +
+             hint},
+        {{"--exact", "100x100", "--crop", "nan,0.5", "-o", out.string(), file},
+         "brimly-fit: --crop nan,0.5: not a position; use X,Y with each 0–1, e.g. 0.5,0.3\n" +
+             hint},
         {{"--exact", "35x45mm", "-o", out.string(), file},
-         "brimly-fit: --exact in mm, cm or in needs --dpi to make it pixels\n" + hint},
+         "brimly-fit: --exact 35x45mm: a size in mm, cm or in needs --dpi to make it pixels\n" +
+             hint},
         {{"--min", "2MB", "-o", out.string(), file},
-         "brimly-fit: --min must be below the size limit of 1 MB\n" + hint},
+         "brimly-fit: --min 2MB: must be below the size limit of 1 MB\n" + hint},
         {{"--dpi", "50", "-o", out.string(), file},
-         "brimly-fit: invalid resolution '50' for --dpi (use 72–1200)\n" + hint},
+         "brimly-fit: --dpi 50: the resolution must be 72–1200 pixels per inch\n" + hint},
     };
     for (const auto& [arguments, err] : cases) {
         const Finished run = runTool(arguments);
@@ -610,6 +676,300 @@ TEST_F(EndToEnd, BadOptionsAndRequirementsExitTwoWithoutWork) {
     const Finished help = runTool({"-h"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out.rfind("Usage: brimly-fit [options] -o DIR FILE...\n", 0), 0u);
+    EXPECT_NE(help.out.find("\"Square thumbnail\""), std::string::npos) << help.out;
+    const Finished recipes = runTool({"--list-recipes"});
+    EXPECT_EQ(recipes.exitCode, 0);
+    EXPECT_NE(recipes.out.find("\nSquare thumbnail\n"), std::string::npos) << recipes.out;
+}
+
+// Folder arguments never take the output folder's copies as input, however often the run is
+// repeated, and every argument gets a line: an unreadable folder a failed one, a link to a
+// folder already fitted one that says so.
+TEST_F(EndToEnd, WalksLeaveOutTheOutputFolderAndAnswerEveryArgument) {
+    const fs::path tree = in / "tree";
+    fs::create_directories(tree / "a");
+    fs::create_directories(tree / "c");
+    test::writePhoto(tree / "a" / "x.jpg", 320, 240);
+    test::writePhoto(tree / "top.jpg", 300, 200, {.seed = 2});
+    fs::create_directory_symlink("../a", tree / "c" / "link-to-a");
+    const fs::path inside = tree / "out";
+    fs::create_directory(inside);
+
+    for (const bool keepTree : {false, true}) {
+        SCOPED_TRACE(keepTree ? "--keep-tree" : "flat");
+        fs::remove_all(inside);
+        fs::create_directory(inside);
+        std::vector<std::string> arguments = {"-o", inside.string(), tree.string()};
+        if (keepTree)
+            arguments.insert(arguments.begin(), "--keep-tree");
+        std::set<std::string> first;
+        for (int run = 0; run < 3; ++run) {
+            const Finished fitted = runTool(arguments);
+            EXPECT_EQ(fitted.exitCode, 0) << fitted.err;
+            EXPECT_EQ(fitted.lines().size(), 2u) << fitted.out;
+            if (run == 0)
+                first = treeOf(inside);
+            if (run == 2)
+                EXPECT_NE(fitted.err.find("2 saved · left out of folders: 1 link, 4 in the "
+                                          "output folder"),
+                          std::string::npos)
+                    << fitted.err;
+        }
+        // Three runs, three copies of each source, and never a copy of a copy.
+        EXPECT_EQ(treeOf(inside).size(), 3 * first.size());
+        for (const std::string& name : treeOf(inside))
+            EXPECT_EQ(name.find("brimly-brimly"), std::string::npos) << name;
+        if (keepTree) {
+            EXPECT_FALSE(fs::exists(inside / "out"));
+        }
+    }
+
+    // The link to a folder fitted already, and the output folder itself named.
+    fs::remove_all(inside);
+    fs::create_directory(inside);
+    const Finished again = runTool({"-o", inside.string(), (tree / "a").string(),
+                                    (tree / "c" / "link-to-a").string(), inside.string()});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+    const auto lines = again.lines();
+    ASSERT_EQ(lines.size(), 3u) << again.out;
+    EXPECT_EQ(lines[1],
+              (tree / "c" / "link-to-a").string() + ": Already fitted as " + (tree / "a").string());
+    EXPECT_EQ(lines[2],
+              inside.string() + ": This is the output folder; its copies are never fitted again.");
+    EXPECT_EQ(filesIn(inside), std::set<std::string>{"x-brimly.jpg"});
+    EXPECT_NE(again.err.find("1 saved, 2 skipped"), std::string::npos) << again.err;
+}
+
+// A folder that cannot be read, or a name too long to reach, is a failed line with the
+// system's reason, never a silent gap.
+TEST_F(EndToEnd, UnreadableFoldersAndEntriesFailWithTheSystemsReason) {
+    const fs::path tree = in / "tree";
+    fs::create_directories(tree);
+    test::writePhoto(tree / "ok.jpg", 200, 150);
+    // Nested names whose path passes the system's 4,096-byte limit: reached only step by step.
+    const std::string step(200, 'd');
+    int fd = open(tree.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::string deep = tree.string();
+    for (int i = 0; i < 22; ++i) {
+        ASSERT_EQ(mkdirat(fd, step.c_str(), 0755), 0);
+        const int next = openat(fd, step.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        close(fd);
+        fd = next;
+        deep += "/" + step;
+    }
+    close(fd);
+    if (geteuid() != 0) {
+        fs::create_directories(tree / "locked");
+        test::writePhoto(tree / "locked" / "in.jpg", 200, 150);
+        fs::permissions(tree / "locked", fs::perms::none);
+    }
+
+    const Finished run = runTool({"--json", "-o", out.string(), tree.string()});
+    if (geteuid() != 0)
+        fs::permissions(tree / "locked", fs::perms::owner_all, fs::perm_options::replace);
+    EXPECT_EQ(run.exitCode, 1);
+    const auto objects = run.objects();
+    ASSERT_EQ(objects.size(), geteuid() != 0 ? 3u : 2u) << run.out;
+    EXPECT_EQ(objects[0]["ok"], true);
+    std::set<std::string> failed;
+    for (std::size_t i = 1; i < objects.size(); ++i) {
+        EXPECT_EQ(objects[i]["error"], "io");
+        failed.insert(objects[i]["message"].get<std::string>());
+        EXPECT_EQ(objects[i]["source"].get<std::string>().rfind(tree.string() + "/", 0), 0u);
+    }
+    EXPECT_EQ(failed.count("Couldn’t read this entry: " +
+                           std::make_error_code(std::errc::filename_too_long).message()) +
+                  failed.count("Couldn’t read this folder: " +
+                               std::make_error_code(std::errc::filename_too_long).message()),
+              1u)
+        << run.out;
+    if (geteuid() != 0)
+        EXPECT_EQ(failed.count("Couldn’t read this folder: " +
+                               std::make_error_code(std::errc::permission_denied).message()),
+                  1u);
+}
+
+// Like-named images from several folders get the same names on every run whatever -j is:
+// the names are given in the order the images were named.
+TEST_F(EndToEnd, LikeNamedCopiesAreNamedInInputOrderForEveryJobCount) {
+    std::vector<std::string> folders;
+    for (int i = 0; i < 6; ++i) {
+        const fs::path folder = in / ("f" + std::to_string(i));
+        fs::create_directory(folder);
+        // Larger images later, so that several jobs finish the first ones first... or not.
+        test::writePhoto(folder / "photo.png", 200 + 180 * ((i * 7) % 6), 150 + 100 * i,
+                         {.seed = unsigned(i)});
+        folders.push_back(folder.string());
+    }
+    std::vector<std::string> expected;
+    for (int jobs : {1, 4}) {
+        SCOPED_TRACE(jobs);
+        const fs::path folder = dir / ("j" + std::to_string(jobs));
+        fs::create_directory(folder);
+        for (int run = 0; run < 2; ++run) {
+            std::vector<std::string> arguments = {"-q", "-j", std::to_string(jobs), "-o",
+                                                  folder.string()};
+            arguments.insert(arguments.end(), folders.begin(), folders.end());
+            const Finished fitted = runTool(arguments);
+            ASSERT_EQ(fitted.exitCode, 0) << fitted.err;
+            EXPECT_EQ(fitted.err, "");
+            const auto lines = fitted.lines();
+            ASSERT_EQ(lines.size(), 6u);
+            for (std::size_t i = 0; i < 6; ++i) {
+                const int n = run * 6 + int(i) + 1;
+                const std::string name =
+                    n == 1 ? "photo-brimly.jpg" : "photo-brimly-" + std::to_string(n) + ".jpg";
+                EXPECT_EQ(lines[i].rfind(folders[i] + "/photo.png: ", 0), 0u) << lines[i];
+                EXPECT_TRUE(lines[i].ends_with(" → " + (folder / name).string())) << lines[i];
+            }
+        }
+    }
+}
+
+// A name's bytes are kept in the copy's name; the lines show them escaped, one line each, and
+// the JSON line leads back to the file.
+TEST_F(EndToEnd, NamesKeepTheirBytesAndPrintAsOneLine) {
+    const std::string names[] = {"caf\xE9.png", "two\nlines\x1B[31m.jpg", "back\\slash \xFF.jpg"};
+    std::vector<std::string> arguments = {"-o", out.string()};
+    for (const std::string& name : names) {
+        test::writePhoto(in / name, 200, 150);
+        arguments.push_back(src(name));
+    }
+    const Finished text = runTool(arguments);
+    EXPECT_EQ(text.exitCode, 0) << text.err;
+    const auto lines = text.lines();
+    ASSERT_EQ(lines.size(), 3u) << text.out;
+    EXPECT_EQ(lines[0].rfind(src("caf\\xE9.png") + ": Verified", 0), 0u) << lines[0];
+    EXPECT_TRUE(lines[0].ends_with(dst("caf\\xE9-brimly.jpg"))) << lines[0];
+    EXPECT_EQ(lines[1].rfind(src("two\\x0Alines\\x1B[31m.jpg") + ": ", 0), 0u) << lines[1];
+    EXPECT_EQ(text.out.find('\x1B'), std::string::npos);
+    EXPECT_EQ(filesIn(out),
+              (std::set<std::string>{"caf\xE9-brimly.jpg", "two\nlines\x1B[31m-brimly.jpg",
+                                     "back\\slash \xFF-brimly.jpg"}));
+
+    arguments.insert(arguments.begin(), "--json");
+    const Finished json = runTool(arguments);
+    const auto objects = json.objects();
+    ASSERT_EQ(objects.size(), 3u) << json.out;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& o = objects[i];
+        const bool escaped = o.contains("escaped");
+        EXPECT_EQ(escaped, i != 1) << o.dump();
+        const std::string source = o["source"], output = o["output"];
+        EXPECT_EQ(escaped ? unescaped(source) : source, src(names[i]));
+        EXPECT_TRUE(fs::is_regular_file(escaped ? unescaped(output) : output)) << output;
+    }
+}
+
+// --files-from reads names from a file or standard input, NUL-separated with -0; --dry-run
+// prints every line as it would be and writes nothing.
+TEST_F(EndToEnd, FilesFromListsAndDryRuns) {
+    test::writePhoto(in / "a.jpg", 400, 300);
+    test::writePhoto(in / "odd\nname.jpg", 300, 200, {.seed = 4});
+    const std::string list = (dir / "list").string();
+    test::writeFile(list, src("a.jpg") + '\0' + src("odd\nname.jpg") + '\0');
+    const Finished fromStdin =
+        runTool({"--files-from", "-", "-0", "-o", out.string()}, nullptr, list.c_str());
+    EXPECT_EQ(fromStdin.exitCode, 0) << fromStdin.err;
+    EXPECT_EQ(filesIn(out), (std::set<std::string>{"a-brimly.jpg", "odd\nname-brimly.jpg"}));
+    // One name a line: the newline splits the second name, whose halves do not exist.
+    const Finished lines = runTool({"--files-from", list, "-o", out.string()});
+    EXPECT_EQ(lines.exitCode, 1);
+
+    const fs::path dry = dir / "dry";
+    fs::create_directory(dry);
+    test::writeFile(dry / "a-brimly.jpg", std::string("taken"));
+    const Finished would =
+        runTool({"--dry-run", "--json", "--limit", "100KB", "-o", dry.string(), src("a.jpg"),
+                 src("a.jpg"), (in / "." / "a.jpg").string(), src("odd\nname.jpg")});
+    EXPECT_EQ(would.exitCode, 0) << would.err;
+    EXPECT_EQ(filesIn(dry), std::set<std::string>{"a-brimly.jpg"}) << "nothing written";
+    const auto objects = would.objects();
+    ASSERT_EQ(objects.size(), 4u) << would.out;
+    EXPECT_EQ(objects[0]["output"], (dry / "a-brimly-2.jpg").string());
+    EXPECT_EQ(objects[0]["dryRun"], true);
+    EXPECT_LE(objects[0]["bytes"], 100'000);
+    EXPECT_GE(objects[0]["quality"], 45);
+    EXPECT_LE(objects[0]["quality"], 100);
+    EXPECT_EQ(objects[1]["error"], "duplicate");
+    EXPECT_EQ(objects[3]["output"], (dry / "odd\nname-brimly.jpg").string());
+    const Finished text = runTool({"-n", "-o", dry.string(), src("a.jpg")});
+    EXPECT_EQ(text.out.rfind(src("a.jpg") + ": Would save · 400 × 300 · JPG · ", 0), 0u)
+        << text.out;
+    EXPECT_NE(text.out.find(" · quality "), std::string::npos) << text.out;
+    EXPECT_EQ(text.err, "brimly-fit: 1 would be saved\n");
+}
+
+// What brimly-fit writes to standard error when that is a terminal, with TERM as given.
+std::string standardErrorOnATerminal(const std::vector<std::string>& arguments, const char* term) {
+    int master = -1, slave = -1;
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        return "openpty failed";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("TERM", term, 1);
+        dup2(slave, STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        close(master), close(slave), close(null);
+        std::vector<char*> argv{const_cast<char*>(BRIMLY_FIT_BINARY)};
+        for (const std::string& a : arguments)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(BRIMLY_FIT_BINARY, argv.data());
+        _exit(127);
+    }
+    close(slave);
+    std::string err;
+    char chunk[4096];
+    for (ssize_t n; (n = read(master, chunk, sizeof chunk)) > 0;)
+        err.append(chunk, std::size_t(n));
+    close(master);
+    waitpid(pid, nullptr, 0);
+    return err;
+}
+
+// The progress line is drawn on a terminal only, and not for TERM=dumb, --no-progress or -q;
+// -q leaves out the closing summary as well.
+TEST_F(EndToEnd, ProgressOnlyOnATerminalThatCanRedrawIt) {
+    test::writePhoto(in / "a.jpg", 400, 300);
+    const std::string bar = "\r\033[K[";
+    const struct {
+        std::vector<std::string> options;
+        const char* term;
+        bool progress;
+        bool summary;
+    } cases[] = {
+        {{}, "xterm-256color", true, true},        {{}, "dumb", false, true},
+        {{"--no-progress"}, "xterm", false, true}, {{"-q"}, "xterm", false, false},
+        {{"--json"}, "xterm", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.options) + " TERM=" + c.term);
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), {"-o", out.string(), src("a.jpg")});
+        const std::string err = standardErrorOnATerminal(arguments, c.term);
+        EXPECT_EQ(err.find(bar) != std::string::npos, c.progress) << err;
+        EXPECT_EQ(err.find("brimly-fit: 1 saved") != std::string::npos, c.summary) << err;
+    }
+}
+
+// A reader that goes away (head -2) stops the run: no copy is made that could not be reported.
+TEST_F(EndToEnd, AReaderThatLeavesStopsFurtherCopies) {
+    std::vector<std::string> arguments = {"--limit", "200KB", "-o", out.string()};
+    for (int i = 0; i < 6; ++i) {
+        const std::string name = "p" + std::to_string(i) + ".jpg";
+        test::writePhoto(in / name, 1600, 1200, {.seed = unsigned(i)});
+        arguments.push_back(src(name));
+    }
+    Process process(arguments);
+    EXPECT_NE(process.readLine().find(" → "), std::string::npos);
+    EXPECT_NE(process.readLine().find(" → "), std::string::npos);
+    process.closeOutput();
+    const Finished run = process.finish();
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("couldn’t write the report"), std::string::npos) << run.err;
+    EXPECT_EQ(filesIn(out), (std::set<std::string>{"p0-brimly.jpg", "p1-brimly.jpg"}));
 }
 
 TEST_F(EndToEnd, InterruptStopsCleanlyAndLeavesOnlyFinishedCopies) {

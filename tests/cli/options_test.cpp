@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "fixtures.h"
 #include "options.h"
@@ -20,14 +22,25 @@ std::vector<std::string> pathsOf(const std::vector<Input>& inputs) {
 
 TEST(ByteSize, AcceptsNumbersOfKilobytesAndMegabytes) {
     const std::pair<const char*, std::int64_t> cases[] = {
-        {"500", 500'000},           {"500KB", 500'000},
-        {"500kb", 500'000},         {"500 Kb", 500'000},
-        {"1.5MB", 1'500'000},       {"1.5 mb", 1'500'000},
-        {"2 MB", 2'000'000},        {"0.5", 500},
-        {"25000", 25'000'000},      {"010", 10'000},
+        {"500", 500'000},
+        {"500KB", 500'000},
+        {"500kb", 500'000},
+        {"500 Kb", 500'000},
+        {"1.5MB", 1'500'000},
+        {"1.5 mb", 1'500'000},
+        {"2 MB", 2'000'000},
+        {"0.5", 500},
+        {"25000", 25'000'000},
+        {"010", 10'000},
         {"10.0005", 10'001},    // half a byte rounds up
         {"10.0004999", 10'000}, // below half rounds down
-        {"1.2345675MB", 1'234'568}, {"0", 0},
+        {"1.2345675MB", 1'234'568},
+        {"0", 0},
+        // One rule for every value: spaces around it and before the unit, a leading point.
+        {".5MB", 500'000},
+        {" 5 ", 5'000},
+        {"5  KB", 5'000},
+        {"\t1.5 mB ", 1'500'000},
     };
     for (const auto& [text, bytes] : cases)
         EXPECT_EQ(parseByteSize(text), bytes) << text;
@@ -37,8 +50,8 @@ TEST(ByteSize, AcceptsNumbersOfKilobytesAndMegabytes) {
 
 TEST(ByteSize, RejectsEverythingElse) {
     for (const char* text :
-         {"",    "abc", "-5",  "+5",  "5.",    ".5",    "5 ",   "5  KB", " 5",   "5KiB",
-          "5GB", "5B",  "5 k", "1e3", "1,000", "1.5.0", "0x10", "KB",    "5KB ", "５"})
+         {"",   "abc", "-5",  "+5",    "5.",    ".",    ".KB", "5 5", "5KiB", "5GB",
+          "5B", "5 k", "1e3", "1,000", "1.5.0", "0x10", "KB",  "５",  "nan",  "inf"})
         EXPECT_FALSE(parseByteSize(text).has_value()) << text;
 }
 
@@ -46,18 +59,32 @@ TEST(OtherValues, DimensionsCropAndCounts) {
     using Size = std::pair<std::int64_t, std::int64_t>;
     EXPECT_EQ(parseDimensions("1080x1350"), Size(1080, 1350));
     EXPECT_EQ(parseDimensions("64X64"), Size(64, 64));
-    for (const char* text :
-         {"1080", "1080x", "x1350", "1080x1350x2", "-64x64", "10.5x64", "1080 x 1350", "1080×1350"})
+    EXPECT_EQ(parseDimensions("1080 x 1350"), Size(1080, 1350));
+    EXPECT_EQ(parseDimensions("600×600"), Size(600, 600));
+    EXPECT_EQ(parseDimensions(" 600 × 400 "), Size(600, 400));
+    for (const char* text : {"1080", "1080x", "x1350", "1080x1350x2", "-64x64", "10.5x64",
+                             "1 080x1350", "600××600", "600*600"})
         EXPECT_FALSE(parseDimensions(text).has_value()) << text;
+    using Lengths = std::pair<double, double>;
+    EXPECT_EQ(parseLengths("35x45 mm"), Lengths(35, 45));
+    EXPECT_EQ(parseLengths("3.5 × 4.5CM"), Lengths(35, 45));
+    EXPECT_EQ(parseLengths(".5x1in"), Lengths(12.7, 25.4));
+    for (const char* text : {"35x45", "35x45 pt", "-35x45mm", "35.x45mm", "nanx45mm", "1e1x45mm"})
+        EXPECT_FALSE(parseLengths(text).has_value()) << text;
 
     EXPECT_EQ(parseCrop("0,1"), CropPosition(0, 1));
     EXPECT_EQ(parseCrop("0.25,0.75"), CropPosition(0.25, 0.75));
-    for (const char* text : {"0.5", "0.5,", ",0.5", "a,b", "0.5;0.5", "0.5, 0.5", "0.5,0.5,0.5"})
+    EXPECT_EQ(parseCrop(" .2 , 0.8 "), CropPosition(0.2, 0.8));
+    // Out of range is refused later, with the range; these are not positions at all.
+    EXPECT_EQ(parseCrop("1.01,0"), CropPosition(1.01, 0));
+    for (const char* text : {"0.5", "0.5,", ",0.5", "a,b", "0.5;0.5", "0.5,0.5,0.5", "nan,0.5",
+                             "inf,0.5", "-0.1,0", "1e0,0", "0x1p-1,0"})
         EXPECT_FALSE(parseCrop(text).has_value()) << text;
 
     EXPECT_EQ(parseCount("0"), 0);
     EXPECT_EQ(parseCount("2560"), 2560);
-    for (const char* text : {"", "-1", "+1", "1.0", "1k", " 1"})
+    EXPECT_EQ(parseCount(" 4 "), 4);
+    for (const char* text : {"", "-1", "+1", "1.0", "1k", "1 0"})
         EXPECT_FALSE(parseCount(text).has_value()) << text;
 }
 
@@ -147,18 +174,22 @@ TEST_F(ParseArguments, UsageErrors) {
         {{"--json=yes", "-o", dir, "a.jpg"}, "option '--json' takes no value"},
         {{"-o", dir, "a.jpg", "--limit"}, "option '--limit' needs a value"},
         {{"--limit", "abc", "-o", dir, "a.jpg"},
-         "invalid size 'abc' for --limit (use e.g. 500, 500KB or 1.5MB)"},
+         "--limit abc: not a size; use e.g. 500, 500KB or 1.5MB"},
         {{"--limit", "-5", "-o", dir, "a.jpg"},
-         "invalid size '-5' for --limit (use e.g. 500, 500KB or 1.5MB)"},
-        {{"--max-edge", "big", "-o", dir, "a.jpg"}, "invalid pixel count 'big' for --max-edge"},
+         "--limit -5: not a size; use e.g. 500, 500KB or 1.5MB"},
+        {{"--max-edge", "big", "-o", dir, "a.jpg"},
+         "--max-edge big: not a number of pixels; use e.g. 2560"},
         {{"--exact", "1080", "-o", dir, "a.jpg"},
-         "invalid dimensions '1080' for --exact (use WxH, e.g. 1080x1350)"},
+         "--exact 1080: not a size; use WxH in pixels (1080x1350) or in mm, cm or in with --dpi "
+         "(35x45mm)"},
         {{"--crop", "0.5", "-o", dir, "a.jpg"},
-         "invalid position '0.5' for --crop (use X,Y, e.g. 0.5,0.3)"},
-        {{"--format", "JPEG", "-o", dir, "a.jpg"},
-         "invalid format 'JPEG' for --format (use auto, jpeg or png)"},
-        {{"-j", "0", "-o", dir, "a.jpg"}, "invalid number '0' for --jobs (use 1–64)"},
-        {{"-j65", "-o", dir, "a.jpg"}, "invalid number '65' for --jobs (use 1–64)"},
+         "--crop 0.5: not a position; use X,Y with each 0–1, e.g. 0.5,0.3"},
+        {{"--format", "gif", "-o", dir, "a.jpg"}, "--format gif: use auto, jpeg or png"},
+        {{"-j", "0", "-o", dir, "a.jpg"}, "--jobs 0: use 1–64"},
+        {{"-j65", "-o", dir, "a.jpg"}, "--jobs 65: use 1–64"},
+        {{"-0", "-o", dir, "a.jpg"}, "-0 applies only with --files-from"},
+        {{"--files-from", dir + "/missing.txt", "-o", dir},
+         "--files-from " + dir + "/missing.txt: No such file or directory"},
         {{"--max-edge", "2000", "--exact", "600x600", "-o", dir, "a.jpg"},
          "--max-edge and --exact cannot be used together"},
         {{"--crop", "0,0", "-o", dir, "a.jpg"}, "--crop applies only with --exact"},
@@ -178,28 +209,105 @@ TEST_F(ParseArguments, UsageErrors) {
     }
 }
 
-TEST_F(ParseArguments, RequirementsOutOfRange) {
-    const std::vector<std::vector<std::string>> cases = {
-        {"--limit", "9.999"},
-        {"--limit", "25000.001"},
-        {"--limit", "0"},
-        {"--limit", "99999999999999999999MB"},
-        {"--max-edge", "63"},
-        {"--max-edge", "8193"},
-        {"--exact", "63x100"},
-        {"--exact", "100x4097"},
-        {"--exact", "0x0"},
-        {"--exact", "100x0"},
-        {"--exact", "600x600", "--crop", "1.01,0"},
-        {"--exact", "600x600", "--crop", "0,-0.1"},
-        {"--exact", "600x600", "--crop", "nan,0.5"},
-        {"--exact", "600x600", "--crop", "inf,0.5"},
+// A value out of range is refused with the option, the value as typed and the range allowed.
+TEST_F(ParseArguments, RequirementsOutOfRangeNameTheOptionAndItsRange) {
+    const std::string limit = "the size limit must be 10 KB to 25 MB";
+    const std::string edge =
+        "the longest side must be 64–8192 pixels, or 0 to keep the original size";
+    const std::string sides = "each side must be 64–4096 pixels";
+    const std::string inFrame = "X and Y must each be 0–1 (0,0 is top left, 1,1 bottom right)";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--limit", "5KB"}, "--limit 5KB: " + limit},
+        {{"--limit", "9.999"}, "--limit 9.999: " + limit},
+        {{"--limit", "25000.001"}, "--limit 25000.001: " + limit},
+        {{"--limit", "0"}, "--limit 0: " + limit},
+        {{"--limit", "99999999999999999999MB"}, "--limit 99999999999999999999MB: " + limit},
+        {{"--max-edge", "63"}, "--max-edge 63: " + edge},
+        {{"--max-edge", "8193"}, "--max-edge 8193: " + edge},
+        {{"--exact", "63x100"},
+         "--exact 63x100: " + sides +
+             " (for a size in millimetres add the unit and --dpi, e.g. 63x100mm --dpi 300)"},
+        {{"--exact", "35x45"},
+         "--exact 35x45: " + sides +
+             " (for a size in millimetres add the unit and --dpi, e.g. 35x45mm --dpi 300)"},
+        {{"--exact", "100x4097"}, "--exact 100x4097: " + sides},
+        {{"--exact", "0x0"},
+         "--exact 0x0: " + sides +
+             " (for a size in millimetres add the unit and --dpi, e.g. 0x0mm --dpi 300)"},
+        {{"--exact", "1x1mm", "--dpi", "300"},
+         "--exact 1x1mm: at 300 DPI that is 12 × 12 pixels; " + sides},
+        {{"--exact", "40x40in", "--dpi", "300"},
+         "--exact 40x40in: at 300 DPI that is 12000 × 12000 pixels; " + sides},
+        {{"--exact", "600x600", "--crop", "1.01,0.5"}, "--crop 1.01,0.5: " + inFrame},
+        {{"--exact", "600x600", "--crop", "0,2"}, "--crop 0,2: " + inFrame},
+        {{"--exact", "600x600", "--crop", "nan,0.5"},
+         "--crop nan,0.5: not a position; use X,Y with each 0–1, e.g. 0.5,0.3"},
     };
-    for (const auto& arguments : cases) {
+    for (const auto& [arguments, message] : cases) {
         const ParseResult result = parse(arguments);
-        EXPECT_EQ(result.action, ParseAction::invalidSettings)
-            << ::testing::PrintToString(arguments);
+        EXPECT_EQ(result.action, ParseAction::usageError) << ::testing::PrintToString(arguments);
+        EXPECT_EQ(result.message, message);
     }
+}
+
+// Case, spaces and the × sign follow one rule across every option.
+TEST_F(ParseArguments, EveryOptionReadsValuesByOneRule) {
+    const struct {
+        std::vector<std::string> arguments;
+        FitSettings settings;
+    } cases[] = {
+        {{"--format", "JPEG"}, {1'000'000, 2560, OutputFormat::Jpeg, 0, 0}},
+        {{"--format", " Png "}, {1'000'000, 2560, OutputFormat::Png, 0, 0}},
+        {{"--exact", "600×600"}, {1'000'000, 2560, OutputFormat::Auto, 600, 600}},
+        {{"--exact", "600 X 400"}, {1'000'000, 2560, OutputFormat::Auto, 600, 400}},
+        {{"--limit", ".5MB"}, {500'000, 2560, OutputFormat::Auto, 0, 0}},
+        {{"--limit", "2 mb"}, {2'000'000, 2560, OutputFormat::Auto, 0, 0}},
+        {{"--max-edge", " 1200 "}, {1'000'000, 1200, OutputFormat::Auto, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const ParseResult result = parse(c.arguments);
+        ASSERT_EQ(result.action, ParseAction::run)
+            << ::testing::PrintToString(c.arguments) << ": " << result.message;
+        EXPECT_EQ(result.options.settings, c.settings) << ::testing::PrintToString(c.arguments);
+    }
+    const ParseResult lengths = parse({"--exact", "35x45 mm", "--dpi", " 300"});
+    ASSERT_EQ(lengths.action, ParseAction::run) << lengths.message;
+    EXPECT_EQ(lengths.options.settings.exactWidth, 413);
+    EXPECT_EQ(parse({"--exact", "600x600", "--crop", " 0.2 , .8 "}).options.crop,
+              CropPosition(0.2, 0.8));
+}
+
+// --files-from adds the names of a list after the arguments: one a line, or NUL-separated
+// with -0, so that any byte but NUL (newlines too, with -0) can be in a name.
+TEST_F(ParseArguments, FilesFromReadsNewlineAndNulLists) {
+    const std::string dir = out.path().string();
+    const struct {
+        const char* what;
+        std::string list;
+        bool nul;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"lines", "a.jpg\nsub dir/b.png\n\nc.jpg", false, {"a.jpg", "sub dir/b.png", "c.jpg"}},
+        {"NULs", std::string("a.jpg\0two\nlines.jpg\0\0", 22), true, {"a.jpg", "two\nlines.jpg"}},
+        {"empty", "", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string list = dir + "/list.txt";
+        test::writeFile(list, c.list);
+        std::vector<std::string> arguments = {"first.jpg", "--files-from", list, "-o", dir};
+        if (c.nul)
+            arguments.push_back("-0");
+        const ParseResult result = parseArguments(arguments);
+        std::vector<std::string> expected = {"first.jpg"};
+        expected.insert(expected.end(), c.names.begin(), c.names.end());
+        ASSERT_EQ(result.action, ParseAction::run) << result.message;
+        EXPECT_EQ(pathsOf(result.options.inputs), expected);
+    }
+    // An empty list is nothing to do, not a mistake.
+    const ParseResult empty = parseArguments({"--files-from", dir + "/list.txt", "-o", dir});
+    EXPECT_EQ(empty.action, ParseAction::run) << empty.message;
+    EXPECT_TRUE(empty.options.inputs.empty());
 }
 
 // Upload forms state a size range, a print resolution and sizes in units of length.
@@ -238,20 +346,19 @@ TEST_F(ParseArguments, MinimumResolutionAndLengths) {
 
     const std::string dir = out.path().string();
     const std::pair<std::vector<std::string>, std::string> refused[] = {
-        {{"--exact", "35x45mm"}, "--exact in mm, cm or in needs --dpi to make it pixels"},
-        {{"--dpi", "71"}, "invalid resolution '71' for --dpi (use 72–1200)"},
-        {{"--dpi", "1201"}, "invalid resolution '1201' for --dpi (use 72–1200)"},
-        {{"--dpi", "300dpi"}, "invalid resolution '300dpi' for --dpi (use 72–1200)"},
-        {{"--min", "0"}, "invalid size '0' for --min (use e.g. 20, 20KB or 0.5MB)"},
-        {{"--min", "-5"}, "invalid size '-5' for --min (use e.g. 20, 20KB or 0.5MB)"},
-        {{"--min", "1000"}, "--min must be below the size limit of 1 MB"},
-        {{"--limit", "50", "--min", "60KB"}, "--min must be below the size limit of 50 KB"},
-        {{"--exact", "35x45 mm", "--dpi", "300"},
-         "invalid dimensions '35x45 mm' for --exact (use WxH, e.g. 1080x1350)"},
+        {{"--exact", "35x45mm"},
+         "--exact 35x45mm: a size in mm, cm or in needs --dpi to make it "
+         "pixels"},
+        {{"--dpi", "71"}, "--dpi 71: the resolution must be 72–1200 pixels per inch"},
+        {{"--dpi", "1201"}, "--dpi 1201: the resolution must be 72–1200 pixels per inch"},
+        {{"--dpi", "300dpi"}, "--dpi 300dpi: the resolution must be 72–1200 pixels per inch"},
+        {{"--min", "0"}, "--min 0: not a size above 0; use e.g. 20, 20KB or 0.5MB"},
+        {{"--min", "-5"}, "--min -5: not a size above 0; use e.g. 20, 20KB or 0.5MB"},
+        {{"--min", "1000"}, "--min 1000: must be below the size limit of 1 MB"},
+        {{"--limit", "50", "--min", "60KB"}, "--min 60KB: must be below the size limit of 50 KB"},
         {{"--exact", "-35x45mm", "--dpi", "300"},
-         "invalid dimensions '-35x45mm' for --exact (use WxH, e.g. 1080x1350)"},
-        {{"--exact", "35x45pt", "--dpi", "300"},
-         "invalid dimensions '35x45pt' for --exact (use WxH, e.g. 1080x1350)"},
+         "--exact -35x45mm: not a size; use WxH in pixels (1080x1350) or in mm, cm or in with "
+         "--dpi (35x45mm)"},
         {{"--exact", "35x45mm", "--max-edge", "2000", "--dpi", "300"},
          "--max-edge and --exact cannot be used together"},
     };
@@ -260,11 +367,6 @@ TEST_F(ParseArguments, MinimumResolutionAndLengths) {
         EXPECT_EQ(result.action, ParseAction::usageError) << ::testing::PrintToString(arguments);
         EXPECT_EQ(result.message, message);
     }
-    // Lengths too small or too large at the resolution are exact sides out of range.
-    for (const auto& arguments : {std::vector<std::string>{"--exact", "5x45mm", "--dpi", "300"},
-                                  std::vector<std::string>{"--exact", "40x40in", "--dpi", "300"}})
-        EXPECT_EQ(parse(arguments).action, ParseAction::invalidSettings)
-            << ::testing::PrintToString(arguments);
 }
 
 TEST_F(ParseArguments, HelpAndVersionEndParsing) {
@@ -272,6 +374,24 @@ TEST_F(ParseArguments, HelpAndVersionEndParsing) {
     EXPECT_EQ(parseArguments({"a.jpg", "-h", "--bogus"}).action, ParseAction::help);
     EXPECT_EQ(parseArguments({"--version", "--limit", "1"}).action, ParseAction::version);
     EXPECT_EQ(parseArguments({"--bogus", "--help"}).action, ParseAction::usageError);
+    EXPECT_EQ(parseArguments({"--list-recipes", "--bogus"}).action, ParseAction::listRecipes);
+    // The help fits a terminal of 80 columns, extra options' lines wrapped to it.
+    ParserHooks hooks;
+    hooks.extraOptions.push_back(
+        {"recipe", "NAME", std::string(30, 'w') + " " + std::string(40, 'w') + " end", {}});
+    hooks.recipeNames = [] { return std::vector<std::string>{"Web photo", "Square"}; };
+    const std::string help = helpText(hooks);
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        const auto columns = std::count_if(line.begin(), line.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        });
+        EXPECT_LE(columns, 80) << line;
+    }
+    EXPECT_NE(help.find("Recipes: \"Web photo\", \"Square\"\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("\n                      " + std::string(40, 'w') + " end\n"),
+              std::string::npos)
+        << help;
     EXPECT_EQ(versionLine(), std::string("brimly-fit ") + BRIMLY_EXPECTED_VERSION);
 }
 
@@ -315,7 +435,7 @@ TEST_F(ParseArguments, HooksAddOptionsOverWhichTypedRequirementsWin) {
             .options.settings,
         ranged);
     EXPECT_EQ(parse({"--recipe=square", "--min", "2MB"}, hooks).message,
-              "--min must be below the size limit of 2 MB");
+              "--min 2MB: must be below the size limit of 2 MB");
 
     const ParseResult unknown = parse({"--recipe", "round"}, hooks);
     EXPECT_EQ(unknown.action, ParseAction::usageError);

@@ -27,9 +27,10 @@ TEST(Report, VerifiedText) {
 
 TEST(Report, TextLines) {
     const FitSettings settings(500'000, 2560, OutputFormat::Auto, 0, 0);
-    EXPECT_EQ(textLine(savedOutcome("in/beach.jpg", result(1600, 1067, "jpg", 480'000, 4'000'000),
-                                    "out/beach-brimly.jpg", settings)),
-              "in/beach.jpg: Verified · 1600 × 1067 · JPG · ≤ 500 KB → out/beach-brimly.jpg");
+    EXPECT_EQ(
+        textLine(savedOutcome("in/beach.jpg", result(1600, 1067, "jpg", 480'000, 4'000'000),
+                              "out/beach-brimly.jpg", settings)),
+        "in/beach.jpg: Verified · 1600 × 1067 · JPG · 480 KB ≤ 500 KB → out/beach-brimly.jpg");
     EXPECT_EQ(
         textLine(fitFailure("anim.gif", FitError(FitError::Kind::multipleFrames))),
         "anim.gif: Animated and multi-page images aren’t supported. Export a single frame first.");
@@ -93,10 +94,40 @@ TEST(Report, JsonObjectsHaveExactlyTheKeysInOrder) {
     }
 }
 
-TEST(Report, JsonSurvivesFileNamesThatAreNotUtf8) {
-    // Linux file names are bytes; a Latin-1 "é" must not abort the whole report.
-    const auto object = nlohmann::json::parse(jsonLine(cancelledOutcome("caf\xe9\".jpg")));
-    EXPECT_EQ(object["source"], "caf\xEF\xBF\xBD\".jpg");
+// Linux file names are bytes. A name that is not UTF-8 or holds control characters is shown
+// escaped, so that a text line is one line and a JSON line leads back to the file.
+TEST(Report, NamesThatAreNotTextAreEscapedAndCanBeReadBack) {
+    const struct {
+        const char* what;
+        std::string name;
+        std::string text; // as a text line shows it
+        std::string json; // as a JSON line's source holds it
+        bool escaped;
+    } cases[] = {
+        {"plain", "beach.jpg", "beach.jpg", "beach.jpg", false},
+        {"Latin-1", "caf\xe9.jpg", "caf\\xE9.jpg", "caf\\xE9.jpg", true},
+        {"a backslash beside bad bytes", "a\\b\xff.jpg", "a\\\\b\\xFF.jpg", "a\\\\b\\xFF.jpg",
+         true},
+        {"a backslash alone", "a\\b.jpg", "a\\b.jpg", "a\\b.jpg", false},
+        {"a newline and ESC", "two\nlines\x1b[31m.jpg", "two\\x0Alines\\x1B[31m.jpg",
+         "two\nlines\x1b[31m.jpg", false},
+        {"a C1 control", "x\xC2\x9B.jpg", "x\\xC2\\x9B.jpg", "x\xC2\x9B.jpg", false},
+        {"a cut-off sequence", "photo\xE2\x82.jpg", "photo\\xE2\\x82.jpg", "photo\\xE2\\x82.jpg",
+         true},
+        {"valid text stays", "café – 📷.jpg", "café – 📷.jpg", "café – 📷.jpg", false},
+    };
+    const FitSettings settings(500'000, 2560, OutputFormat::Auto, 0, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string line = textLine(cancelledOutcome(c.name));
+        EXPECT_EQ(line, c.text + ": Cancelled");
+        EXPECT_EQ(line.find('\n'), std::string::npos);
+        const auto object = nlohmann::json::parse(jsonLine(
+            savedOutcome(c.name, result(100, 100, "jpg", 1000, 2000), "out/" + c.name, settings)));
+        EXPECT_EQ(object["source"], c.json);
+        EXPECT_EQ(object["output"], "out/" + c.json);
+        EXPECT_EQ(object.contains("escaped"), c.escaped);
+    }
 }
 
 } // namespace

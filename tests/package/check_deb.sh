@@ -51,6 +51,11 @@ expected=$(printf '%s\n' ./usr/bin/brimly ./usr/bin/brimly-fit \
   ./usr/share/metainfo/app.brimly.Brimly.metainfo.xml \
   ./usr/share/kio/servicemenus/brimly-fit-for-upload.desktop \
   ./usr/share/nautilus-python/extensions/brimly-nautilus.py \
+  ./usr/share/man/man1/{brimly,brimly-fit}.1.gz \
+  ./usr/share/doc/brimly/{copyright,changelog.gz} \
+  ./usr/share/bash-completion/completions/brimly-fit \
+  ./usr/share/zsh/vendor-completions/_brimly-fit \
+  ./usr/share/fish/vendor_completions.d/brimly-fit.fish \
   ./usr/share/icons/hicolor/{48x48,64x64,128x128,256x256,512x512}/apps/brimly.png | sort)
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | sort)
@@ -93,6 +98,21 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo has no rel
 # The file managers' action starts the installed program.
 service="$work/root/usr/share/kio/servicemenus/brimly-fit-for-upload.desktop"
 grep -qx 'Exec=brimly -- %F' "$service" || fail "service menu Exec= is not brimly -- %F"
+# The manual pages read without complaint; the completions load.
+for page in brimly brimly-fit; do
+  command -v man >/dev/null || break
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l \
+    "$work/root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null) || fail "man $page failed"
+  [ -z "$warnings" ] || fail "man $page warns: $warnings"
+done
+bash -c "complete() { :; }; compopt() { :; }; source '$work/root/usr/share/bash-completion/completions/brimly-fit'" ||
+  fail "the bash completion does not load"
+
+# Debian's checks find no error in the package.
+if command -v lintian >/dev/null; then
+  errors=$(lintian --allow-root "$deb" 2>&1 | grep '^E:' || true)
+  [ -z "$errors" ] || fail "lintian: $errors"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "$(basename "$deb"): $(wc -l <<<"$files") files, Depends: $(field Depends)"
