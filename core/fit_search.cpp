@@ -185,7 +185,8 @@ SearchAnswer searchFrame(const codec::Image& frame, const SearchTarget& target,
         return {std::move(*answer), frame.width(), frame.height()};
     // The encoder gave up on every try as soon as it passed the limit: encode the smallest one
     // once more, whole, so the message can say how far off the limit is.
-    const auto smallest = encode(frame, target.png, qualityFloor, {}, target.pixelsPerInch);
+    const auto smallest =
+        speculation::encode(frame, target.png, qualityFloor, {}, target.pixelsPerInch);
     checkCancelled(stop);
     if (!smallest)
         fail(Kind::exactTargetUnreachable);
