@@ -64,6 +64,7 @@ class AppModel : public QObject {
     Q_PROPERTY(brimly::OutputFormat outputFormat READ outputFormat WRITE setOutputFormat NOTIFY
                    outputFormatChanged)
     Q_PROPERTY(bool exactPixels READ exactPixels WRITE setExactPixels NOTIFY exactPixelsChanged)
+    Q_PROPERTY(bool keepFitting READ keepFitting WRITE setKeepFitting NOTIFY keepFittingChanged)
     Q_PROPERTY(QString pixelWidth READ pixelWidth WRITE setPixelWidth NOTIFY pixelWidthChanged)
     Q_PROPERTY(QString pixelHeight READ pixelHeight WRITE setPixelHeight NOTIFY pixelHeightChanged)
     Q_PROPERTY(QList<brimly::UploadRecipe> recipes READ recipes NOTIFY recipesChanged)
@@ -112,6 +113,9 @@ class AppModel : public QObject {
     qint64 maxEdge() const { return maxEdge_; }
     OutputFormat outputFormat() const { return outputFormat_; }
     bool exactPixels() const { return exactPixels_; }
+    /// A JPEG that already meets the requirements as it stands is kept as it is, without its
+    /// metadata, rather than encoded afresh (FitSettings::reencode is its opposite).
+    bool keepFitting() const { return keepFitting_; }
     QString pixelWidth() const { return pixelWidth_; }
     QString pixelHeight() const { return pixelHeight_; }
     const QList<UploadRecipe>& recipes() const { return recipes_; }
@@ -135,6 +139,7 @@ class AppModel : public QObject {
     void setMaxEdge(qint64 pixels);
     void setOutputFormat(OutputFormat format);
     void setExactPixels(bool on);
+    void setKeepFitting(bool on);
     void setPixelWidth(const QString& text);
     void setPixelHeight(const QString& text);
 
@@ -249,6 +254,7 @@ class AppModel : public QObject {
     void maxEdgeChanged();
     void outputFormatChanged();
     void exactPixelsChanged();
+    void keepFittingChanged();
     void pixelWidthChanged();
     void pixelHeightChanged();
     void requirementsChanged();
@@ -340,6 +346,7 @@ class AppModel : public QObject {
     qint64 maxEdge_ = FitSettings::defaultMaxEdge;
     OutputFormat outputFormat_ = OutputFormat::Auto;
     bool exactPixels_ = false;
+    bool keepFitting_ = true;
     QString pixelWidth_ = QStringLiteral("600");
     QString pixelHeight_ = QStringLiteral("600");
     QList<UploadRecipe> recipes_;

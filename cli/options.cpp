@@ -168,6 +168,11 @@ std::vector<OptionSpec> builtInOptions() {
              return std::nullopt;
          }});
     specs.push_back(
+        {"reencode", 0, false, [](Options& o, std::string_view) -> std::optional<OptionError> {
+             o.requirements.reencode = true;
+             return std::nullopt;
+         }});
+    specs.push_back(
         {"keep-tree", 0, false, [](Options& o, std::string_view) -> std::optional<OptionError> {
              o.keepTree = true;
              return std::nullopt;
@@ -417,6 +422,8 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     }
     if (typed.dpi)
         settings.dpi = *typed.dpi;
+    if (typed.reencode)
+        settings.reencode = true;
     options.settings = settings;
     options.crop = typed.crop.value_or(CropPosition::center);
 
@@ -476,7 +483,10 @@ std::string helpText(const ParserHooks& hooks) {
         "      --format FMT    auto (PNG when the image uses transparency, JPEG otherwise),\n"
         "                      jpeg (on a white background) or png; default auto\n"
         "      --dpi N         the copies state N pixels per inch, 72–1200 (the JFIF density of a\n"
-        "                      JPEG, the pHYs chunk of a PNG); without it they state none\n";
+        "                      JPEG, the pHYs chunk of a PNG); without it they state none\n"
+        "      --reencode      encode every copy afresh; without it a JPEG that already meets\n"
+        "                      the requirements as it stands is kept as it is, with its metadata\n"
+        "                      removed (turned upright without loss where its size allows)\n";
     for (const ExtraOption& extra : hooks.extraOptions) {
         std::string left =
             "      --" + extra.name + (extra.valueName.empty() ? "" : " " + extra.valueName);

@@ -29,6 +29,8 @@ struct RequirementArgs {
     std::optional<std::int64_t> dpi;
     /// --exact in a unit of length: the sides in millimetres, made pixels with the dpi.
     std::optional<std::pair<double, double>> exactMillimetres;
+    /// --reencode: every copy is encoded afresh, also where the original already fits.
+    bool reencode = false;
 };
 
 /// One line of the report: an image to fit, or an argument refused before any fitting.

@@ -15,8 +15,9 @@ Outcome savedOutcome(std::string source, const FitResult& result, std::filesyste
     outcome.extension = result.fileExtension;
     outcome.bytes = static_cast<std::int64_t>(result.data.size());
     outcome.originalBytes = result.originalBytes;
-    outcome.message =
-        verifiedText(result.width, result.height, result.fileExtension, settings.targetBytes);
+    outcome.kept = result.kept;
+    outcome.message = verifiedText(result.width, result.height, result.fileExtension,
+                                   settings.targetBytes, result.kept);
     return outcome;
 }
 
@@ -83,6 +84,7 @@ std::string jsonLine(const Outcome& outcome) {
     object["originalBytes"] = outcome.originalBytes;
     object["error"] = outcome.ok ? nullptr : nlohmann::ordered_json(outcome.error);
     object["message"] = outcome.message;
+    object["kept"] = outcome.kept;
     if (outcome.minBytes != 0)
         object["minBytes"] = outcome.minBytes;
     if (outcome.dpi != 0)

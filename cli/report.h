@@ -30,6 +30,7 @@ struct Outcome {
     std::string message;       ///< the verified text, or the error's message
     std::int64_t minBytes = 0; ///< the run's minimum size, 0 when none was asked for
     std::int64_t dpi = 0;      ///< the run's stated resolution, 0 when none was asked for
+    bool kept = false;         ///< the copy is the original's own data without its metadata
 };
 
 /// A copy that was fitted to `settings` and written to `output`.
@@ -59,8 +60,9 @@ inline constexpr std::string_view cancelledMessage = "Cancelled";
 std::string textLine(const Outcome& outcome);
 
 /// One JSON object on one line with the keys source, ok, output, width, height, extension,
-/// bytes, originalBytes, error and message; output, extension and error are null when they do
-/// not apply, the numbers 0. minBytes and dpi follow message when the run asked for them. Bytes
+/// bytes, originalBytes, error, message and kept; output, extension and error are null when they
+/// do not apply, the numbers 0, kept false. minBytes and dpi follow kept when the run asked for
+/// them. Bytes
 /// that are not UTF-8 (possible in Linux file names) become U+FFFD. No newline.
 std::string jsonLine(const Outcome& outcome);
 

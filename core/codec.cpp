@@ -6,6 +6,7 @@
 #include "bmp_decoder.h"
 #include "heif_check.h"
 #include "jpeg_check.h"
+#include "jpeg_keep.h"
 #include "machine.h"
 #include "memory_admission.h"
 
@@ -697,8 +698,18 @@ VImage alphaToByte(const VImage& alpha) {
 
 // The colour bands as 8-bit sRGB: an embedded profile is honoured, CMYK without one uses a
 // standard CMYK profile, grey, 16-bit and other spaces are converted.
+// A profile that is sRGB's own is read as no profile: converting with it would only round
+// some samples by a level.
+bool hasOwnProfile(const VImage& image) {
+    if (image.get_typeof(VIPS_META_ICC_NAME) == 0)
+        return false;
+    std::size_t size = 0;
+    const void* profile = image.get_blob(VIPS_META_ICC_NAME, &size);
+    return !isSrgbProfile(static_cast<const std::uint8_t*>(profile), size);
+}
+
 VImage colourToSrgb(VImage colour) {
-    const bool hasProfile = colour.get_typeof(VIPS_META_ICC_NAME) != 0;
+    const bool hasProfile = hasOwnProfile(colour);
     const bool cmyk = colour.interpretation() == VIPS_INTERPRETATION_CMYK;
     if (hasProfile || cmyk) {
         try {
@@ -1243,6 +1254,64 @@ std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, s
     return decodeStored(source, width, height, stop);
 }
 
+// ---- copies made of a source's own data ------------------------------------------------
+
+std::optional<KeptJpeg> keptJpeg(const Source& source, int pixelsPerInch) {
+    const Header& header = source.header();
+    if (header.type != Container::Jpeg)
+        return std::nullopt;
+    const Bytes file(source.impl().fd);
+    std::vector<std::uint8_t> bytes(file.size());
+    if (bytes.empty() || file.read(0, bytes.data(), bytes.size()) != bytes.size())
+        return std::nullopt;
+    const bool turn = header.orientation >= 2 && header.orientation <= 8;
+    auto essentials = jpegEssentials(bytes.data(), bytes.size(), turn ? 0 : pixelsPerInch);
+    if (!essentials)
+        return std::nullopt;
+    if (!essentials->profile.empty() &&
+        !isSrgbProfile(essentials->profile.data(), essentials->profile.size()))
+        return std::nullopt;
+    if (!turn)
+        return KeptJpeg{std::move(essentials->data), false};
+    const auto turned =
+        turnedUpright(essentials->data.data(), essentials->data.size(), header.orientation);
+    if (!turned)
+        return std::nullopt;
+    // The transform writes headers of its own (JFIF, or Adobe for other colour codings);
+    // the copy gets the same segments as one that is not turned.
+    auto upright = jpegEssentials(turned->data(), turned->size(), pixelsPerInch);
+    if (!upright)
+        return std::nullopt;
+    return KeptJpeg{std::move(upright->data), true};
+}
+
+std::optional<Image> decodeJpegBuffer(const std::uint8_t* data, std::size_t size) {
+    initialise();
+    if (data == nullptr || size == 0 || sniff(Bytes(data, size)) != Container::Jpeg)
+        return std::nullopt;
+    try {
+        const VImage in = loadSource(VSource::new_from_memory(data, size), Container::Jpeg,
+                                     VIPS_ACCESS_SEQUENTIAL, 1, {}, false, VIPS_FAIL_ON_WARNING);
+        if (in.coding() != VIPS_CODING_NONE)
+            return std::nullopt;
+        const int bands = colourBands(in);
+        const VImage colour =
+            in.bands() > bands ? in.extract_band(0, VImage::option()->set("n", bands)) : in;
+        return Image(wrap(materialise(withWorkers(colourToSrgb(colour)).copy_memory())));
+    } catch (const VError&) {
+        forgetError();
+        return std::nullopt;
+    }
+}
+
+int largestDifference(const Image& a, const Image& b) {
+    const VImage& x = a.impl().image;
+    const VImage& y = b.impl().image;
+    if (x.width() != y.width() || x.height() != y.height() || x.bands() != y.bands())
+        return -1;
+    return orCodecError([&] { return int((x - y).abs().max()); });
+}
+
 // ---- drawing ----------------------------------------------------------------------------
 
 bool containsTransparency(const Image& image) {
@@ -1400,11 +1469,8 @@ bool hasJfifHeader(const std::uint8_t* data, std::size_t size) {
 void insertJfifHeader(std::vector<std::uint8_t>& jpeg, int pixelsPerInch) {
     if (jpeg.size() < 2 || hasJfifHeader(jpeg.data(), jpeg.size()))
         throw CodecError("unexpected JPEG header");
-    const auto high = std::uint8_t(pixelsPerInch >> 8);
-    const auto low = std::uint8_t(pixelsPerInch & 0xFF);
-    const std::uint8_t segment[jfifSegmentSize] = {0xFF, 0xE0, 0, 16,   'J', 'F',  'I', 'F', 0,
-                                                   1,    1,    1, high, low, high, low, 0,   0};
-    jpeg.insert(jpeg.begin() + 2, segment, segment + jfifSegmentSize);
+    const auto segment = jfifSegment(pixelsPerInch);
+    jpeg.insert(jpeg.begin() + 2, segment.begin(), segment.end());
 }
 
 } // namespace

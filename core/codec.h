@@ -98,6 +98,28 @@ std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide,
 std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, std::int64_t height,
                                      std::stop_token stop = {});
 
+/// A JPEG source's own compressed data as a copy: its decoding essentials with every metadata
+/// segment left out (see jpeg_keep.h), turned upright without decoding when its orientation is
+/// not 1, and stating `pixelsPerInch` in a JFIF header when that is not 0.
+struct KeptJpeg {
+    std::vector<std::uint8_t> data;
+    bool turned = false; ///< the coefficients were rearranged to turn the picture upright
+};
+
+/// Nothing when the source is not a JPEG, its data cannot be carried over as they are (see
+/// jpegEssentials()), it has a colour profile other than sRGB, or its turn is not exact for its
+/// size. The source's pixels are not decoded here; whether they are intact is the decoder's
+/// to say.
+std::optional<KeptJpeg> keptJpeg(const Source& source, int pixelsPerInch);
+
+/// Decodes a whole JPEG held in memory as decodeUpright() decodes a file at its own size, but
+/// strictly: any warning of the decoder fails it. Its orientation tag, if any, is not applied.
+std::optional<Image> decodeJpegBuffer(const std::uint8_t* data, std::size_t size);
+
+/// The largest difference of one sample between two images; -1 when their sizes or bands
+/// differ. Throws CodecError when they cannot be compared.
+int largestDifference(const Image& a, const Image& b);
+
 /// True when the image has alpha and any pixel's alpha is below 255.
 bool containsTransparency(const Image& image);
 
