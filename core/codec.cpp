@@ -1266,7 +1266,9 @@ std::optional<KeptJpeg> keptJpeg(const Source& source, int pixelsPerInch) {
         return std::nullopt;
     const bool turn = header.orientation >= 2 && header.orientation <= 8;
     auto essentials = jpegEssentials(bytes.data(), bytes.size(), turn ? 0 : pixelsPerInch);
-    if (!essentials)
+    // Grey JPEGs are encoded as every other copy is, in colour: some upload checks refuse a
+    // file with one channel.
+    if (!essentials || essentials->components != 3)
         return std::nullopt;
     if (!essentials->profile.empty() &&
         !isSrgbProfile(essentials->profile.data(), essentials->profile.size()))
@@ -1282,7 +1284,10 @@ std::optional<KeptJpeg> keptJpeg(const Source& source, int pixelsPerInch) {
     auto upright = jpegEssentials(turned->data(), turned->size(), pixelsPerInch);
     if (!upright)
         return std::nullopt;
-    return KeptJpeg{std::move(upright->data), true};
+    const int difference = largestTurnedPlaneDifference(
+        essentials->data.data(), essentials->data.size(), upright->data.data(),
+        upright->data.size(), header.orientation);
+    return KeptJpeg{std::move(upright->data), true, difference};
 }
 
 std::optional<Image> decodeJpegBuffer(const std::uint8_t* data, std::size_t size) {

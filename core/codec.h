@@ -104,6 +104,9 @@ std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, s
 struct KeptJpeg {
     std::vector<std::uint8_t> data;
     bool turned = false; ///< the coefficients were rearranged to turn the picture upright
+    /// For a turned copy: the largest difference of its decoded component planes from the
+    /// source's, turned (see largestTurnedPlaneDifference()); -1 when they could not be compared.
+    int turnedDifference = -1;
 };
 
 /// Nothing when the source is not a JPEG, its data cannot be carried over as they are (see

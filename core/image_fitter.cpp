@@ -146,8 +146,8 @@ codec::Image candidateBase(codec::Image working, bool keepTransparency) {
     return drawing([&] { return codec::flattenOnWhite(working); });
 }
 
-// The largest difference a turned copy may show against the source's upright decode: the
-// decoder's inverse transform and chroma upsampling round the rearranged blocks differently.
+// The largest difference a turned copy's decoded component planes may show against the
+// source's: the inverse transform rounds the rearranged blocks a little differently.
 constexpr int turnedCopyTolerance = 2;
 
 // A JPEG source that already meets every requirement as it stands comes back as its own
@@ -176,11 +176,13 @@ std::optional<FitResult> keptCopy(const ValidatedSource& source, const FitSettin
     const auto size = std::int64_t(kept->data.size());
     if (size > settings.targetBytes || size < settings.minBytes)
         return std::nullopt;
+    // The copy decodes without a warning; one that is not turned decodes to exactly the pixels
+    // the source does, a turned one to the same blocks rearranged.
     const auto decoded = codec::decodeJpegBuffer(kept->data.data(), kept->data.size());
-    if (!decoded)
+    if (!decoded || decoded->width() != working.width() || decoded->height() != working.height())
         return std::nullopt;
-    const int difference = drawing([&] { return codec::largestDifference(*decoded, working); });
-    if (difference < 0 || difference > (kept->turned ? turnedCopyTolerance : 0))
+    if (kept->turned ? kept->turnedDifference < 0 || kept->turnedDifference > turnedCopyTolerance
+                     : drawing([&] { return codec::largestDifference(*decoded, working); }) != 0)
         return std::nullopt;
     FitResult result;
     result.data = std::move(kept->data);

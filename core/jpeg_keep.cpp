@@ -248,9 +248,9 @@ bool jpegCarriesNoMetadata(const std::uint8_t* data, std::size_t size) {
 
 std::optional<std::vector<std::uint8_t>> turnedUpright(const std::uint8_t* data, std::size_t size,
                                                        int orientation) {
-    static constexpr TJXOP operations[9] = {TJXOP_NONE,      TJXOP_NONE,  TJXOP_HFLIP,
-                                            TJXOP_ROT180,    TJXOP_VFLIP, TJXOP_TRANSPOSE,
-                                            TJXOP_ROT90,     TJXOP_TRANSVERSE, TJXOP_ROT270};
+    static constexpr TJXOP operations[9] = {TJXOP_NONE,   TJXOP_NONE,       TJXOP_HFLIP,
+                                            TJXOP_ROT180, TJXOP_VFLIP,      TJXOP_TRANSPOSE,
+                                            TJXOP_ROT90,  TJXOP_TRANSVERSE, TJXOP_ROT270};
     if (orientation < 2 || orientation > 8 || data == nullptr || size == 0)
         return std::nullopt;
     tjhandle handle = tjInitTransform();
@@ -269,6 +269,112 @@ std::optional<std::vector<std::uint8_t>> turnedUpright(const std::uint8_t* data,
     tjFree(out);
     tjDestroy(handle);
     return turned;
+}
+
+namespace {
+
+// The component planes of a JPEG as its inverse transform decodes them, each of its own size.
+struct Planes {
+    int width = 0;
+    int height = 0;
+    int subsampling = -1;
+    std::array<int, 3> planeWidth{};
+    std::array<int, 3> planeHeight{};
+    std::array<std::vector<std::uint8_t>, 3> samples;
+};
+
+std::optional<Planes> decodedPlanes(tjhandle handle, const std::uint8_t* data, std::size_t size) {
+    Planes p;
+    int colourspace = 0;
+    if (tjDecompressHeader3(handle, data, static_cast<unsigned long>(size), &p.width, &p.height,
+                            &p.subsampling, &colourspace) != 0 ||
+        p.subsampling < 0 || p.subsampling == TJSAMP_GRAY || colourspace != TJCS_YCbCr)
+        return std::nullopt;
+    std::array<unsigned char*, 3> pointers{};
+    std::array<int, 3> strides{};
+    for (int c = 0; c < 3; ++c) {
+        const auto i = std::size_t(c);
+        strides[i] = tjPlaneWidth(c, p.width, p.subsampling);
+        const int rows = tjPlaneHeight(c, p.height, p.subsampling);
+        if (strides[i] < 1 || rows < 1)
+            return std::nullopt;
+        p.samples[i].resize(std::size_t(strides[i]) * std::size_t(rows));
+        pointers[i] = p.samples[i].data();
+        // The samples that stand for the picture; the rest pads it to whole chroma samples.
+        const int across = c == 0 ? 1 : tjMCUWidth[p.subsampling] / 8;
+        const int down = c == 0 ? 1 : tjMCUHeight[p.subsampling] / 8;
+        p.planeWidth[i] = (p.width + across - 1) / across;
+        p.planeHeight[i] = (p.height + down - 1) / down;
+    }
+    if (tjDecompressToYUVPlanes(handle, data, static_cast<unsigned long>(size), pointers.data(),
+                                p.width, strides.data(), p.height, TJFLAG_ACCURATEDCT) != 0)
+        return std::nullopt;
+    for (int c = 0; c < 3; ++c) // repacked to their own widths
+        for (int y = 0; y < p.planeHeight[std::size_t(c)]; ++y)
+            std::memmove(p.samples[std::size_t(c)].data() +
+                             std::size_t(y) * std::size_t(p.planeWidth[std::size_t(c)]),
+                         p.samples[std::size_t(c)].data() +
+                             std::size_t(y) * std::size_t(strides[std::size_t(c)]),
+                         std::size_t(p.planeWidth[std::size_t(c)]));
+    return p;
+}
+
+// Where the stored sample (x, y) of a w × h plane lands once turned for `orientation`.
+std::pair<int, int> turnedPosition(int x, int y, int w, int h, int orientation) {
+    switch (orientation) {
+    case 2:
+        return {w - 1 - x, y};
+    case 3:
+        return {w - 1 - x, h - 1 - y};
+    case 4:
+        return {x, h - 1 - y};
+    case 5:
+        return {y, x};
+    case 6:
+        return {h - 1 - y, x};
+    case 7:
+        return {h - 1 - y, w - 1 - x};
+    case 8:
+        return {y, w - 1 - x};
+    default:
+        return {x, y};
+    }
+}
+
+} // namespace
+
+int largestTurnedPlaneDifference(const std::uint8_t* source, std::size_t sourceSize,
+                                 const std::uint8_t* turned, std::size_t turnedSize,
+                                 int orientation) {
+    if (orientation < 2 || orientation > 8 || source == nullptr || turned == nullptr)
+        return -1;
+    tjhandle handle = tjInitDecompress();
+    if (handle == nullptr)
+        return -1;
+    const auto a = decodedPlanes(handle, source, sourceSize);
+    const auto b = decodedPlanes(handle, turned, turnedSize);
+    tjDestroy(handle);
+    if (!a || !b)
+        return -1;
+    const bool quarter = orientation >= 5;
+    int most = 0;
+    for (std::size_t c = 0; c < 3; ++c) {
+        const int w = a->planeWidth[c];
+        const int h = a->planeHeight[c];
+        if (b->planeWidth[c] != (quarter ? h : w) || b->planeHeight[c] != (quarter ? w : h))
+            return -1;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const auto [tx, ty] = turnedPosition(x, y, w, h, orientation);
+                const int d =
+                    std::abs(int(a->samples[c][std::size_t(y) * std::size_t(w) + x]) -
+                             int(b->samples[c][std::size_t(ty) * std::size_t(b->planeWidth[c]) +
+                                               std::size_t(tx)]));
+                most = std::max(most, d);
+            }
+        }
+    }
+    return most;
 }
 
 namespace {

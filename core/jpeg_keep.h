@@ -25,8 +25,8 @@ struct JpegEssentials {
     std::vector<std::uint8_t> data;
     /// The colour profile the file carried (its ICC chunks joined in order); empty for none.
     std::vector<std::uint8_t> profile;
-    int components = 0;           ///< 1 (grey) or 3
-    bool adobeNotYCbCr = false;   ///< an Adobe segment says the three components are not YCbCr
+    int components = 0;         ///< 1 (grey) or 3
+    bool adobeNotYCbCr = false; ///< an Adobe segment says the three components are not YCbCr
 };
 
 /// Walks the JPEG in `data` and keeps what decoding needs (see JpegEssentials); every
@@ -50,6 +50,15 @@ bool jpegCarriesNoMetadata(const std::uint8_t* data, std::size_t size);
 /// to move or be cut) or fails.
 std::optional<std::vector<std::uint8_t>> turnedUpright(const std::uint8_t* data, std::size_t size,
                                                        int orientation);
+
+/// How far the JPEG `turned` is from the JPEG `source` turned for EXIF orientation 2–8, as the
+/// decoder's inverse transform gives their component planes (before chroma is upsampled and
+/// converted to RGB, which would spread the transform's rounding over several levels): the
+/// largest difference of one sample. -1 when they cannot be decoded or do not match in size or
+/// chroma subsampling.
+int largestTurnedPlaneDifference(const std::uint8_t* source, std::size_t sourceSize,
+                                 const std::uint8_t* turned, std::size_t turnedSize,
+                                 int orientation);
 
 /// True when `profile` is an RGB matrix profile with sRGB's primaries, white point and tone
 /// curves, so that pixels read with it and pixels read as plain sRGB are the same. A profile

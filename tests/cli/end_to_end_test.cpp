@@ -241,8 +241,8 @@ TEST_F(EndToEnd, LikeNamedImagesAreNumberedInTheOrderGivenWithOneJob) {
     const Finished one = runTool({"--limit", "300KB", "-o", out.string(), small, large});
     EXPECT_EQ(one.exitCode, 0) << one.err;
     ASSERT_EQ(one.lines().size(), 2u) << one.out;
-    EXPECT_EQ(one.lines()[0],
-              small + ": Verified · 300 × 200 · JPG · ≤ 300 KB → " + dst("photo-brimly.jpg"));
+    EXPECT_EQ(one.lines()[0], small + ": Verified · Original kept · 300 × 200 · JPG · ≤ 300 KB → " +
+                                  dst("photo-brimly.jpg"));
     EXPECT_EQ(one.lines()[1].substr(0, large.size() + 1), large + ":");
     EXPECT_NE(one.lines()[1].find(dst("photo-brimly-2.jpg")), std::string::npos);
 
@@ -265,7 +265,8 @@ TEST_F(EndToEnd, FailedImagesAreReportedAndTheRestStillSaved) {
     const std::string unreadable(errorDescription(FitError::Kind::unreadable));
     EXPECT_EQ(lines[0], src("notes.jpg") + ": " + unreadable);
     EXPECT_EQ(lines[1], src("missing.jpg") + ": " + unreadable);
-    EXPECT_EQ(lines[2], src("good.jpg") + ": Verified · 800 × 600 · JPG · ≤ 1 MB → " +
+    EXPECT_EQ(lines[2], src("good.jpg") +
+                            ": Verified · Original kept · 800 × 600 · JPG · ≤ 1 MB → " +
                             dst("good-brimly.jpg"));
     EXPECT_EQ(filesIn(out), std::set<std::string>{"good-brimly.jpg"});
 }
@@ -421,7 +422,7 @@ TEST_F(EndToEnd, JsonReportsEveryImageInInputOrder) {
     ASSERT_EQ(objects.size(), names.size()) << run.out;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto& o = objects[i];
-        EXPECT_EQ(o.size(), 10u);
+        EXPECT_EQ(o.size(), 11u);
         EXPECT_EQ(o["source"], src(names[i]));
         if (i % 3 == 1) {
             EXPECT_EQ(o["ok"], false);
@@ -476,7 +477,7 @@ TEST_F(EndToEnd, FormRequirementsGiveASizeRangeAPrintResolutionAndMillimetres) {
     ASSERT_EQ(objects.size(), 2u) << run.out;
     for (const auto& o : objects) {
         ASSERT_EQ(o["ok"], true) << o.dump();
-        EXPECT_EQ(o.size(), 12u);
+        EXPECT_EQ(o.size(), 13u);
         EXPECT_EQ(o["minBytes"], firstBytes + 1);
         EXPECT_EQ(o["dpi"], 300);
         const auto bytes = test::readFile(o["output"].get<std::string>());
