@@ -404,6 +404,32 @@ TEST_F(EndToEnd, AReportThatCannotBeWrittenFailsTheRun) {
     }
 }
 
+TEST_F(EndToEnd, APhotoThatFitsIsKeptWithoutMetadataUnlessReencodeIsGiven) {
+    test::PhotoOptions exif;
+    exif.withExif = true;
+    test::writePhoto(in / "phone.jpg", 640, 480, exif);
+    const auto source = test::readFile(in / "phone.jpg");
+    const Finished kept = runTool({"--json", "-o", out.string(), src("phone.jpg")});
+    ASSERT_EQ(kept.exitCode, 0) << kept.err;
+    ASSERT_EQ(kept.objects().size(), 1u);
+    const auto o = kept.objects()[0];
+    EXPECT_EQ(o["kept"], true);
+    EXPECT_EQ(o["message"], "Verified · Original kept · 640 × 480 · JPG · ≤ 1 MB");
+    const auto copy = test::readFile(o["output"].get<std::string>());
+    EXPECT_EQ(o["bytes"], copy.size());
+    EXPECT_LT(copy.size(), source.size());
+    const auto decoded = test::decode(copy);
+    EXPECT_TRUE(decoded.metadata.end() ==
+                std::find_if(decoded.metadata.begin(), decoded.metadata.end(),
+                             [](const std::string& m) { return m.rfind("exif", 0) == 0; }));
+    EXPECT_EQ(decoded.pixels, test::decode(source).pixels);
+
+    const Finished fresh = runTool({"--json", "--reencode", "-o", out.string(), src("phone.jpg")});
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+    EXPECT_EQ(fresh.objects()[0]["kept"], false);
+    EXPECT_EQ(fresh.objects()[0]["message"], "Verified · 640 × 480 · JPG · ≤ 1 MB");
+}
+
 TEST_F(EndToEnd, JsonReportsEveryImageInInputOrder) {
     std::vector<std::string> arguments = {"--json",  "-j", "4",         "--exact",
                                           "400x300", "-o", out.string()};

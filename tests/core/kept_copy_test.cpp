@@ -37,12 +37,12 @@ Bytes photoWithEverything(const TempDir& dir, int width, int height, std::size_t
     xmp.push_back('\0');
     xmp += "<x:xmpmeta><rdf:Description dc:creator='secret photographer'/></x:xmpmeta>";
     xmp += std::string(padding, ' ');
-    Bytes jpeg = withSegmentsAfterStart(
-        readFile(dir / "plain.jpg"),
-        {jpegSegment(0xE1, text(xmp)), jpegSegment(0xE1, exifThumb),
-         jpegSegment(0xED, text("Photoshop 3.0\0008BIM secret caption")),
-         jpegSegment(0xE2, text(std::string_view("MPF\0MM\0*", 8))),
-         jpegSegment(0xFE, text("secret comment"))});
+    Bytes jpeg =
+        withSegmentsAfterStart(readFile(dir / "plain.jpg"),
+                               {jpegSegment(0xE1, text(xmp)), jpegSegment(0xE1, exifThumb),
+                                jpegSegment(0xED, text("Photoshop 3.0\0008BIM secret caption")),
+                                jpegSegment(0xE2, text(std::string_view("MPF\0MM\0*", 8))),
+                                jpegSegment(0xFE, text("secret comment"))});
     jpeg.insert(jpeg.end(), thumbnail.begin(), thumbnail.end()); // the "second picture"
     return jpeg;
 }

@@ -396,6 +396,7 @@ SettingsCard* SettingsSidebar::buildFormatCard() {
     keepFittingChip_ =
         new SidebarChoice(QStringLiteral("Keep photos that already fit"), false, card);
     keepFittingChip_->setObjectName(QStringLiteral("keepFittingChip"));
+    keepFittingChip_->setCheckBox(true);
     keepFittingChip_->setAccessibleName(QStringLiteral("Keep photos that already fit"));
     connect(keepFittingChip_, &QAbstractButton::clicked, this, [this] {
         model_.setKeepFitting(!model_.keepFitting());
@@ -561,8 +562,8 @@ void SettingsSidebar::refresh() {
     keepFittingChip_->setSelected(model_.keepFitting());
     setHint(keepFittingHint_,
             model_.keepFitting()
-                ? QStringLiteral("A JPEG that already fits keeps its own pixels.\nIts metadata is "
-                                 "removed.")
+                ? QStringLiteral("JPEGs that fit keep their own pixels.\nTheir metadata is "
+                                 "still removed.")
                 : QStringLiteral("Every photo is encoded afresh."),
             false);
 
