@@ -1256,12 +1256,19 @@ std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, s
 
 // ---- copies made of a source's own data ------------------------------------------------
 
-std::optional<KeptJpeg> keptJpeg(const Source& source, int pixelsPerInch) {
+// Metadata a kept copy may leave behind before its image ends: phones' segments (EXIF with its
+// thumbnail, XMP, profiles) come to a few megabytes at most. What follows the image (a second
+// picture) is never read.
+constexpr std::int64_t keptMetadataAllowance = 32'000'000;
+
+std::optional<KeptJpeg> keptJpeg(const Source& source, int pixelsPerInch,
+                                 std::int64_t targetBytes) {
     const Header& header = source.header();
-    if (header.type != Container::Jpeg)
+    if (header.type != Container::Jpeg || targetBytes <= 0)
         return std::nullopt;
     const Bytes file(source.impl().fd);
-    std::vector<std::uint8_t> bytes(file.size());
+    std::vector<std::uint8_t> bytes(
+        std::min<std::uint64_t>(file.size(), std::uint64_t(targetBytes + keptMetadataAllowance)));
     if (bytes.empty() || file.read(0, bytes.data(), bytes.size()) != bytes.size())
         return std::nullopt;
     const bool turn = header.orientation >= 2 && header.orientation <= 8;

@@ -112,8 +112,9 @@ struct KeptJpeg {
 /// Nothing when the source is not a JPEG, its data cannot be carried over as they are (see
 /// jpegEssentials()), it has a colour profile other than sRGB, or its turn is not exact for its
 /// size. The source's pixels are not decoded here; whether they are intact is the decoder's
-/// to say.
-std::optional<KeptJpeg> keptJpeg(const Source& source, int pixelsPerInch);
+/// to say. At most `targetBytes` and 32 MB more of the file are read, for the metadata that
+/// goes: a file whose image does not end within them gives nothing.
+std::optional<KeptJpeg> keptJpeg(const Source& source, int pixelsPerInch, std::int64_t targetBytes);
 
 /// Decodes a whole JPEG held in memory as decodeUpright() decodes a file at its own size, but
 /// strictly: any warning of the decoder fails it. Its orientation tag, if any, is not applied.

@@ -170,7 +170,7 @@ std::optional<FitResult> keptCopy(const ValidatedSource& source, const FitSettin
         (uprightWidth != settings.exactWidth || uprightHeight != settings.exactHeight))
         return std::nullopt;
     checkCancelled(stop);
-    auto kept = codec::keptJpeg(source.source, int(settings.dpi));
+    auto kept = codec::keptJpeg(source.source, int(settings.dpi), settings.targetBytes);
     if (!kept)
         return std::nullopt;
     const auto size = std::int64_t(kept->data.size());
