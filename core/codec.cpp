@@ -1297,31 +1297,35 @@ std::optional<KeptJpeg> keptJpeg(const Source& source, int pixelsPerInch,
     return KeptJpeg{std::move(upright->data), true, difference};
 }
 
-std::optional<Image> decodeJpegBuffer(const std::uint8_t* data, std::size_t size) {
+int differenceFromJpeg(const std::uint8_t* data, std::size_t size, const Image& reference) {
     initialise();
     if (data == nullptr || size == 0 || sniff(Bytes(data, size)) != Container::Jpeg)
-        return std::nullopt;
+        return -1;
+    const VImage& expected = reference.impl().image;
     try {
-        const VImage in = loadSource(VSource::new_from_memory(data, size), Container::Jpeg,
-                                     VIPS_ACCESS_SEQUENTIAL, 1, {}, false, VIPS_FAIL_ON_WARNING);
-        if (in.coding() != VIPS_CODING_NONE)
-            return std::nullopt;
+        // A decoder failure is recorded, never raised inside the thread pool (see above).
+        const auto failed = std::make_shared<std::atomic<bool>>(false);
+        VImage in = loadSource(VSource::new_from_memory(data, size), Container::Jpeg,
+                               VIPS_ACCESS_SEQUENTIAL, 1, failed, false, VIPS_FAIL_ON_WARNING);
+        if (in.coding() != VIPS_CODING_NONE || in.width() != expected.width() ||
+            in.height() != expected.height())
+            return -1;
+        in = failureRecorded(in, failed);
         const int bands = colourBands(in);
-        const VImage colour =
-            in.bands() > bands ? in.extract_band(0, VImage::option()->set("n", bands)) : in;
-        return Image(wrap(materialise(withWorkers(colourToSrgb(colour)).copy_memory())));
+        const VImage colour = colourToSrgb(
+            in.bands() > bands ? in.extract_band(0, VImage::option()->set("n", bands)) : in);
+        if (colour.bands() != expected.bands())
+            return -1;
+        const double most = withWorkers((colour - expected).abs()).max();
+        if (failed->load()) {
+            forgetError();
+            return -1;
+        }
+        return int(most);
     } catch (const VError&) {
         forgetError();
-        return std::nullopt;
-    }
-}
-
-int largestDifference(const Image& a, const Image& b) {
-    const VImage& x = a.impl().image;
-    const VImage& y = b.impl().image;
-    if (x.width() != y.width() || x.height() != y.height() || x.bands() != y.bands())
         return -1;
-    return orCodecError([&] { return int((x - y).abs().max()); });
+    }
 }
 
 // ---- drawing ----------------------------------------------------------------------------

@@ -116,13 +116,11 @@ struct KeptJpeg {
 /// goes: a file whose image does not end within them gives nothing.
 std::optional<KeptJpeg> keptJpeg(const Source& source, int pixelsPerInch, std::int64_t targetBytes);
 
-/// Decodes a whole JPEG held in memory as decodeUpright() decodes a file at its own size, but
-/// strictly: any warning of the decoder fails it. Its orientation tag, if any, is not applied.
-std::optional<Image> decodeJpegBuffer(const std::uint8_t* data, std::size_t size);
-
-/// The largest difference of one sample between two images; -1 when their sizes or bands
-/// differ. Throws CodecError when they cannot be compared.
-int largestDifference(const Image& a, const Image& b);
+/// Decodes the JPEG held in memory as decodeUpright() decodes a file at its own size, but
+/// strictly (any warning of the decoder fails it) and without applying an orientation tag, and
+/// compares it with `reference` as it goes, holding a few rows at a time: the largest difference
+/// of one sample. -1 when it does not decode so or differs from `reference` in size or bands.
+int differenceFromJpeg(const std::uint8_t* data, std::size_t size, const Image& reference);
 
 /// True when the image has alpha and any pixel's alpha is below 255.
 bool containsTransparency(const Image& image);

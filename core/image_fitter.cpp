@@ -178,11 +178,11 @@ std::optional<FitResult> keptCopy(const ValidatedSource& source, const FitSettin
         return std::nullopt;
     // The copy decodes without a warning; one that is not turned decodes to exactly the pixels
     // the source does, a turned one to the same blocks rearranged.
-    const auto decoded = codec::decodeJpegBuffer(kept->data.data(), kept->data.size());
-    if (!decoded || decoded->width() != working.width() || decoded->height() != working.height())
+    const int difference = codec::differenceFromJpeg(kept->data.data(), kept->data.size(), working);
+    if (difference < 0 || (!kept->turned && difference != 0))
         return std::nullopt;
-    if (kept->turned ? kept->turnedDifference < 0 || kept->turnedDifference > turnedCopyTolerance
-                     : drawing([&] { return codec::largestDifference(*decoded, working); }) != 0)
+    if (kept->turned &&
+        (kept->turnedDifference < 0 || kept->turnedDifference > turnedCopyTolerance))
         return std::nullopt;
     FitResult result;
     result.data = std::move(kept->data);
