@@ -49,6 +49,27 @@ def fit_once(brimly: str, photo: str, args: list[str], out: Path) -> tuple[dict,
     return json.loads(lines[0]), wall
 
 
+def batch_timing(brimly: str, photos: list[str], extra: list[str], runs: int, out: Path) -> None:
+    """The kept photos fitted in one process, -j 1, kept and encoded afresh turn about: the time
+    per copy without the process's start-up."""
+    if not photos:
+        return
+    walls = {"kept": [], "fresh": []}
+    for _ in range(runs):
+        for mode, flags in (("kept", []), ("fresh", ["--reencode"])):
+            if out.exists():
+                shutil.rmtree(out)
+            out.mkdir(parents=True)
+            start = time.perf_counter()
+            subprocess.run([brimly, *extra, *flags, "-j", "1", "-o", str(out), *photos],
+                           check=True, capture_output=True)
+            walls[mode].append(time.perf_counter() - start)
+    tk = statistics.median(walls["kept"]) / len(photos)
+    tf = statistics.median(walls["fresh"]) / len(photos)
+    print(f"one process, -j 1, the {len(photos)} kept photos: {tk * 1000:.0f} ms per kept copy, "
+          f"{tf * 1000:.0f} ms per encode, ratio {tk / tf:.2f} (medians of {runs} batches each)")
+
+
 def main() -> None:
     p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     p.add_argument("--runs", type=int, default=3, help="timed runs per photo and mode (default 3)")
@@ -100,6 +121,8 @@ def main() -> None:
                       f"{kept_bytes / fresh_bytes:.2f})")
                 print(f"median time per copy: kept {tk * 1000:.0f} ms, encoded {tf * 1000:.0f} ms, "
                       f"ratio {tk / tf:.2f}")
+            batch_timing(brimly, [photos[i] for i, r in enumerate(rows) if r[2]["kept"]["kept"]],
+                         extra, args.runs, work / key / "batch")
     finally:
         load_after = os.getloadavg()
         print(f"\nload average (1, 5, 15 min) before {load_before[0]:.1f} {load_before[1]:.1f} "
