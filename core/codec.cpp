@@ -696,10 +696,8 @@ VImage alphaToByte(const VImage& alpha) {
     return alpha.cast(VIPS_FORMAT_UCHAR);
 }
 
-// The colour bands as 8-bit sRGB: an embedded profile is honoured, CMYK without one uses a
-// standard CMYK profile, grey, 16-bit and other spaces are converted.
-// A profile that is sRGB's own is read as no profile: converting with it would only round
-// some samples by a level.
+// True when the image carries a colour profile other than sRGB's own. An sRGB profile is read
+// as no profile: converting with it would only round some samples by a level.
 bool hasOwnProfile(const VImage& image) {
     if (image.get_typeof(VIPS_META_ICC_NAME) == 0)
         return false;
@@ -708,6 +706,8 @@ bool hasOwnProfile(const VImage& image) {
     return !isSrgbProfile(static_cast<const std::uint8_t*>(profile), size);
 }
 
+// The colour bands as 8-bit sRGB: an embedded profile other than sRGB's is honoured, CMYK
+// without one uses a standard CMYK profile, grey, 16-bit and other spaces are converted.
 VImage colourToSrgb(VImage colour) {
     const bool hasProfile = hasOwnProfile(colour);
     const bool cmyk = colour.interpretation() == VIPS_INTERPRETATION_CMYK;
