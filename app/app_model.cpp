@@ -323,6 +323,11 @@ void AppModel::setExactPixels(bool on) {
         Q_EMIT requirementsChanged();
 }
 
+void AppModel::setKeepFitting(bool on) {
+    if (!requirementsLocked() && assign(keepFitting_, on, this, &AppModel::keepFittingChanged))
+        Q_EMIT requirementsChanged();
+}
+
 void AppModel::setPixelWidth(const QString& text) {
     if (!requirementsLocked() && assign(pixelWidth_, text, this, &AppModel::pixelWidthChanged))
         Q_EMIT requirementsChanged();
@@ -423,7 +428,9 @@ FitSettings AppModel::fitSettings() const {
     const qint64 targetBytes = targetKBValid() ? targetKB_ * FitSettings::bytesPerKB : 0;
     const qint64 width = exactPixels_ ? parsedSide(pixelWidth_) : 0;
     const qint64 height = exactPixels_ ? parsedSide(pixelHeight_) : 0;
-    return FitSettings(targetBytes, maxEdge_, outputFormat_, width, height);
+    FitSettings settings(targetBytes, maxEdge_, outputFormat_, width, height);
+    settings.reencode = !keepFitting_;
+    return settings;
 }
 
 QString AppModel::requirementSummary() const {
@@ -478,6 +485,7 @@ void AppModel::applySettingsToFields(const FitSettings& settings) {
     setOutputFormat(settings.outputFormat);
     const bool exact = settings.exactWidth != 0 || settings.exactHeight != 0;
     setExactPixels(exact);
+    setKeepFitting(!settings.reencode);
     if (exact) {
         setPixelWidth(QString::number(settings.exactWidth));
         setPixelHeight(QString::number(settings.exactHeight));
@@ -913,8 +921,9 @@ void AppModel::reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSe
             }
             if (!outcome.path.isEmpty()) {
                 const FitResult& result = *outcome.result;
-                const QString verified = QString::fromStdString(verifiedText(
-                    result.width, result.height, result.fileExtension, fitSettings().targetBytes));
+                const QString verified = QString::fromStdString(
+                    verifiedText(result.width, result.height, result.fileExtension,
+                                 fitSettings().targetBytes, result.kept));
                 updateItem(row, [&](ImageItem& item) {
                     item.output = outcome.path;
                     item.outputBytes = outcome.bytes;

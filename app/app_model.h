@@ -65,6 +65,7 @@ class AppModel : public QObject {
     Q_PROPERTY(brimly::OutputFormat outputFormat READ outputFormat WRITE setOutputFormat NOTIFY
                    outputFormatChanged)
     Q_PROPERTY(bool exactPixels READ exactPixels WRITE setExactPixels NOTIFY exactPixelsChanged)
+    Q_PROPERTY(bool keepFitting READ keepFitting WRITE setKeepFitting NOTIFY keepFittingChanged)
     Q_PROPERTY(QString pixelWidth READ pixelWidth WRITE setPixelWidth NOTIFY pixelWidthChanged)
     Q_PROPERTY(QString pixelHeight READ pixelHeight WRITE setPixelHeight NOTIFY pixelHeightChanged)
     Q_PROPERTY(QList<brimly::UploadRecipe> recipes READ recipes NOTIFY recipesChanged)
@@ -117,6 +118,9 @@ class AppModel : public QObject {
     qint64 maxEdge() const { return maxEdge_; }
     OutputFormat outputFormat() const { return outputFormat_; }
     bool exactPixels() const { return exactPixels_; }
+    /// A JPEG that already meets the requirements as it stands is kept as it is, without its
+    /// metadata, rather than encoded afresh (FitSettings::reencode is its opposite).
+    bool keepFitting() const { return keepFitting_; }
     QString pixelWidth() const { return pixelWidth_; }
     QString pixelHeight() const { return pixelHeight_; }
     const QList<UploadRecipe>& recipes() const { return recipes_; }
@@ -146,6 +150,7 @@ class AppModel : public QObject {
     void setMaxEdge(qint64 pixels);
     void setOutputFormat(OutputFormat format);
     void setExactPixels(bool on);
+    void setKeepFitting(bool on);
     void setPixelWidth(const QString& text);
     void setPixelHeight(const QString& text);
 
@@ -273,6 +278,7 @@ class AppModel : public QObject {
     void maxEdgeChanged();
     void outputFormatChanged();
     void exactPixelsChanged();
+    void keepFittingChanged();
     void pixelWidthChanged();
     void pixelHeightChanged();
     void requirementsChanged();
@@ -370,6 +376,7 @@ class AppModel : public QObject {
     qint64 maxEdge_ = FitSettings::defaultMaxEdge;
     OutputFormat outputFormat_ = OutputFormat::Auto;
     bool exactPixels_ = false;
+    bool keepFitting_ = true;
     QString pixelWidth_ = QStringLiteral("600");
     QString pixelHeight_ = QStringLiteral("600");
     QList<UploadRecipe> recipes_;

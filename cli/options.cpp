@@ -233,6 +233,11 @@ std::vector<OptionSpec> builtInOptions() {
              o.filesFrom = std::string(v);
              return std::nullopt;
          }});
+    specs.push_back(
+        {"reencode", 0, false, [](Options& o, std::string_view) -> std::optional<OptionError> {
+             o.requirements.reencode = true;
+             return std::nullopt;
+         }});
     specs.push_back({"null", '0', false, flag(&Options::nulSeparated)});
     specs.push_back({"quiet", 'q', false, flag(&Options::quiet)});
     specs.push_back({"no-progress", 0, false, flag(&Options::noProgress)});
@@ -528,6 +533,8 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     }
     if (typed.dpi)
         settings.dpi = *typed.dpi;
+    if (typed.reencode)
+        settings.reencode = true;
     options.settings = settings;
     options.crop = typed.crop.value_or(CropPosition::center);
 
@@ -621,7 +628,9 @@ std::string helpText(const ParserHooks& hooks) {
         "                      default 0.5,0.5\n"
         "      --format FMT    auto (PNG for transparency, else JPEG), jpeg (on white)\n"
         "                      or png; default auto\n"
-        "      --dpi N         the copies state N pixels per inch, 72–1200\n";
+        "      --dpi N         the copies state N pixels per inch, 72–1200\n"
+        "      --reencode      encode every copy afresh; without it a JPEG that already\n"
+        "                      fits as it stands is kept, its metadata removed\n";
     for (const ExtraOption& extra : hooks.extraOptions) {
         std::string left =
             "      --" + extra.name + (extra.valueName.empty() ? "" : " " + extra.valueName);

@@ -32,6 +32,8 @@ struct RequirementArgs {
     std::optional<std::pair<double, double>> exactMillimetres;
     /// The values as typed, for the messages that refuse them.
     std::string limitText, maxEdgeText, exactText, cropText, minText;
+    /// --reencode: every copy is encoded afresh, also where the original already fits.
+    bool reencode = false;
 };
 
 /// One line of the report: an image to fit, or an argument refused before any fitting.

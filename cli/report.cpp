@@ -21,8 +21,9 @@ Outcome savedOutcome(std::string source, const FitResult& result, std::filesyste
     outcome.bytes = static_cast<std::int64_t>(result.data.size());
     outcome.originalBytes = result.originalBytes;
     outcome.limitBytes = settings.targetBytes;
-    outcome.message =
-        verifiedText(result.width, result.height, result.fileExtension, settings.targetBytes);
+    outcome.kept = result.kept;
+    outcome.message = verifiedText(result.width, result.height, result.fileExtension,
+                                   settings.targetBytes, result.kept);
     return outcome;
 }
 
@@ -204,8 +205,8 @@ std::string textLine(const Outcome& outcome) {
     std::string message = outcome.message;
     if (outcome.ok && outcome.limitBytes > 0) {
         // The real size beside the limit: "… · JPG · 412 KB ≤ 500 KB".
-        message =
-            verifiedText(outcome.width, outcome.height, outcome.extension, outcome.limitBytes);
+        message = verifiedText(outcome.width, outcome.height, outcome.extension, outcome.limitBytes,
+                               outcome.kept);
         const auto limit = message.rfind("≤ ");
         if (limit != std::string::npos)
             message.insert(limit, formatByteCount(outcome.bytes) + " ");
@@ -248,6 +249,7 @@ std::string jsonLine(const Outcome& outcome) {
     object["originalBytes"] = outcome.originalBytes;
     object["error"] = outcome.ok ? nullptr : nlohmann::ordered_json(outcome.error);
     object["message"] = outcome.message;
+    object["kept"] = outcome.kept;
     if (outcome.bestBytes != 0)
         object["bestBytes"] = outcome.bestBytes;
     if (outcome.minBytes != 0)

@@ -38,6 +38,7 @@ struct Outcome {
     /// Neither saved nor failed: an argument whose images were already fitted, or the output
     /// folder named as input. Such lines leave the exit status as it is.
     bool skipped = false;
+    bool kept = false;   ///< the copy is the original's own data without its metadata
     bool dryRun = false; ///< output and bytes are what a real run would write
     int quality = 0;     ///< a JPEG copy's quality, 1–100, shown by a dry run; 0 when unknown
 };
@@ -85,8 +86,8 @@ std::string escapedText(std::string_view text, bool controls);
 std::string textLine(const Outcome& outcome);
 
 /// One JSON object on one line with the keys source, ok, output, width, height, extension,
-/// bytes, originalBytes, error and message; output, extension and error are null when they do
-/// not apply, the numbers 0. bestBytes follows when a copy was made but not saved, minBytes
+/// bytes, originalBytes, error, message and kept; output, extension and error are null when
+/// they do not apply, the numbers 0, kept false. bestBytes follows when a copy was made but not saved, minBytes
 /// and dpi when the run asked for them, dryRun when nothing was written, and escaped (true)
 /// when source or output is not UTF-8 and is given escaped (see escapedText()). No newline.
 std::string jsonLine(const Outcome& outcome);

@@ -6,6 +6,7 @@
 #include "bmp_decoder.h"
 #include "heif_check.h"
 #include "jpeg_check.h"
+#include "jpeg_keep.h"
 #include "machine.h"
 #include "memory_admission.h"
 
@@ -695,10 +696,20 @@ VImage alphaToByte(const VImage& alpha) {
     return alpha.cast(VIPS_FORMAT_UCHAR);
 }
 
-// The colour bands as 8-bit sRGB: an embedded profile is honoured, CMYK without one uses a
-// standard CMYK profile, grey, 16-bit and other spaces are converted.
+// True when the image carries a colour profile other than sRGB's own. An sRGB profile is read
+// as no profile: converting with it would only round some samples by a level.
+bool hasOwnProfile(const VImage& image) {
+    if (image.get_typeof(VIPS_META_ICC_NAME) == 0)
+        return false;
+    std::size_t size = 0;
+    const void* profile = image.get_blob(VIPS_META_ICC_NAME, &size);
+    return !isSrgbProfile(static_cast<const std::uint8_t*>(profile), size);
+}
+
+// The colour bands as 8-bit sRGB: an embedded profile other than sRGB's is honoured, CMYK
+// without one uses a standard CMYK profile, grey, 16-bit and other spaces are converted.
 VImage colourToSrgb(VImage colour) {
-    const bool hasProfile = colour.get_typeof(VIPS_META_ICC_NAME) != 0;
+    const bool hasProfile = hasOwnProfile(colour);
     const bool cmyk = colour.interpretation() == VIPS_INTERPRETATION_CMYK;
     if (hasProfile || cmyk) {
         try {
@@ -1243,6 +1254,80 @@ std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, s
     return decodeStored(source, width, height, stop);
 }
 
+// ---- copies made of a source's own data ------------------------------------------------
+
+// Metadata a kept copy may leave behind before its image ends: phones' segments (EXIF with its
+// thumbnail, XMP, profiles) come to a few megabytes at most. What follows the image (a second
+// picture) is never read.
+constexpr std::int64_t keptMetadataAllowance = 32'000'000;
+
+std::optional<KeptJpeg> keptJpeg(const Source& source, int pixelsPerInch,
+                                 std::int64_t targetBytes) {
+    const Header& header = source.header();
+    if (header.type != Container::Jpeg || targetBytes <= 0)
+        return std::nullopt;
+    const Bytes file(source.impl().fd);
+    std::vector<std::uint8_t> bytes(
+        std::min<std::uint64_t>(file.size(), std::uint64_t(targetBytes + keptMetadataAllowance)));
+    if (bytes.empty() || file.read(0, bytes.data(), bytes.size()) != bytes.size())
+        return std::nullopt;
+    const bool turn = header.orientation >= 2 && header.orientation <= 8;
+    auto essentials = jpegEssentials(bytes.data(), bytes.size(), turn ? 0 : pixelsPerInch);
+    // Grey JPEGs are encoded as every other copy is, in colour: some upload checks refuse a
+    // file with one channel.
+    if (!essentials || essentials->components != 3)
+        return std::nullopt;
+    if (!essentials->profile.empty() &&
+        !isSrgbProfile(essentials->profile.data(), essentials->profile.size()))
+        return std::nullopt;
+    if (!turn)
+        return KeptJpeg{std::move(essentials->data), false};
+    const auto turned =
+        turnedUpright(essentials->data.data(), essentials->data.size(), header.orientation);
+    if (!turned)
+        return std::nullopt;
+    // The transform writes headers of its own (JFIF, or Adobe for other colour codings);
+    // the copy gets the same segments as one that is not turned.
+    auto upright = jpegEssentials(turned->data(), turned->size(), pixelsPerInch);
+    if (!upright)
+        return std::nullopt;
+    const int difference = largestTurnedPlaneDifference(
+        essentials->data.data(), essentials->data.size(), upright->data.data(),
+        upright->data.size(), header.orientation);
+    return KeptJpeg{std::move(upright->data), true, difference};
+}
+
+int differenceFromJpeg(const std::uint8_t* data, std::size_t size, const Image& reference) {
+    initialise();
+    if (data == nullptr || size == 0 || sniff(Bytes(data, size)) != Container::Jpeg)
+        return -1;
+    const VImage& expected = reference.impl().image;
+    try {
+        // A decoder failure is recorded, never raised inside the thread pool (see above).
+        const auto failed = std::make_shared<std::atomic<bool>>(false);
+        VImage in = loadSource(VSource::new_from_memory(data, size), Container::Jpeg,
+                               VIPS_ACCESS_SEQUENTIAL, 1, failed, false, VIPS_FAIL_ON_WARNING);
+        if (in.coding() != VIPS_CODING_NONE || in.width() != expected.width() ||
+            in.height() != expected.height())
+            return -1;
+        in = failureRecorded(in, failed);
+        const int bands = colourBands(in);
+        const VImage colour = colourToSrgb(
+            in.bands() > bands ? in.extract_band(0, VImage::option()->set("n", bands)) : in);
+        if (colour.bands() != expected.bands())
+            return -1;
+        const double most = withWorkers((colour - expected).abs()).max();
+        if (failed->load()) {
+            forgetError();
+            return -1;
+        }
+        return int(most);
+    } catch (const VError&) {
+        forgetError();
+        return -1;
+    }
+}
+
 // ---- drawing ----------------------------------------------------------------------------
 
 bool containsTransparency(const Image& image) {
@@ -1400,11 +1485,8 @@ bool hasJfifHeader(const std::uint8_t* data, std::size_t size) {
 void insertJfifHeader(std::vector<std::uint8_t>& jpeg, int pixelsPerInch) {
     if (jpeg.size() < 2 || hasJfifHeader(jpeg.data(), jpeg.size()))
         throw CodecError("unexpected JPEG header");
-    const auto high = std::uint8_t(pixelsPerInch >> 8);
-    const auto low = std::uint8_t(pixelsPerInch & 0xFF);
-    const std::uint8_t segment[jfifSegmentSize] = {0xFF, 0xE0, 0, 16,   'J', 'F',  'I', 'F', 0,
-                                                   1,    1,    1, high, low, high, low, 0,   0};
-    jpeg.insert(jpeg.begin() + 2, segment, segment + jfifSegmentSize);
+    const auto segment = jfifSegment(pixelsPerInch);
+    jpeg.insert(jpeg.begin() + 2, segment.begin(), segment.end());
 }
 
 } // namespace

@@ -98,6 +98,30 @@ std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide,
 std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, std::int64_t height,
                                      std::stop_token stop = {});
 
+/// A JPEG source's own compressed data as a copy: its decoding essentials with every metadata
+/// segment left out (see jpeg_keep.h), turned upright without decoding when its orientation is
+/// not 1, and stating `pixelsPerInch` in a JFIF header when that is not 0.
+struct KeptJpeg {
+    std::vector<std::uint8_t> data;
+    bool turned = false; ///< the coefficients were rearranged to turn the picture upright
+    /// For a turned copy: the largest difference of its decoded component planes from the
+    /// source's, turned (see largestTurnedPlaneDifference()); -1 when they could not be compared.
+    int turnedDifference = -1;
+};
+
+/// Nothing when the source is not a JPEG, its data cannot be carried over as they are (see
+/// jpegEssentials()), it has a colour profile other than sRGB, or its turn is not exact for its
+/// size. The source's pixels are not decoded here; whether they are intact is the decoder's
+/// to say. At most `targetBytes` and 32 MB more of the file are read, for the metadata that
+/// goes: a file whose image does not end within them gives nothing.
+std::optional<KeptJpeg> keptJpeg(const Source& source, int pixelsPerInch, std::int64_t targetBytes);
+
+/// Decodes the JPEG held in memory as decodeUpright() decodes a file at its own size, but
+/// strictly (any warning of the decoder fails it) and without applying an orientation tag, and
+/// compares it with `reference` as it goes, holding a few rows at a time: the largest difference
+/// of one sample. -1 when it does not decode so or differs from `reference` in size or bands.
+int differenceFromJpeg(const std::uint8_t* data, std::size_t size, const Image& reference);
+
 /// True when the image has alpha and any pixel's alpha is below 255.
 bool containsTransparency(const Image& image);
 

@@ -127,12 +127,13 @@ std::string_view caseName(FitError::Kind kind) noexcept {
 }
 
 std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
-                         std::int64_t limitBytes) {
+                         std::int64_t limitBytes, bool kept) {
     std::string upper(extension);
     for (char& c : upper)
         c = char(std::toupper(static_cast<unsigned char>(c)));
-    return "Verified · " + std::to_string(width) + " × " + std::to_string(height) + " · " + upper +
-           " · ≤ " + formatByteCount(limitBytes);
+    return std::string(kept ? "Verified · Original kept · " : "Verified · ") +
+           std::to_string(width) + " × " + std::to_string(height) + " · " + upper + " · ≤ " +
+           formatByteCount(limitBytes);
 }
 
 namespace {

@@ -63,6 +63,10 @@ struct FitSettings {
     /// brimly-fit only and never stored with the other requirements.
     std::int64_t dpi = 0;
 
+    /// Every copy is encoded afresh, also where the source already meets the requirements as
+    /// it stands; when false (the default) such a JPEG is kept as it is, its metadata removed.
+    bool reencode = false;
+
     /// Print resolutions other than 0, in pixels per inch.
     static constexpr ValueRange dpiRange{72, 1200};
 
@@ -126,6 +130,9 @@ struct FitResult {
     std::int64_t height = 0;
     std::string fileExtension; ///< "jpg" or "png"
     std::int64_t originalBytes = 0;
+    /// The copy is the source's own compressed image data with its metadata removed (turned
+    /// upright without decoding where needed), not a new encoding.
+    bool kept = false;
 
     /// originalBytes − data size, or 0 when the copy is larger than the original.
     std::int64_t savedBytes() const;
@@ -202,9 +209,10 @@ std::string_view errorDescription(FitError::Kind kind) noexcept;
 /// The case name used in machine-readable output, e.g. "sourceTooSmall".
 std::string_view caseName(FitError::Kind kind) noexcept;
 
-/// The status of a saved copy: "Verified · 1600 × 1067 · JPG · ≤ 500 KB".
+/// The status of a saved copy: "Verified · 1600 × 1067 · JPG · ≤ 500 KB", or for a kept one
+/// "Verified · Original kept · 1600 × 1067 · JPG · ≤ 500 KB".
 std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
-                         std::int64_t limitBytes);
+                         std::int64_t limitBytes, bool kept = false);
 
 /// Thrown when the caller's stop token asked the engine to stop. Never a failure.
 class Cancelled : public std::exception {

@@ -9,6 +9,7 @@
 
 #include "codec.h"
 #include "fit_search.h"
+#include "jpeg_keep.h"
 
 namespace brimly {
 
@@ -145,6 +146,54 @@ codec::Image candidateBase(codec::Image working, bool keepTransparency) {
     return drawing([&] { return codec::flattenOnWhite(working); });
 }
 
+// The largest difference a turned copy's decoded component planes may show against the
+// source's: the inverse transform rounds the rearranged blocks a little differently.
+constexpr int turnedCopyTolerance = 2;
+
+// A JPEG source that already meets every requirement as it stands comes back as its own
+// compressed data, without its metadata: no shrink is needed (in exact mode it is exactly the
+// frame), the copy is a JPEG, its bytes fit the limit and the minimum, and it decodes to the
+// source's own pixels (`working`, which the source decoded to at its own size, damage checks
+// and all). Nothing otherwise, and the search runs as for every other source.
+std::optional<FitResult> keptCopy(const ValidatedSource& source, const FitSettings& settings,
+                                  const codec::Image& working, const std::stop_token& stop) {
+    if (settings.reencode || settings.outputFormat == OutputFormat::Png ||
+        source.source.header().type != codec::Container::Jpeg || working.hasAlpha())
+        return std::nullopt;
+    const bool quarterTurn =
+        source.source.header().orientation >= 5 && source.source.header().orientation <= 8;
+    const std::int64_t uprightWidth = quarterTurn ? source.height : source.width;
+    const std::int64_t uprightHeight = quarterTurn ? source.width : source.height;
+    if (working.width() != uprightWidth || working.height() != uprightHeight)
+        return std::nullopt;
+    if (settings.isExact() &&
+        (uprightWidth != settings.exactWidth || uprightHeight != settings.exactHeight))
+        return std::nullopt;
+    checkCancelled(stop);
+    auto kept = codec::keptJpeg(source.source, int(settings.dpi), settings.targetBytes);
+    if (!kept)
+        return std::nullopt;
+    const auto size = std::int64_t(kept->data.size());
+    if (size > settings.targetBytes || size < settings.minBytes)
+        return std::nullopt;
+    // The copy decodes without a warning; one that is not turned decodes to exactly the pixels
+    // the source does, a turned one to the same blocks rearranged.
+    const int difference = codec::differenceFromJpeg(kept->data.data(), kept->data.size(), working);
+    if (difference < 0 || (!kept->turned && difference != 0))
+        return std::nullopt;
+    if (kept->turned &&
+        (kept->turnedDifference < 0 || kept->turnedDifference > turnedCopyTolerance))
+        return std::nullopt;
+    FitResult result;
+    result.data = std::move(kept->data);
+    result.width = uprightWidth;
+    result.height = uprightHeight;
+    result.fileExtension = "jpg";
+    result.originalBytes = source.fileSize;
+    result.kept = true;
+    return result;
+}
+
 } // namespace
 
 FitResult ImageFitter::fit(const std::filesystem::path& path, const FitSettings& settings,
@@ -167,6 +216,10 @@ FitResult ImageFitter::fit(const std::filesystem::path& path, const FitSettings&
     } releaseAfter;
     codec::Image working = decodeWorking(source, geometry, stop);
     releaseAfter.large = std::int64_t(working.width()) * working.height() >= largeImagePixels;
+    if (auto kept = keptCopy(source, settings, working, stop)) {
+        verify(*kept, settings);
+        return std::move(*kept);
+    }
     const OutputChoice output = outputChoice(working, settings.outputFormat);
     if (geometry.exact &&
         (working.width() < settings.exactWidth || working.height() < settings.exactHeight))
@@ -218,6 +271,9 @@ void ImageFitter::verify(const FitResult& result, const FitSettings& settings) {
     const auto named =
         result.fileExtension == "png" ? codec::Container::Png : codec::Container::Jpeg;
     check(header->type == named);
+    // No metadata of the source may have come along (a JFIF header is not metadata).
+    if (header->type == codec::Container::Jpeg)
+        check(codec::jpegCarriesNoMetadata(result.data.data(), result.data.size()));
     if (settings.outputFormat == OutputFormat::Png)
         check(header->type == codec::Container::Png);
     if (settings.outputFormat == OutputFormat::Jpeg)

@@ -5,13 +5,17 @@
 namespace brimly {
 
 nlohmann::json toRecord(const FitSettings& settings) {
-    return nlohmann::json{
+    nlohmann::json record{
         {"targetBytes", settings.targetBytes},
         {"maxEdge", settings.maxEdge},
         {"outputFormat", rawValue(settings.outputFormat)},
         {"exactWidth", settings.exactWidth},
         {"exactHeight", settings.exactHeight},
     };
+    // Written only when set, so that the records of the default stay as they always were.
+    if (settings.reencode)
+        record["reencode"] = true;
+    return record;
 }
 
 namespace {
@@ -43,8 +47,15 @@ FitSettings fitSettingsFromRecord(const nlohmann::json& record) {
     const auto parsed = outputFormatFromRaw(format.get_ref<const std::string&>());
     if (!parsed)
         throw RecordError("settings record: unknown \"outputFormat\"");
-    return FitSettings(integer(record, "targetBytes"), integer(record, "maxEdge"), *parsed,
-                       integer(record, "exactWidth"), integer(record, "exactHeight"));
+    FitSettings settings(integer(record, "targetBytes"), integer(record, "maxEdge"), *parsed,
+                         integer(record, "exactWidth"), integer(record, "exactHeight"));
+    // Optional: records written before it existed keep photos that already fit.
+    if (const auto it = record.find("reencode"); it != record.end()) {
+        if (!it->is_boolean())
+            throw RecordError("settings record: \"reencode\" is not a boolean");
+        settings.reencode = it->get<bool>();
+    }
+    return settings;
 }
 
 } // namespace brimly

@@ -152,5 +152,50 @@ TEST(ModelEndToEnd, FolderOfPhotosToSavedCopiesAndBack) {
     EXPECT_FALSE(h->exactPixels());
 }
 
+// A phone photo that already fits is kept as it stands, without its metadata; the sidebar's
+// option turns that off, which discards the copy, and is stored with the requirements and in
+// recipes.
+TEST(ModelEndToEnd, PhotosThatAlreadyFitAreKeptUnlessTurnedOff) {
+    ModelHarness h; // the real engine
+    AppModel& m = h.model();
+    PhotoOptions exif;
+    exif.withExif = true;
+    writePhoto(h.dir() / "aqua.jpg", 1200, 800, exif);
+    const auto sourceBytes = qint64(fs::file_size(h.dir() / "aqua.jpg"));
+    h.addAndWait({fileUrl(h.dir() / "aqua.jpg")});
+    EXPECT_TRUE(m.keepFitting());
+    h.fitAndWait();
+    const ImageItem kept = m.items()[0];
+    ASSERT_TRUE(kept.output);
+    EXPECT_EQ(kept.state, QStringLiteral("Verified · Original kept · 1200 × 800 · JPG · ≤ 1 MB"));
+    const auto copy = test::readFile(kept.output->toStdString());
+    EXPECT_FALSE(hasExif(test::decode(copy)));
+    EXPECT_LT(kept.outputBytes, sourceBytes);
+    EXPECT_EQ(m.savedBytes(), sourceBytes - kept.outputBytes) << "only the metadata was saved";
+
+    ASSERT_TRUE(m.saveRecipe(QStringLiteral("Same encoder")));
+    m.setKeepFitting(false);
+    m.settingsChanged();
+    EXPECT_FALSE(m.items()[0].output) << "a copy made the other way is discarded";
+    EXPECT_FALSE(m.activeRecipeName());
+    ASSERT_TRUE(m.saveRecipe(QStringLiteral("Fresh encoder")));
+    h.fitAndWait();
+    ASSERT_TRUE(m.items()[0].output);
+    EXPECT_EQ(m.items()[0].state, QStringLiteral("Verified · 1200 × 800 · JPG · ≤ 1 MB"));
+
+    h.restart();
+    EXPECT_FALSE(h->keepFitting()) << "stored with the last requirements";
+    ASSERT_EQ(h->recipes().size(), 2);
+    const auto recipe = [&](const char* name) {
+        const auto& list = h->recipes();
+        return *std::find_if(list.begin(), list.end(),
+                             [&](const UploadRecipe& r) { return r.name == name; });
+    };
+    EXPECT_FALSE(recipe("Same encoder").settings.reencode);
+    EXPECT_TRUE(recipe("Fresh encoder").settings.reencode);
+    h->applyRecipe(recipe("Same encoder"));
+    EXPECT_TRUE(h->keepFitting());
+}
+
 } // namespace
 } // namespace brimly

@@ -80,7 +80,8 @@ const QString unreadable = QStringLiteral("This file isn’t a supported image, 
                                           "read. Try a JPEG, PNG, HEIC, TIFF or BMP.");
 const QString notVerified = QStringLiteral(
     "The export didn’t pass its size, pixel or format check. No copy was marked ready.");
-const QString verified = QStringLiteral("Verified · 320 × 240 · JPG · ≤ 1 MB");
+// The fixtures already fit the default requirements, so their copies are the originals kept.
+const QString verified = QStringLiteral("Verified · Original kept · 320 × 240 · JPG · ≤ 1 MB");
 const QString noSuchFile = QStringLiteral("No such file or directory");
 
 /// Every entry of a folder by name, hidden ones included; empty when it does not exist.

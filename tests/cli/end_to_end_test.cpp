@@ -286,7 +286,7 @@ TEST_F(EndToEnd, LikeNamedImagesAreNumberedInTheOrderGivenWithOneJob) {
     const Finished one = runTool({"--limit", "300KB", "-o", out.string(), small, large});
     EXPECT_EQ(one.exitCode, 0) << one.err;
     ASSERT_EQ(one.lines().size(), 2u) << one.out;
-    EXPECT_EQ(one.lines()[0], small + ": Verified · 300 × 200 · JPG · " +
+    EXPECT_EQ(one.lines()[0], small + ": Verified · Original kept · 300 × 200 · JPG · " +
                                   sizeOf(out / "photo-brimly.jpg") + "≤ 300 KB → " +
                                   dst("photo-brimly.jpg"));
     EXPECT_EQ(one.lines()[1].substr(0, large.size() + 1), large + ":");
@@ -313,7 +313,7 @@ TEST_F(EndToEnd, FailedImagesAreReportedAndTheRestStillSaved) {
     // A file that cannot be opened says why, in the system's words.
     EXPECT_EQ(lines[1],
               src("missing.jpg") + ": Couldn’t read this file: No such file or directory");
-    EXPECT_EQ(lines[2], src("good.jpg") + ": Verified · 800 × 600 · JPG · " +
+    EXPECT_EQ(lines[2], src("good.jpg") + ": Verified · Original kept · 800 × 600 · JPG · " +
                             sizeOf(out / "good-brimly.jpg") + "≤ 1 MB → " + dst("good-brimly.jpg"));
     EXPECT_EQ(filesIn(out), std::set<std::string>{"good-brimly.jpg"});
 }
@@ -450,6 +450,32 @@ TEST_F(EndToEnd, AReportThatCannotBeWrittenFailsTheRun) {
     }
 }
 
+TEST_F(EndToEnd, APhotoThatFitsIsKeptWithoutMetadataUnlessReencodeIsGiven) {
+    test::PhotoOptions exif;
+    exif.withExif = true;
+    test::writePhoto(in / "phone.jpg", 640, 480, exif);
+    const auto source = test::readFile(in / "phone.jpg");
+    const Finished kept = runTool({"--json", "-o", out.string(), src("phone.jpg")});
+    ASSERT_EQ(kept.exitCode, 0) << kept.err;
+    ASSERT_EQ(kept.objects().size(), 1u);
+    const auto o = kept.objects()[0];
+    EXPECT_EQ(o["kept"], true);
+    EXPECT_EQ(o["message"], "Verified · Original kept · 640 × 480 · JPG · ≤ 1 MB");
+    const auto copy = test::readFile(o["output"].get<std::string>());
+    EXPECT_EQ(o["bytes"], copy.size());
+    EXPECT_LT(copy.size(), source.size());
+    const auto decoded = test::decode(copy);
+    EXPECT_TRUE(decoded.metadata.end() ==
+                std::find_if(decoded.metadata.begin(), decoded.metadata.end(),
+                             [](const std::string& m) { return m.rfind("exif", 0) == 0; }));
+    EXPECT_EQ(decoded.pixels, test::decode(source).pixels);
+
+    const Finished fresh = runTool({"--json", "--reencode", "-o", out.string(), src("phone.jpg")});
+    ASSERT_EQ(fresh.exitCode, 0) << fresh.err;
+    EXPECT_EQ(fresh.objects()[0]["kept"], false);
+    EXPECT_EQ(fresh.objects()[0]["message"], "Verified · 640 × 480 · JPG · ≤ 1 MB");
+}
+
 TEST_F(EndToEnd, JsonReportsEveryImageInInputOrder) {
     std::vector<std::string> arguments = {"--json",  "-j", "4",         "--exact",
                                           "400x300", "-o", out.string()};
@@ -468,7 +494,7 @@ TEST_F(EndToEnd, JsonReportsEveryImageInInputOrder) {
     ASSERT_EQ(objects.size(), names.size()) << run.out;
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto& o = objects[i];
-        EXPECT_EQ(o.size(), 10u);
+        EXPECT_EQ(o.size(), 11u);
         EXPECT_EQ(o["source"], src(names[i]));
         if (i % 3 == 1) {
             EXPECT_EQ(o["ok"], false);
@@ -523,7 +549,7 @@ TEST_F(EndToEnd, FormRequirementsGiveASizeRangeAPrintResolutionAndMillimetres) {
     ASSERT_EQ(objects.size(), 2u) << run.out;
     for (const auto& o : objects) {
         ASSERT_EQ(o["ok"], true) << o.dump();
-        EXPECT_EQ(o.size(), 12u);
+        EXPECT_EQ(o.size(), 13u);
         EXPECT_EQ(o["minBytes"], firstBytes + 1);
         EXPECT_EQ(o["dpi"], 300);
         const auto bytes = test::readFile(o["output"].get<std::string>());
@@ -893,8 +919,10 @@ TEST_F(EndToEnd, FilesFromListsAndDryRuns) {
     EXPECT_LE(objects[0]["quality"], 100);
     EXPECT_EQ(objects[1]["error"], "duplicate");
     EXPECT_EQ(objects[3]["output"], (dry / "odd\nname-brimly.jpg").string());
+    // At 1 MB the JPEG fits as it stands: the dry run says it would be kept.
     const Finished text = runTool({"-n", "-o", dry.string(), src("a.jpg")});
-    EXPECT_EQ(text.out.rfind(src("a.jpg") + ": Would save · 400 × 300 · JPG · ", 0), 0u)
+    EXPECT_EQ(text.out.rfind(src("a.jpg") + ": Would save · Original kept · 400 × 300 · JPG · ", 0),
+              0u)
         << text.out;
     EXPECT_NE(text.out.find(" · quality "), std::string::npos) << text.out;
     EXPECT_EQ(text.err, "brimly-fit: 1 would be saved\n");

@@ -344,6 +344,11 @@ TEST_F(ParseArguments, MinimumResolutionAndLengths) {
         EXPECT_EQ(result.options.settings.exactHeight, c.exactHeight) << shown;
     }
 
+    // Photos that already fit are kept unless every copy is to be encoded afresh.
+    EXPECT_FALSE(parse({}).options.settings.reencode);
+    EXPECT_TRUE(parse({"--reencode"}).options.settings.reencode);
+    EXPECT_EQ(parse({"--reencode=yes"}).action, ParseAction::usageError);
+
     const std::string dir = out.path().string();
     const std::pair<std::vector<std::string>, std::string> refused[] = {
         {{"--exact", "35x45mm"},
@@ -414,6 +419,18 @@ TEST_F(ParseArguments, HooksAddOptionsOverWhichTypedRequirementsWin) {
         }
         return std::nullopt;
     };
+
+    // A recipe that encodes every copy afresh keeps doing so; --reencode adds it to one that
+    // does not.
+    FitSettings fresh = square;
+    fresh.reencode = true;
+    hooks.extraOptions.push_back({"fresh", "", "a recipe that encodes every copy afresh",
+                                  [&](Options& o, std::string_view) -> std::optional<OptionError> {
+                                      o.baseSettings = fresh;
+                                      return std::nullopt;
+                                  }});
+    EXPECT_TRUE(parse({"--fresh"}, hooks).options.settings.reencode);
+    EXPECT_TRUE(parse({"--recipe", "square", "--reencode"}, hooks).options.settings.reencode);
 
     const ParseResult recipe = parse({"--limit", "300", "--recipe", "square"}, hooks);
     ASSERT_EQ(recipe.action, ParseAction::run) << recipe.message;

@@ -42,7 +42,7 @@ TEST(Report, TextLines) {
 TEST(Report, JsonObjectsHaveExactlyTheKeysInOrder) {
     const std::vector<std::string> keys = {"source", "ok",        "output", "width",
                                            "height", "extension", "bytes",  "originalBytes",
-                                           "error",  "message"};
+                                           "error",  "message",   "kept"};
     const auto parse = [&](const Outcome& outcome) {
         const std::string line = jsonLine(outcome);
         EXPECT_EQ(line.find('\n'), std::string::npos);
@@ -68,6 +68,13 @@ TEST(Report, JsonObjectsHaveExactlyTheKeysInOrder) {
     EXPECT_EQ(saved["originalBytes"], 9'000'000);
     EXPECT_TRUE(saved["error"].is_null());
     EXPECT_EQ(saved["message"], "Verified · 1080 × 1080 · PNG · ≤ 2 MB");
+    EXPECT_EQ(saved["kept"], false);
+    FitResult original = result(1080, 1080, "jpg", 1'234'567, 1'300'000);
+    original.kept = true;
+    const auto kept = parse(savedOutcome("shots/b.jpg", original, "out/b-brimly.jpg",
+                                         FitSettings(2'000'000, 0, OutputFormat::Auto, 0, 0)));
+    EXPECT_EQ(kept["kept"], true);
+    EXPECT_EQ(kept["message"], "Verified · Original kept · 1080 × 1080 · JPG · ≤ 2 MB");
 
     const struct {
         Outcome outcome;
@@ -91,6 +98,7 @@ TEST(Report, JsonObjectsHaveExactlyTheKeysInOrder) {
         }
         EXPECT_EQ(object["error"], f.error);
         EXPECT_EQ(object["message"], f.message);
+        EXPECT_EQ(object["kept"], false);
     }
 }
 

@@ -100,6 +100,17 @@ TEST(SettingsRecord, RoundTripAndStrictReading) {
     fractional["maxEdge"] = 2560.5;
     EXPECT_THROW(fitSettingsFromRecord(fractional), RecordError);
     EXPECT_THROW(fitSettingsFromRecord(nlohmann::json::array()), RecordError);
+
+    // Encoding every copy afresh is stored only when asked for; records without it keep
+    // photos that already fit.
+    FitSettings fresh = s;
+    fresh.reencode = true;
+    EXPECT_EQ(toRecord(fresh)["reencode"], true);
+    EXPECT_EQ(fitSettingsFromRecord(toRecord(fresh)), fresh);
+    EXPECT_FALSE(fitSettingsFromRecord(record).reencode);
+    auto notBoolean = toRecord(fresh);
+    notBoolean["reencode"] = 1;
+    EXPECT_THROW(fitSettingsFromRecord(notBoolean), RecordError);
 }
 
 TEST(ByteCount, DecimalUnits) {

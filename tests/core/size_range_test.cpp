@@ -22,6 +22,7 @@ using test::writePhoto;
 FitSettings jpegAtOriginalSize(std::int64_t limit, std::int64_t minBytes) {
     FitSettings settings(limit, 0, OutputFormat::Jpeg, 0, 0);
     settings.minBytes = minBytes;
+    settings.reencode = true; // the encodings of the search, never the source kept as it is
     return settings;
 }
 

@@ -342,8 +342,9 @@ TEST(HostileInput, VerificationRefusesHostileBytes) {
          "verificationFailed"},
         {"a JPEG named .png", jpeg, 96, 72, "png", anyFormat, "verificationFailed"},
         {"a JPEG claiming other pixels", jpeg, 72, 96, "jpg", anyFormat, "verificationFailed"},
+        // Nothing may follow a copy's image: it could carry anything.
         {"a JPEG with a zip appended", hostile::appended(jpeg, "PK\x03\x04 archive"), 96, 72, "jpg",
-         anyFormat, "ok"},
+         anyFormat, "verificationFailed"},
         {"a JPEG claiming 65500 × 1527", hostile::jpegClaiming(65'500, 1'527), 65'500, 1'527, "jpg",
          anyFormat, "verificationFailed"},
     };

@@ -414,4 +414,19 @@ bool isValidUtf8(std::string_view text) {
     return true;
 }
 
+Bytes jpegSegment(std::uint8_t marker, const Bytes& body) {
+    const std::size_t length = body.size() + 2;
+    Bytes segment{0xFF, marker, std::uint8_t(length >> 8), std::uint8_t(length & 0xFF)};
+    segment.insert(segment.end(), body.begin(), body.end());
+    return segment;
+}
+
+Bytes withSegmentsAfterStart(const Bytes& jpeg, const std::vector<Bytes>& segments) {
+    Bytes out(jpeg.begin(), jpeg.begin() + 2);
+    for (const auto& segment : segments)
+        out.insert(out.end(), segment.begin(), segment.end());
+    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    return out;
+}
+
 } // namespace brimly::test

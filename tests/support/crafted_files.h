@@ -33,6 +33,12 @@ Bytes twoFrameApng(const Bytes& png);
 /// `jpeg` with the size in its frame header (SOF) replaced; the scan data stays as it was.
 Bytes withJpegSize(const Bytes& jpeg, std::uint16_t width, std::uint16_t height);
 
+/// One JPEG segment: 0xFF, `marker`, the length and `body`.
+Bytes jpegSegment(std::uint8_t marker, const Bytes& body);
+
+/// `jpeg` with `segments` inserted right after its start-of-image marker, in order.
+Bytes withSegmentsAfterStart(const Bytes& jpeg, const std::vector<Bytes>& segments);
+
 /// Where the entropy-coded data of a JPEG's first scan starts: just after its SOS segment.
 std::size_t jpegScanData(const Bytes& jpeg);
 

@@ -110,6 +110,8 @@ vips::VImage drawPhoto(int width, int height, const PhotoOptions& o) {
         rgb = rgb.colourspace(VIPS_INTERPRETATION_LAB).Lab2LabQ();
     if (o.cmyk)
         rgb = rgb.icc_transform("cmyk", VImage::option()->set("input_profile", "srgb"));
+    if (o.profile)
+        rgb = rgb.icc_transform(o.profile, VImage::option()->set("input_profile", "srgb"));
     return rgb;
 }
 
@@ -139,10 +141,12 @@ void writePhoto(const std::filesystem::path& path, int width, int height, const 
     if (ext == ".heic" || ext == ".heif" || ext == ".avif" || ext == ".bmp")
         openVipsModules();
     if (ext == ".jpg" || ext == ".jpeg")
-        image.jpegsave(file.c_str(), VImage::option()
-                                         ->set("Q", o.quality)
-                                         ->set("interlace", o.progressive)
-                                         ->set("strip", !(o.withExif || o.orientation != 1)));
+        image.jpegsave(file.c_str(),
+                       VImage::option()
+                           ->set("Q", o.quality)
+                           ->set("interlace", o.progressive)
+                           ->set("restart_interval", o.restartInterval)
+                           ->set("strip", !(o.withExif || o.orientation != 1 || o.profile)));
     else if (ext == ".png")
         image.pngsave(file.c_str(), VImage::option()->set("compression", 1));
     else if (ext == ".tif" || ext == ".tiff")

@@ -2,10 +2,13 @@
 #include "vips_modules.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
 #include <vips/vips8>
+
+#include <jpeglib.h>
 
 namespace brimly::test {
 
@@ -155,6 +158,60 @@ std::vector<std::uint8_t> referenceJpeg(const std::filesystem::path& source, int
                                     static_cast<std::uint8_t*>(buffer) + size);
     g_free(buffer);
     return bytes;
+}
+
+std::vector<ComponentPlane> jpegComponentPlanes(const std::vector<std::uint8_t>& jpeg) {
+    jpeg_decompress_struct cinfo{};
+    jpeg_error_mgr error{};
+    cinfo.err = jpeg_std_error(&error);
+    error.error_exit = [](j_common_ptr) { throw std::runtime_error("libjpeg failed"); };
+    jpeg_create_decompress(&cinfo);
+    std::vector<ComponentPlane> planes;
+    try {
+        jpeg_mem_src(&cinfo, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+        jpeg_read_header(&cinfo, TRUE);
+        cinfo.raw_data_out = TRUE;
+        cinfo.dct_method = JDCT_ISLOW;
+        jpeg_start_decompress(&cinfo);
+        const int maxV = cinfo.max_v_samp_factor;
+        const int maxH = cinfo.max_h_samp_factor;
+        std::vector<std::vector<std::vector<JSAMPLE>>> rows(std::size_t(cinfo.num_components));
+        for (int c = 0; c < cinfo.num_components; ++c) {
+            const jpeg_component_info& comp = cinfo.comp_info[c];
+            ComponentPlane plane;
+            plane.width = int((cinfo.image_width * comp.h_samp_factor + maxH - 1) / maxH);
+            plane.height = int((cinfo.image_height * comp.v_samp_factor + maxV - 1) / maxV);
+            planes.push_back(plane);
+            rows[std::size_t(c)].assign(std::size_t(comp.v_samp_factor) * DCTSIZE,
+                                        std::vector<JSAMPLE>(comp.width_in_blocks * DCTSIZE));
+        }
+        std::vector<std::vector<JSAMPROW>> pointers(rows.size());
+        std::vector<JSAMPARRAY> arrays(rows.size());
+        for (std::size_t c = 0; c < rows.size(); ++c) {
+            for (auto& row : rows[c])
+                pointers[c].push_back(row.data());
+            arrays[c] = pointers[c].data();
+        }
+        std::vector<int> done(rows.size(), 0);
+        while (cinfo.output_scanline < cinfo.output_height) {
+            jpeg_read_raw_data(&cinfo, arrays.data(), JDIMENSION(maxV * DCTSIZE));
+            for (std::size_t c = 0; c < rows.size(); ++c) {
+                for (const auto& row : rows[c]) {
+                    if (done[c] >= planes[c].height)
+                        break;
+                    planes[c].samples.insert(planes[c].samples.end(), row.begin(),
+                                             row.begin() + planes[c].width);
+                    ++done[c];
+                }
+            }
+        }
+        jpeg_finish_decompress(&cinfo);
+    } catch (...) {
+        jpeg_destroy_decompress(&cinfo);
+        throw;
+    }
+    jpeg_destroy_decompress(&cinfo);
+    return planes;
 }
 
 } // namespace brimly::test

@@ -38,6 +38,17 @@ void writeSolidInProfile(const std::filesystem::path& path, int width, int heigh
 /// An all-black 1-bit grey PNG: huge pixel counts stay small on disk.
 void writeBlankPng(const std::filesystem::path& path, int width, int height);
 
+/// One component of a JPEG as libjpeg's inverse transform decodes it, before chroma upsampling
+/// and colour conversion: the samples that stand for the picture, row by row.
+struct ComponentPlane {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> samples;
+    int at(int x, int y) const { return samples[std::size_t(y) * std::size_t(width) + x]; }
+};
+/// Every component plane of a JPEG, decoded as raw data by libjpeg itself.
+std::vector<ComponentPlane> jpegComponentPlanes(const std::vector<std::uint8_t>& jpeg);
+
 /// The source decoded at full size (composed over white when it has alpha) and encoded as a
 /// progressive JPEG with optimised Huffman tables, 4:2:0 chroma and no metadata at libjpeg
 /// quality `quality` — the encoding the engine makes of an unscaled, opaque 8-bit sRGB source.

@@ -257,6 +257,33 @@ TEST(SettingsSidebar, FormatSegmentsChooseTheOutputFormat) {
     }
 }
 
+// "Keep photos that already fit" is on for a new batch; a click turns it off (every copy then
+// encoded afresh, copies made the other way discarded) and back on.
+TEST(SettingsSidebar, KeepPhotosThatAlreadyFitToggles) {
+    SidebarHarness h;
+    auto* chip = h.find<SidebarChoice>(QStringLiteral("keepFittingChip"));
+    auto* hint = h.find<TextBlock>(QStringLiteral("keepFittingHint"));
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->text(), QStringLiteral("Keep photos that already fit"));
+    EXPECT_TRUE(chip->isSelected());
+    EXPECT_TRUE(accessibleChecked(chip));
+    EXPECT_FALSE(h.model().fitSettings().reencode);
+    EXPECT_EQ(
+        hint->text(),
+        QStringLiteral("JPEGs that fit keep their own pixels.\nTheir metadata is still removed."));
+    h.scene(QStringLiteral("sidebar_keep_fitting_on"));
+
+    click(chip);
+    EXPECT_FALSE(h.model().keepFitting());
+    EXPECT_TRUE(h.model().fitSettings().reencode);
+    EXPECT_FALSE(chip->isSelected());
+    EXPECT_EQ(hint->text(), QStringLiteral("Every photo is encoded afresh."));
+    h.scene(QStringLiteral("sidebar_keep_fitting_off"));
+    click(chip);
+    EXPECT_TRUE(h.model().keepFitting());
+    EXPECT_TRUE(chip->isSelected());
+}
+
 // A screen reader toggles a choice through its accessible toggle action rather than a click:
 // the choice must act as clicked, and the owner keeps deciding what is selected.
 TEST(SettingsSidebar, AccessibleToggleActsAsAClick) {

@@ -318,6 +318,36 @@ TEST_F(WindowTest, FittedBatchIsComparedAndSavedThroughTheFolderDialog) {
     screenshot(window, QStringLiteral("finished-batch"));
 }
 
+// A photo that already fits is kept as it stands and its row says so; one larger than the
+// maximum edge is encoded. Turning the sidebar's option off makes both copies afresh.
+TEST_F(WindowTest, RowsTellKeptPhotosFromEncodedOnes) {
+    const auto fits = photos(1, 1200, 800, "fits")[0];
+    const auto large = photos(1, 3000, 2000, "large")[0];
+    addAndWait(fileUrls({fits, large}));
+    fitAndWait();
+    settle();
+    const QString kept = QStringLiteral("Verified · Original kept · 1200 × 800 · JPG · ≤ 1 MB");
+    EXPECT_EQ(list().row(0)->item().state, kept);
+    EXPECT_EQ(list().row(0)->selectButton()->accessibleName(),
+              QStringLiteral("fits-1.jpg, ") + kept);
+    EXPECT_EQ(list().row(1)->item().state, QStringLiteral("Verified · 2560 × 1707 · JPG · ≤ 1 MB"));
+    const ImageItem first = model().items()[0];
+    EXPECT_LE(first.outputBytes, first.inputBytes);
+    EXPECT_EQ(workspace().savedLabel()->text(),
+              byteCountText(model().savedBytes()) + QStringLiteral(" lighter"));
+    ASSERT_TRUE(waitFor([&] { return workspace().previewCard()->preview()->hasImage(); }));
+    screenshot(window, QStringLiteral("kept-and-encoded-rows"));
+
+    auto* chip = window.findChild<QAbstractButton*>(QStringLiteral("keepFittingChip"));
+    ASSERT_NE(chip, nullptr);
+    QTest::mouseClick(chip, Qt::LeftButton);
+    EXPECT_EQ(model().readyCount(), 0) << "copies made the other way are discarded";
+    fitAndWait();
+    settle();
+    EXPECT_EQ(list().row(0)->item().state, QStringLiteral("Verified · 1200 × 800 · JPG · ≤ 1 MB"));
+    screenshot(window, QStringLiteral("every-photo-encoded-rows"));
+}
+
 TEST_F(WindowTest, FailedImagesOfferRetryAndKeepTheirRowHeight) {
     const auto broken = dir() / "holiday-with-a-rather-long-name-that-keeps-going.jpg";
     test::writeFile(broken, std::string("not an image"));

@@ -391,6 +391,21 @@ SettingsCard* SettingsSidebar::buildFormatCard() {
     card->addRow(formatControl_);
     formatHint_ = makeHint(card, "formatHint");
     card->addRow(formatHint_);
+
+    // Photos that already meet the requirements as they stand: kept, or encoded afresh.
+    keepFittingChip_ =
+        new SidebarChoice(QStringLiteral("Keep photos that already fit"), false, card);
+    keepFittingChip_->setObjectName(QStringLiteral("keepFittingChip"));
+    keepFittingChip_->setCheckBox(true);
+    keepFittingChip_->setAccessibleName(QStringLiteral("Keep photos that already fit"));
+    connect(keepFittingChip_, &QAbstractButton::clicked, this, [this] {
+        model_.setKeepFitting(!model_.keepFitting());
+        model_.settingsChanged();
+        refresh();
+    });
+    card->addRow(keepFittingChip_);
+    keepFittingHint_ = makeHint(card, "keepFittingHint");
+    card->addRow(keepFittingHint_);
     return card;
 }
 
@@ -544,6 +559,13 @@ void SettingsSidebar::refresh() {
     // Format.
     formatControl_->setSelectedIndex(formatIndex(model_.outputFormat()));
     setHint(formatHint_, formatHint(model_.outputFormat()), false);
+    keepFittingChip_->setSelected(model_.keepFitting());
+    setHint(keepFittingHint_,
+            model_.keepFitting()
+                ? QStringLiteral("JPEGs that fit keep their own pixels.\nTheir metadata is "
+                                 "still removed.")
+                : QStringLiteral("Every photo is encoded afresh."),
+            false);
 
     // Recipes.
     toolbar_->recipeButton()->setActiveName(model_.activeRecipeName());

@@ -111,6 +111,8 @@ class SettingsSidebar : public QWidget {
 
     SidebarSegmentedControl* formatControl_ = nullptr;
     TextBlock* formatHint_ = nullptr;
+    SidebarChoice* keepFittingChip_ = nullptr;
+    TextBlock* keepFittingHint_ = nullptr;
 
     Popover* edgePopover_ = nullptr;
     EdgePicker* edgePicker_ = nullptr;

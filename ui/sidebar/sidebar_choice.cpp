@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "palette.h"
 #include "shapes.h"
+#include "symbols.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -19,6 +20,9 @@ constexpr int paddingY = 5;
 // Room left and right of the label when a row is squeezed to its minimum.
 constexpr int minimumPaddingX = 6;
 constexpr qreal cornerRadius = 6;
+// The box of an on/off choice and the room between it and the label.
+constexpr qreal checkBoxSide = 12;
+constexpr int checkBoxGap = 6;
 } // namespace
 
 SidebarChoice::SidebarChoice(const QString& text, bool filled, QWidget* parent)
@@ -50,6 +54,14 @@ void SidebarChoice::setSelected(bool selected) {
     setChecked(selected);
 }
 
+void SidebarChoice::setCheckBox(bool checkBox) {
+    if (checkBox_ == checkBox)
+        return;
+    checkBox_ = checkBox;
+    updateGeometry();
+    update();
+}
+
 void SidebarChoice::setFilled(bool filled) {
     if (filled_ == filled)
         return;
@@ -70,7 +82,8 @@ qreal SidebarChoice::drawOpacity() const {
 QSize SidebarChoice::sizeHint() const {
     // Measured in the semibold face so a row keeps its size as the selection moves.
     const QFontMetrics metrics(systemFont(fontSize, QFont::DemiBold));
-    return QSize(metrics.horizontalAdvance(text()) + 2 * minimumPaddingX,
+    const int box = checkBox_ ? int(checkBoxSide) + checkBoxGap : 0;
+    return QSize(box + metrics.horizontalAdvance(text()) + 2 * minimumPaddingX,
                  metrics.height() + 2 * paddingY);
 }
 
@@ -113,13 +126,38 @@ void SidebarChoice::paintChoice(QPainter& painter) const {
             painter.setBrush(Qt::NoBrush);
             painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1), cornerRadius - 0.5));
         }
+    } else if (checkBox_) {
+        painter.setPen(QPen(withOpacity(SidebarPalette::secondary(), 0.2), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1), cornerRadius - 0.5));
     }
     if (focusRing_.visible(*this))
         FocusRing::paint(painter, bounds, QPen(withOpacity(violet, 0.6), 1.5), cornerRadius - 0.75);
 
     painter.setFont(font());
     painter.setPen(isSelected() ? violet : SidebarPalette::secondary());
-    const QRect label = rect().adjusted(0, paddingY, 0, -paddingY);
+    QRect label = rect().adjusted(0, paddingY, 0, -paddingY);
+    if (checkBox_) {
+        // The box and the label are centred as one.
+        const int room = label.width() - int(checkBoxSide) - checkBoxGap;
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, std::max(0, room));
+        const int together =
+            int(checkBoxSide) + checkBoxGap + fontMetrics().horizontalAdvance(shown);
+        const qreal left = std::max(0, (width() - together) / 2);
+        const QRectF box(left, (height() - checkBoxSide) / 2.0, checkBoxSide, checkBoxSide);
+        if (isSelected()) {
+            painter.fillPath(continuousRoundedRect(box, 3), violet);
+            paintSymbol(painter, box, "checkmark", 10, QFont::Bold, QColor(255, 255, 255));
+        } else {
+            painter.setPen(QPen(SidebarPalette::secondary(), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(continuousRoundedRect(insetForStroke(box, 1), 2.5));
+        }
+        painter.setPen(isSelected() ? violet : SidebarPalette::secondary());
+        label.setLeft(int(left + checkBoxSide) + checkBoxGap);
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        return;
+    }
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, label.width());
     painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, shown);
 }

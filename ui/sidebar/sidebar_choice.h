@@ -16,6 +16,9 @@ namespace brimly {
 ///   (a segment); violet 9 % with a 1 px violet 15 % border inside when selected and not
 ///   filled (a chip); nothing when not selected;
 /// - the whole choice at 45 % opacity when disabled, otherwise 65 % while pressed.
+/// With `checkBox` set it is an on/off option: a 12 px box (violet with a white check mark when
+/// selected, a secondary outline otherwise) before the label, the two centred together, and a
+/// faint outline round the whole choice while it is not selected.
 /// Keyboard focus shows as a violet ring. The whole rectangle takes clicks. `selected` is the
 /// accessible "checked" state; clicking does not change it (the owner sets it from the value the
 /// click chose).
@@ -28,6 +31,8 @@ class SidebarChoice : public QAbstractButton {
     void setSelected(bool selected);
     bool isFilled() const { return filled_; }
     void setFilled(bool filled);
+    bool isCheckBox() const { return checkBox_; }
+    void setCheckBox(bool checkBox);
 
     /// The opacity the whole choice is drawn at.
     qreal drawOpacity() const;
@@ -47,6 +52,7 @@ class SidebarChoice : public QAbstractButton {
     void paintChoice(QPainter& painter) const;
 
     bool filled_;
+    bool checkBox_ = false;
     FocusRing focusRing_;
     bool ownerSetting_ = false; // setSelected() is changing the state
 };
