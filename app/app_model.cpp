@@ -15,6 +15,7 @@
 #include <QtConcurrent/qtconcurrenttask.h>
 
 #include "byte_count.h"
+#include "export_naming.h"
 #include "fit_scheduler.h"
 #include "fit_types.h"
 #include "image_import.h"
@@ -168,11 +169,30 @@ struct AppModel::SaveEntry {
 
 struct AppModel::SaveRun {
     QString folder;
+    // The chosen folder, opened once before the first copy: every copy is created relative to
+    // it, so a link or another folder put in its place during the save redirects nothing.
+    std::shared_ptr<const OutputFolder> target;
     QList<SaveEntry> entries;
     FitSettings settings;
     qint64 saved = 0;
     QStringList failures;
 };
+
+namespace {
+
+/// The chosen folder opened for a save, or why it could not be.
+struct OpenedFolder {
+    std::shared_ptr<const OutputFolder> folder;
+    QString error;
+};
+
+/// One copy's save: none of these set when it was saved.
+struct SaveStep {
+    std::optional<QString> error;
+    bool folderRemoved = false; ///< the folder itself is gone: no later copy can be saved
+};
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Creation and destruction
@@ -962,7 +982,29 @@ void AppModel::exportTo(const QString& folder) {
             run->entries.append({item.source, *item.output, item.outputDigest, item.width,
                                  item.height, item.fileExtension, item.inputBytes});
     }
-    saveNext(std::move(run), 0);
+    if (run->entries.isEmpty()) {
+        finishSave(*run);
+        return;
+    }
+    runInBackground<OpenedFolder>(
+        defaultPriority,
+        [path = toPath(folder)]() -> OpenedFolder {
+            try {
+                return {std::make_shared<const OutputFolder>(path), {}};
+            } catch (...) {
+                return {nullptr, currentErrorText()};
+            }
+        },
+        [this, run](const OpenedFolder& opened) {
+            if (!opened.folder) {
+                // One message for the folder, not one per copy that could not go there.
+                run->failures.append(opened.error);
+                finishSave(*run);
+                return;
+            }
+            run->target = opened.folder;
+            saveNext(run, 0);
+        });
 }
 
 void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
@@ -971,16 +1013,15 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
         return;
     }
     const SaveEntry entry = run->entries[index];
-    runInBackground<std::optional<QString>>(
+    runInBackground<SaveStep>(
         defaultPriority,
-        [engine = engine_, entry, folder = run->folder,
-         settings = run->settings]() -> std::optional<QString> {
+        [engine = engine_, entry, folder = run->target, settings = run->settings]() -> SaveStep {
             try {
                 QString readError;
                 const std::optional<QByteArray> bytes =
                     WorkingFolder::readCopy(entry.output, readError);
                 if (!bytes)
-                    return readError;
+                    return {readError};
                 // A copy that changed since it was verified is not the one the user saw ready.
                 if (WorkingFolder::digest(bytes->constData(), std::size_t(bytes->size())) !=
                     entry.outputDigest)
@@ -992,16 +1033,23 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
                 result.fileExtension = entry.fileExtension.toStdString();
                 result.originalBytes = entry.inputBytes;
                 engine.verify(result, settings);
-                engine.exportResult(result, toPath(entry.source).filename().native(),
-                                    toPath(folder));
-                return std::nullopt;
+                engine.exportResult(result, toPath(entry.source).filename().native(), *folder);
+                return {};
+            } catch (const ExportError&) {
+                return {currentErrorText(), folder->removed()};
             } catch (...) {
-                return currentErrorText();
+                return {currentErrorText()};
             }
         },
-        [this, run, index, name = sourceName(entry.source)](const std::optional<QString>& error) {
-            if (error)
-                run->failures.append(name + QStringLiteral(": ") + *error);
+        [this, run, index, name = sourceName(entry.source)](const SaveStep& step) {
+            if (step.folderRemoved) {
+                // The folder was deleted: the rest of the save fails with this one message.
+                run->failures.append(*step.error);
+                finishSave(*run);
+                return;
+            }
+            if (step.error)
+                run->failures.append(name + QStringLiteral(": ") + *step.error);
             else
                 ++run->saved;
             saveNext(run, index + 1);
@@ -1010,8 +1058,11 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
 
 void AppModel::finishSave(const SaveRun& run) {
     setExporting(false);
-    if (run.saved > 0)
-        setExportedDirectory(run.folder);
+    if (run.saved > 0) {
+        // The copies are in the folder that was opened, wherever it has been moved since.
+        const fs::path now = run.target ? run.target->currentPath() : fs::path();
+        setExportedDirectory(now.empty() || now == toPath(run.folder) ? run.folder : fromPath(now));
+    }
     if (run.failures.isEmpty()) {
         setMessage(QStringLiteral("Saved ") + QString::number(run.saved) +
                    QStringLiteral(" fitted ") +

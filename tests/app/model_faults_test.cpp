@@ -29,6 +29,7 @@
 
 #include "app_test_support.h"
 #include "crafted_files.h"
+#include "export_naming.h"
 #include "path_conversion.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -166,7 +167,7 @@ class ModelFaults : public ::testing::Test {
         FitEngine engine = FitEngine::standard();
         engine.exportResult = [this, real = engine.exportResult](const FitResult& result,
                                                                  std::string_view name,
-                                                                 const fs::path& folder) {
+                                                                 const OutputFolder& folder) {
             if (beforeExport)
                 beforeExport(std::string(name));
             return real(result, name, folder);
@@ -351,14 +352,13 @@ TEST_F(ModelFaults, DestinationMissingOrRemovedWhileSaving) {
     h.fitAndWait();
     ASSERT_EQ(m.readyCount(), 3);
 
-    // Export failures name the folder, so they do not read as faults of the sources.
+    // Export failures name the folder, so they do not read as faults of the sources; a folder
+    // that is not there is one failure, not one per copy.
     const fs::path gone = dir / "gone";
     h.exportAndWait(qpath(gone));
     const QString goneFolder =
         QStringLiteral("Couldn’t save into ") + qpath(gone) + QStringLiteral(": ") + noSuchFile;
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. a.jpg: ") + goneFolder +
-                               QStringLiteral(" • b.jpg: ") + goneFolder +
-                               QStringLiteral(" • c.jpg: ") + goneFolder);
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. ") + goneFolder);
     EXPECT_FALSE(m.exportedDirectory());
     EXPECT_FALSE(fs::exists(gone)) << "a missing destination is not made";
 
@@ -371,11 +371,54 @@ TEST_F(ModelFaults, DestinationMissingOrRemovedWhileSaving) {
     h.exportAndWait(qpath(out));
     const QString outGone =
         QStringLiteral("Couldn’t save into ") + qpath(out) + QStringLiteral(": ") + noSuchFile;
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg: ") + outGone +
-                               QStringLiteral(" • c.jpg: ") + outGone);
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. ") + outGone)
+        << "a deleted folder ends the save with one message";
     EXPECT_EQ(m.exportedDirectory(), qpath(out));
     EXPECT_FALSE(fs::exists(out));
     expectOnlyWorkingCopies();
+
+    // Made again under the same name while the save runs: the copies still go nowhere else.
+    fs::create_directory(out);
+    const fs::path remade = dir / "remade";
+    beforeExport = [&](const std::string& name) {
+        if (name == "b.jpg") {
+            fs::remove_all(out);
+            fs::create_directory(remade);
+            fs::create_directory_symlink(remade, out);
+        }
+    };
+    h.exportAndWait(qpath(out));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. ") + outGone);
+    EXPECT_TRUE(names(remade).empty()) << "a copy went through the link put in the folder's place";
+}
+
+TEST_F(ModelFaults, FolderSwappedForALinkWhileSavingKeepsEveryCopyInIt) {
+    std::vector<fs::path> photos;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        photos.push_back(photo(name));
+    h.addAndWait(fileUrls(photos));
+    h.fitAndWait();
+    ASSERT_EQ(m.readyCount(), 4);
+    const fs::path out = dir / "out";
+    const fs::path moved = dir / "moved away";
+    const fs::path elsewhere = dir / "elsewhere";
+    fs::create_directory(out);
+    fs::create_directory(elsewhere);
+    // After the first copy the folder is moved away and a link to another folder takes its
+    // name.
+    beforeExport = [&](const std::string& name) {
+        if (name == "b.jpg") {
+            fs::rename(out, moved);
+            fs::create_directory_symlink(elsewhere, out);
+        }
+    };
+    h.exportAndWait(qpath(out));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 4 fitted copies. Your originals are untouched."));
+    EXPECT_TRUE(names(elsewhere).empty()) << "copies went outside the chosen folder";
+    EXPECT_EQ(names(moved), std::set<std::string>(
+                                {"a-brimly.jpg", "b-brimly.jpg", "c-brimly.jpg", "d-brimly.jpg"}));
+    EXPECT_EQ(m.exportedDirectory(), qpath(moved))
+        << "the folder revealed is the one with the copies";
 }
 
 TEST_F(ModelFaults, DestinationReadOnlyBeforeOrWhileSaving) {

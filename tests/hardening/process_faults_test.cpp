@@ -188,13 +188,12 @@ TEST(ProcessFaults, TemporaryFolderFilledAfterTheStartStillFits) {
     SmallDisk disk(dir / "temp", "size=16m");
     if (!disk.mounted())
         GTEST_SKIP() << disk.why();
-    const Ended ended = runProcess(
-        dir,
-        {BRIMLY_PEAK_RSS_HELPER, "fit-after-filling", (dir / "temp").string(),
-         (dir / "photo.png").string()},
-        {{"TMPDIR", (dir / "temp").string()},
-         {"XDG_RUNTIME_DIR", ""},
-         {"HOME", (dir / "temp").string()}});
+    const Ended ended = runProcess(dir,
+                                   {BRIMLY_PEAK_RSS_HELPER, "fit-after-filling",
+                                    (dir / "temp").string(), (dir / "photo.png").string()},
+                                   {{"TMPDIR", (dir / "temp").string()},
+                                    {"XDG_RUNTIME_DIR", ""},
+                                    {"HOME", (dir / "temp").string()}});
     EXPECT_EQ(ended.signal, 0) << describe(ended);
     EXPECT_EQ(ended.out, "ok\n") << describe(ended);
 }
