@@ -235,11 +235,25 @@ AppModel::~AppModel() {
     pool_.waitForDone();
 }
 
-void AppModel::createWorkingFolder() {
+bool AppModel::createWorkingFolder() {
+    if (folder_.created())
+        return true;
     if (const auto error = folder_.create()) {
-        setMessage(QStringLiteral("Couldn’t create a working folder: ") + *error);
-        return;
+        workingFolderProblem_ = QStringLiteral("Couldn’t create a working folder: ") + *error;
+        setMessage(std::nullopt);
+        return false;
     }
+    const bool hadProblem = workingFolderProblem_.has_value();
+    workingFolderProblem_.reset();
+    if (hadProblem)
+        setMessage(std::nullopt);
+    // Folders left by runs that were killed: a few hundred copies each, kept for good otherwise.
+    pool_.start(
+        [temporary = WorkingFolder::temporaryFolder()] {
+            WorkingFolder::removeAbandoned(temporary);
+        },
+        utilityPriority);
+    return true;
 }
 
 template <typename T, typename Work, typename Done>
@@ -331,7 +345,11 @@ void AppModel::setPreviewsLoaded(qint64 value) {
     assign(previewsLoaded_, value, this, &AppModel::previewsLoadedChanged);
 }
 void AppModel::setMessage(const std::optional<QString>& text) {
-    assign(message_, text, this, &AppModel::messageChanged);
+    // Without a working folder nothing can be fitted, so that stays said whatever else is.
+    std::optional<QString> shown = text;
+    if (workingFolderProblem_ && shown != workingFolderProblem_)
+        shown = shown ? *shown + u' ' + *workingFolderProblem_ : *workingFolderProblem_;
+    assign(message_, shown, this, &AppModel::messageChanged);
 }
 void AppModel::setExportedDirectory(const std::optional<QString>& folder) {
     assign(exportedDirectory_, folder, this, &AppModel::exportedDirectoryChanged);
@@ -770,6 +788,10 @@ void AppModel::thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsiz
 void AppModel::fit(bool retryFailed) {
     if (busy_ || scanning_ || items_.isEmpty() || !requirementsReady() || exporting_ ||
         items_.size() > batchLimit)
+        return;
+    // The copies need the working folder: made now if it could not be before, or the run waits,
+    // its reason shown.
+    if (!createWorkingFolder())
         return;
     QList<Uuid> ids;
     for (const auto& item : items_) {

@@ -309,7 +309,9 @@ class AppModel : public QObject {
     void applySettingsToFields(const FitSettings& settings);
     void persistSettings();
     void persistRecipes();
-    void createWorkingFolder();
+    /// Makes the working folder unless it exists; false (and the reason in `message`) when it
+    /// cannot be made.
+    bool createWorkingFolder();
 
     void appendImages(const QList<QUrl>& locations);
     void loadThumbnails();
@@ -365,6 +367,7 @@ class AppModel : public QObject {
     qsizetype runWindow_ = 1; // the window of the run under way
     qsizetype runQueue_ = 1;  // fits queued ahead of it, this one included
     WorkingFolder folder_;
+    std::optional<QString> workingFolderProblem_; // why the working folder could not be made
 
     // Declared last so it is destroyed first: its destructor waits for the workers while the
     // rest of the model still exists.

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -17,9 +18,11 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -619,6 +622,134 @@ TEST(ModelFaultsWorkingFolder, ATakenNameIsNeverUsed) {
     EXPECT_TRUE(names(outside).empty());
     fs::remove_all(squatted[0]);
     fs::remove(squatted[1]);
+}
+
+// A temporary folder that is missing or read-only: no working folder can be made there, so
+// fitting waits with that reason shown (and never falls back to a folder at the root), until
+// the folder can be made.
+TEST(ModelFaultsWorkingFolder, MissingOrReadOnlyTemporaryFolderHoldsFittingWithItsReason) {
+    test::TempDir dir;
+    test::writePhoto(dir / "a.jpg", 320, 240);
+    const fs::path readOnly = dir / "read-only";
+    ScratchMount mount(readOnly, "size=1m", MS_RDONLY);
+    const struct {
+        const char* name;
+        fs::path temp;
+        QString reason;
+        std::function<void()> repair;
+    } cases[] = {
+        {"missing", dir / "missing", noSuchFile, [&] { fs::create_directory(dir / "missing"); }},
+        {"read-only", readOnly, QStringLiteral("Read-only file system"),
+         [&] {
+             ASSERT_EQ(::mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT, nullptr), 0)
+                 << std::strerror(errno);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.temp == readOnly && !mount.mounted()) {
+            std::cerr << "skipped the read-only case: cannot mount here: " << mount.why() << "\n";
+            continue;
+        }
+        QSettings settings(qpath(dir / (std::string(c.name) + ".ini")), QSettings::IniFormat);
+        std::optional<AppModel> model;
+        {
+            TemporaryFolderOverride override(c.temp);
+            model.emplace(settings);
+        }
+        AppModel& m = *model;
+        const QString problem = QStringLiteral("Couldn’t create a working folder: ") + c.reason;
+        EXPECT_EQ(m.message(), problem);
+        EXPECT_EQ(fs::path(m.workingFolder().toStdString()).parent_path(), c.temp);
+
+        m.add({fileUrl(dir / "a.jpg")});
+        ASSERT_TRUE(waitUntil([&] { return !m.importing(); }));
+        EXPECT_EQ(m.message(), problem) << "adding hides the reason";
+        m.fit(false);
+        EXPECT_FALSE(m.busy());
+        EXPECT_EQ(m.message(), problem);
+        EXPECT_EQ(m.pendingCount(), 1) << "the image is neither fitted nor failed";
+
+        c.repair();
+        m.fit(false);
+        ASSERT_TRUE(waitUntil([&] { return !m.busy(); }));
+        EXPECT_EQ(m.readyCount(), 1);
+        EXPECT_FALSE(m.message());
+        EXPECT_EQ(fs::path(m.workingFolder().toStdString()).parent_path(), c.temp);
+        m.cleanUp();
+        EXPECT_TRUE(names(c.temp).empty());
+    }
+}
+
+// A run that was killed leaves its working folder; the next start removes it, and nothing else:
+// folders still held by a running process, folders that are not this user's or not made the
+// way working folders are, and links (nor what they lead to).
+TEST(ModelFaultsWorkingFolder, ANextStartRemovesTheFoldersOfKilledRunsOnly) {
+    test::TempDir dir;
+    const fs::path temp = dir / "temp";
+    fs::create_directory(temp);
+    const TemporaryFolderOverride override(temp);
+    const auto freshName = [] { return "Brimly-" + Uuid::random().toString(); };
+
+    // A process that made its working folder, put a copy in it and was killed.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WorkingFolder folder;
+        if (folder.create())
+            _exit(1);
+        writeFile(toPath(folder.path()) / "copy.jpg", std::string("copy"));
+        const std::string path = folder.path().toStdString();
+        [[maybe_unused]] const auto written = ::write(pipe[1], path.data(), path.size());
+        ::close(pipe[1]);
+        ::pause();
+        _exit(0);
+    }
+    ::close(pipe[1]);
+    char buffer[4096];
+    const ssize_t got = ::read(pipe[0], buffer, sizeof buffer);
+    ::close(pipe[0]);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_GT(got, 0);
+    const fs::path killed(std::string(buffer, std::size_t(got)));
+    ASSERT_TRUE(fs::is_directory(killed));
+
+    WorkingFolder running; // another Brimly, still running
+    ASSERT_FALSE(running.create());
+    const fs::path open = temp / freshName();
+    fs::create_directory(open);
+    fs::permissions(open, fs::perms(0755));
+    const fs::path misnamed = temp / "Brimly-not-an-identifier";
+    fs::create_directory(misnamed);
+    fs::permissions(misnamed, fs::perms(0700));
+    const fs::path outside = dir / "outside";
+    fs::create_directory(outside);
+    writeFile(outside / "keep.jpg", std::string("keep"));
+    const fs::path link = temp / freshName();
+    fs::create_directory_symlink(outside, link);
+    std::optional<fs::path> foreign;
+    if (const fs::path path = temp / freshName(); fs::create_directory(path) &&
+                                                  ::chmod(path.c_str(), 0700) == 0 &&
+                                                  ::chown(path.c_str(), 65534, 65534) == 0)
+        foreign = path;
+
+    ModelHarness h;
+    h.model().waitForBackgroundWork();
+    EXPECT_FALSE(fs::exists(killed)) << "the killed run's folder is still there";
+    EXPECT_TRUE(fs::is_directory(toPath(running.path())));
+    EXPECT_TRUE(fs::is_directory(toPath(h.model().workingFolder())));
+    EXPECT_TRUE(fs::is_directory(open));
+    EXPECT_TRUE(fs::is_directory(misnamed));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(names(outside), std::set<std::string>({"keep.jpg"}));
+    if (foreign)
+        EXPECT_TRUE(fs::is_directory(*foreign));
+    else
+        std::cerr << "no folder of another user could be made here\n";
+    running.removeAll();
 }
 
 /// What a tree looks like: every entry below `root` with its type, mode, size, modification
