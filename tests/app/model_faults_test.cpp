@@ -8,10 +8,13 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <map>
 #include <mutex>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,6 +37,8 @@
 #include "crafted_files.h"
 #include "export_naming.h"
 #include "path_conversion.h"
+#include "recipe_store.h"
+#include "user_preferences.h"
 
 // ---------------------------------------------------------------------------------------------
 // The working folder gets a random name, so nothing can be placed at it in advance. This mkdir()
@@ -973,6 +978,128 @@ TEST_F(ModelFaults, SpecialFilesAndImpossibleNamesNamedLikeImages) {
     EXPECT_EQ(m.items()[2].state, verified);
     EXPECT_EQ(m.message(),
               QStringLiteral("1 ready to save. 2 couldn’t fit; see each image for details."));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The preferences file
+
+// Opens the preferences on a thread of its own, so that a start that would hang fails the test
+// instead of stopping it.
+std::optional<UserPreferences> openWithin(const fs::path& path, std::chrono::seconds limit) {
+    auto opening = std::async(std::launch::async, [path] { return openPreferences(qpath(path)); });
+    if (opening.wait_for(limit) != std::future_status::ready) {
+        unblockPipe(path);
+        opening.wait();
+        return std::nullopt;
+    }
+    return opening.get();
+}
+
+// Preferences that are no regular file are neither read (a pipe would block the start for
+// ever) nor written (a link to a device would be replaced by a file): the model starts with its
+// defaults, its changes stay in memory, and nothing on the disk changes.
+TEST(ModelFaultsPreferences, NoRegularFileIsReadOrWritten) {
+    test::TempDir dir;
+    writeFile(dir / "other user's.conf", std::string("[General]\nkey=value\n"));
+    const bool otherUser = ::chown((dir / "other user's.conf").c_str(), 65534, 65534) == 0;
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"link to nothing", [&](const fs::path& p) { fs::create_symlink(dir / "nothing", p); }},
+        {"link to a pipe",
+         [&](const fs::path& p) {
+             ASSERT_EQ(::mkfifo((dir / "a pipe").c_str(), 0600), 0);
+             fs::create_symlink(dir / "a pipe", p);
+         }},
+        {"link to another user's file",
+         [&](const fs::path& p) { fs::create_symlink(dir / "other user's.conf", p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string_view(c.name) == "link to another user's file" && !otherUser) {
+            std::cerr << "skipped the case of another user's file: cannot give one away here\n";
+            continue;
+        }
+        const fs::path config = dir / c.name;
+        fs::create_directory(config);
+        const fs::path file = config / "Brimly.conf";
+        c.make(file);
+        const auto before = snapshot(dir.path());
+
+        const std::optional<UserPreferences> opened = openWithin(file, std::chrono::seconds(30));
+        ASSERT_TRUE(opened) << "opening the preferences hung";
+        EXPECT_TRUE(opened->problem.startsWith(qpath(file) + QStringLiteral(" isn’t used (")))
+            << opened->problem.toStdString();
+        {
+            AppModel m(*opened->settings);
+            EXPECT_EQ(m.targetKB(), FitSettings::defaultTargetKB);
+            m.setTargetKB(700);
+            m.setCustomKB(QStringLiteral("700"));
+            m.settingsChanged();
+            EXPECT_TRUE(m.saveRecipe(QStringLiteral("Shop")));
+            m.cleanUp();
+        }
+        EXPECT_TRUE(loadLastSettings(*opened->settings)) << "changes are kept while it runs";
+        EXPECT_EQ(loadRecipes(*opened->settings).size(), 1);
+        EXPECT_EQ(snapshot(dir.path()), before) << "something on the disk changed";
+    }
+}
+
+// A file grown to 50 MB of lines that are not Brimly's: the first write keeps a copy of it
+// beside it and drops those lines, so every later write is small again; Brimly's own values
+// stay.
+TEST(ModelFaultsPreferences, ForeignKeysAreDroppedAtTheFirstWriteAfterOneBackup) {
+    test::TempDir dir;
+    const fs::path file = dir / "Brimly.conf";
+    {
+        QSettings seed(qpath(file), QSettings::IniFormat);
+        storeLastSettings(seed, FitSettings(1'500'000, 1080, OutputFormat::Jpeg, 0, 0),
+                          std::nullopt);
+    }
+    {
+        std::ofstream garbage(file, std::ios::app);
+        std::mt19937 random(7);
+        std::string line;
+        while (fs::file_size(file) < 50'000'000) {
+            for (int i = 0; i < 2000; ++i) {
+                line = "junk" + std::to_string(random()) + "=" + std::to_string(random()) +
+                       std::string(40, char('a' + random() % 26)) + "\n";
+                garbage << line;
+            }
+            garbage.flush();
+        }
+    }
+    const Bytes original = readFile(file);
+    const fs::path outside = dir / "outside";
+    fs::create_directory(outside);
+
+    const std::optional<UserPreferences> opened = openWithin(file, std::chrono::seconds(60));
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->problem.isEmpty());
+    AppModel m(*opened->settings);
+    EXPECT_EQ(m.targetKB(), 1500) << "Brimly's values are read";
+    EXPECT_EQ(m.maxEdge(), 1080);
+
+    m.setOutputFormat(OutputFormat::Png);
+    m.settingsChanged();
+    EXPECT_EQ(readFile(dir / "Brimly.conf.bak"), original);
+    EXPECT_LT(fs::file_size(file), 2'000u);
+    m.setOutputFormat(OutputFormat::Jpeg);
+    m.settingsChanged();
+    m.cleanUp();
+    EXPECT_EQ(names(dir.path()),
+              std::set<std::string>({"Brimly.conf", "Brimly.conf.bak", "outside"}))
+        << "one backup, made once";
+
+    QSettings reread(qpath(file), QSettings::IniFormat);
+    const auto restored = loadLastSettings(reread);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(*restored, FitSettings(1'500'000, 1080, OutputFormat::Jpeg, 0, 0));
+    EXPECT_EQ(reread.allKeys(), QStringList({QString::fromLatin1(PreferenceKeys::lastSettings)}));
 }
 
 } // namespace
