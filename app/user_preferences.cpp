@@ -24,7 +24,7 @@ namespace {
 
 // Every key Brimly reads or writes.
 constexpr const char* brimlyKeys[] = {
-    "lastSettings.v1", "activeRecipeName.v1", "uploadRecipes.v1",
+    "lastSettings.v1", "activeRecipeName.v1",  "uploadRecipes.v1",
     "links/website",   "links/supportAddress",
 };
 
@@ -34,9 +34,9 @@ constexpr const char* checkedProperty = "brimlyForeignKeysChecked";
 std::optional<QString> refusal(const std::string& path) {
     struct stat entry {};
     if (::lstat(path.c_str(), &entry) != 0)
-        return errno == ENOENT ? std::nullopt
-                               : std::optional<QString>(QString::fromLocal8Bit(
-                                     std::strerror(errno)));
+        return errno == ENOENT
+                   ? std::nullopt
+                   : std::optional<QString>(QString::fromLocal8Bit(std::strerror(errno)));
     if (S_ISREG(entry.st_mode))
         return std::nullopt;
     if (!S_ISLNK(entry.st_mode))
@@ -112,8 +112,8 @@ UserPreferences openPreferences(const QString& path) {
                                         "kept until Brimly quits.");
         // Under a device no folder can be made, so Qt neither finds a file to read nor makes
         // one to write: the values stay in the object.
-        opened.settings =
-            std::make_unique<QSettings>(QStringLiteral("/dev/null/Brimly.conf"), QSettings::IniFormat);
+        opened.settings = std::make_unique<QSettings>(QStringLiteral("/dev/null/Brimly.conf"),
+                                                      QSettings::IniFormat);
         opened.settings->setProperty(checkedProperty, true);
         return opened;
     }
