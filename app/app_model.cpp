@@ -1080,8 +1080,9 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
 
 void AppModel::finishSave(const SaveRun& run) {
     setExporting(false);
-    if (run.saved > 0) {
-        // The copies are in the folder that was opened, wherever it has been moved since.
+    // The copies are in the folder that was opened, wherever it has been moved since; a folder
+    // deleted meanwhile is not offered to be shown.
+    if (run.saved > 0 && !(run.target && run.target->removed())) {
         const fs::path now = run.target ? run.target->currentPath() : fs::path();
         setExportedDirectory(now.empty() || now == toPath(run.folder) ? run.folder : fromPath(now));
     }

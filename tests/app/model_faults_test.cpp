@@ -381,7 +381,7 @@ TEST_F(ModelFaults, DestinationMissingOrRemovedWhileSaving) {
         QStringLiteral("Couldn’t save into ") + qpath(out) + QStringLiteral(": ") + noSuchFile;
     EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. ") + outGone)
         << "a deleted folder ends the save with one message";
-    EXPECT_EQ(m.exportedDirectory(), qpath(out));
+    EXPECT_FALSE(m.exportedDirectory()) << "a deleted folder is offered to be shown";
     EXPECT_FALSE(fs::exists(out));
     expectOnlyWorkingCopies();
 
