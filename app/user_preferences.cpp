@@ -32,6 +32,11 @@ constexpr const char* checkedProperty = "brimlyForeignKeysChecked";
 
 // Why the file at `path` must not be opened, or nothing when it may.
 std::optional<QString> refusal(const std::string& path) {
+    // Qt writes under a lock file beside it, which it opens and reads when it is there: a pipe
+    // or a link there would stop the first write for ever.
+    struct stat lock {};
+    if (::lstat((path + ".lock").c_str(), &lock) == 0 && !S_ISREG(lock.st_mode))
+        return QStringLiteral("its lock file Brimly.conf.lock isn’t a regular file");
     struct stat entry {};
     if (::lstat(path.c_str(), &entry) != 0)
         return errno == ENOENT

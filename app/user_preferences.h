@@ -25,8 +25,9 @@ QString userPreferencesPath();
 /// Opens the preferences at `path` when they are missing (made at the first write) or a regular
 /// file, or a link to a regular file owned by this user. Anything else (a pipe, a device, a
 /// folder, a socket, a link to one of these or to nothing, a file of another user reached by a
-/// link) is neither read nor written: the store then starts empty, keeps what is written for
-/// this process only, and `problem` says so. Any thread; each QSettings object is used on the
+/// link), or a lock file beside it ("<name>.lock", which Qt opens while writing) that is not a
+/// regular file, is neither read nor written: the store then starts empty, keeps what is written
+/// for this process only, and `problem` says so. Any thread; each QSettings object is used on the
 /// thread that made it.
 UserPreferences openPreferences(const QString& path);
 

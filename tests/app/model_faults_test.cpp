@@ -1017,6 +1017,11 @@ TEST(ModelFaultsPreferences, NoRegularFileIsReadOrWritten) {
          }},
         {"link to another user's file",
          [&](const fs::path& p) { fs::create_symlink(dir / "other user's.conf", p); }},
+        {"lock file that is a pipe",
+         [](const fs::path& p) {
+             writeFile(p, std::string("[General]\n"));
+             ASSERT_EQ(::mkfifo((p.native() + ".lock").c_str(), 0600), 0);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
