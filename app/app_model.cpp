@@ -16,6 +16,7 @@
 #include <QtConcurrent/qtconcurrenttask.h>
 
 #include "byte_count.h"
+#include "export_naming.h"
 #include "fit_scheduler.h"
 #include "fit_types.h"
 #include "handover_folder.h"
@@ -170,11 +171,30 @@ struct AppModel::SaveEntry {
 
 struct AppModel::SaveRun {
     QString folder;
+    // The chosen folder, opened once before the first copy: every copy is created relative to
+    // it, so a link or another folder put in its place during the save redirects nothing.
+    std::shared_ptr<const OutputFolder> target;
     QList<SaveEntry> entries;
     FitSettings settings;
     qint64 saved = 0;
     QStringList failures;
 };
+
+namespace {
+
+/// The chosen folder opened for a save, or why it could not be.
+struct OpenedFolder {
+    std::shared_ptr<const OutputFolder> folder;
+    QString error;
+};
+
+/// One copy's save: none of these set when it was saved.
+struct SaveStep {
+    std::optional<QString> error;
+    bool folderRemoved = false; ///< the folder itself is gone: no later copy can be saved
+};
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Creation and destruction
@@ -217,11 +237,25 @@ AppModel::~AppModel() {
     pool_.waitForDone();
 }
 
-void AppModel::createWorkingFolder() {
+bool AppModel::createWorkingFolder() {
+    if (folder_.created())
+        return true;
     if (const auto error = folder_.create()) {
-        setMessage(QStringLiteral("Couldn’t create a working folder: ") + *error);
-        return;
+        workingFolderProblem_ = QStringLiteral("Couldn’t create a working folder: ") + *error;
+        setMessage(std::nullopt);
+        return false;
     }
+    const bool hadProblem = workingFolderProblem_.has_value();
+    workingFolderProblem_.reset();
+    if (hadProblem)
+        setMessage(std::nullopt);
+    // Folders left by runs that were killed: a few hundred copies each, kept for good otherwise.
+    pool_.start(
+        [temporary = WorkingFolder::temporaryFolder()] {
+            WorkingFolder::removeAbandoned(temporary);
+        },
+        utilityPriority);
+    return true;
 }
 
 template <typename T, typename Work, typename Done>
@@ -357,7 +391,11 @@ void AppModel::setPreviewsLoaded(qint64 value) {
     assign(previewsLoaded_, value, this, &AppModel::previewsLoadedChanged);
 }
 void AppModel::setMessage(const std::optional<QString>& text) {
-    assign(message_, text, this, &AppModel::messageChanged);
+    // Without a working folder nothing can be fitted, so that stays said whatever else is.
+    std::optional<QString> shown = text;
+    if (workingFolderProblem_ && shown != workingFolderProblem_)
+        shown = shown ? *shown + u' ' + *workingFolderProblem_ : *workingFolderProblem_;
+    assign(message_, shown, this, &AppModel::messageChanged);
 }
 void AppModel::setExportedDirectory(const std::optional<QString>& folder) {
     assign(exportedDirectory_, folder, this, &AppModel::exportedDirectoryChanged);
@@ -801,6 +839,10 @@ void AppModel::fit(bool retryFailed) {
     if (busy_ || scanning_ || items_.isEmpty() || !requirementsReady() || exporting_ ||
         items_.size() > batchLimit)
         return;
+    // The copies need the working folder: made now if it could not be before, or the run waits,
+    // its reason shown.
+    if (!createWorkingFolder())
+        return;
     QList<Uuid> ids;
     for (const auto& item : items_) {
         if (item.condition() ==
@@ -1012,7 +1054,29 @@ void AppModel::exportTo(const QString& folder) {
         if (item.output)
             run->entries.append(saveEntryFor(item));
     }
-    saveNext(std::move(run), 0);
+    if (run->entries.isEmpty()) {
+        finishSave(*run);
+        return;
+    }
+    runInBackground<OpenedFolder>(
+        defaultPriority,
+        [path = toPath(folder)]() -> OpenedFolder {
+            try {
+                return {std::make_shared<const OutputFolder>(path), {}};
+            } catch (...) {
+                return {nullptr, currentErrorText()};
+            }
+        },
+        [this, run](const OpenedFolder& opened) {
+            if (!opened.folder) {
+                // One message for the folder, not one per copy that could not go there.
+                run->failures.append(opened.error);
+                finishSave(*run);
+                return;
+            }
+            run->target = opened.folder;
+            saveNext(run, 0);
+        });
 }
 
 AppModel::SaveEntry AppModel::saveEntryFor(const ImageItem& item) const {
@@ -1026,7 +1090,7 @@ AppModel::SaveEntry AppModel::saveEntryFor(const ImageItem& item) const {
 // digest taken when it was written, verified again, and exported under its result name without
 // replacing anything there. Returns the file written; throws what failed. Any thread.
 fs::path AppModel::saveCopy(const FitEngine& engine, const SaveEntry& entry,
-                            const FitSettings& settings, const fs::path& folder) {
+                            const FitSettings& settings, const OutputFolder& folder) {
     QString readError;
     const std::optional<QByteArray> bytes = WorkingFolder::readCopy(entry.output, readError);
     if (!bytes)
@@ -1050,20 +1114,27 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
         return;
     }
     const SaveEntry entry = run->entries[index];
-    runInBackground<std::optional<QString>>(
+    runInBackground<SaveStep>(
         defaultPriority,
-        [engine = engine_, entry, folder = run->folder,
-         settings = run->settings]() -> std::optional<QString> {
+        [engine = engine_, entry, folder = run->target, settings = run->settings]() -> SaveStep {
             try {
-                saveCopy(engine, entry, settings, toPath(folder));
-                return std::nullopt;
+                saveCopy(engine, entry, settings, *folder);
+                return {};
+            } catch (const ExportError&) {
+                return {currentErrorText(), folder->removed()};
             } catch (...) {
-                return currentErrorText();
+                return {currentErrorText()};
             }
         },
-        [this, run, index, name = sourceName(entry.source)](const std::optional<QString>& error) {
-            if (error)
-                run->failures.append(name + QStringLiteral(": ") + *error);
+        [this, run, index, name = sourceName(entry.source)](const SaveStep& step) {
+            if (step.folderRemoved) {
+                // The folder was deleted: the rest of the save fails with this one message.
+                run->failures.append(*step.error);
+                finishSave(*run);
+                return;
+            }
+            if (step.error)
+                run->failures.append(name + QStringLiteral(": ") + *step.error);
             else
                 ++run->saved;
             saveNext(run, index + 1);
@@ -1072,8 +1143,12 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
 
 void AppModel::finishSave(const SaveRun& run) {
     setExporting(false);
-    if (run.saved > 0)
-        setExportedDirectory(run.folder);
+    // The copies are in the folder that was opened, wherever it has been moved since; a folder
+    // deleted meanwhile is not offered to be shown.
+    if (run.saved > 0 && !(run.target && run.target->removed())) {
+        const fs::path now = run.target ? run.target->currentPath() : fs::path();
+        setExportedDirectory(now.empty() || now == toPath(run.folder) ? run.folder : fromPath(now));
+    }
     if (run.failures.isEmpty()) {
         setMessage(QStringLiteral("Saved ") + QString::number(run.saved) +
                    QStringLiteral(" fitted ") +
@@ -1147,11 +1222,16 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
         QString error;
     };
     const FitSettings settings = fitSettings();
+    std::shared_ptr<const OutputFolder> target;
+    try {
+        target = std::make_shared<const OutputFolder>(toPath(*folder));
+    } catch (...) {
+        return fail(currentErrorText());
+    }
     const QList<Handed> handed = QtConcurrent::blockingMapped(
-        &pool_, entries,
-        [engine = engine_, settings, to = toPath(*folder)](const SaveEntry& entry) {
+        &pool_, entries, [engine = engine_, settings, to = target](const SaveEntry& entry) {
             try {
-                return Handed{fromPath(saveCopy(engine, entry, settings, to)), {}};
+                return Handed{fromPath(saveCopy(engine, entry, settings, *to)), {}};
             } catch (...) {
                 return Handed{{},
                               sourceName(entry.source) + QStringLiteral(": ") + currentErrorText()};

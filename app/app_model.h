@@ -339,7 +339,9 @@ class AppModel : public QObject {
     void applySettingsToFields(const FitSettings& settings);
     void persistSettings();
     void persistRecipes();
-    void createWorkingFolder();
+    /// Makes the working folder unless it exists; false (and the reason in `message`) when it
+    /// cannot be made.
+    bool createWorkingFolder();
 
     void appendImages(const QList<QUrl>& locations);
     void loadThumbnails();
@@ -358,8 +360,7 @@ class AppModel : public QObject {
     void saveNext(std::shared_ptr<SaveRun> run, qsizetype index);
     SaveEntry saveEntryFor(const ImageItem& item) const;
     static std::filesystem::path saveCopy(const FitEngine& engine, const SaveEntry& entry,
-                                          const FitSettings& settings,
-                                          const std::filesystem::path& folder);
+                                          const FitSettings& settings, const OutputFolder& folder);
     void setSelection(QList<Uuid> ids);
     void finishSave(const SaveRun& run);
 
@@ -402,6 +403,7 @@ class AppModel : public QObject {
     qsizetype runWindow_ = 1; // the window of the run under way
     qsizetype runQueue_ = 1;  // fits queued ahead of it, this one included
     WorkingFolder folder_;
+    std::optional<QString> workingFolderProblem_; // why the working folder could not be made
 
     // Declared last so it is destroyed first: its destructor waits for the workers while the
     // rest of the model still exists.

@@ -1,5 +1,6 @@
 #include "fit_engine.h"
 
+#include "export_naming.h"
 #include "image_fitter.h"
 
 namespace brimly {
@@ -18,8 +19,8 @@ FitEngine FitEngine::standard() {
         ImageFitter::verify(result, settings);
     };
     engine.exportResult = [](const FitResult& result, std::string_view originalName,
-                             const std::filesystem::path& directory) {
-        return ImageFitter::exportResult(result, originalName, directory);
+                             const OutputFolder& folder) {
+        return ImageFitter::exportResult(result, originalName, folder);
     };
     engine.releaseMemory = [] { ImageFitter::releaseUnusedMemory(); };
     return engine;

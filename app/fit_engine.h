@@ -11,6 +11,8 @@
 
 namespace brimly {
 
+class OutputFolder;
+
 /// The engine operations used by AppModel and, for previews, by PreviewLoader. Each is called
 /// on a worker thread, several fits at once (a run fits ahead of the item it is on) alongside
 /// previews and a save step, so each must be reentrant. standard() forwards to ImageFitter;
@@ -24,8 +26,9 @@ struct FitEngine {
         fit;
     Preview preview;
     std::function<void(const FitResult& result, const FitSettings& settings)> verify;
+    /// Writes a copy into the folder a save opened once (export_naming.h).
     std::function<std::filesystem::path(const FitResult& result, std::string_view originalName,
-                                        const std::filesystem::path& directory)>
+                                        const OutputFolder& folder)>
         exportResult;
     /// Hands memory the engine no longer needs back to the system; called after a fit run.
     /// May be empty.

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "unicode_text.h"
+#include "user_preferences.h"
 
 namespace brimly {
 
@@ -93,6 +94,7 @@ bool storeRecipes(QSettings& store, const QList<UploadRecipe>& recipes) {
     const auto data = encoded(toRecord(std::vector<UploadRecipe>(recipes.begin(), recipes.end())));
     if (!data)
         return false;
+    dropForeignKeys(store);
     store.setValue(QLatin1StringView(PreferenceKeys::uploadRecipes), *data);
     store.sync();
     return true;
@@ -103,6 +105,7 @@ bool storeLastSettings(QSettings& store, const FitSettings& settings,
     const auto data = encoded(toRecord(settings));
     if (!data)
         return false;
+    dropForeignKeys(store);
     store.setValue(QLatin1StringView(PreferenceKeys::lastSettings), *data);
     if (activeRecipeName)
         store.setValue(QLatin1StringView(PreferenceKeys::activeRecipeName), *activeRecipeName);

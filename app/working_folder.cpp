@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,31 +26,177 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view namePrefix = "Brimly-";
+
 QString freshName(const QString& parent) {
-    return parent + QStringLiteral("/Brimly-") + QString::fromStdString(Uuid::random().toString());
+    return parent + u'/' + QLatin1StringView(namePrefix.data(), qsizetype(namePrefix.size())) +
+           QString::fromStdString(Uuid::random().toString());
+}
+
+// A name a working folder can have: the prefix and an upper-case identifier.
+bool isWorkingFolderName(std::string_view name) {
+    if (name.substr(0, namePrefix.size()) != namePrefix)
+        return false;
+    const std::string_view id = name.substr(namePrefix.size());
+    const auto parsed = Uuid::parse(id);
+    return parsed && parsed->toString() == id;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Deletes everything inside the open folder `folder`, never following a link. Returns false
+// when something stayed.
+bool removeContents(int folder, int depth = 0) {
+    const int listed = ::dup(folder);
+    if (listed < 0)
+        return false;
+    DIR* dir = ::fdopendir(listed);
+    if (dir == nullptr) {
+        ::close(listed);
+        return false;
+    }
+    bool all = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat info {};
+        if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            all = false;
+            continue;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            const int sub = depth < 16 ? ::openat(folder, entry->d_name,
+                                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
+                                       : -1;
+            if (sub < 0) {
+                all = false;
+                continue;
+            }
+            all = removeContents(sub, depth + 1) && all;
+            ::close(sub);
+            all = ::unlinkat(folder, entry->d_name, AT_REMOVEDIR) == 0 && all;
+        } else {
+            all = ::unlinkat(folder, entry->d_name, 0) == 0 && all;
+        }
+    }
+    ::closedir(dir);
+    return all;
+}
+
+// Where the temporary folder may hold a private folder: a folder that only its owner (this
+// user or root) can change, or one where the sticky bit keeps others from renaming what is
+// not theirs.
+std::optional<QString> unsafeTemporaryFolder(const std::string& temporary) {
+    struct stat info {};
+    if (::stat(temporary.c_str(), &info) != 0)
+        return systemMessage(errno);
+    if (!S_ISDIR(info.st_mode))
+        return systemMessage(ENOTDIR);
+    const bool othersWrite = (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    const bool ownerTrusted = info.st_uid == ::geteuid() || info.st_uid == 0;
+    if (!ownerTrusted || (othersWrite && (info.st_mode & S_ISVTX) == 0))
+        return QString::fromStdString(temporary) + QStringLiteral(" can be changed by other users");
+    return std::nullopt;
 }
 
 } // namespace
 
-WorkingFolder::WorkingFolder() : path_(freshName(QDir::tempPath())) {}
+WorkingFolder::WorkingFolder() : path_(freshName(temporaryFolder())) {}
+
+WorkingFolder::~WorkingFolder() {
+    if (lock_ >= 0)
+        ::close(lock_);
+}
+
+QString WorkingFolder::temporaryFolder() {
+    const QString given = qEnvironmentVariable("TMPDIR");
+    if (given.isEmpty())
+        return QStringLiteral("/tmp");
+    return QDir::cleanPath(QDir::isAbsolutePath(given) ? given
+                                                       : QDir::current().absoluteFilePath(given));
+}
 
 std::optional<QString> WorkingFolder::create() {
-    const QString temp = QDir::tempPath();
-    QDir().mkpath(temp);
+    if (lock_ >= 0)
+        return std::nullopt;
+    const QString temp = temporaryFolder();
+    if (const auto unsafe = unsafeTemporaryFolder(toPath(temp).native()))
+        return unsafe;
     int error = 0;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        if (attempt > 0)
+        if (attempt > 0 || !path_.startsWith(temp + u'/'))
             path_ = freshName(temp);
         const std::string native = toPath(path_).native();
-        if (::mkdir(native.c_str(), S_IRWXU) == 0) {
-            ::chmod(native.c_str(), S_IRWXU); // whatever the umask left
+        if (::mkdir(native.c_str(), S_IRWXU) != 0) {
+            error = errno;
+            if (error != EEXIST)
+                break;
+            continue;
+        }
+        ::chmod(native.c_str(), S_IRWXU); // whatever the umask left
+        // Held from now on. A start sweeping abandoned folders may have taken this one in the
+        // instant before the lock: then it is locked by that start or already gone, and a new
+        // name is tried.
+        const int fd = ::open(native.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            error = errno;
+            continue;
+        }
+        struct stat open {};
+        struct stat named {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &open) == 0 && open.st_nlink > 0 &&
+            ::lstat(native.c_str(), &named) == 0 && sameFile(open, named)) {
+            lock_ = fd;
             return std::nullopt;
         }
-        error = errno;
-        if (error != EEXIST)
-            break;
+        error = EEXIST;
+        ::close(fd);
     }
     return systemMessage(error);
+}
+
+int WorkingFolder::removeAbandoned(const QString& temporary) {
+    const int parent = ::open(toPath(temporary).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0)
+        return 0;
+    std::vector<std::string> candidates;
+    if (const int listed = ::dup(parent); listed >= 0) {
+        if (DIR* dir = ::fdopendir(listed)) {
+            while (const dirent* entry = ::readdir(dir)) {
+                if (isWorkingFolderName(entry->d_name))
+                    candidates.emplace_back(entry->d_name);
+            }
+            ::closedir(dir);
+        } else {
+            ::close(listed);
+        }
+    }
+    int removed = 0;
+    for (const std::string& name : candidates) {
+        struct stat named {};
+        if (::fstatat(parent, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISDIR(named.st_mode) || named.st_uid != ::geteuid() ||
+            (named.st_mode & 07777) != S_IRWXU)
+            continue;
+        const int fd = ::openat(parent, name.c_str(),
+                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat open {};
+        // Held by a running process when the lock is taken; the name must still be this folder.
+        if (::fstat(fd, &open) == 0 && sameFile(open, named) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(parent, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            sameFile(open, named) && removeContents(fd) &&
+            ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::close(parent);
+    return removed;
 }
 
 QString WorkingFolder::copyStem(const Uuid& id) const {
@@ -99,9 +247,13 @@ void WorkingFolder::removeInspectionCopies() const {
     fs::remove_all(toPath(inspectionFolder()), ignored);
 }
 
-void WorkingFolder::removeAll() const {
+void WorkingFolder::removeAll() {
+    if (lock_ < 0)
+        return;
     std::error_code ignored;
     fs::remove_all(toPath(path_), ignored);
+    ::close(lock_);
+    lock_ = -1;
 }
 
 std::optional<QString> WorkingFolder::writeCopy(const QString& path,

@@ -17,15 +17,37 @@ namespace brimly {
 /// handed to the image viewer. Its name is fixed once create() has run; the folder stays until
 /// removeAll(). The object lives on the main thread; the static copy operations run on any
 /// thread.
+///
+/// While the object holds its folder it keeps a lock on it (flock on the open folder), which
+/// the system lets go when the process ends however it ends. A folder left by a process that
+/// was killed is therefore told from one in use by the lock alone, and removeAbandoned() takes
+/// those away.
 class WorkingFolder {
   public:
     /// Picks a fresh name; nothing is created yet.
     WorkingFolder();
+    /// Lets go of the lock; the folder itself stays (removeAll() deletes it).
+    ~WorkingFolder();
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
 
-    /// Creates the folder (0700) exclusively, so no other account can read the copies or place
-    /// files in it beforehand; a taken name is retried with a new identifier. Returns the
-    /// system's description of a failure.
+    /// The system temporary folder: $TMPDIR when set and not empty (made absolute), else /tmp.
+    /// Never empty, whether or not the folder exists.
+    static QString temporaryFolder();
+
+    /// Creates the folder (0700) exclusively in temporaryFolder(), so no other account can read
+    /// the copies or place files in it beforehand, and locks it; a taken name is retried with a
+    /// new identifier. A temporary folder that other users may change and that is not sticky is
+    /// refused. Returns the description of a failure. Called again after a failure, it tries
+    /// anew.
     std::optional<QString> create();
+    /// The folder was made and is held by this object.
+    bool created() const { return lock_ >= 0; }
+
+    /// Deletes the working folders in `temporary` that belong to this user and that no process
+    /// holds any more: "Brimly-" and an identifier, a folder of mode 0700 owned by this user,
+    /// never a link or anything reached through one. Returns how many were deleted. Any thread.
+    static int removeAbandoned(const QString& temporary);
 
     const QString& path() const { return path_; }
     /// The working copy of item `id` without its extension ("jpg" or "png", known once fitted).
@@ -39,8 +61,8 @@ class WorkingFolder {
                                QString& error) const;
     /// Deletes the inspection folder and everything in it.
     void removeInspectionCopies() const;
-    /// Deletes the whole folder.
-    void removeAll() const;
+    /// Deletes the whole folder and lets go of it.
+    void removeAll();
 
     /// Writes `data` as the file `path` in one step: a new hidden file beside it is filled
     /// and renamed over the name. The name then holds the complete file; a link placed
@@ -60,6 +82,7 @@ class WorkingFolder {
 
   private:
     QString path_;
+    int lock_ = -1; // the open, locked folder while it is held
 };
 
 } // namespace brimly

@@ -525,8 +525,10 @@ int runTool(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
 
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const auto preferences = openUserPreferences();
-    const ParserHooks hooks = applicationHooks(*preferences);
+    const UserPreferences preferences = openUserPreferences();
+    if (!preferences.problem.isEmpty())
+        writeAll(stderr, "brimly-fit: " + preferences.problem.toStdString() + "\n");
+    const ParserHooks hooks = applicationHooks(*preferences.settings);
     const ParseResult parsed = parseArguments(arguments, hooks);
     switch (parsed.action) {
     case ParseAction::help:

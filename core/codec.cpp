@@ -23,14 +23,22 @@
 #include <string_view>
 #include <utility>
 
+#include <csetjmp>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gmodule.h>
 #include <orc/orc.h>
 #include <vips/vips8>
+// After vips8, which defines what it needs.
+#include <vips/vector.h>
 
 namespace brimly::codec {
 
@@ -110,6 +118,78 @@ constexpr int reservedCodeRegions = 64;
     return true;
 }();
 
+// A region is a shared mapping of a file that holds no data yet: the file system gives it room
+// only when the compiler first writes there, and a full file system answers that write with
+// SIGBUS, which kills the program. So every page of every region gets its room now, while the
+// program loads; code compiled later is written into pages that already have it. Where the room
+// cannot be had, liborc is left unused (libvips has plain C loops for all it does).
+bool populatedWithoutFault(char* start, std::size_t size);
+
+[[maybe_unused]] const bool jitRegionsBacked = [] {
+    static_cast<void>(jitRegionsReserved);
+    bool backed = true;
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        // "start-end perms offset dev inode path": the regions are liborc's "orcexec." files,
+        // mapped once to write and once to run the same pages.
+        std::istringstream fields(line);
+        std::string range, perms, offset, device, inode, path;
+        fields >> range >> perms >> offset >> device >> inode;
+        std::getline(fields >> std::ws, path);
+        if (path.find("/orcexec.") == std::string::npos || perms.size() < 4 || perms[1] != 'w' ||
+            perms[3] != 's')
+            continue;
+        const std::size_t dash = range.find('-');
+        if (dash == std::string::npos)
+            continue;
+        const auto start = std::uintptr_t(std::stoull(range.substr(0, dash), nullptr, 16));
+        const auto end = std::uintptr_t(std::stoull(range.substr(dash + 1), nullptr, 16));
+        if (end <= start)
+            continue;
+        char* const begin = reinterpret_cast<char*>(start);
+        const std::size_t size = end - start;
+        // The kernel fills the pages and reports a failure as an error; kernels before 5.14
+        // lack the call, and then each page is written under a guard against the signal.
+        if (::madvise(begin, size, MADV_POPULATE_WRITE) == 0)
+            continue;
+        if (errno == EINVAL && populatedWithoutFault(begin, size))
+            continue;
+        backed = false;
+    }
+    return backed;
+}();
+
+sigjmp_buf populateFault;
+
+void onPopulateFault(int) {
+    siglongjmp(populateFault, 1);
+}
+
+// Writes each page of [start, start + size) with its own first byte, so its contents stay, and
+// returns false where the file system has no room for one (instead of dying of SIGBUS). Runs
+// while the program loads, before any other thread exists.
+bool populatedWithoutFault(char* start, std::size_t size) {
+    struct sigaction guard {};
+    struct sigaction saved {};
+    guard.sa_handler = onPopulateFault;
+    sigemptyset(&guard.sa_mask);
+    if (::sigaction(SIGBUS, &guard, &saved) != 0)
+        return false;
+    const auto page = std::size_t(::sysconf(_SC_PAGESIZE));
+    volatile bool ok = true;
+    if (sigsetjmp(populateFault, 1) == 0) {
+        for (std::size_t at = 0; at < size; at += page) {
+            volatile char* byte = start + at;
+            *byte = *byte;
+        }
+    } else {
+        ok = false;
+    }
+    ::sigaction(SIGBUS, &saved, nullptr);
+    return ok;
+}
+
 // libvips opens every loader module it was built with when it starts (HEIF, ImageMagick,
 // JPEG XL, OpenSlide, PDF): a good part of a short run's time, spent on code for loaders that
 // stay blocked. It opens them from a folder that follows its first guess of its install
@@ -146,6 +226,8 @@ void initialise() {
         // worker threads only add buffers: four keep a 100-megapixel decode within about 1.5×
         // its result and are as fast as one per core.
         vips_concurrency_set(std::min(4, usableCores()));
+        if (!jitRegionsBacked)
+            vips_vector_set_enabled(FALSE);
         vips_block_untrusted_set(TRUE);
         vips_operation_block_set("VipsForeignLoad", TRUE);
         for (const char* name : allowedLoaders)

@@ -305,10 +305,18 @@ std::filesystem::path ImageFitter::exportResult(const FitResult& result,
                                                 std::string_view originalName,
                                                 const OutputFolder& folder, bool keepBytes) {
     const NameFor nameFor = namesFor(originalName, result, keepBytes);
-    std::filesystem::path written;
-    if (exportUnnamed(folder, result, nameFor, written))
-        return written;
-    return exportTemporary(folder, result, nameFor);
+    try {
+        std::filesystem::path written;
+        if (exportUnnamed(folder, result, nameFor, written))
+            return written;
+        return exportTemporary(folder, result, nameFor);
+    } catch (const ExportError&) {
+        // Creating in a deleted folder fails with whatever the step reached says (EPERM,
+        // ENOENT); what the user needs to hear is that the folder is gone.
+        if (folder.removed())
+            throw ExportError(folder.path(), systemError(ENOENT));
+        throw;
+    }
 }
 
 std::filesystem::path ImageFitter::exportResult(const FitResult& result,
@@ -394,6 +402,27 @@ OutputFolder OutputFolder::subfolder(const std::filesystem::path& relative) cons
         parent = fd;
     }
     return OutputFolder(std::move(path), fd);
+}
+
+bool OutputFolder::removed() const {
+    struct stat info {};
+    return ::fstat(fd_, &info) == 0 && info.st_nlink == 0;
+}
+
+std::filesystem::path OutputFolder::currentPath() const {
+    if (removed())
+        return {};
+    std::error_code error;
+    std::filesystem::path now =
+        std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(fd_), error);
+    // The folder the path names now must be the open one itself.
+    struct stat open {};
+    struct stat named {};
+    if (error || !now.is_absolute() || ::fstat(fd_, &open) != 0 ||
+        ::stat(now.c_str(), &named) != 0 || open.st_dev != named.st_dev ||
+        open.st_ino != named.st_ino)
+        return {};
+    return now;
 }
 
 OutputFolder::~OutputFolder() {

@@ -56,6 +56,12 @@ class OutputFolder {
     const std::filesystem::path& path() const { return path_; }
     int descriptor() const { return fd_; }
 
+    /// True once the folder itself has been deleted: nothing can be created in it any more.
+    bool removed() const;
+    /// Where the folder is now, which differs from path() once it was moved or renamed (the
+    /// copies went with it). Empty when that cannot be told or it was deleted.
+    std::filesystem::path currentPath() const;
+
   private:
     OutputFolder(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
 

@@ -344,7 +344,9 @@ TEST_F(SaveTest, MissingWorkingCopyAndSingleCopyMessages) {
     m.remove(m.items()[1].id);
     m.remove(m.items()[1].id);
     h.exportAndWait(qpath(dir / "missing folder"));
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 1. a.jpg: No such file or directory"));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 1. Couldn’t save into ") +
+                               qpath(dir / "missing folder") +
+                               QStringLiteral(": No such file or directory"));
     EXPECT_FALSE(m.exportedDirectory());
 
     h.exportAndWait(qpath(out));

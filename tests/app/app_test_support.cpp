@@ -1,5 +1,6 @@
 #include "app_test_support.h"
 
+#include "export_naming.h"
 #include "image_fitter.h"
 
 #include <cerrno>
@@ -168,13 +169,15 @@ FitEngine FakeEngine::engine() const {
             throw FitError(FitError::Kind::verificationFailed);
     };
     engine.exportResult = [](const FitResult& result, std::string_view originalName,
-                             const std::filesystem::path& directory) {
+                             const OutputFolder& folder) {
+        const std::filesystem::path& directory = folder.path();
         const std::string stem = std::filesystem::path(std::string(originalName)).stem().string();
         for (int n = 1; n <= 10'000; ++n) {
             const auto name = stem + "-brimly" + (n >= 2 ? "-" + std::to_string(n) : "") + "." +
                               result.fileExtension;
             const auto path = directory / name;
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            const int fd =
+                ::openat(folder.descriptor(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
             if (fd < 0) {
                 if (errno == EEXIST)
                     continue;

@@ -8,18 +8,24 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <future>
+#include <iostream>
 #include <map>
 #include <mutex>
+#include <random>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -29,7 +35,10 @@
 
 #include "app_test_support.h"
 #include "crafted_files.h"
+#include "export_naming.h"
 #include "path_conversion.h"
+#include "recipe_store.h"
+#include "user_preferences.h"
 
 // ---------------------------------------------------------------------------------------------
 // The working folder gets a random name, so nothing can be placed at it in advance. This mkdir()
@@ -167,7 +176,7 @@ class ModelFaults : public ::testing::Test {
         FitEngine engine = FitEngine::standard();
         engine.exportResult = [this, real = engine.exportResult](const FitResult& result,
                                                                  std::string_view name,
-                                                                 const fs::path& folder) {
+                                                                 const OutputFolder& folder) {
             if (beforeExport)
                 beforeExport(std::string(name));
             return real(result, name, folder);
@@ -352,14 +361,13 @@ TEST_F(ModelFaults, DestinationMissingOrRemovedWhileSaving) {
     h.fitAndWait();
     ASSERT_EQ(m.readyCount(), 3);
 
-    // Export failures name the folder, so they do not read as faults of the sources.
+    // Export failures name the folder, so they do not read as faults of the sources; a folder
+    // that is not there is one failure, not one per copy.
     const fs::path gone = dir / "gone";
     h.exportAndWait(qpath(gone));
     const QString goneFolder =
         QStringLiteral("Couldn’t save into ") + qpath(gone) + QStringLiteral(": ") + noSuchFile;
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. a.jpg: ") + goneFolder +
-                               QStringLiteral(" • b.jpg: ") + goneFolder +
-                               QStringLiteral(" • c.jpg: ") + goneFolder);
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. ") + goneFolder);
     EXPECT_FALSE(m.exportedDirectory());
     EXPECT_FALSE(fs::exists(gone)) << "a missing destination is not made";
 
@@ -372,11 +380,54 @@ TEST_F(ModelFaults, DestinationMissingOrRemovedWhileSaving) {
     h.exportAndWait(qpath(out));
     const QString outGone =
         QStringLiteral("Couldn’t save into ") + qpath(out) + QStringLiteral(": ") + noSuchFile;
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg: ") + outGone +
-                               QStringLiteral(" • c.jpg: ") + outGone);
-    EXPECT_EQ(m.exportedDirectory(), qpath(out));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. ") + outGone)
+        << "a deleted folder ends the save with one message";
+    EXPECT_FALSE(m.exportedDirectory()) << "a deleted folder is offered to be shown";
     EXPECT_FALSE(fs::exists(out));
     expectOnlyWorkingCopies();
+
+    // Made again under the same name while the save runs: the copies still go nowhere else.
+    fs::create_directory(out);
+    const fs::path remade = dir / "remade";
+    beforeExport = [&](const std::string& name) {
+        if (name == "b.jpg") {
+            fs::remove_all(out);
+            fs::create_directory(remade);
+            fs::create_directory_symlink(remade, out);
+        }
+    };
+    h.exportAndWait(qpath(out));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. ") + outGone);
+    EXPECT_TRUE(names(remade).empty()) << "a copy went through the link put in the folder's place";
+}
+
+TEST_F(ModelFaults, FolderSwappedForALinkWhileSavingKeepsEveryCopyInIt) {
+    std::vector<fs::path> photos;
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+        photos.push_back(photo(name));
+    h.addAndWait(fileUrls(photos));
+    h.fitAndWait();
+    ASSERT_EQ(m.readyCount(), 4);
+    const fs::path out = dir / "out";
+    const fs::path moved = dir / "moved away";
+    const fs::path elsewhere = dir / "elsewhere";
+    fs::create_directory(out);
+    fs::create_directory(elsewhere);
+    // After the first copy the folder is moved away and a link to another folder takes its
+    // name.
+    beforeExport = [&](const std::string& name) {
+        if (name == "b.jpg") {
+            fs::rename(out, moved);
+            fs::create_directory_symlink(elsewhere, out);
+        }
+    };
+    h.exportAndWait(qpath(out));
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 4 fitted copies. Your originals are untouched."));
+    EXPECT_TRUE(names(elsewhere).empty()) << "copies went outside the chosen folder";
+    EXPECT_EQ(names(moved), std::set<std::string>(
+                                {"a-brimly.jpg", "b-brimly.jpg", "c-brimly.jpg", "d-brimly.jpg"}));
+    EXPECT_EQ(m.exportedDirectory(), qpath(moved))
+        << "the folder revealed is the one with the copies";
 }
 
 TEST_F(ModelFaults, DestinationReadOnlyBeforeOrWhileSaving) {
@@ -577,6 +628,134 @@ TEST(ModelFaultsWorkingFolder, ATakenNameIsNeverUsed) {
     EXPECT_TRUE(names(outside).empty());
     fs::remove_all(squatted[0]);
     fs::remove(squatted[1]);
+}
+
+// A temporary folder that is missing or read-only: no working folder can be made there, so
+// fitting waits with that reason shown (and never falls back to a folder at the root), until
+// the folder can be made.
+TEST(ModelFaultsWorkingFolder, MissingOrReadOnlyTemporaryFolderHoldsFittingWithItsReason) {
+    test::TempDir dir;
+    test::writePhoto(dir / "a.jpg", 320, 240);
+    const fs::path readOnly = dir / "read-only";
+    ScratchMount mount(readOnly, "size=1m", MS_RDONLY);
+    const struct {
+        const char* name;
+        fs::path temp;
+        QString reason;
+        std::function<void()> repair;
+    } cases[] = {
+        {"missing", dir / "missing", noSuchFile, [&] { fs::create_directory(dir / "missing"); }},
+        {"read-only", readOnly, QStringLiteral("Read-only file system"),
+         [&] {
+             ASSERT_EQ(::mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT, nullptr), 0)
+                 << std::strerror(errno);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.temp == readOnly && !mount.mounted()) {
+            std::cerr << "skipped the read-only case: cannot mount here: " << mount.why() << "\n";
+            continue;
+        }
+        QSettings settings(qpath(dir / (std::string(c.name) + ".ini")), QSettings::IniFormat);
+        std::optional<AppModel> model;
+        {
+            TemporaryFolderOverride override(c.temp);
+            model.emplace(settings);
+        }
+        AppModel& m = *model;
+        const QString problem = QStringLiteral("Couldn’t create a working folder: ") + c.reason;
+        EXPECT_EQ(m.message(), problem);
+        EXPECT_EQ(fs::path(m.workingFolder().toStdString()).parent_path(), c.temp);
+
+        m.add({fileUrl(dir / "a.jpg")});
+        ASSERT_TRUE(waitUntil([&] { return !m.importing(); }));
+        EXPECT_EQ(m.message(), problem) << "adding hides the reason";
+        m.fit(false);
+        EXPECT_FALSE(m.busy());
+        EXPECT_EQ(m.message(), problem);
+        EXPECT_EQ(m.pendingCount(), 1) << "the image is neither fitted nor failed";
+
+        c.repair();
+        m.fit(false);
+        ASSERT_TRUE(waitUntil([&] { return !m.busy(); }));
+        EXPECT_EQ(m.readyCount(), 1);
+        EXPECT_FALSE(m.message());
+        EXPECT_EQ(fs::path(m.workingFolder().toStdString()).parent_path(), c.temp);
+        m.cleanUp();
+        EXPECT_TRUE(names(c.temp).empty());
+    }
+}
+
+// A run that was killed leaves its working folder; the next start removes it, and nothing else:
+// folders still held by a running process, folders that are not this user's or not made the
+// way working folders are, and links (nor what they lead to).
+TEST(ModelFaultsWorkingFolder, ANextStartRemovesTheFoldersOfKilledRunsOnly) {
+    test::TempDir dir;
+    const fs::path temp = dir / "temp";
+    fs::create_directory(temp);
+    const TemporaryFolderOverride override(temp);
+    const auto freshName = [] { return "Brimly-" + Uuid::random().toString(); };
+
+    // A process that made its working folder, put a copy in it and was killed.
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WorkingFolder folder;
+        if (folder.create())
+            _exit(1);
+        writeFile(toPath(folder.path()) / "copy.jpg", std::string("copy"));
+        const std::string path = folder.path().toStdString();
+        [[maybe_unused]] const auto written = ::write(pipe[1], path.data(), path.size());
+        ::close(pipe[1]);
+        ::pause();
+        _exit(0);
+    }
+    ::close(pipe[1]);
+    char buffer[4096];
+    const ssize_t got = ::read(pipe[0], buffer, sizeof buffer);
+    ::close(pipe[0]);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_GT(got, 0);
+    const fs::path killed(std::string(buffer, std::size_t(got)));
+    ASSERT_TRUE(fs::is_directory(killed));
+
+    WorkingFolder running; // another Brimly, still running
+    ASSERT_FALSE(running.create());
+    const fs::path open = temp / freshName();
+    fs::create_directory(open);
+    fs::permissions(open, fs::perms(0755));
+    const fs::path misnamed = temp / "Brimly-not-an-identifier";
+    fs::create_directory(misnamed);
+    fs::permissions(misnamed, fs::perms(0700));
+    const fs::path outside = dir / "outside";
+    fs::create_directory(outside);
+    writeFile(outside / "keep.jpg", std::string("keep"));
+    const fs::path link = temp / freshName();
+    fs::create_directory_symlink(outside, link);
+    std::optional<fs::path> foreign;
+    if (const fs::path path = temp / freshName(); fs::create_directory(path) &&
+                                                  ::chmod(path.c_str(), 0700) == 0 &&
+                                                  ::chown(path.c_str(), 65534, 65534) == 0)
+        foreign = path;
+
+    ModelHarness h;
+    h.model().waitForBackgroundWork();
+    EXPECT_FALSE(fs::exists(killed)) << "the killed run's folder is still there";
+    EXPECT_TRUE(fs::is_directory(toPath(running.path())));
+    EXPECT_TRUE(fs::is_directory(toPath(h.model().workingFolder())));
+    EXPECT_TRUE(fs::is_directory(open));
+    EXPECT_TRUE(fs::is_directory(misnamed));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(names(outside), std::set<std::string>({"keep.jpg"}));
+    if (foreign)
+        EXPECT_TRUE(fs::is_directory(*foreign));
+    else
+        std::cerr << "no folder of another user could be made here\n";
+    running.removeAll();
 }
 
 /// What a tree looks like: every entry below `root` with its type, mode, size, modification
@@ -800,6 +979,133 @@ TEST_F(ModelFaults, SpecialFilesAndImpossibleNamesNamedLikeImages) {
     EXPECT_EQ(m.items()[2].state, verified);
     EXPECT_EQ(m.message(),
               QStringLiteral("1 ready to save. 2 couldn’t fit; see each image for details."));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The preferences file
+
+// Opens the preferences on a thread of its own, so that a start that would hang fails the test
+// instead of stopping it.
+std::optional<UserPreferences> openWithin(const fs::path& path, std::chrono::seconds limit) {
+    auto opening = std::async(std::launch::async, [path] { return openPreferences(qpath(path)); });
+    if (opening.wait_for(limit) != std::future_status::ready) {
+        unblockPipe(path);
+        opening.wait();
+        return std::nullopt;
+    }
+    return opening.get();
+}
+
+// Preferences that are no regular file are neither read (a pipe would block the start for
+// ever) nor written (a link to a device would be replaced by a file): the model starts with its
+// defaults, its changes stay in memory, and nothing on the disk changes.
+TEST(ModelFaultsPreferences, NoRegularFileIsReadOrWritten) {
+    test::TempDir dir;
+    writeFile(dir / "other user's.conf", std::string("[General]\nkey=value\n"));
+    const bool otherUser = ::chown((dir / "other user's.conf").c_str(), 65534, 65534) == 0;
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }},
+        {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"link to nothing", [&](const fs::path& p) { fs::create_symlink(dir / "nothing", p); }},
+        {"link to a pipe",
+         [&](const fs::path& p) {
+             ASSERT_EQ(::mkfifo((dir / "a pipe").c_str(), 0600), 0);
+             fs::create_symlink(dir / "a pipe", p);
+         }},
+        {"link to another user's file",
+         [&](const fs::path& p) { fs::create_symlink(dir / "other user's.conf", p); }},
+        {"lock file that is a pipe",
+         [](const fs::path& p) {
+             writeFile(p, std::string("[General]\n"));
+             ASSERT_EQ(::mkfifo((p.native() + ".lock").c_str(), 0600), 0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string_view(c.name) == "link to another user's file" && !otherUser) {
+            std::cerr << "skipped the case of another user's file: cannot give one away here\n";
+            continue;
+        }
+        const fs::path config = dir / c.name;
+        fs::create_directory(config);
+        const fs::path file = config / "Brimly.conf";
+        c.make(file);
+        const auto before = snapshot(dir.path());
+
+        const std::optional<UserPreferences> opened = openWithin(file, std::chrono::seconds(30));
+        ASSERT_TRUE(opened) << "opening the preferences hung";
+        EXPECT_TRUE(opened->problem.startsWith(qpath(file) + QStringLiteral(" isn’t used (")))
+            << opened->problem.toStdString();
+        {
+            AppModel m(*opened->settings);
+            EXPECT_EQ(m.targetKB(), FitSettings::defaultTargetKB);
+            m.setTargetKB(700);
+            m.setCustomKB(QStringLiteral("700"));
+            m.settingsChanged();
+            EXPECT_TRUE(m.saveRecipe(QStringLiteral("Shop")));
+            m.cleanUp();
+        }
+        EXPECT_TRUE(loadLastSettings(*opened->settings)) << "changes are kept while it runs";
+        EXPECT_EQ(loadRecipes(*opened->settings).size(), 1);
+        EXPECT_EQ(snapshot(dir.path()), before) << "something on the disk changed";
+    }
+}
+
+// A file grown to 50 MB of lines that are not Brimly's: the first write keeps a copy of it
+// beside it and drops those lines, so every later write is small again; Brimly's own values
+// stay.
+TEST(ModelFaultsPreferences, ForeignKeysAreDroppedAtTheFirstWriteAfterOneBackup) {
+    test::TempDir dir;
+    const fs::path file = dir / "Brimly.conf";
+    {
+        QSettings seed(qpath(file), QSettings::IniFormat);
+        storeLastSettings(seed, FitSettings(1'500'000, 1080, OutputFormat::Jpeg, 0, 0),
+                          std::nullopt);
+    }
+    {
+        std::ofstream garbage(file, std::ios::app);
+        std::mt19937 random(7);
+        std::string line;
+        while (fs::file_size(file) < 50'000'000) {
+            for (int i = 0; i < 2000; ++i) {
+                line = "junk" + std::to_string(random()) + "=" + std::to_string(random()) +
+                       std::string(40, char('a' + random() % 26)) + "\n";
+                garbage << line;
+            }
+            garbage.flush();
+        }
+    }
+    const Bytes original = readFile(file);
+    const fs::path outside = dir / "outside";
+    fs::create_directory(outside);
+
+    const std::optional<UserPreferences> opened = openWithin(file, std::chrono::seconds(60));
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->problem.isEmpty());
+    AppModel m(*opened->settings);
+    EXPECT_EQ(m.targetKB(), 1500) << "Brimly's values are read";
+    EXPECT_EQ(m.maxEdge(), 1080);
+
+    m.setOutputFormat(OutputFormat::Png);
+    m.settingsChanged();
+    EXPECT_EQ(readFile(dir / "Brimly.conf.bak"), original);
+    EXPECT_LT(fs::file_size(file), 2'000u);
+    m.setOutputFormat(OutputFormat::Jpeg);
+    m.settingsChanged();
+    m.cleanUp();
+    EXPECT_EQ(names(dir.path()),
+              std::set<std::string>({"Brimly.conf", "Brimly.conf.bak", "outside"}))
+        << "one backup, made once";
+
+    QSettings reread(qpath(file), QSettings::IniFormat);
+    const auto restored = loadLastSettings(reread);
+    ASSERT_TRUE(restored);
+    EXPECT_EQ(*restored, FitSettings(1'500'000, 1080, OutputFormat::Jpeg, 0, 0));
+    EXPECT_EQ(reread.allKeys(), QStringList({QString::fromLatin1(PreferenceKeys::lastSettings)}));
 }
 
 } // namespace

@@ -8,6 +8,11 @@
 // for a preview or a failure). Address space counts memory allocated but never
 // touched, which resident memory does not show. With a repeat count the operation runs that
 // many times and the last outcome is printed (for faults that show only now and then).
+//
+// Usage: brimly_peak_rss fit-after-filling <folder> <image>
+// Fills the file system of <folder> to the last byte first (a file "filler" in it), then fits
+// the image, so that everything the fit compiles is compiled with no room left there. Prints
+// the outcome alone.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -17,7 +22,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "fit_types.h"
 #include "image_fitter.h"
@@ -68,6 +75,20 @@ std::string run(const std::string& operation, const char* path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "fit-after-filling") == 0) {
+        const std::string filler = std::string(argv[2]) + "/filler";
+        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            std::perror(filler.c_str());
+            return 2;
+        }
+        const std::vector<char> block(4096, 'f');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        ::close(fd);
+        std::printf("%s\n", run("fit", argv[3]).c_str());
+        return 0;
+    }
     if ((argc != 4 && argc != 5) ||
         (std::strcmp(argv[1], "preview") != 0 && std::strcmp(argv[1], "fit") != 0)) {
         std::fprintf(stderr, "usage: %s <preview|fit> <warm-up image> <image> [repeat]\n", argv[0]);

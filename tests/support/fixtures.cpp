@@ -1,6 +1,7 @@
 #include "fixtures.h"
 #include "vips_modules.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -18,6 +19,11 @@ TempDir::TempDir() {
         }
     }
     throw std::runtime_error("cannot create a temporary folder");
+}
+
+void usePrivateTemporaryFolder() {
+    static const TempDir folder;
+    ::setenv("TMPDIR", folder.path().c_str(), 1);
 }
 
 TempDir::~TempDir() {

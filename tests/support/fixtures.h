@@ -23,6 +23,12 @@ class TempDir {
     std::filesystem::path path_;
 };
 
+/// Points TMPDIR at a fresh folder of this test program's own for the rest of the process (it is
+/// removed at exit). The models under test make their working folders there and, at start,
+/// remove the abandoned ones they find, so they never meet those of other programs running
+/// beside them. Call once, at the start of main().
+void usePrivateTemporaryFolder();
+
 std::vector<std::uint8_t> readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 void writeFile(const std::filesystem::path& path, const std::string& text);

@@ -1,5 +1,6 @@
 #include "sidebar_test_support.h"
 
+#include "export_naming.h"
 #include "palette.h"
 
 #include <QAbstractButton>
@@ -36,7 +37,7 @@ FitEngine SidebarHarness::gatedEngine() {
     auto gate = saveGate_;
     auto exportResult = engine.exportResult;
     engine.exportResult = [gate, exportResult](const FitResult& result, std::string_view name,
-                                               const std::filesystem::path& directory) {
+                                               const OutputFolder& directory) {
         {
             std::unique_lock lock(gate->mutex);
             gate->waiting = true;

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "fixtures.h"
+
 int main(int argc, char** argv) {
+    brimly::test::usePrivateTemporaryFolder();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "qt_desktop_services.h"
 #include "single_instance.h"
+#include "user_preferences.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -87,7 +88,11 @@ int main(int argc, char** argv) {
     app.setWindowIcon(brimly::brandIcon());
     quitOnSignals(app);
 
-    QSettings defaults; // the user's preferences store (~/.config/Brimly/Brimly.conf)
+    // The user's preferences store (~/.config/Brimly/Brimly.conf).
+    const brimly::UserPreferences preferences = brimly::openUserPreferences();
+    if (!preferences.problem.isEmpty())
+        std::fprintf(stderr, "brimly: %s\n", preferences.problem.toLocal8Bit().constData());
+    QSettings& defaults = *preferences.settings;
     brimly::QtDesktopServices services;
     brimly::BrimlyApp shell(defaults, services);
     services.setWindow(&shell.window());
