@@ -87,9 +87,10 @@ std::string textLine(const Outcome& outcome);
 
 /// One JSON object on one line with the keys source, ok, output, width, height, extension,
 /// bytes, originalBytes, error, message and kept; output, extension and error are null when
-/// they do not apply, the numbers 0, kept false. bestBytes follows when a copy was made but not saved, minBytes
-/// and dpi when the run asked for them, dryRun when nothing was written, and escaped (true)
-/// when source or output is not UTF-8 and is given escaped (see escapedText()). No newline.
+/// they do not apply, the numbers 0, kept false. bestBytes follows when a copy was made but not
+/// saved, minBytes and dpi when the run asked for them, dryRun when nothing was written, and
+/// escaped (true) when source or output is not UTF-8 and is given escaped (see escapedText()). No
+/// newline.
 std::string jsonLine(const Outcome& outcome);
 
 } // namespace brimly::cli
