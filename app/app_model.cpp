@@ -21,6 +21,7 @@
 #include "machine.h"
 #include "path_conversion.h"
 #include "recipe_store.h"
+#include "source_formats.h"
 #include "unicode_text.h"
 #include "working_folder.h"
 
@@ -292,6 +293,43 @@ void AppModel::setPixelHeight(const QString& text) {
         Q_EMIT requirementsChanged();
 }
 
+void AppModel::editLimit(const QString& text) {
+    setCustomKB(text);
+    setTargetKB(parseDecimalInteger(text).value_or(0));
+    settingsChanged();
+}
+
+void AppModel::chooseLimit(qint64 kb) {
+    setTargetKB(kb);
+    setCustomKB(QString::number(kb));
+    settingsChanged();
+}
+
+void AppModel::chooseMaxEdge(qint64 pixels) {
+    setMaxEdge(pixels);
+    settingsChanged();
+}
+
+void AppModel::chooseOutputFormat(OutputFormat format) {
+    setOutputFormat(format);
+    settingsChanged();
+}
+
+void AppModel::chooseExactPixels(bool on) {
+    setExactPixels(on);
+    settingsChanged();
+}
+
+void AppModel::editExactWidth(const QString& text) {
+    setPixelWidth(text);
+    settingsChanged();
+}
+
+void AppModel::editExactHeight(const QString& text) {
+    setPixelHeight(text);
+    settingsChanged();
+}
+
 void AppModel::setBusy(bool on) {
     assign(busy_, on, this, &AppModel::busyChanged);
 }
@@ -397,13 +435,9 @@ QString AppModel::requirementSummary() const {
            pixels + QStringLiteral(" · ") + formatPart(outputFormat_);
 }
 
-bool AppModel::exactWithoutNumbers() const {
-    const FitSettings settings = fitSettings();
-    return exactPixels_ && settings.exactWidth == 0 && settings.exactHeight == 0;
-}
-
 bool AppModel::requirementsReady() const {
-    return fitSettings().isValid() && !exactWithoutNumbers();
+    const FitSettings settings = fitSettings();
+    return settings.isValid() && !exactWithoutSides(settings, exactPixels_);
 }
 
 bool AppModel::exactSidesValid() const {
@@ -552,10 +586,9 @@ void AppModel::chooseFiles() {
     request.multipleSelection = true;
     request.choosesFiles = true;
     request.choosesFolders = true;
-    request.allowedMimeTypes = {QStringLiteral("inode/directory"), QStringLiteral("image/jpeg"),
-                                QStringLiteral("image/png"),       QStringLiteral("image/heic"),
-                                QStringLiteral("image/tiff"),      QStringLiteral("image/bmp"),
-                                QStringLiteral("image/gif")};
+    request.allowedMimeTypes = {QStringLiteral("inode/directory")};
+    for (std::string_view type : sourceMimeTypes())
+        request.allowedMimeTypes.append(QString::fromLatin1(type.data(), qsizetype(type.size())));
     services_->chooseFiles(request,
                            [model = QPointer<AppModel>(this)](const QList<QUrl>& locations) {
                                if (model)

@@ -128,8 +128,8 @@ class AppModel : public QObject {
 
     void setSelected(const std::optional<Uuid>& id);
     void setPreviewOriginal(bool on);
-    /// The requirement fields. Refused while a fit run or a save is in progress (the sidebar is
-    /// disabled then). Call settingsChanged() after an edit.
+    /// The requirement fields, written one by one without committing them (settingsChanged()
+    /// does that). Refused while a fit run or a save is in progress. Views use the edits below.
     void setTargetKB(qint64 kb);
     void setCustomKB(const QString& text);
     void setMaxEdge(qint64 pixels);
@@ -137,6 +137,19 @@ class AppModel : public QObject {
     void setExactPixels(bool on);
     void setPixelWidth(const QString& text);
     void setPixelHeight(const QString& text);
+
+    /// The user's edits of the requirements: each writes its fields and commits them
+    /// (settingsChanged()). Refused while a fit run or a save is in progress (the sidebar is
+    /// disabled then).
+    /// The limit field's text: customKB as typed, targetKB that text as a decimal integer or 0.
+    void editLimit(const QString& text);
+    /// A size preset: targetKB and customKB both become `kb`.
+    void chooseLimit(qint64 kb);
+    void chooseMaxEdge(qint64 pixels);
+    void chooseOutputFormat(OutputFormat format);
+    void chooseExactPixels(bool on);
+    void editExactWidth(const QString& text);
+    void editExactHeight(const QString& text);
 
     // Derived values (computed on every read) --------------------------------------------
 
@@ -175,8 +188,8 @@ class AppModel : public QObject {
 
     // Settings and recipes ----------------------------------------------------------------
 
-    /// Stores the requirements, forgets the active recipe once they differ from it and
-    /// discards copies made with other requirements. Call after every requirement edit.
+    /// Commits the fields: stores the requirements, forgets the active recipe once they differ
+    /// from it and discards copies made with other requirements. The edits above call it.
     void settingsChanged();
     /// Copies a valid recipe's requirements into the fields and makes it the active recipe.
     void applyRecipe(const UploadRecipe& recipe);
@@ -289,7 +302,6 @@ class AppModel : public QObject {
     void runInBackground(int priority, Work work, Done done);
 
     bool requirementsLocked() const { return busy_ || exporting_; }
-    bool exactWithoutNumbers() const;
 
     // Field writes that emit the change signals.
     void setBusy(bool on);

@@ -16,6 +16,7 @@
 #include "image_import.h"
 #include "path_conversion.h"
 #include "recipe_store.h"
+#include "source_formats.h"
 
 namespace brimly::cli {
 
@@ -84,10 +85,10 @@ void expandFolder(const std::string& argument, Options& options, QSet<QString>& 
                          "Couldn’t read this folder: " + std::generic_category().message(error)));
         return;
     }
-    options.inputs.push_back(refusedInput(
-        argument, "noImages",
-        "No supported images in this folder or its subfolders (JPEG, PNG, HEIC, HEIF, TIFF, BMP "
-        "or GIF; hidden files and links are left out)."));
+    options.inputs.push_back(refusedInput(argument, "noImages",
+                                          "No supported images in this folder or its subfolders (" +
+                                              sourceFormatList() +
+                                              "; hidden files and links are left out)."));
 }
 
 // Every argument gives its lines where it stands: a folder its images (walked as the

@@ -422,9 +422,8 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
 
     if (typed.crop && !settings.isExact())
         return failure(std::move(result), usage("--crop applies only with --exact"));
-    const bool exactWithoutSides =
-        typed.exactWidth && *typed.exactWidth == 0 && *typed.exactHeight == 0;
-    if (!settings.isValid() || !options.crop.isValid() || exactWithoutSides)
+    if (!settings.isValid() || !options.crop.isValid() ||
+        exactWithoutSides(settings, typed.exactWidth.has_value()))
         return failure(std::move(result), OptionError{true, {}});
     if (typed.minBytes) {
         if (*typed.minBytes >= settings.targetBytes)

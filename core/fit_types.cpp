@@ -52,6 +52,10 @@ bool FitSettings::isValid() const {
     return sizeOk && edgeOk && exactOk && minOk && dpiOk;
 }
 
+bool exactWithoutSides(const FitSettings& settings, bool exactRequested) {
+    return exactRequested && settings.exactWidth == 0 && settings.exactHeight == 0;
+}
+
 bool CropPosition::isValid() const {
     const auto ok = [](double v) { return std::isfinite(v) && v >= 0.0 && v <= 1.0; };
     return ok(x) && ok(y);

@@ -90,6 +90,10 @@ struct FitSettings {
     friend bool operator==(const FitSettings&, const FitSettings&) = default;
 };
 
+/// Exact pixels were asked for (`exactRequested`) but the settings carry no sides (both 0):
+/// such requirements pass isValid() as the flexible rule, yet are never fitted or stored.
+bool exactWithoutSides(const FitSettings& settings, bool exactRequested);
+
 /// The largest source the engine opens: 250 MB (250,000,000 bytes), 100,000 pixels on either
 /// side and 100 megapixels (100,000,000 pixels). A larger source is refused as tooLarge from
 /// its file size and header, before any pixel is decoded.

@@ -221,6 +221,38 @@ TEST(AppModelSettingsStore, StoresRequirementsAndRestoresThem) {
     EXPECT_EQ(h->pixelHeight(), QStringLiteral("600"));
 }
 
+// The edits the views make commit themselves: the limit's two fields stay in step, the stored
+// requirements follow and the active recipe is forgotten, without a separate settingsChanged().
+TEST(AppModelSettingsStore, EditsCommitThemselves) {
+    ModelHarness h;
+    AppModel& m = h.model();
+    const auto stored = [&] {
+        return fitSettingsFromRecord(nlohmann::json::parse(
+            h.settings().value(QLatin1StringView(lastSettingsKey)).toByteArray().toStdString()));
+    };
+    m.applyRecipe(UploadRecipe::examples()[0]);
+    m.editLimit(QStringLiteral("300"));
+    EXPECT_EQ(m.targetKB(), 300);
+    EXPECT_FALSE(m.activeRecipeName());
+    EXPECT_EQ(stored().targetBytes, 300'000);
+    m.editLimit(QStringLiteral("3 00"));
+    EXPECT_EQ(m.targetKB(), 0);
+    EXPECT_EQ(m.customKB(), QStringLiteral("3 00"));
+    m.chooseLimit(2000);
+    EXPECT_EQ(m.customKB(), QStringLiteral("2000"));
+    m.chooseMaxEdge(0);
+    m.chooseOutputFormat(OutputFormat::Png);
+    EXPECT_EQ(stored(), FitSettings(2'000'000, 0, OutputFormat::Png, 0, 0));
+    m.chooseExactPixels(true);
+    m.editExactWidth(QStringLiteral("640"));
+    m.editExactHeight(QStringLiteral("480"));
+    EXPECT_EQ(stored(), FitSettings(2'000'000, 0, OutputFormat::Png, 640, 480));
+    m.editExactWidth(QStringLiteral("0"));
+    m.editExactHeight(QStringLiteral("0"));
+    EXPECT_FALSE(m.requirementsReady());
+    EXPECT_EQ(stored().exactHeight, 480) << "exact mode without sides is never stored";
+}
+
 TEST(AppModelSettingsStore, RestoreRoundsDownAndEntersExactMode) {
     ModelHarness h;
     h.settings().setValue(

@@ -317,8 +317,7 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
     dimensionControl_->addSegment(QStringLiteral("Exact pixels"))
         ->setObjectName(QStringLiteral("exactSegment"));
     connect(dimensionControl_, &SidebarSegmentedControl::segmentActivated, this, [this](int index) {
-        model_.setExactPixels(index == 1);
-        model_.settingsChanged();
+        model_.chooseExactPixels(index == 1);
         refresh();
     });
     card->addRow(dimensionControl_);
@@ -330,24 +329,22 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
     exact->setContentsMargins(0, 0, 0, 0);
     exact->setSpacing(6);
     auto makeSideField = [this](const char* objectName, const QString& letter,
-                                const QString& accessible,
-                                void (AppModel::*write)(const QString&)) {
+                                const QString& accessible, void (AppModel::*edit)(const QString&)) {
         QLineEdit* field = makePlainField(systemFont(12, QFont::Medium), nullptr);
         field->setObjectName(QString::fromLatin1(objectName));
         field->setPlaceholderText(letter);
         field->setAccessibleName(accessible);
-        connect(field, &QLineEdit::textEdited, this, [this, write](const QString& text) {
-            std::invoke(write, model_, text);
-            model_.settingsChanged();
+        connect(field, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
+            std::invoke(edit, model_, text);
             refresh();
         });
         return field;
     };
     widthField_ = makeSideField("exactWidthField", QStringLiteral("W"),
-                                QStringLiteral("Exact width in pixels"), &AppModel::setPixelWidth);
+                                QStringLiteral("Exact width in pixels"), &AppModel::editExactWidth);
     heightField_ =
         makeSideField("exactHeightField", QStringLiteral("H"),
-                      QStringLiteral("Exact height in pixels"), &AppModel::setPixelHeight);
+                      QStringLiteral("Exact height in pixels"), &AppModel::editExactHeight);
     exact->addWidget(new ExactBox(QStringLiteral("W"), widthField_, exactRow_), 1);
     exact->addWidget(
         new SymbolView("multiply", 8, QFont::Normal, SidebarPalette::secondary(), exactRow_), 0,
@@ -384,8 +381,7 @@ SettingsCard* SettingsSidebar::buildFormatCard() {
         const auto& formats = allOutputFormats;
         if (index < 0 || std::size_t(index) >= formats.size())
             return;
-        model_.setOutputFormat(formats[std::size_t(index)]);
-        model_.settingsChanged();
+        model_.chooseOutputFormat(formats[std::size_t(index)]);
         refresh();
     });
     card->addRow(formatControl_);
@@ -418,22 +414,17 @@ QWidget* SettingsSidebar::buildPrivacyNote() {
 // --- Actions ----------------------------------------------------------------------------------
 
 void SettingsSidebar::sizeFieldEdited(const QString& text) {
-    model_.setCustomKB(text);
-    model_.setTargetKB(parseDecimalInteger(text).value_or(0));
-    model_.settingsChanged();
+    model_.editLimit(text);
     refresh();
 }
 
 void SettingsSidebar::chooseSizePreset(qint64 presetKB) {
-    model_.setTargetKB(presetKB);
-    model_.setCustomKB(QString::number(presetKB));
-    model_.settingsChanged();
+    model_.chooseLimit(presetKB);
     refresh();
 }
 
 void SettingsSidebar::chooseEdgePreset(qint64 edge) {
-    model_.setMaxEdge(edge);
-    model_.settingsChanged();
+    model_.chooseMaxEdge(edge);
     setShowEdgePicker(false);
     refresh();
 }

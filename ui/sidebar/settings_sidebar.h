@@ -32,8 +32,8 @@ class TextBlock;
 /// "Dimensions" and "Format", then the privacy note. It is 246 wide (fixed) and as tall as it
 /// is given.
 ///
-/// Every control writes the model's requirement fields and then calls settingsChanged(); the
-/// sidebar keeps no requirement of its own and redraws from the model whenever a field changes.
+/// Every control calls one of the model's requirement edits, which commits itself; the sidebar
+/// keeps no requirement of its own and redraws from the model whenever a field changes.
 /// While the model is fitting (`busy`) or saving (`exporting`) the scroll area and both
 /// popovers are disabled. Besides the model, its only state is whether the recipe popover, the
 /// maximum-edge popover and the recipe manager sheet are open. Main thread only.
