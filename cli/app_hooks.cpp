@@ -15,6 +15,7 @@
 
 #include "image_import.h"
 #include "path_conversion.h"
+#include "recipe_file.h"
 #include "recipe_store.h"
 #include "source_formats.h"
 
@@ -22,7 +23,20 @@ namespace brimly::cli {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 std::optional<OptionError> applyRecipe(QSettings& store, Options& options, std::string_view name) {
+    // A path to a recipe file: named by its extension, or any file that exists.
+    std::error_code ec;
+    const fs::path path{std::string(name)};
+    if (isRecipeFileName(name) || fs::is_regular_file(path, ec)) {
+        try {
+            options.baseSettings = loadRecipeFile(path).settings;
+        } catch (const RecipeFileError& error) {
+            return OptionError{false, "recipe file '" + std::string(name) + "': " + error.what()};
+        }
+        return std::nullopt;
+    }
     const auto settings =
         recipeSettingsNamed(store, QString::fromUtf8(name.data(), qsizetype(name.size())));
     if (!settings)
@@ -30,8 +44,6 @@ std::optional<OptionError> applyRecipe(QSettings& store, Options& options, std::
     options.baseSettings = *settings;
     return std::nullopt;
 }
-
-namespace fs = std::filesystem;
 
 Input refusedInput(const std::string& argument, std::string error, std::string message) {
     Input input = Input::named(argument);
@@ -124,13 +136,13 @@ std::optional<OptionError> expandArguments(Options& options) {
 
 ParserHooks applicationHooks(QSettings& store) {
     ParserHooks hooks;
-    hooks.extraOptions.push_back(ExtraOption{
-        "recipe", "NAME",
-        "requirements of a built-in example or a recipe saved in Brimly; options given as well "
-        "take precedence",
-        [&store](Options& options, std::string_view value) {
-            return applyRecipe(store, options, value);
-        }});
+    hooks.extraOptions.push_back(
+        ExtraOption{"recipe", "NAME|FILE",
+                    "requirements of a built-in example, a recipe saved in Brimly or a recipe file "
+                    "(.brimly-recipe); options given as well take precedence",
+                    [&store](Options& options, std::string_view value) {
+                        return applyRecipe(store, options, value);
+                    }});
     hooks.expandInputs = expandArguments;
     return hooks;
 }

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "byte_count.h"
+#include "recipe_file.h"
 
 #ifndef BRIMLY_VERSION
 #define BRIMLY_VERSION "0.0.0"
@@ -17,33 +18,7 @@ namespace brimly::cli {
 
 namespace {
 
-constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 constexpr int maxJobs = 64;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-// a * b + c for non-negative values, saturating at int64Max.
-std::int64_t saturatingMulAdd(std::int64_t a, std::int64_t b, std::int64_t c) {
-    if (b != 0 && a > (int64Max - c) / b)
-        return int64Max;
-    return a * b + c;
-}
 
 std::optional<double> parseDouble(std::string_view text) {
     if (text.empty())
@@ -114,7 +89,7 @@ std::vector<OptionSpec> builtInOptions() {
         {"exact", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              if (const auto lengths = parseLengths(v)) {
                  // Made pixels once the resolution is known, after every option was read.
-                 o.requirements.exactMillimetres = *lengths;
+                 o.requirements.exactLengths = *lengths;
                  o.requirements.exactWidth.reset();
                  o.requirements.exactHeight.reset();
                  return std::nullopt;
@@ -123,7 +98,7 @@ std::vector<OptionSpec> builtInOptions() {
              if (!size)
                  return usage("invalid dimensions " + inQuotes(v) +
                               " for --exact (use WxH, e.g. 1080x1350)");
-             o.requirements.exactMillimetres.reset();
+             o.requirements.exactLengths.reset();
              o.requirements.exactWidth = size->first;
              o.requirements.exactHeight = size->second;
              return std::nullopt;
@@ -172,6 +147,18 @@ std::vector<OptionSpec> builtInOptions() {
              o.keepTree = true;
              return std::nullopt;
          }});
+    specs.push_back(
+        {"save-recipe", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             if (v.empty())
+                 return usage("the recipe file must not be empty");
+             o.saveRecipe = std::filesystem::path(std::string(v));
+             return std::nullopt;
+         }});
+    specs.push_back(
+        {"name", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             o.recipeName = std::string(v);
+             return std::nullopt;
+         }});
     // --help and --version are handled by the parser loop itself.
     specs.push_back({"help", 'h', false, {}});
     specs.push_back({"version", 0, false, {}});
@@ -188,115 +175,6 @@ ParseResult failure(ParseResult result, const OptionError& error) {
 
 FitSettings defaultSettings() {
     return FitSettings::defaults();
-}
-
-std::optional<std::int64_t> parseByteSize(std::string_view text) {
-    std::size_t i = 0;
-    std::int64_t whole = 0;
-    const std::size_t wholeStart = i;
-    while (i < text.size() && isDigit(text[i]))
-        whole = saturatingMulAdd(whole, 10, text[i++] - '0');
-    if (i == wholeStart)
-        return std::nullopt;
-
-    std::string_view fraction;
-    if (i < text.size() && text[i] == '.') {
-        const std::size_t start = ++i;
-        while (i < text.size() && isDigit(text[i]))
-            ++i;
-        if (i == start)
-            return std::nullopt;
-        fraction = text.substr(start, i - start);
-    }
-
-    std::string_view unit = text.substr(i);
-    if (!unit.empty() && unit.front() == ' ') {
-        unit.remove_prefix(1);
-        if (unit.empty())
-            return std::nullopt; // a space must be followed by a unit
-    }
-    int unitDigits = 3;
-    if (unit.empty() || equalsIgnoringCase(unit, "kb"))
-        unitDigits = 3;
-    else if (equalsIgnoringCase(unit, "mb"))
-        unitDigits = 6;
-    else
-        return std::nullopt;
-    const std::int64_t unitBytes = unitDigits == 3 ? 1'000 : 1'000'000;
-
-    // The fraction's first unitDigits digits are whole bytes; the next one rounds.
-    std::int64_t fractionBytes = 0;
-    for (int d = 0; d < unitDigits; ++d)
-        fractionBytes =
-            fractionBytes * 10 + (std::size_t(d) < fraction.size() ? fraction[d] - '0' : 0);
-    if (fraction.size() > std::size_t(unitDigits) && fraction[unitDigits] >= '5')
-        ++fractionBytes;
-    return saturatingMulAdd(whole, unitBytes, fractionBytes);
-}
-
-std::optional<std::int64_t> parseCount(std::string_view text) {
-    if (text.empty())
-        return std::nullopt;
-    std::int64_t value = 0;
-    for (char c : text) {
-        if (!isDigit(c))
-            return std::nullopt;
-        value = saturatingMulAdd(value, 10, c - '0');
-    }
-    return value;
-}
-
-std::optional<std::pair<std::int64_t, std::int64_t>> parseDimensions(std::string_view text) {
-    const auto separator = text.find_first_of("xX");
-    if (separator == std::string_view::npos)
-        return std::nullopt;
-    const auto width = parseCount(text.substr(0, separator));
-    const auto height = parseCount(text.substr(separator + 1));
-    if (!width || !height)
-        return std::nullopt;
-    return std::pair{*width, *height};
-}
-
-std::optional<std::pair<double, double>> parseLengths(std::string_view text) {
-    struct Unit {
-        std::string_view name;
-        double millimetres;
-    };
-    static constexpr Unit units[] = {{"mm", 1.0}, {"cm", 10.0}, {"in", 25.4}};
-    if (text.size() < 2)
-        return std::nullopt;
-    const std::string_view unitText = text.substr(text.size() - 2);
-    for (const Unit& unit : units) {
-        if (!equalsIgnoringCase(unitText, unit.name))
-            continue;
-        const std::string_view sides = text.substr(0, text.size() - 2);
-        const auto separator = sides.find_first_of("xX");
-        if (separator == std::string_view::npos)
-            return std::nullopt;
-        const auto number = [](std::string_view t) -> std::optional<double> {
-            // Digits with at most one decimal point: no signs, exponents or other spellings.
-            if (t.empty() || t.front() == '.' || t.back() == '.' ||
-                std::count(t.begin(), t.end(), '.') > 1 ||
-                !std::all_of(t.begin(), t.end(), [](char c) { return isDigit(c) || c == '.'; }))
-                return std::nullopt;
-            return parseDouble(t);
-        };
-        const auto width = number(sides.substr(0, separator));
-        const auto height = number(sides.substr(separator + 1));
-        if (!width || !height)
-            return std::nullopt;
-        return std::pair{*width * unit.millimetres, *height * unit.millimetres};
-    }
-    return std::nullopt;
-}
-
-std::int64_t pixelsFor(double millimetres, std::int64_t dpi) {
-    const double pixels = millimetres * double(dpi) / 25.4;
-    // Sides far out of range stay out of range instead of overflowing.
-    if (!(pixels < 1e12))
-        return int64Max;
-    // The small epsilon keeps exact halves from rounding down through binary error.
-    return std::int64_t(std::floor(pixels + 0.5 + 1e-9));
 }
 
 std::optional<CropPosition> parseCrop(std::string_view text) {
@@ -387,11 +265,19 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     }
 
     RequirementArgs& typed = options.requirements;
-    if (typed.maxEdge && (typed.exactWidth || typed.exactMillimetres))
+    if (typed.maxEdge && (typed.exactWidth || typed.exactLengths))
         return failure(std::move(result), usage("--max-edge and --exact cannot be used together"));
-    if (options.arguments.empty())
+    const bool saving = options.saveRecipe.has_value();
+    if (saving && (!options.arguments.empty() || !options.outputDir.empty()))
+        return failure(std::move(result),
+                       usage("--save-recipe writes a recipe file and takes no images or -o"));
+    if (saving && typed.crop)
+        return failure(std::move(result), usage("a recipe keeps no --crop"));
+    if (!saving && !options.recipeName.empty())
+        return failure(std::move(result), usage("--name applies only with --save-recipe"));
+    if (!saving && options.arguments.empty())
         return failure(std::move(result), usage("no images given"));
-    if (options.outputDir.empty())
+    if (!saving && options.outputDir.empty())
         return failure(std::move(result), usage("an output folder is required (-o DIR)"));
 
     FitSettings settings = options.baseSettings.value_or(defaultSettings());
@@ -404,19 +290,31 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
         settings.exactWidth = 0;
         settings.exactHeight = 0;
     }
-    if (typed.exactMillimetres && !typed.dpi)
-        return failure(std::move(result),
-                       usage("--exact in mm, cm or in needs --dpi to make it pixels"));
-    if (typed.exactMillimetres) {
-        typed.exactWidth = pixelsFor(typed.exactMillimetres->first, *typed.dpi);
-        typed.exactHeight = pixelsFor(typed.exactMillimetres->second, *typed.dpi);
-    }
-    if (typed.exactWidth) {
-        settings.exactWidth = *typed.exactWidth;
-        settings.exactHeight = *typed.exactHeight;
-    }
     if (typed.dpi)
         settings.dpi = *typed.dpi;
+    if (typed.exactLengths && !typed.dpi && settings.dpi == 0)
+        return failure(std::move(result),
+                       usage("--exact in mm, cm or in needs --dpi to make it pixels"));
+    if (typed.exactLengths) {
+        settings.setExactLengths(typed.exactLengths->unit, typed.exactLengths->width,
+                                 typed.exactLengths->height);
+        typed.exactWidth = settings.exactWidth;
+        typed.exactHeight = settings.exactHeight;
+    } else if (typed.exactWidth) {
+        settings.exactUnit = LengthUnit::Pixels;
+        settings.exactWidthLength = 0;
+        settings.exactHeightLength = 0;
+        settings.exactWidth = *typed.exactWidth;
+        settings.exactHeight = *typed.exactHeight;
+    } else if (typed.maxEdge) {
+        settings.exactUnit = LengthUnit::Pixels;
+        settings.exactWidthLength = 0;
+        settings.exactHeightLength = 0;
+    } else if (settings.exactUnit != LengthUnit::Pixels) {
+        // A recipe's sides in mm made pixels again at the resolution given now.
+        settings.setExactLengths(settings.exactUnit, settings.exactWidthLength,
+                                 settings.exactHeightLength);
+    }
     options.settings = settings;
     options.crop = typed.crop.value_or(CropPosition::center);
 
@@ -430,6 +328,22 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
             return failure(std::move(result), usage("--min must be below the size limit of " +
                                                     formatByteCount(settings.targetBytes)));
         options.settings.minBytes = *typed.minBytes;
+    } else if (settings.minBytes >= settings.targetBytes) {
+        // A recipe's minimum under a smaller limit typed now.
+        return failure(std::move(result),
+                       usage("the recipe's minimum of " + formatByteCount(settings.minBytes) +
+                             " is not below the size limit of " +
+                             formatByteCount(settings.targetBytes)));
+    }
+
+    if (saving) {
+        const UploadRecipe recipe(Uuid(), savedRecipeName(options), options.settings);
+        if (!recipe.isValid())
+            return failure(std::move(result),
+                           usage("the recipe's name must have 1–40 characters (use "
+                                 "--name NAME)"));
+        result.action = ParseAction::saveRecipe;
+        return result;
     }
 
     std::error_code ec;
@@ -449,6 +363,16 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
             options.inputs.push_back(Input::named(argument));
     }
     return result;
+}
+
+std::string savedRecipeName(const Options& options) {
+    if (!options.recipeName.empty() || !options.saveRecipe)
+        return options.recipeName;
+    std::string name = options.saveRecipe->filename().string();
+    const std::string suffix = "." + std::string(recipeFileExtension);
+    if (isRecipeFileName(name))
+        name.resize(name.size() - suffix.size());
+    return name;
 }
 
 std::string helpText(const ParserHooks& hooks) {
@@ -490,6 +414,11 @@ std::string helpText(const ParserHooks& hooks) {
         "  -j, --jobs N        fit N images at once, 1–64; default 1\n"
         "      --keep-tree     copies of the images found in a folder go into the same\n"
         "                      subfolders of DIR, made as needed; links are never followed\n"
+        "      --save-recipe FILE\n"
+        "                      write the requirements given as a recipe file (.brimly-recipe)\n"
+        "                      instead of fitting images; an existing file is never replaced\n"
+        "      --name NAME     the name of that recipe, 1–40 characters; default the file's\n"
+        "                      name without its extension\n"
         "      --json          one JSON object per image instead of a line of text\n"
         "  -h, --help          show this help\n"
         "      --version       show the version\n"

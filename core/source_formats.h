@@ -11,7 +11,7 @@ namespace brimly {
 
 /// One format of source image.
 struct SourceFormat {
-    std::string_view name;                    ///< as texts name it, e.g. "JPEG"
+    std::string_view name;                        ///< as texts name it, e.g. "JPEG"
     std::span<const std::string_view> extensions; ///< lower case, without the dot
     std::span<const std::string_view> mimeTypes;
     bool inShortList; ///< named in the window's one-line list of formats

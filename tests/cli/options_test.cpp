@@ -308,8 +308,9 @@ TEST_F(ParseArguments, HooksAddOptionsOverWhichTypedRequirementsWin) {
     FitSettings ranged = square;
     ranged.minBytes = 1'500'000;
     ranged.dpi = 300;
-    ranged.exactWidth = 413;
-    ranged.exactHeight = 531;
+    ranged.setExactLengths(LengthUnit::Millimetres, 35, 45);
+    EXPECT_EQ(ranged.exactWidth, 413);
+    EXPECT_EQ(ranged.exactHeight, 531);
     EXPECT_EQ(
         parse({"--min", "1.5MB", "--recipe", "square", "--dpi", "300", "--exact", "35x45mm"}, hooks)
             .options.settings,

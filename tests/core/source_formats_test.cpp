@@ -17,10 +17,10 @@ TEST(SourceFormats, ExtensionsInAnyCase) {
         const char* name;
         bool taken;
     };
-    for (const Case& c : {Case{"a.jpg", true}, Case{"a.JPEG", true}, Case{"a.Jfif", true},
-                          Case{"a.heif", true}, Case{"a.HEIC", true}, Case{"a.tif", true},
-                          Case{"b.tar.gif", true}, Case{"a.webp", false}, Case{"jpg", false},
-                          Case{"a.jpg.txt", false}, Case{"a.", false}, Case{".png", true}})
+    for (const Case& c :
+         {Case{"a.jpg", true}, Case{"a.JPEG", true}, Case{"a.Jfif", true}, Case{"a.heif", true},
+          Case{"a.HEIC", true}, Case{"a.tif", true}, Case{"b.tar.gif", true}, Case{"a.webp", false},
+          Case{"jpg", false}, Case{"a.jpg.txt", false}, Case{"a.", false}, Case{".png", true}})
         EXPECT_EQ(hasSourceExtension(c.name), c.taken) << c.name;
 }
 

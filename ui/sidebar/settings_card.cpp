@@ -6,6 +6,7 @@
 #include "shapes.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace brimly {
@@ -33,6 +34,32 @@ void SettingsCard::addRow(QWidget* row) {
 
 void SettingsCard::addRow(QLayout* row) {
     column_->addLayout(row);
+}
+
+void SettingsCard::setAccessory(QWidget* accessory) {
+    delete accessory_;
+    accessory_ = accessory;
+    if (accessory_) {
+        accessory_->setParent(this);
+        accessory_->show();
+        accessory_->raise();
+        placeAccessory();
+    }
+}
+
+void SettingsCard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeAccessory();
+}
+
+void SettingsCard::placeAccessory() {
+    if (!accessory_)
+        return;
+    const QSize size = accessory_->sizeHint();
+    const QRect header = header_->geometry();
+    const int centre = header.isValid() ? header.center().y() : cardPadding + size.height() / 2;
+    accessory_->setGeometry(width() - cardPadding - size.width(), centre - size.height() / 2,
+                            size.width(), size.height());
 }
 
 void SettingsCard::paintEvent(QPaintEvent*) {
