@@ -95,14 +95,14 @@ std::string recipeFileText(const UploadRecipe& recipe) {
         line("minimum", kilobyteText(s.minBytes));
     if (s.isExact()) {
         if (s.exactUnit == LengthUnit::Pixels)
-            line("exact", std::to_string(s.exactWidth) + " × " + std::to_string(s.exactHeight) +
-                              " px");
+            line("exact",
+                 std::to_string(s.exactWidth) + " × " + std::to_string(s.exactHeight) + " px");
         else
             line("exact", lengthText(s.exactWidthLength) + " × " + lengthText(s.exactHeightLength) +
                               " " + std::string(rawValue(s.exactUnit)));
     } else {
-        line("maxEdge", s.maxEdge == 0 ? std::string("original")
-                                       : std::to_string(s.maxEdge) + " px");
+        line("maxEdge",
+             s.maxEdge == 0 ? std::string("original") : std::to_string(s.maxEdge) + " px");
     }
     if (s.dpi != 0)
         line("dpi", s.dpi);
@@ -142,8 +142,9 @@ UploadRecipe readRecipeFile(std::string_view bytes) {
     FitSettings settings = FitSettings::defaults();
     const ValueRange kb = FitSettings::targetKBRange;
     const auto limit = parseByteSize(textField(file, "limit", "\"50 KB\""));
-    if (!limit || !ValueRange{kb.min * FitSettings::bytesPerKB, kb.max * FitSettings::bytesPerKB}
-                       .contains(*limit))
+    if (!limit ||
+        !ValueRange{kb.min * FitSettings::bytesPerKB, kb.max * FitSettings::bytesPerKB}.contains(
+            *limit))
         refuse(inQuotes("limit") + " must be a size from 10 KB to 25 MB, such as \"50 KB\".");
     settings.targetBytes = *limit;
 

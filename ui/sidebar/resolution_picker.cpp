@@ -63,7 +63,7 @@ QSize ResolutionButton::sizeHint() const {
 
 void ResolutionButton::paintContent(QPainter& painter) {
     const QRectF inner = QRectF(rect()).adjusted(2, 0, -2, 0);
-    const QColor color = !valid_             ? SystemColors::red()
+    const QColor color = !valid_           ? SystemColors::red()
                          : text_.isEmpty() ? SidebarPalette::secondary()
                                            : SidebarPalette::violet();
     const QRectF chevron(inner.right() - chevronSize, inner.center().y() - chevronSize / 2,
@@ -71,10 +71,9 @@ void ResolutionButton::paintContent(QPainter& painter) {
     paintSymbol(painter, chevron, "chevron.down", chevronSize + 2, QFont::DemiBold, color);
     painter.setFont(systemFont(buttonFont, QFont::Medium));
     painter.setPen(color);
-    painter.drawText(
-        QRectF(inner.left(), inner.top(), chevron.left() - itemSpacing - inner.left(),
-               inner.height()),
-        Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, valueText());
+    painter.drawText(QRectF(inner.left(), inner.top(), chevron.left() - itemSpacing - inner.left(),
+                            inner.height()),
+                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, valueText());
 }
 
 // --- ResolutionPicker -------------------------------------------------------------------------
@@ -105,7 +104,8 @@ ResolutionPicker::ResolutionPicker(QWidget* parent) : QWidget(parent) {
         row->setObjectName(QStringLiteral("resolutionRow") + QString::number(dpi));
         rows_.push_back(row);
         column->addWidget(row);
-        connect(row, &QAbstractButton::clicked, this, [this, dpi] { Q_EMIT resolutionChosen(dpi); });
+        connect(row, &QAbstractButton::clicked, this,
+                [this, dpi] { Q_EMIT resolutionChosen(dpi); });
     }
 
     field_ = makeSidebarField(systemFont(12, QFont::Medium));
