@@ -119,6 +119,10 @@ ResolutionPicker::ResolutionPicker(QWidget* parent) : QWidget(parent) {
     column->addWidget(hint_);
 }
 
+QSize ResolutionPicker::sizeHint() const {
+    return QSize(popoverWidth, layout()->totalHeightForWidth(popoverWidth));
+}
+
 void ResolutionPicker::setCurrent(const QString& text, bool valid) {
     if (field_->text() != text)
         field_->setText(text);

@@ -61,6 +61,10 @@ class ResolutionPicker : public QWidget {
 
     static constexpr int popoverWidth = 220;
 
+    /// popoverWidth wide and as tall as the column is at that width (its wrapping texts would
+    /// otherwise ask for their unwrapped width).
+    QSize sizeHint() const override;
+
   Q_SIGNALS:
     /// The user chose a preset (0 for Off).
     void resolutionChosen(qint64 dpi);

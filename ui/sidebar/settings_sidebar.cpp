@@ -679,7 +679,7 @@ void SettingsSidebar::refreshExactHint() {
     else if (model_.resolution().isEmpty() || !model_.resolutionValid())
         setHint(
             exactHint_,
-            QStringLiteral("Sizes in %1 need a print resolution: choose one below.").arg(unitText),
+            QStringLiteral("Sizes in %1 need a print resolution: choose one above.").arg(unitText),
             true);
     else if (!model_.exactSidesValid() && made)
         setHint(exactHint_,
