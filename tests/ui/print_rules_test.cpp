@@ -8,11 +8,14 @@
 #include "popover.h"
 #include "recipe_manager_view.h"
 #include "resolution_picker.h"
+#include "settings_card.h"
 #include "sidebar_choice.h"
 #include "text_block.h"
 
+#include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -36,8 +39,8 @@ TEST(SidebarPrintRules, MinimumOpensFromTheHeaderAndShowsARange) {
     click(link);
     EXPECT_TRUE(box->isVisible());
     EXPECT_FALSE(link->isVisible());
-    auto* field = findByAccessibleName<QLineEdit>(&h.sidebar(),
-                                                  QStringLiteral("Minimum size in kilobytes"));
+    auto* field =
+        findByAccessibleName<QLineEdit>(&h.sidebar(), QStringLiteral("Minimum size in kilobytes"));
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(field->hasFocus());
     auto* hint = h.find<TextBlock>(QStringLiteral("sizeHint"));
@@ -168,7 +171,8 @@ TEST(SidebarPrintRules, ExactSizesInMillimetresShowTheirPixels) {
     };
     for (const Case& c :
          {Case{"5", "300", "That makes 59 × 531 px at 300 DPI. Use 64–4096 px per side."},
-          Case{"35", "1200", "That makes 1654 × 2126 px at 1200 DPI.\nAdjust each crop in the preview."},
+          Case{"35", "1200",
+               "That makes 1654 × 2126 px at 1200 DPI.\nAdjust each crop in the preview."},
           Case{"3,5", "300", "Enter each side in mm, such as 35 × 45."},
           Case{"", "300", "Enter each side in mm, such as 35 × 45."}}) {
         SCOPED_TRACE(c.width);
@@ -193,7 +197,8 @@ TEST(SidebarPrintRules, ExactSizesInMillimetresShowTheirPixels) {
     typeInto(width, QStringLiteral("35"));
     click(h.find(QStringLiteral("exactUnitpx")));
     EXPECT_EQ(width->text(), QStringLiteral("413"));
-    EXPECT_EQ(hint->text(), QStringLiteral("Adjust each crop in the preview.\n64–4096 px per side."));
+    EXPECT_EQ(hint->text(),
+              QStringLiteral("Adjust each crop in the preview.\n64–4096 px per side."));
 }
 
 TEST(SidebarPrintRules, RecipeManagerImportsAndExports) {
@@ -212,6 +217,30 @@ TEST(SidebarPrintRules, RecipeManagerImportsAndExports) {
     click(manager->exportButton());
     EXPECT_EQ(h.models().services().saveDialogs, 1);
     screenshot(*manager, QStringLiteral("recipe_manager_import_export"));
+}
+
+} // namespace
+} // namespace brimly::test
+
+namespace brimly::test {
+namespace {
+
+// A recipe applied from outside the sidebar (a recipe file) opens rows in two cards at once; the
+// cards below them keep their height and the column scrolls instead.
+TEST(SidebarPrintRules, RowsOpenedByARecipeNeverSqueezeTheCards) {
+    SidebarHarness h;
+    FitSettings exam(50'000, 2560, OutputFormat::Jpeg, 0, 0);
+    exam.minBytes = 20'000;
+    exam.dpi = 200;
+    exam.setExactLengths(LengthUnit::Millimetres, 35, 45);
+    h.model().applyRecipe(UploadRecipe(Uuid::random(), "Exam", exam));
+    h.window().resize(520, 440); // shorter than the cards: the column scrolls
+    QCoreApplication::processEvents();
+    h.scene(QStringLiteral("sidebar_recipe_applied_exact_mm"));
+    for (auto* card : h.sidebar().scrollArea()->widget()->findChildren<SettingsCard*>())
+        EXPECT_GE(card->height(), card->heightForWidth(card->width()))
+            << card->objectName().toStdString();
+    EXPECT_GT(h.sidebar().scrollArea()->verticalScrollBar()->maximum(), 0);
 }
 
 } // namespace

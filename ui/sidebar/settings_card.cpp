@@ -24,7 +24,9 @@ SettingsCard::SettingsCard(const QString& title, std::string_view icon, QWidget*
     column_->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
     column_->setSpacing(rowSpacing);
     column_->addWidget(header_);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // Preferred rather than Maximum: a card is as tall as its rows need at its width, also when
+    // a hint wraps to more lines than its single-line size hint has.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAccessibleName(title);
 }
 

@@ -260,11 +260,6 @@ SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
 
     refresh();
     refreshLock();
-    // The cards' rows were shown and hidden above; lay them out once, before the first show, so
-    // that the scroll area starts from their final height.
-    for (auto* card : scrollContent_->findChildren<SettingsCard*>())
-        card->layout()->activate();
-    scrollContent_->layout()->activate();
 }
 
 SettingsSidebar::~SettingsSidebar() = default;
@@ -651,6 +646,20 @@ void SettingsSidebar::refresh() {
     toolbar_->recipeButton()->setActiveName(model_.activeRecipeName());
     if (showRecipePicker())
         recipePicker_->setCurrent(model_.fitSettings());
+
+    relayoutCards();
+}
+
+void SettingsSidebar::relayoutCards() {
+    // Rows shown or hidden and hints that wrap anew change the cards' heights for their width.
+    // Laid out again at once, the column never keeps a card at a height from before (its rows
+    // would be squeezed) and the scroll area starts from the final height.
+    for (auto* card : scrollContent_->findChildren<SettingsCard*>()) {
+        card->layout()->invalidate();
+        card->layout()->activate();
+    }
+    scrollContent_->layout()->invalidate();
+    scrollContent_->layout()->activate();
 }
 
 void SettingsSidebar::refreshExactHint() {

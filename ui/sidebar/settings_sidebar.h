@@ -97,6 +97,7 @@ class SettingsSidebar : public QWidget {
     void refresh();
     void refreshLock();
     void refreshExactHint();
+    void relayoutCards();
     void sizeFieldEdited(const QString& text);
     void chooseSizePreset(qint64 presetKB);
     void chooseEdgePreset(qint64 edge);
