@@ -315,11 +315,22 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
         settings.setExactLengths(settings.exactUnit, settings.exactWidthLength,
                                  settings.exactHeightLength);
     }
+    if (typed.minBytes)
+        settings.minBytes = 0; // a recipe's minimum gives way; the typed one is checked below
     options.settings = settings;
     options.crop = typed.crop.value_or(CropPosition::center);
 
     if (typed.crop && !settings.isExact())
         return failure(std::move(result), usage("--crop applies only with --exact"));
+    const ValueRange limits{FitSettings::targetKBRange.min * FitSettings::bytesPerKB,
+                            FitSettings::targetKBRange.max * FitSettings::bytesPerKB};
+    if (!typed.minBytes && settings.minBytes > 0 && settings.minBytes >= settings.targetBytes &&
+        limits.contains(settings.targetBytes))
+        // A recipe's minimum under a smaller limit typed now.
+        return failure(std::move(result),
+                       usage("the recipe's minimum of " + formatByteCount(settings.minBytes) +
+                             " is not below the size limit of " +
+                             formatByteCount(settings.targetBytes)));
     if (!settings.isValid() || !options.crop.isValid() ||
         exactWithoutSides(settings, typed.exactWidth.has_value()))
         return failure(std::move(result), OptionError{true, {}});
@@ -328,12 +339,6 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
             return failure(std::move(result), usage("--min must be below the size limit of " +
                                                     formatByteCount(settings.targetBytes)));
         options.settings.minBytes = *typed.minBytes;
-    } else if (settings.minBytes >= settings.targetBytes) {
-        // A recipe's minimum under a smaller limit typed now.
-        return failure(std::move(result),
-                       usage("the recipe's minimum of " + formatByteCount(settings.minBytes) +
-                             " is not below the size limit of " +
-                             formatByteCount(settings.targetBytes)));
     }
 
     if (saving) {

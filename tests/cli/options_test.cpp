@@ -332,3 +332,51 @@ TEST_F(ParseArguments, HooksAddOptionsOverWhichTypedRequirementsWin) {
 
 } // namespace
 } // namespace brimly::cli
+
+namespace brimly::cli {
+namespace {
+
+TEST(SaveRecipe, WritesTheRequirementsGivenAndTakesNoImages) {
+    ParseResult parsed =
+        parseArguments({"--save-recipe", "forms/exam.brimly-recipe", "--min", "20KB", "--limit",
+                        "50KB", "--dpi", "200", "--exact", "35x45mm"});
+    ASSERT_EQ(parsed.action, ParseAction::saveRecipe) << parsed.message;
+    EXPECT_EQ(parsed.options.settings.minBytes, 20'000);
+    EXPECT_EQ(parsed.options.settings.exactUnit, LengthUnit::Millimetres);
+    EXPECT_EQ(parsed.options.settings.exactWidth, 276);
+    EXPECT_EQ(savedRecipeName(parsed.options), "exam");
+    parsed = parseArguments({"--save-recipe", "r", "--name", "Exam photo"});
+    ASSERT_EQ(parsed.action, ParseAction::saveRecipe) << parsed.message;
+    EXPECT_EQ(savedRecipeName(parsed.options), "Exam photo");
+    EXPECT_EQ(parsed.options.settings, defaultSettings());
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case refused[] = {
+        {{"--save-recipe", "r.brimly-recipe", "photo.jpg"},
+         "--save-recipe writes a recipe file and takes no images or -o"},
+        {{"--save-recipe", "r.brimly-recipe", "-o", "."},
+         "--save-recipe writes a recipe file and takes no images or -o"},
+        {{"--save-recipe", "r.brimly-recipe", "--exact", "600x600", "--crop", "0,0"},
+         "a recipe keeps no --crop"},
+        {{"--save-recipe", std::string(41, 'n') + ".brimly-recipe"},
+         "the recipe's name must have 1–40 characters (use --name NAME)"},
+        {{"--save-recipe", "r", "--name", " "},
+         "the recipe's name must have 1–40 characters (use --name NAME)"},
+        {{"--name", "Exam", "-o", ".", "photo.jpg"}, "--name applies only with --save-recipe"},
+        {{"--save-recipe", "r", "--exact", "35x45mm"},
+         "--exact in mm, cm or in needs --dpi to make it pixels"},
+    };
+    for (const Case& c : refused) {
+        parsed = parseArguments(c.arguments);
+        EXPECT_EQ(parsed.action, ParseAction::usageError) << c.message;
+        EXPECT_EQ(parsed.message, c.message);
+    }
+    EXPECT_EQ(parseArguments({"--save-recipe", "r", "--limit", "5KB"}).action,
+              ParseAction::invalidSettings);
+}
+
+} // namespace
+} // namespace brimly::cli
