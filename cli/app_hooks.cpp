@@ -138,8 +138,8 @@ ParserHooks applicationHooks(QSettings& store) {
     ParserHooks hooks;
     hooks.extraOptions.push_back(
         ExtraOption{"recipe", "NAME|FILE",
-                    "requirements of a built-in example, a recipe saved in Brimly or a recipe file "
-                    "(.brimly-recipe); options given as well take precedence",
+                    "the requirements of an example, a saved recipe or a recipe file; options "
+                    "given as well win",
                     [&store](Options& options, std::string_view value) {
                         return applyRecipe(store, options, value);
                     }});
