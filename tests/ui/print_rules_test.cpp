@@ -142,9 +142,11 @@ TEST(SidebarPrintRules, ExactSizesInMillimetresShowTheirPixels) {
     click(h.find(QStringLiteral("exactUnitmm")));
     EXPECT_EQ(h.model().exactUnit(), LengthUnit::Millimetres);
     auto* width =
-        findByAccessibleName<QLineEdit>(&sidebar, QStringLiteral("Exact width in pixels"));
+        findByAccessibleName<QLineEdit>(&sidebar, QStringLiteral("Exact width in millimetres"));
     auto* height =
-        findByAccessibleName<QLineEdit>(&sidebar, QStringLiteral("Exact height in pixels"));
+        findByAccessibleName<QLineEdit>(&sidebar, QStringLiteral("Exact height in millimetres"));
+    ASSERT_NE(width, nullptr);
+    ASSERT_NE(height, nullptr);
     auto* hint = h.find<TextBlock>(QStringLiteral("exactHint"));
     typeInto(width, QStringLiteral("35"));
     typeInto(height, QStringLiteral("45"));
@@ -168,35 +170,31 @@ TEST(SidebarPrintRules, ExactSizesInMillimetresShowTheirPixels) {
         const char* width;
         const char* resolution;
         const char* hint;
+        bool ready;
     };
     for (const Case& c :
-         {Case{"5", "300", "That makes 59 × 531 px at 300 DPI. Use 64–4096 px per side."},
-          Case{"35", "1200",
-               "That makes 1654 × 2126 px at 1200 DPI.\nAdjust each crop in the preview."},
-          Case{"3,5", "300", "Enter each side in mm, such as 35 × 45."},
-          Case{"", "300", "Enter each side in mm, such as 35 × 45."}}) {
+         {Case{"5", "300", "That makes 59 × 531 px at 300 DPI. Use 64–4096 px per side.", false},
+          Case{"35", "1200", "1654 × 2126 px at 1200 DPI.\nAdjust each crop in the preview.", true},
+          Case{"3,5", "300", "Enter each side in mm, such as 35 × 45.", false},
+          Case{"", "300", "Enter each side in mm, such as 35 × 45.", false}}) {
         SCOPED_TRACE(c.width);
         h.model().editResolution(QString::fromUtf8(c.resolution));
         typeInto(width, QString::fromUtf8(c.width));
-        if (std::string_view(c.resolution) == "1200") {
-            EXPECT_EQ(hint->text(), QStringLiteral("1654 × 2126 px at 1200 DPI.\nAdjust each crop "
-                                                   "in the preview."));
-            EXPECT_TRUE(h.model().requirementsReady());
-            continue;
-        }
         EXPECT_EQ(hint->text(), QString::fromUtf8(c.hint));
-        EXPECT_EQ(textColor(hint), systemRed);
-        EXPECT_FALSE(h.model().requirementsReady());
+        EXPECT_EQ(textColor(hint), c.ready ? SidebarPalette::secondary() : systemRed);
+        EXPECT_EQ(h.model().requirementsReady(), c.ready);
         if (std::string_view(c.width) == "5") {
             sidebar.scrollArea()->ensureWidgetVisible(hint);
             h.scene(QStringLiteral("sidebar_mm_out_of_range"));
         }
     }
+    h.model().editResolution(QStringLiteral("300"));
 
     // Back in pixels the texts are pixels again and the hint is today's.
     typeInto(width, QStringLiteral("35"));
     click(h.find(QStringLiteral("exactUnitpx")));
     EXPECT_EQ(width->text(), QStringLiteral("413"));
+    EXPECT_EQ(width->accessibleName(), QStringLiteral("Exact width in pixels"));
     EXPECT_EQ(hint->text(),
               QStringLiteral("Adjust each crop in the preview.\n64–4096 px per side."));
 }

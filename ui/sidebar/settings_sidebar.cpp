@@ -621,6 +621,9 @@ void SettingsSidebar::refresh() {
     syncText(widthField_, model_.pixelWidth());
     syncText(heightField_, model_.pixelHeight());
     unitControl_->setSelectedIndex(unitIndex(model_.exactUnit()));
+    const QString unitWord = unitName(model_.exactUnit()).toLower();
+    widthField_->setAccessibleName(QStringLiteral("Exact width in ") + unitWord);
+    heightField_->setAccessibleName(QStringLiteral("Exact height in ") + unitWord);
     refreshExactHint();
     const qint64 edge = model_.maxEdge();
     edgeButton_->setEdge(edge);
