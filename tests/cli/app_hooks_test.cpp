@@ -178,6 +178,10 @@ TEST_F(AppHooks, RecipeFilesAreReadFromTheirPath) {
     EXPECT_FALSE(parsed.options.settings.isExact());
     EXPECT_TRUE(parsed.options.settings.isValid());
 
+    // A recipe saved in the window carries the same rules by name.
+    ASSERT_TRUE(storeRecipes(store, {UploadRecipe(Uuid::random(), "Exam photo", exam)}));
+    EXPECT_EQ(parse({"--recipe", "exam PHOTO", photo}).options.settings, exam);
+
     // Any existing file counts as a recipe file, whatever its name.
     const auto plain = dir / "rules.json";
     std::filesystem::copy_file(recipe, plain);
