@@ -193,6 +193,12 @@ TEST(ModelEndToEnd, RecipeFileOpenedWithAPhotoGivesCopiesThatMeetIt) {
     const test::Decoded decoded = test::decode(bytes);
     EXPECT_EQ(decoded.width, 276);
     EXPECT_EQ(decoded.height, 354);
+
+    // Saved, the copy is checked again against the same rules and written as it is.
+    const fs::path saved = h.dir() / "upload";
+    fs::create_directory(saved);
+    h.exportAndWait(qpath(saved));
+    EXPECT_EQ(test::readFile(saved / "portrait-brimly.jpg"), bytes) << m.message()->toStdString();
 }
 
 } // namespace
