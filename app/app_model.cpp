@@ -4,6 +4,7 @@
 #include "error_text.h"
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -23,7 +24,10 @@
 #include "image_import.h"
 #include "machine.h"
 #include "path_conversion.h"
+#include "recipe_file.h"
 #include "recipe_store.h"
+#include "requirement_text.h"
+#include "source_formats.h"
 #include "unicode_text.h"
 #include "working_folder.h"
 
@@ -372,6 +376,104 @@ void AppModel::setPixelHeight(const QString& text) {
         Q_EMIT requirementsChanged();
 }
 
+void AppModel::setMinimumKB(const QString& text) {
+    if (!requirementsLocked() && assign(minimumKB_, text, this, &AppModel::minimumKBChanged))
+        Q_EMIT requirementsChanged();
+}
+
+void AppModel::setResolution(const QString& text) {
+    if (!requirementsLocked() && assign(resolution_, text, this, &AppModel::resolutionChanged))
+        Q_EMIT requirementsChanged();
+}
+
+void AppModel::setExactUnit(LengthUnit unit) {
+    if (!requirementsLocked() && assign(exactUnit_, unit, this, &AppModel::exactUnitChanged))
+        Q_EMIT requirementsChanged();
+}
+
+void AppModel::editMinimum(const QString& text) {
+    setMinimumKB(text);
+    settingsChanged();
+}
+
+void AppModel::editResolution(const QString& text) {
+    setResolution(text);
+    settingsChanged();
+}
+
+void AppModel::chooseResolution(qint64 dpi) {
+    setResolution(dpi > 0 ? QString::number(dpi) : QString());
+    settingsChanged();
+}
+
+void AppModel::chooseExactUnit(LengthUnit unit) {
+    if (requirementsLocked() || unit == exactUnit_)
+        return;
+    const qint64 dpi = resolutionValid() ? parsedSide(resolution_) : 0;
+    const auto convert = [&](const QString& text) -> QString {
+        const std::string typed = text.toStdString();
+        if (exactUnit_ == LengthUnit::Pixels) {
+            const auto pixels = parseCount(typed);
+            if (!pixels || dpi <= 0)
+                return text;
+            const double inches = double(*pixels) / double(dpi);
+            const double length =
+                unit == LengthUnit::Inches ? inches : inches * 25.4 / millimetresPer(unit);
+            return QString::fromStdString(lengthText(std::round(length * 100) / 100));
+        }
+        const auto length = parseDecimal(typed);
+        if (!length)
+            return text;
+        if (unit == LengthUnit::Pixels)
+            return dpi > 0 ? QString::number(pixelsFor(*length, exactUnit_, dpi)) : text;
+        return QString::fromStdString(
+            lengthText(*length * millimetresPer(exactUnit_) / millimetresPer(unit)));
+    };
+    const QString width = convert(pixelWidth_);
+    const QString height = convert(pixelHeight_);
+    setExactUnit(unit);
+    setPixelWidth(width);
+    setPixelHeight(height);
+    settingsChanged();
+}
+
+void AppModel::editLimit(const QString& text) {
+    setCustomKB(text);
+    setTargetKB(parseDecimalInteger(text).value_or(0));
+    settingsChanged();
+}
+
+void AppModel::chooseLimit(qint64 kb) {
+    setTargetKB(kb);
+    setCustomKB(QString::number(kb));
+    settingsChanged();
+}
+
+void AppModel::chooseMaxEdge(qint64 pixels) {
+    setMaxEdge(pixels);
+    settingsChanged();
+}
+
+void AppModel::chooseOutputFormat(OutputFormat format) {
+    setOutputFormat(format);
+    settingsChanged();
+}
+
+void AppModel::chooseExactPixels(bool on) {
+    setExactPixels(on);
+    settingsChanged();
+}
+
+void AppModel::editExactWidth(const QString& text) {
+    setPixelWidth(text);
+    settingsChanged();
+}
+
+void AppModel::editExactHeight(const QString& text) {
+    setPixelHeight(text);
+    settingsChanged();
+}
+
 void AppModel::setBusy(bool on) {
     assign(busy_, on, this, &AppModel::busyChanged);
 }
@@ -462,11 +564,31 @@ std::optional<ImageItem> AppModel::current() const {
     return items_.first();
 }
 
+namespace {
+
+/// A length text as a number, 0 when it does not read.
+double parsedLength(const QString& text) {
+    return parseDecimal(text.toStdString()).value_or(0);
+}
+
+} // namespace
+
 FitSettings AppModel::fitSettings() const {
     const qint64 targetBytes = targetKBValid() ? targetKB_ * FitSettings::bytesPerKB : 0;
-    const qint64 width = exactPixels_ ? parsedSide(pixelWidth_) : 0;
-    const qint64 height = exactPixels_ ? parsedSide(pixelHeight_) : 0;
+    const bool lengths = exactPixels_ && exactUnit_ != LengthUnit::Pixels;
+    const qint64 width = exactPixels_ && !lengths ? parsedSide(pixelWidth_) : 0;
+    const qint64 height = exactPixels_ && !lengths ? parsedSide(pixelHeight_) : 0;
     FitSettings settings(targetBytes, maxEdge_, outputFormat_, width, height);
+    // A field that does not read gives a value isValid() refuses (−1), so nothing runs.
+    if (!minimumKB_.isEmpty()) {
+        const qint64 kb = parsedSide(minimumKB_);
+        settings.minBytes =
+            kb >= 1 && kb <= FitSettings::targetKBRange.max ? kb * FitSettings::bytesPerKB : -1;
+    }
+    if (!resolution_.isEmpty())
+        settings.dpi = parsedSide(resolution_);
+    if (lengths)
+        settings.setExactLengths(exactUnit_, parsedLength(pixelWidth_), parsedLength(pixelHeight_));
     settings.reencode = !keepFitting_;
     return settings;
 }
@@ -474,32 +596,73 @@ FitSettings AppModel::fitSettings() const {
 QString AppModel::requirementSummary() const {
     const FitSettings settings = fitSettings();
     QString pixels;
-    if (exactPixels_)
-        pixels = pixelWidth_ + QStringLiteral(" × ") + pixelHeight_ + QStringLiteral(" px");
+    const auto sides = exactPixelSides();
+    if (exactPixels_ && exactUnit_ != LengthUnit::Pixels && sides)
+        pixels = QStringLiteral("%1 × %2 px").arg(sides->first).arg(sides->second);
+    else if (exactPixels_)
+        pixels = pixelWidth_ + QStringLiteral(" × ") + pixelHeight_ + u' ' +
+                 QString::fromLatin1(rawValue(exactUnit_).data());
     else if (maxEdge_ == 0)
         pixels = QStringLiteral("Up to %1 px").arg(FitSettings::uncappedLongestSide);
     else
         pixels = QStringLiteral("Up to ") + QString::number(maxEdge_) + QStringLiteral(" px");
-    return QStringLiteral("≤ ") + byteCountText(settings.targetBytes) + QStringLiteral(" · ") +
-           pixels + QStringLiteral(" · ") + formatPart(outputFormat_);
+    QString summary = QString::fromStdString(sizeRuleText(std::max<qint64>(0, settings.minBytes),
+                                                          settings.targetBytes)) +
+                      QStringLiteral(" · ") + pixels;
+    if (settings.dpi > 0)
+        summary += QStringLiteral(" · %1 DPI").arg(settings.dpi);
+    return summary + QStringLiteral(" · ") + formatPart(outputFormat_);
 }
 
-bool AppModel::exactWithoutNumbers() const {
-    const FitSettings settings = fitSettings();
-    return exactPixels_ && settings.exactWidth == 0 && settings.exactHeight == 0;
+bool AppModel::minimumValid() const {
+    if (minimumKB_.isEmpty())
+        return true;
+    const qint64 kb = parsedSide(minimumKB_);
+    return kb >= 1 && (!targetKBValid() || kb < targetKB_);
+}
+
+bool AppModel::resolutionValid() const {
+    return resolution_.isEmpty() || FitSettings::dpiRange.contains(parsedSide(resolution_));
+}
+
+std::optional<std::pair<qint64, qint64>> AppModel::exactPixelSides() const {
+    if (exactUnit_ == LengthUnit::Pixels) {
+        const qint64 width = parsedSide(pixelWidth_);
+        const qint64 height = parsedSide(pixelHeight_);
+        if (width < 0 || height < 0)
+            return std::nullopt;
+        return std::pair{width, height};
+    }
+    const auto width = parseDecimal(pixelWidth_.toStdString());
+    const auto height = parseDecimal(pixelHeight_.toStdString());
+    if (!width || !height || resolution_.isEmpty() || !resolutionValid())
+        return std::nullopt;
+    const qint64 dpi = parsedSide(resolution_);
+    return std::pair{qint64(pixelsFor(*width, exactUnit_, dpi)),
+                     qint64(pixelsFor(*height, exactUnit_, dpi))};
 }
 
 bool AppModel::requirementsReady() const {
-    return fitSettings().isValid() && !exactWithoutNumbers();
+    const FitSettings settings = fitSettings();
+    return settings.isValid() && !exactWithoutSides(settings, exactPixels_);
 }
 
 bool AppModel::exactSidesValid() const {
-    return FitSettings::exactSideRange.contains(parsedSide(pixelWidth_)) &&
-           FitSettings::exactSideRange.contains(parsedSide(pixelHeight_));
+    if (exactUnit_ == LengthUnit::Pixels)
+        return FitSettings::exactSideRange.contains(parsedSide(pixelWidth_)) &&
+               FitSettings::exactSideRange.contains(parsedSide(pixelHeight_));
+    const auto sides = exactPixelSides();
+    return sides && parsedLength(pixelWidth_) > 0 && parsedLength(pixelHeight_) > 0 &&
+           FitSettings::exactSideRange.contains(sides->first) &&
+           FitSettings::exactSideRange.contains(sides->second);
 }
 
 std::pair<qint64, qint64> AppModel::cropFrame() const {
     constexpr qint64 fallbackSide = 600;
+    if (exactUnit_ != LengthUnit::Pixels) {
+        const auto sides = exactPixelSides();
+        return sides ? *sides : std::pair{fallbackSide, fallbackSide};
+    }
     return {parseDecimalInteger(pixelWidth_).value_or(fallbackSide),
             parseDecimalInteger(pixelHeight_).value_or(fallbackSide)};
 }
@@ -524,9 +687,19 @@ void AppModel::applySettingsToFields(const FitSettings& settings) {
     const bool exact = settings.exactWidth != 0 || settings.exactHeight != 0;
     setExactPixels(exact);
     setKeepFitting(!settings.reencode);
+    setMinimumKB(settings.minBytes > 0
+                     ? QString::number(settings.minBytes / FitSettings::bytesPerKB)
+                     : QString());
+    setResolution(settings.dpi > 0 ? QString::number(settings.dpi) : QString());
     if (exact) {
-        setPixelWidth(QString::number(settings.exactWidth));
-        setPixelHeight(QString::number(settings.exactHeight));
+        setExactUnit(settings.exactUnit);
+        if (settings.exactUnit == LengthUnit::Pixels) {
+            setPixelWidth(QString::number(settings.exactWidth));
+            setPixelHeight(QString::number(settings.exactHeight));
+        } else {
+            setPixelWidth(QString::fromStdString(lengthText(settings.exactWidthLength)));
+            setPixelHeight(QString::fromStdString(lengthText(settings.exactHeightLength)));
+        }
     }
 }
 
@@ -622,6 +795,184 @@ void AppModel::deleteRecipe(const Uuid& id) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Recipe files
+
+namespace {
+
+QString quotedName(const std::string& name) {
+    return QStringLiteral("“") + QString::fromStdString(name) + QStringLiteral("”");
+}
+
+QString recipeFileFilter() {
+    return QString::fromLatin1(recipeFileMimeType.data(), qsizetype(recipeFileMimeType.size()));
+}
+
+} // namespace
+
+void AppModel::openRecipeFile(const QString& path) {
+    const QString fileName = sourceName(path);
+    if (requirementsLocked()) {
+        setMessage(QStringLiteral("Couldn’t open “") + fileName +
+                   QStringLiteral("”: recipes can be applied once the fit run or save has ended."));
+        return;
+    }
+    UploadRecipe recipe;
+    try {
+        recipe = loadRecipeFile(toPath(path));
+    } catch (const RecipeFileError& error) {
+        setMessage(QStringLiteral("Couldn’t open “") + fileName + QStringLiteral("”: ") +
+                   QString::fromUtf8(error.what()));
+        return;
+    }
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < recipes_.size() && found < 0; ++i) {
+        if (equalsIgnoringCase(recipes_[i].name, recipe.name))
+            found = i;
+    }
+    if (found < 0) {
+        keepOpenedRecipe(recipe, -1);
+        return;
+    }
+    if (sameRules(recipes_[found].settings, recipe.settings)) {
+        const UploadRecipe kept = recipes_[found];
+        applyRecipe(kept);
+        setMessage(QStringLiteral("Applied the recipe ") + quotedName(kept.name) +
+                   QStringLiteral("."));
+        return;
+    }
+    if (!services_)
+        return;
+    services_->ask(
+        QStringLiteral("Replace the recipe ") + quotedName(recipes_[found].name) +
+            QStringLiteral("?"),
+        QStringLiteral("You already have a recipe of this name with other rules. The file’s "
+                       "rules would replace them: ") +
+            QString::fromStdString(recipeRulesText(recipe.settings)) + u'.',
+        {QStringLiteral("Replace"), QStringLiteral("Cancel")},
+        [model = QPointer<AppModel>(this), recipe, id = recipes_[found].id](int answer) {
+            if (!model || answer != 0 || model->requirementsLocked())
+                return;
+            // Found again: the list may have changed while the question was open.
+            for (qsizetype i = 0; i < model->recipes_.size(); ++i) {
+                if (model->recipes_[i].id == id)
+                    return model->keepOpenedRecipe(recipe, i);
+            }
+            model->keepOpenedRecipe(recipe, -1);
+        });
+}
+
+void AppModel::keepOpenedRecipe(const UploadRecipe& opened, qsizetype replacing) {
+    QString outcome;
+    UploadRecipe recipe = opened;
+    if (replacing >= 0) {
+        recipe.id = recipes_[replacing].id;
+        QList<UploadRecipe> updated = recipes_;
+        updated[replacing] = recipe;
+        setRecipes(std::move(updated));
+        persistRecipes();
+        outcome = QStringLiteral("Replaced the recipe ") + quotedName(recipe.name) +
+                  QStringLiteral(" and applied it.");
+    } else if (recipes_.size() < maxRecipes) {
+        QList<UploadRecipe> updated = recipes_;
+        updated.append(recipe);
+        setRecipes(std::move(updated));
+        persistRecipes();
+        outcome = QStringLiteral("Added the recipe ") + quotedName(recipe.name) +
+                  QStringLiteral(" and applied it.");
+    } else {
+        outcome = QStringLiteral("Applied the recipe ") + quotedName(recipe.name) +
+                  QStringLiteral(", but it wasn’t kept: you already have %1 recipes. Delete one "
+                                 "to keep it.")
+                      .arg(maxRecipes);
+    }
+    applyRecipe(recipe);
+    setMessage(outcome);
+}
+
+void AppModel::chooseRecipeFile() {
+    if (!services_)
+        return;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Import Recipe");
+    request.acceptLabel = QStringLiteral("Import");
+    request.choosesFiles = true;
+    request.allowedMimeTypes = {recipeFileFilter()};
+    services_->chooseFiles(request,
+                           [model = QPointer<AppModel>(this)](const QList<QUrl>& locations) {
+                               if (!model)
+                                   return;
+                               for (const QUrl& location : locations)
+                                   model->openRecipeFile(localPath(location));
+                           });
+}
+
+void AppModel::exportRecipe(const UploadRecipe& recipe) {
+    if (!services_ || !recipe.isValid())
+        return;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Export Recipe");
+    request.acceptLabel = QStringLiteral("Export");
+    request.allowedMimeTypes = {recipeFileFilter()};
+    services_->chooseSaveFile(request,
+                              QString::fromStdString(recipe.name) + u'.' +
+                                  QString::fromLatin1(recipeFileExtension.data()),
+                              [model = QPointer<AppModel>(this), recipe](const QString& path) {
+                                  if (model)
+                                      model->writeRecipeFile(recipe, path);
+                              });
+}
+
+void AppModel::exportRequirements() {
+    if (!services_ || !requirementsReady())
+        return;
+    const FitSettings settings = fitSettings();
+    const std::optional<QString> active = activeRecipeName_;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Export Recipe");
+    request.acceptLabel = QStringLiteral("Export");
+    request.allowedMimeTypes = {recipeFileFilter()};
+    const QString suggested = active.value_or(QStringLiteral("Upload recipe")) + u'.' +
+                              QString::fromLatin1(recipeFileExtension.data());
+    services_->chooseSaveFile(
+        request, suggested,
+        [model = QPointer<AppModel>(this), settings, active](const QString& path) {
+            if (!model)
+                return;
+            std::string name;
+            if (active) {
+                name = active->toStdString();
+            } else {
+                // Named after the file, as far as a name may be long.
+                std::string stem = toPath(path).filename().string();
+                if (isRecipeFileName(stem))
+                    stem.resize(stem.size() - recipeFileExtension.size() - 1);
+                name = graphemePrefix(trimmedWhitespace(stem), UploadRecipe::maxNameLength);
+            }
+            if (trimmedWhitespace(name).empty())
+                name = "Upload recipe";
+            model->writeRecipeFile(UploadRecipe(Uuid::random(), name, settings), path);
+        });
+}
+
+void AppModel::writeRecipeFile(const UploadRecipe& recipe, const QString& chosen) {
+    QString path = chosen;
+    if (!isRecipeFileName(path.toStdString()))
+        path += u'.' + QString::fromLatin1(recipeFileExtension.data());
+    // The dialog asked before a file of the chosen name was replaced; one whose name only
+    // gained the extension here is never replaced.
+    const bool replace = path == chosen;
+    try {
+        saveRecipeFile(recipe, toPath(path), replace);
+    } catch (const RecipeFileError& error) {
+        setMessage(QStringLiteral("Couldn’t export the recipe: ") +
+                   QString::fromUtf8(error.what()));
+        return;
+    }
+    setMessage(QStringLiteral("Exported the recipe ") + quotedName(recipe.name) +
+               QStringLiteral(" to “") + sourceName(path) + QStringLiteral("”."));
+}
+
+// ---------------------------------------------------------------------------------------------
 // Adding images
 
 QSet<QString> AppModel::normalisedSources() const {
@@ -640,10 +991,9 @@ void AppModel::chooseFiles() {
     request.multipleSelection = true;
     request.choosesFiles = true;
     request.choosesFolders = true;
-    request.allowedMimeTypes = {QStringLiteral("inode/directory"), QStringLiteral("image/jpeg"),
-                                QStringLiteral("image/png"),       QStringLiteral("image/heic"),
-                                QStringLiteral("image/tiff"),      QStringLiteral("image/bmp"),
-                                QStringLiteral("image/gif")};
+    request.allowedMimeTypes = {QStringLiteral("inode/directory")};
+    for (std::string_view type : sourceMimeTypes())
+        request.allowedMimeTypes.append(QString::fromLatin1(type.data(), qsizetype(type.size())));
     services_->chooseFiles(request,
                            [model = QPointer<AppModel>(this)](const QList<QUrl>& locations) {
                                if (model)
@@ -651,8 +1001,19 @@ void AppModel::chooseFiles() {
                            });
 }
 
-void AppModel::add(const QList<QUrl>& locations) {
-    if (!acceptsImages())
+void AppModel::add(const QList<QUrl>& given) {
+    QList<QUrl> locations;
+    for (const QUrl& location : given) {
+        if (location.isLocalFile() && isRecipeFileName(localPath(location).toStdString())) {
+            std::error_code error;
+            if (fs::is_regular_file(toPath(localPath(location)), error)) {
+                openRecipeFile(localPath(location));
+                continue;
+            }
+        }
+        locations.append(location);
+    }
+    if ((locations.isEmpty() && !given.isEmpty()) || !acceptsImages())
         return;
     const bool anyFolder =
         std::any_of(locations.begin(), locations.end(), [](const QUrl& location) {
@@ -963,9 +1324,8 @@ void AppModel::reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSe
             }
             if (!outcome.path.isEmpty()) {
                 const FitResult& result = *outcome.result;
-                const QString verified = QString::fromStdString(
-                    verifiedText(result.width, result.height, result.fileExtension,
-                                 fitSettings().targetBytes, result.kept));
+                const QString verified = QString::fromStdString(verifiedText(
+                    result.width, result.height, result.fileExtension, fitSettings(), result.kept));
                 updateItem(row, [&](ImageItem& item) {
                     item.output = outcome.path;
                     item.outputBytes = outcome.bytes;
@@ -1086,11 +1446,10 @@ AppModel::SaveEntry AppModel::saveEntryFor(const ImageItem& item) const {
             item.inputBytes};
 }
 
-// Saves one working copy into `folder` as the user's copy: read back, checked against the
-// digest taken when it was written, verified again, and exported under its result name without
-// replacing anything there. Returns the file written; throws what failed. Any thread.
-fs::path AppModel::saveCopy(const FitEngine& engine, const SaveEntry& entry,
-                            const FitSettings& settings, const OutputFolder& folder) {
+// A working copy as the user may have it: read back, checked against the digest taken when it
+// was written and verified again. Throws what failed. Any thread.
+FitResult AppModel::checkedCopy(const FitEngine& engine, const SaveEntry& entry,
+                                const FitSettings& settings) {
     QString readError;
     const std::optional<QByteArray> bytes = WorkingFolder::readCopy(entry.output, readError);
     if (!bytes)
@@ -1105,7 +1464,15 @@ fs::path AppModel::saveCopy(const FitEngine& engine, const SaveEntry& entry,
     result.fileExtension = entry.fileExtension.toStdString();
     result.originalBytes = entry.inputBytes;
     engine.verify(result, settings);
-    return engine.exportResult(result, toPath(entry.source).filename().native(), folder);
+    return result;
+}
+
+// Saves one working copy into `folder` under its result name, never replacing anything there.
+// Returns the file written; throws what failed. Any thread.
+fs::path AppModel::saveCopy(const FitEngine& engine, const SaveEntry& entry,
+                            const FitSettings& settings, const OutputFolder& folder) {
+    return engine.exportResult(checkedCopy(engine, entry, settings),
+                               toPath(entry.source).filename().native(), folder);
 }
 
 void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
@@ -1217,10 +1584,6 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
     const std::optional<QString> folder = HandoverFolder::makeFresh(folderError);
     if (!folder)
         return fail(folderError);
-    struct Handed {
-        QString path;
-        QString error;
-    };
     const FitSettings settings = fitSettings();
     std::shared_ptr<const OutputFolder> target;
     try {
@@ -1228,23 +1591,42 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
     } catch (...) {
         return fail(currentErrorText());
     }
-    const QList<Handed> handed = QtConcurrent::blockingMapped(
-        &pool_, entries, [engine = engine_, settings, to = target](const SaveEntry& entry) {
-            try {
-                return Handed{fromPath(saveCopy(engine, entry, settings, *to)), {}};
-            } catch (...) {
-                return Handed{{},
-                              sourceName(entry.source) + QStringLiteral(": ") + currentErrorText()};
-            }
-        });
+    // The copies are checked side by side, a few at a time so that only those few are held,
+    // and saved in the order given, so that like-named copies are numbered in that order.
+    constexpr qsizetype checkedAtOnce = 8;
     QStringList paths;
-    for (const Handed& one : handed) {
-        if (!one.error.isEmpty()) {
-            std::error_code ignored;
-            fs::remove_all(toPath(*folder), ignored);
-            return fail(one.error);
+    for (qsizetype first = 0; first < entries.size(); first += checkedAtOnce) {
+        const QList<SaveEntry> some = entries.mid(first, checkedAtOnce);
+        struct Checked {
+            std::optional<FitResult> result;
+            QString error;
+        };
+        const QList<Checked> checked = QtConcurrent::blockingMapped(
+            &pool_, some, [engine = engine_, settings](const SaveEntry& entry) {
+                try {
+                    return Checked{checkedCopy(engine, entry, settings), {}};
+                } catch (...) {
+                    return Checked{std::nullopt, sourceName(entry.source) + QStringLiteral(": ") +
+                                                     currentErrorText()};
+                }
+            });
+        for (qsizetype i = 0; i < some.size(); ++i) {
+            QString failure = checked[i].error;
+            if (failure.isEmpty()) {
+                try {
+                    paths.append(fromPath(engine_.exportResult(
+                        *checked[i].result, toPath(some[i].source).filename().native(), *target)));
+                } catch (...) {
+                    failure =
+                        sourceName(some[i].source) + QStringLiteral(": ") + currentErrorText();
+                }
+            }
+            if (!failure.isEmpty()) {
+                std::error_code ignored;
+                fs::remove_all(toPath(*folder), ignored);
+                return fail(failure);
+            }
         }
-        paths.append(one.path);
     }
     return paths;
 }

@@ -68,6 +68,10 @@ class AppModel : public QObject {
     Q_PROPERTY(bool keepFitting READ keepFitting WRITE setKeepFitting NOTIFY keepFittingChanged)
     Q_PROPERTY(QString pixelWidth READ pixelWidth WRITE setPixelWidth NOTIFY pixelWidthChanged)
     Q_PROPERTY(QString pixelHeight READ pixelHeight WRITE setPixelHeight NOTIFY pixelHeightChanged)
+    Q_PROPERTY(QString minimumKB READ minimumKB WRITE setMinimumKB NOTIFY minimumKBChanged)
+    Q_PROPERTY(QString resolution READ resolution WRITE setResolution NOTIFY resolutionChanged)
+    Q_PROPERTY(
+        brimly::LengthUnit exactUnit READ exactUnit WRITE setExactUnit NOTIFY exactUnitChanged)
     Q_PROPERTY(QList<brimly::UploadRecipe> recipes READ recipes NOTIFY recipesChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(bool importing READ importing NOTIFY importingChanged)
@@ -123,6 +127,12 @@ class AppModel : public QObject {
     bool keepFitting() const { return keepFitting_; }
     QString pixelWidth() const { return pixelWidth_; }
     QString pixelHeight() const { return pixelHeight_; }
+    /// The minimum file size field, in KB; empty for no minimum.
+    QString minimumKB() const { return minimumKB_; }
+    /// The print resolution field, in DPI; empty for none.
+    QString resolution() const { return resolution_; }
+    /// The unit of the exact sides: pixelWidth and pixelHeight are lengths in it.
+    LengthUnit exactUnit() const { return exactUnit_; }
     const QList<UploadRecipe>& recipes() const { return recipes_; }
     bool busy() const { return busy_; }
     bool importing() const { return importing_; }
@@ -143,8 +153,8 @@ class AppModel : public QObject {
     /// Picks every item from the chosen one to this one, in batch order, and chooses it.
     void extendSelection(const Uuid& id);
     void setPreviewOriginal(bool on);
-    /// The requirement fields. Refused while a fit run or a save is in progress (the sidebar is
-    /// disabled then). Call settingsChanged() after an edit.
+    /// The requirement fields, written one by one without committing them (settingsChanged()
+    /// does that). Refused while a fit run or a save is in progress. Views use the edits below.
     void setTargetKB(qint64 kb);
     void setCustomKB(const QString& text);
     void setMaxEdge(qint64 pixels);
@@ -153,6 +163,32 @@ class AppModel : public QObject {
     void setKeepFitting(bool on);
     void setPixelWidth(const QString& text);
     void setPixelHeight(const QString& text);
+    void setMinimumKB(const QString& text);
+    void setResolution(const QString& text);
+    void setExactUnit(LengthUnit unit);
+
+    /// The user's edits of the requirements: each writes its fields and commits them
+    /// (settingsChanged()). Refused while a fit run or a save is in progress (the sidebar is
+    /// disabled then).
+    /// The limit field's text: customKB as typed, targetKB that text as a decimal integer or 0.
+    void editLimit(const QString& text);
+    /// A size preset: targetKB and customKB both become `kb`.
+    void chooseLimit(qint64 kb);
+    void chooseMaxEdge(qint64 pixels);
+    void chooseOutputFormat(OutputFormat format);
+    void chooseExactPixels(bool on);
+    void editExactWidth(const QString& text);
+    void editExactHeight(const QString& text);
+    /// The minimum field's text (empty turns the minimum off).
+    void editMinimum(const QString& text);
+    /// The resolution field's text (empty turns it off).
+    void editResolution(const QString& text);
+    /// A resolution preset, or 0 for none: the field shows it.
+    void chooseResolution(qint64 dpi);
+    /// The unit of the exact sides. Sides that read as numbers are converted into the new
+    /// unit where they can be (between lengths always, to or from pixels with a resolution);
+    /// otherwise the texts stay as they are.
+    void chooseExactUnit(LengthUnit unit);
 
     // Derived values (computed on every read) --------------------------------------------
 
@@ -171,8 +207,16 @@ class AppModel : public QObject {
     bool requirementsReady() const;
     /// The size limit field is within FitSettings::targetKBRange.
     bool targetKBValid() const { return FitSettings::targetKBRange.contains(targetKB_); }
-    /// Both exact-size texts are whole numbers within FitSettings::exactSideRange.
+    /// Both exact-size texts are whole numbers within FitSettings::exactSideRange, or, in a
+    /// unit of length, lengths that make such pixels at a valid resolution.
     bool exactSidesValid() const;
+    /// The pixels the exact-size texts make: the numbers in pixels, the lengths made pixels at
+    /// the resolution; none when a text does not read or a length has no resolution.
+    std::optional<std::pair<qint64, qint64>> exactPixelSides() const;
+    /// The minimum field is empty, or a whole number of KB from 1 to below the limit.
+    bool minimumValid() const;
+    /// The resolution field is empty, or a whole number within FitSettings::dpiRange.
+    bool resolutionValid() const;
     /// Images may be added now: no fit run, save or folder expansion is in progress.
     bool acceptsImages() const { return !busy_ && !exporting_ && !scanning_; }
     /// A crop can be placed: exact pixels with the requirements ready.
@@ -191,8 +235,8 @@ class AppModel : public QObject {
 
     // Settings and recipes ----------------------------------------------------------------
 
-    /// Stores the requirements, forgets the active recipe once they differ from it and
-    /// discards copies made with other requirements. Call after every requirement edit.
+    /// Commits the fields: stores the requirements, forgets the active recipe once they differ
+    /// from it and discards copies made with other requirements. The edits above call it.
     void settingsChanged();
     /// Copies a valid recipe's requirements into the fields and makes it the active recipe.
     void applyRecipe(const UploadRecipe& recipe);
@@ -203,13 +247,31 @@ class AppModel : public QObject {
     /// Deletes the saved recipe with this id. Allowed at any time.
     void deleteRecipe(const Uuid& id);
 
+    // Recipe files ------------------------------------------------------------------------
+
+    /// Reads the recipe file at `path` and applies its requirements; it is kept among the
+    /// recipes as well. A saved recipe of the same name (regardless of case) with the same rules
+    /// is applied as it is; one with other rules is replaced only when the user agrees (asked
+    /// through the desktop services). With 20 recipes already, a new one is applied but not
+    /// kept. Every outcome is reported in `message`; a file that cannot be used changes nothing.
+    /// Refused, with a message, while a fit run or a save is in progress.
+    void openRecipeFile(const QString& path);
+    /// Shows a file dialog for recipe files and opens the ones chosen.
+    void chooseRecipeFile();
+    /// Asks where to save `recipe` as a recipe file and writes it there.
+    void exportRecipe(const UploadRecipe& recipe);
+    /// Exports the current requirements (when ready), named after the active recipe or else
+    /// after the file chosen.
+    void exportRequirements();
+
     // Adding ------------------------------------------------------------------------------
 
     /// Shows the file dialog and adds what the user picks. Does nothing while busy or exporting.
     void chooseFiles();
-    /// Adds files and folders (any order). Plain files are appended at once; a selection with
+    /// Adds files and folders (any order). Recipe files among them are opened
+    /// (openRecipeFile) first. Plain files are appended at once; a selection with
     /// a folder is expanded in the background first. Ignored while busy, exporting or scanning.
-    void add(const QList<QUrl>& locations);
+    void add(const QList<QUrl>& given);
 
     // Fit run -----------------------------------------------------------------------------
 
@@ -281,6 +343,9 @@ class AppModel : public QObject {
     void keepFittingChanged();
     void pixelWidthChanged();
     void pixelHeightChanged();
+    void minimumKBChanged();
+    void resolutionChanged();
+    void exactUnitChanged();
     void requirementsChanged();
     void recipesChanged();
     void busyChanged();
@@ -319,7 +384,6 @@ class AppModel : public QObject {
     void runInBackground(int priority, Work work, Done done);
 
     bool requirementsLocked() const { return busy_ || exporting_; }
-    bool exactWithoutNumbers() const;
 
     // Field writes that emit the change signals.
     void setBusy(bool on);
@@ -337,6 +401,8 @@ class AppModel : public QObject {
     template <typename Change> void updateItem(qsizetype row, Change change);
 
     void applySettingsToFields(const FitSettings& settings);
+    void keepOpenedRecipe(const UploadRecipe& recipe, qsizetype replacing);
+    void writeRecipeFile(const UploadRecipe& recipe, const QString& path);
     void persistSettings();
     void persistRecipes();
     /// Makes the working folder unless it exists; false (and the reason in `message`) when it
@@ -359,6 +425,8 @@ class AppModel : public QObject {
     void finishRun(const Task& run);
     void saveNext(std::shared_ptr<SaveRun> run, qsizetype index);
     SaveEntry saveEntryFor(const ImageItem& item) const;
+    static FitResult checkedCopy(const FitEngine& engine, const SaveEntry& entry,
+                                 const FitSettings& settings);
     static std::filesystem::path saveCopy(const FitEngine& engine, const SaveEntry& entry,
                                           const FitSettings& settings, const OutputFolder& folder);
     void setSelection(QList<Uuid> ids);
@@ -380,6 +448,9 @@ class AppModel : public QObject {
     bool keepFitting_ = true;
     QString pixelWidth_ = QStringLiteral("600");
     QString pixelHeight_ = QStringLiteral("600");
+    QString minimumKB_;
+    QString resolution_;
+    LengthUnit exactUnit_ = LengthUnit::Pixels;
     QList<UploadRecipe> recipes_;
     FitSettings appliedSettings_ = FitSettings::defaults();
     bool busy_ = false;
@@ -414,5 +485,6 @@ class AppModel : public QObject {
 } // namespace brimly
 
 Q_DECLARE_METATYPE(brimly::OutputFormat)
+Q_DECLARE_METATYPE(brimly::LengthUnit)
 Q_DECLARE_METATYPE(brimly::FitSettings)
 Q_DECLARE_METATYPE(brimly::UploadRecipe)

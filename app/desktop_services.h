@@ -39,6 +39,17 @@ class DesktopServices {
     virtual void chooseFolder(const FileDialogRequest& request,
                               std::function<void(const QString&)> onChosen) = 0;
 
+    /// Shows a dialog that picks a file to write, starting with `suggestedName`. Calls
+    /// `onChosen` with its path only when the user confirms (having agreed to replace a file
+    /// that exists).
+    virtual void chooseSaveFile(const FileDialogRequest& request, const QString& suggestedName,
+                                std::function<void(const QString&)> onChosen) = 0;
+
+    /// Asks a question with the buttons `choices` (the first is the default, the last cancels)
+    /// and calls `onAnswer` with the index of the one chosen.
+    virtual void ask(const QString& title, const QString& text, const QStringList& choices,
+                     std::function<void(int)> onAnswer) = 0;
+
     /// Opens `file` in the desktop's image viewer. The outcome is not reported.
     virtual void openInImageViewer(const QString& file) = 0;
 

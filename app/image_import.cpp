@@ -1,5 +1,7 @@
 #include "image_import.h"
 
+#include "source_formats.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -32,16 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 bool hasSupportedExtension(const QString& fileName) {
-    static const QSet<QString> extensions{
-        QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("jpe"),
-        QStringLiteral("jfif"), QStringLiteral("png"),  QStringLiteral("heic"),
-        QStringLiteral("heif"), QStringLiteral("tif"),  QStringLiteral("tiff"),
-        QStringLiteral("bmp"),  QStringLiteral("gif"),
-    };
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    if (dot < 0)
-        return false;
-    return extensions.contains(fileName.mid(dot + 1).toLower());
+    return hasSourceExtension(fileName.toStdString());
 }
 
 /// The five properties read for every entry. Unknown properties read as false.

@@ -17,7 +17,9 @@
 
 #include "image_import.h"
 #include "path_conversion.h"
+#include "recipe_file.h"
 #include "recipe_store.h"
+#include "source_formats.h"
 #include "upload_recipe.h"
 
 namespace brimly::cli {
@@ -45,6 +47,17 @@ std::vector<std::string> recipeNames(QSettings& store) {
 }
 
 std::optional<OptionError> applyRecipe(QSettings& store, Options& options, std::string_view name) {
+    // A path to a recipe file: named by its extension, or any file that exists.
+    std::error_code ec;
+    const fs::path path{std::string(name)};
+    if (isRecipeFileName(name) || fs::is_regular_file(path, ec)) {
+        try {
+            options.baseSettings = loadRecipeFile(path).settings;
+        } catch (const RecipeFileError& error) {
+            return OptionError{false, "recipe file '" + std::string(name) + "': " + error.what()};
+        }
+        return std::nullopt;
+    }
     const auto settings =
         recipeSettingsNamed(store, QString::fromUtf8(name.data(), qsizetype(name.size())));
     if (!settings) {
@@ -194,10 +207,10 @@ void expandFolder(const std::string& argument, const fs::path& real, const fs::p
                                                "Already fitted with " + firstRepeat->argument)));
         return;
     }
-    options.inputs.push_back(refusedInput(
-        argument, "noImages",
-        "No supported images in this folder or its subfolders (JPEG, PNG, HEIC, HEIF, TIFF, BMP "
-        "or GIF; hidden files and links are left out)."));
+    options.inputs.push_back(refusedInput(argument, "noImages",
+                                          "No supported images in this folder or its subfolders (" +
+                                              sourceFormatList() +
+                                              "; hidden files and links are left out)."));
 }
 
 // Every argument gives its lines where it stands: a folder its images (walked as the
@@ -258,13 +271,13 @@ std::optional<OptionError> expandArguments(Options& options) {
 
 ParserHooks applicationHooks(QSettings& store) {
     ParserHooks hooks;
-    hooks.extraOptions.push_back(ExtraOption{
-        "recipe", "NAME",
-        "requirements of a built-in example or a recipe saved in Brimly; options given as well "
-        "take precedence",
-        [&store](Options& options, std::string_view value) {
-            return applyRecipe(store, options, value);
-        }});
+    hooks.extraOptions.push_back(
+        ExtraOption{"recipe", "NAME|FILE",
+                    "the requirements of an example, a saved recipe or a recipe file; options "
+                    "given as well win",
+                    [&store](Options& options, std::string_view value) {
+                        return applyRecipe(store, options, value);
+                    }});
     hooks.expandInputs = expandArguments;
     hooks.recipeNames = [&store] { return recipeNames(store); };
     return hooks;

@@ -38,6 +38,7 @@
 #include "fit_scheduler.h"
 #include "image_fitter.h"
 #include "options.h"
+#include "recipe_file.h"
 #include "report.h"
 #include "user_preferences.h"
 
@@ -558,6 +559,17 @@ int runTool(int argc, char** argv) {
         }
         return 0;
     }
+    case ParseAction::saveRecipe:
+        try {
+            saveRecipeFile(UploadRecipe(Uuid::random(), savedRecipeName(parsed.options),
+                                        parsed.options.settings),
+                           *parsed.options.saveRecipe);
+        } catch (const RecipeFileError& error) {
+            writeAll(stderr, "brimly-fit: " + parsed.options.saveRecipe->string() + ": " +
+                                 error.what() + "\n");
+            return 1;
+        }
+        return 0;
     case ParseAction::run:
         break;
     }

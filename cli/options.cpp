@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "byte_count.h"
+#include "recipe_file.h"
 
 #ifndef BRIMLY_VERSION
 #define BRIMLY_VERSION "0.0.0"
@@ -21,80 +22,7 @@ namespace brimly::cli {
 
 namespace {
 
-constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
 constexpr int maxJobs = 64;
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-char lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-// a * b + c for non-negative values, saturating at int64Max.
-std::int64_t saturatingMulAdd(std::int64_t a, std::int64_t b, std::int64_t c) {
-    if (b != 0 && a > (int64Max - c) / b)
-        return int64Max;
-    return a * b + c;
-}
-
-// Spaces and tabs at either end removed.
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
-// The text with each "×" made an "x", so that sizes read alike however the x was typed.
-std::string withPlainTimes(std::string_view text) {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, 2) == "\xC3\x97") {
-            plain += 'x';
-            ++i;
-        } else {
-            plain += text[i];
-        }
-    }
-    return plain;
-}
-
-// A plain decimal: digits with at most one point, which may come first (".5") but not last;
-// no signs, exponents, "nan" or "inf".
-std::optional<double> parseDecimal(std::string_view text) {
-    text = trimmed(text);
-    if (text.empty() || text.back() == '.' || std::count(text.begin(), text.end(), '.') > 1 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c) || c == '.'; }))
-        return std::nullopt;
-    const std::string padded = text.front() == '.' ? "0" + std::string(text) : std::string(text);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(padded.data(), padded.data() + padded.size(), value);
-    if (ec != std::errc() || end != padded.data() + padded.size())
-        return std::nullopt;
-    return value;
-}
-
-// The two sides of "W x H" (x, X or × with spaces around), untrimmed; nothing without an x.
-std::optional<std::pair<std::string, std::string>> sidesOf(std::string_view text) {
-    const std::string plain = withPlainTimes(text);
-    const auto separator = plain.find_first_of("xX");
-    if (separator == std::string::npos)
-        return std::nullopt;
-    return std::pair{plain.substr(0, separator), plain.substr(separator + 1)};
-}
 
 OptionError usage(std::string message) {
     return OptionError{false, std::move(message)};
@@ -173,7 +101,7 @@ std::vector<OptionSpec> builtInOptions() {
              o.requirements.exactText = v;
              if (const auto lengths = parseLengths(v)) {
                  // Made pixels once the resolution is known, after every option was read.
-                 o.requirements.exactMillimetres = *lengths;
+                 o.requirements.exactLengths = *lengths;
                  o.requirements.exactWidth.reset();
                  o.requirements.exactHeight.reset();
                  return std::nullopt;
@@ -183,7 +111,7 @@ std::vector<OptionSpec> builtInOptions() {
                  return refused("--exact", v,
                                 "not a size; use WxH in pixels (1080x1350) or in mm, cm or in "
                                 "with --dpi (35x45mm)");
-             o.requirements.exactMillimetres.reset();
+             o.requirements.exactLengths.reset();
              o.requirements.exactWidth = size->first;
              o.requirements.exactHeight = size->second;
              return std::nullopt;
@@ -201,7 +129,7 @@ std::vector<OptionSpec> builtInOptions() {
         {"format", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              std::string lowered(trimmed(v));
              for (char& c : lowered)
-                 c = lower(c);
+                 c = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
              const auto format = outputFormatFromRaw(lowered);
              if (!format)
                  return refused("--format", v, "use auto, jpeg or png");
@@ -241,6 +169,18 @@ std::vector<OptionSpec> builtInOptions() {
     specs.push_back({"null", '0', false, flag(&Options::nulSeparated)});
     specs.push_back({"quiet", 'q', false, flag(&Options::quiet)});
     specs.push_back({"no-progress", 0, false, flag(&Options::noProgress)});
+    specs.push_back(
+        {"save-recipe", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             if (v.empty())
+                 return usage("the recipe file must not be empty");
+             o.saveRecipe = std::filesystem::path(std::string(v));
+             return std::nullopt;
+         }});
+    specs.push_back(
+        {"name", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
+             o.recipeName = std::string(v);
+             return std::nullopt;
+         }});
     // --help, --version and --list-recipes are handled by the parser loop itself.
     specs.push_back({"help", 'h', false, {}});
     specs.push_back({"version", 0, false, {}});
@@ -258,104 +198,6 @@ ParseResult failure(ParseResult result, const OptionError& error) {
 
 FitSettings defaultSettings() {
     return FitSettings::defaults();
-}
-
-std::optional<std::int64_t> parseByteSize(std::string_view text) {
-    text = trimmed(text);
-    std::size_t i = 0;
-    std::int64_t whole = 0;
-    while (i < text.size() && isDigit(text[i]))
-        whole = saturatingMulAdd(whole, 10, text[i++] - '0');
-    const bool hasWhole = i > 0;
-
-    std::string_view fraction;
-    if (i < text.size() && text[i] == '.') {
-        const std::size_t start = ++i;
-        while (i < text.size() && isDigit(text[i]))
-            ++i;
-        if (i == start)
-            return std::nullopt;
-        fraction = text.substr(start, i - start);
-    } else if (!hasWhole) {
-        return std::nullopt;
-    }
-
-    const std::string_view unit = trimmed(text.substr(i));
-    int unitDigits = 3;
-    if (unit.empty() || equalsIgnoringCase(unit, "kb"))
-        unitDigits = 3;
-    else if (equalsIgnoringCase(unit, "mb"))
-        unitDigits = 6;
-    else
-        return std::nullopt;
-    const std::int64_t unitBytes = unitDigits == 3 ? 1'000 : 1'000'000;
-
-    // The fraction's first unitDigits digits are whole bytes; the next one rounds.
-    std::int64_t fractionBytes = 0;
-    for (int d = 0; d < unitDigits; ++d)
-        fractionBytes =
-            fractionBytes * 10 + (std::size_t(d) < fraction.size() ? fraction[d] - '0' : 0);
-    if (fraction.size() > std::size_t(unitDigits) && fraction[unitDigits] >= '5')
-        ++fractionBytes;
-    return saturatingMulAdd(whole, unitBytes, fractionBytes);
-}
-
-std::optional<std::int64_t> parseCount(std::string_view text) {
-    text = trimmed(text);
-    if (text.empty())
-        return std::nullopt;
-    std::int64_t value = 0;
-    for (char c : text) {
-        if (!isDigit(c))
-            return std::nullopt;
-        value = saturatingMulAdd(value, 10, c - '0');
-    }
-    return value;
-}
-
-std::optional<std::pair<std::int64_t, std::int64_t>> parseDimensions(std::string_view text) {
-    const auto sides = sidesOf(text);
-    if (!sides)
-        return std::nullopt;
-    const auto width = parseCount(sides->first);
-    const auto height = parseCount(sides->second);
-    if (!width || !height)
-        return std::nullopt;
-    return std::pair{*width, *height};
-}
-
-std::optional<std::pair<double, double>> parseLengths(std::string_view text) {
-    struct Unit {
-        std::string_view name;
-        double millimetres;
-    };
-    static constexpr Unit units[] = {{"mm", 1.0}, {"cm", 10.0}, {"in", 25.4}};
-    text = trimmed(text);
-    if (text.size() < 2)
-        return std::nullopt;
-    const std::string_view unitText = text.substr(text.size() - 2);
-    for (const Unit& unit : units) {
-        if (!equalsIgnoringCase(unitText, unit.name))
-            continue;
-        const auto sides = sidesOf(text.substr(0, text.size() - 2));
-        if (!sides)
-            return std::nullopt;
-        const auto width = parseDecimal(sides->first);
-        const auto height = parseDecimal(sides->second);
-        if (!width || !height)
-            return std::nullopt;
-        return std::pair{*width * unit.millimetres, *height * unit.millimetres};
-    }
-    return std::nullopt;
-}
-
-std::int64_t pixelsFor(double millimetres, std::int64_t dpi) {
-    const double pixels = millimetres * double(dpi) / 25.4;
-    // Sides far out of range stay out of range instead of overflowing.
-    if (!(pixels < 1e12))
-        return int64Max;
-    // The small epsilon keeps exact halves from rounding down through binary error.
-    return std::int64_t(std::floor(pixels + 0.5 + 1e-9));
 }
 
 std::optional<CropPosition> parseCrop(std::string_view text) {
@@ -459,8 +301,16 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     }
 
     RequirementArgs& typed = options.requirements;
-    if (typed.maxEdge && (typed.exactWidth || typed.exactMillimetres))
+    if (typed.maxEdge && (typed.exactWidth || typed.exactLengths))
         return failure(std::move(result), usage("--max-edge and --exact cannot be used together"));
+    const bool saving = options.saveRecipe.has_value();
+    if (saving && (!options.arguments.empty() || !options.outputDir.empty() || options.filesFrom))
+        return failure(std::move(result),
+                       usage("--save-recipe writes a recipe file and takes no images or -o"));
+    if (saving && typed.crop)
+        return failure(std::move(result), usage("a recipe keeps no --crop"));
+    if (!saving && !options.recipeName.empty())
+        return failure(std::move(result), usage("--name applies only with --save-recipe"));
     if (options.nulSeparated && !options.filesFrom)
         return failure(std::move(result), usage("-0 applies only with --files-from"));
     if (options.filesFrom) {
@@ -479,9 +329,9 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
                                  std::make_move_iterator(names.end()));
     }
     // An empty list is nothing to do, as when find finds nothing; no FILE at all is a mistake.
-    if (options.arguments.empty() && !options.filesFrom)
+    if (!saving && options.arguments.empty() && !options.filesFrom)
         return failure(std::move(result), usage("no images given"));
-    if (options.outputDir.empty())
+    if (!saving && options.outputDir.empty())
         return failure(std::move(result), usage("an output folder is required (-o DIR)"));
 
     FitSettings settings = options.baseSettings.value_or(defaultSettings());
@@ -507,20 +357,38 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
         settings.exactWidth = 0;
         settings.exactHeight = 0;
     }
-    if (typed.exactMillimetres && !typed.dpi)
+    if (typed.dpi)
+        settings.dpi = *typed.dpi;
+    if (typed.exactLengths && settings.dpi == 0)
         return failure(std::move(result),
                        refused("--exact", typed.exactText,
                                "a size in mm, cm or in needs --dpi to make it pixels"));
-    if (typed.exactMillimetres) {
-        typed.exactWidth = pixelsFor(typed.exactMillimetres->first, *typed.dpi);
-        typed.exactHeight = pixelsFor(typed.exactMillimetres->second, *typed.dpi);
+    if (typed.exactLengths) {
+        settings.setExactLengths(typed.exactLengths->unit, typed.exactLengths->width,
+                                 typed.exactLengths->height);
+        typed.exactWidth = settings.exactWidth;
+        typed.exactHeight = settings.exactHeight;
+    } else if (typed.exactWidth) {
+        settings.exactUnit = LengthUnit::Pixels;
+        settings.exactWidthLength = 0;
+        settings.exactHeightLength = 0;
+        settings.exactWidth = *typed.exactWidth;
+        settings.exactHeight = *typed.exactHeight;
+    } else if (typed.maxEdge) {
+        settings.exactUnit = LengthUnit::Pixels;
+        settings.exactWidthLength = 0;
+        settings.exactHeightLength = 0;
+    } else if (settings.exactUnit != LengthUnit::Pixels) {
+        // A recipe's sides in mm made pixels again at the resolution given now.
+        settings.setExactLengths(settings.exactUnit, settings.exactWidthLength,
+                                 settings.exactHeightLength);
     }
     if (typed.exactWidth) {
         const ValueRange sides = FitSettings::exactSideRange;
         if (!sides.contains(*typed.exactWidth) || !sides.contains(*typed.exactHeight)) {
             std::string problem = "each side must be " + range(sides) + " pixels";
-            if (typed.exactMillimetres)
-                problem = "at " + std::to_string(*typed.dpi) + " DPI that is " +
+            if (typed.exactLengths)
+                problem = "at " + std::to_string(settings.dpi) + " DPI that is " +
                           std::to_string(*typed.exactWidth) + " × " +
                           std::to_string(*typed.exactHeight) + " pixels; " + problem;
             else if (*typed.exactWidth < sides.min || *typed.exactHeight < sides.min)
@@ -528,11 +396,9 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
                            std::string(trimmed(typed.exactText)) + "mm --dpi 300)";
             return failure(std::move(result), refused("--exact", typed.exactText, problem));
         }
-        settings.exactWidth = *typed.exactWidth;
-        settings.exactHeight = *typed.exactHeight;
     }
-    if (typed.dpi)
-        settings.dpi = *typed.dpi;
+    if (typed.minBytes)
+        settings.minBytes = 0; // a recipe's minimum gives way; the typed one is checked below
     if (typed.reencode)
         settings.reencode = true;
     options.settings = settings;
@@ -544,7 +410,17 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
         return failure(std::move(result),
                        refused("--crop", typed.cropText,
                                "X and Y must each be 0–1 (0,0 is top left, 1,1 bottom right)"));
-    if (!settings.isValid() || !options.crop.isValid())
+    const ValueRange limits{FitSettings::targetKBRange.min * FitSettings::bytesPerKB,
+                            FitSettings::targetKBRange.max * FitSettings::bytesPerKB};
+    if (!typed.minBytes && settings.minBytes > 0 && settings.minBytes >= settings.targetBytes &&
+        limits.contains(settings.targetBytes))
+        // A recipe's minimum under a smaller limit typed now.
+        return failure(std::move(result),
+                       usage("the recipe's minimum of " + formatByteCount(settings.minBytes) +
+                             " is not below the size limit of " +
+                             formatByteCount(settings.targetBytes)));
+    if (!settings.isValid() || !options.crop.isValid() ||
+        exactWithoutSides(settings, typed.exactWidth.has_value()))
         return failure(std::move(result), OptionError{true, {}});
     if (typed.minBytes) {
         if (*typed.minBytes >= settings.targetBytes)
@@ -552,6 +428,16 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
                                                       "must be below the size limit of " +
                                                           formatByteCount(settings.targetBytes)));
         options.settings.minBytes = *typed.minBytes;
+    }
+
+    if (saving) {
+        const UploadRecipe recipe(Uuid(), savedRecipeName(options), options.settings);
+        if (!recipe.isValid())
+            return failure(std::move(result),
+                           usage("the recipe's name must have 1–40 characters (use "
+                                 "--name NAME)"));
+        result.action = ParseAction::saveRecipe;
+        return result;
     }
 
     std::error_code ec;
@@ -607,6 +493,16 @@ std::string wrapped(std::string_view text, std::size_t indent, std::size_t width
 
 } // namespace
 
+std::string savedRecipeName(const Options& options) {
+    if (!options.recipeName.empty() || !options.saveRecipe)
+        return options.recipeName;
+    std::string name = options.saveRecipe->filename().string();
+    const std::string suffix = "." + std::string(recipeFileExtension);
+    if (isRecipeFileName(name))
+        name.resize(name.size() - suffix.size());
+    return name;
+}
+
 std::string helpText(const ParserHooks& hooks) {
     std::string text =
         "Usage: brimly-fit [options] -o DIR FILE...\n"
@@ -648,6 +544,11 @@ std::string helpText(const ParserHooks& hooks) {
             "  -0, --null          the names in the list end with NUL (find -print0)\n"
             "  -n, --dry-run       print every line as it would be; write nothing\n"
             "  -j, --jobs N        fit N images at once, 1–64; default 1\n"
+            "      --save-recipe F write the requirements given as a recipe file\n"
+            "                      (.brimly-recipe) instead of fitting images; an existing\n"
+            "                      file is never replaced\n"
+            "      --name NAME     the name of that recipe, 1–40 characters; default the\n"
+            "                      file's name without its extension\n"
             "      --json          one JSON object per image instead of a line of text\n"
             "  -q, --quiet         no progress line and no closing summary\n"
             "      --no-progress   no progress line on standard error\n"

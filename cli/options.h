@@ -15,6 +15,7 @@
 
 #include "fit_types.h"
 #include "report.h"
+#include "requirement_text.h"
 
 namespace brimly::cli {
 
@@ -28,8 +29,8 @@ struct RequirementArgs {
     std::optional<CropPosition> crop;
     std::optional<std::int64_t> minBytes;
     std::optional<std::int64_t> dpi;
-    /// --exact in a unit of length: the sides in millimetres, made pixels with the dpi.
-    std::optional<std::pair<double, double>> exactMillimetres;
+    /// --exact in a unit of length, made pixels with the dpi.
+    std::optional<ExactLengths> exactLengths;
     /// The values as typed, for the messages that refuse them.
     std::string limitText, maxEdgeText, exactText, cropText, minText;
     /// --reencode: every copy is encoded afresh, also where the original already fits.
@@ -80,37 +81,26 @@ struct Options {
     std::optional<std::string> filesFrom;
     bool nulSeparated = false; ///< -0: the list's names end with NUL, not a newline
     LeftOut leftOut;           ///< filled by the input expansion
+    /// --save-recipe: the recipe file to write from the requirements instead of fitting.
+    std::optional<std::filesystem::path> saveRecipe;
+    /// --name: the name of the recipe written; empty for the file's name without its
+    /// extension.
+    std::string recipeName;
 };
 
 /// 1000 KB, longest side 2560, automatic format, flexible mode.
 FitSettings defaultSettings();
 
-/// Strict size syntax: a non-negative decimal number, optionally followed (with or without
-/// spaces) by the unit KB or MB in any letter case. A plain number is KB. 1 KB = 1,000 bytes,
-/// 1 MB = 1,000,000 bytes; fractions are rounded half up to whole bytes. Gives no value for
-/// anything else (signs, exponents, thousands separators, other units). Values too large to
-/// represent saturate at INT64_MAX, which is never a valid limit.
-std::optional<std::int64_t> parseByteSize(std::string_view text);
-
-/// Every value is read by one rule: spaces and tabs around it, around the x of a size and the
-/// comma of a position, and before a unit are allowed; letters match in any case; "×" is an x;
-/// a decimal may start with its point (".5MB").
-
-/// "WxH" (x, X or ×) with two non-negative whole numbers.
-std::optional<std::pair<std::int64_t, std::int64_t>> parseDimensions(std::string_view text);
-
-/// "WxH" followed by the unit mm, cm or in (any letter case), W and H non-negative decimal
-/// numbers: the sides in millimetres. Nothing for anything else, plain pixels included.
-std::optional<std::pair<double, double>> parseLengths(std::string_view text);
-
-/// The pixels `millimetres` make at `dpi`, rounded to the nearest (35 mm at 300 DPI → 413).
-std::int64_t pixelsFor(double millimetres, std::int64_t dpi);
+// The requirement texts are read by one rule, as in recipe files (requirement_text.h).
+using brimly::parseByteSize;
+using brimly::parseCount;
+using brimly::parseDecimal;
+using brimly::parseDimensions;
+using brimly::parseLengths;
+using brimly::trimmed;
 
 /// "X,Y" with two decimal numbers (range is checked later, with the other requirements).
 std::optional<CropPosition> parseCrop(std::string_view text);
-
-/// A whole number 0…INT64_MAX, digits only.
-std::optional<std::int64_t> parseCount(std::string_view text);
 
 /// What the caller does after parsing.
 enum class ParseAction {
@@ -120,6 +110,7 @@ enum class ParseAction {
     usageError,      ///< print message and a hint to use --help, exit 2
     invalidSettings, ///< print the invalidSettings message, exit 2
     listRecipes,     ///< print the recipe names, one a line, exit 0
+    saveRecipe,      ///< write options.settings as the recipe file options.saveRecipe
 };
 
 struct ParseResult {
@@ -157,13 +148,19 @@ struct ParserHooks {
 
 /// Parses the arguments that follow the program name. Checks, in order: option syntax and
 /// values as they come (--help and --version end parsing at once), then that files and an
-/// output folder were given, then the requirements, then that the output folder exists.
+/// output folder were given, then the requirements, then that the output folder exists. With
+/// --save-recipe no file or output folder may be given, and parsing ends after the
+/// requirements.
 ParseResult parseArguments(const std::vector<std::string>& arguments,
                            const ParserHooks& hooks = {});
 
 /// Reads a --files-from list: names separated by newlines (or NULs with `nul`), empty names
 /// left out. Gives the system's error when it cannot be read.
 std::vector<std::string> readNameList(std::istream& in, bool nul);
+
+/// The name of the recipe --save-recipe writes: --name, or the file's name without its
+/// extension.
+std::string savedRecipeName(const Options& options);
 
 /// The --help text, ending with a newline, no line wider than 80 columns.
 std::string helpText(const ParserHooks& hooks = {});

@@ -39,6 +39,63 @@ std::string_view label(OutputFormat format) {
     return "Automatic";
 }
 
+std::string_view rawValue(LengthUnit unit) {
+    switch (unit) {
+    case LengthUnit::Pixels:
+        return "px";
+    case LengthUnit::Millimetres:
+        return "mm";
+    case LengthUnit::Centimetres:
+        return "cm";
+    case LengthUnit::Inches:
+        return "in";
+    }
+    return "px";
+}
+
+std::optional<LengthUnit> lengthUnitFromRaw(std::string_view raw) {
+    for (LengthUnit unit : allLengthUnits) {
+        if (rawValue(unit) == raw)
+            return unit;
+    }
+    return std::nullopt;
+}
+
+double millimetresPer(LengthUnit unit) {
+    switch (unit) {
+    case LengthUnit::Pixels:
+        return 0;
+    case LengthUnit::Millimetres:
+        return 1;
+    case LengthUnit::Centimetres:
+        return 10;
+    case LengthUnit::Inches:
+        return 25.4;
+    }
+    return 0;
+}
+
+std::int64_t pixelsFor(double length, LengthUnit unit, std::int64_t dpi) {
+    // Inches directly, so that whole inches make whole pixels without a detour through mm.
+    const double inches =
+        unit == LengthUnit::Inches ? length : length * millimetresPer(unit) / 25.4;
+    const double pixels = inches * double(dpi);
+    if (!(pixels < 1e12))
+        return INT64_MAX;
+    if (!(pixels >= 0))
+        return 0;
+    // The small epsilon keeps exact halves from rounding down through binary error.
+    return std::int64_t(std::floor(pixels + 0.5 + 1e-9));
+}
+
+void FitSettings::setExactLengths(LengthUnit unit, double width, double height) {
+    exactUnit = unit;
+    exactWidthLength = width;
+    exactHeightLength = height;
+    exactWidth = dpi > 0 ? pixelsFor(width, unit, dpi) : 0;
+    exactHeight = dpi > 0 ? pixelsFor(height, unit, dpi) : 0;
+}
+
 bool FitSettings::isValid() const {
     const bool sizeOk =
         ValueRange{targetKBRange.min * bytesPerKB, targetKBRange.max * bytesPerKB}.contains(
@@ -49,7 +106,18 @@ bool FitSettings::isValid() const {
         (exactSideRange.contains(exactWidth) && exactSideRange.contains(exactHeight));
     const bool minOk = minBytes == 0 || (minBytes >= 1 && minBytes < targetBytes);
     const bool dpiOk = dpi == 0 || dpiRange.contains(dpi);
-    return sizeOk && edgeOk && exactOk && minOk && dpiOk;
+    bool unitOk = exactWidthLength == 0 && exactHeightLength == 0;
+    if (exactUnit != LengthUnit::Pixels) {
+        const auto length = [](double v) { return std::isfinite(v) && v > 0; };
+        unitOk = dpi != 0 && length(exactWidthLength) && length(exactHeightLength) &&
+                 pixelsFor(exactWidthLength, exactUnit, dpi) == exactWidth &&
+                 pixelsFor(exactHeightLength, exactUnit, dpi) == exactHeight;
+    }
+    return sizeOk && edgeOk && exactOk && minOk && dpiOk && unitOk;
+}
+
+bool exactWithoutSides(const FitSettings& settings, bool exactRequested) {
+    return exactRequested && settings.exactWidth == 0 && settings.exactHeight == 0;
 }
 
 bool CropPosition::isValid() const {
@@ -128,12 +196,33 @@ std::string_view caseName(FitError::Kind kind) noexcept {
 
 std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
                          std::int64_t limitBytes, bool kept) {
+    FitSettings settings;
+    settings.targetBytes = limitBytes;
+    return verifiedText(width, height, extension, settings, kept);
+}
+
+std::string sizeRuleText(std::int64_t minBytes, std::int64_t targetBytes) {
+    if (minBytes <= 0)
+        return "≤ " + formatByteCount(targetBytes);
+    std::string least = formatByteCount(minBytes);
+    const std::string most = formatByteCount(targetBytes);
+    const auto unitOf = [](const std::string& text) { return text.substr(text.rfind(' ')); };
+    if (unitOf(least) == unitOf(most))
+        least.resize(least.rfind(' '));
+    return least + "–" + most;
+}
+
+std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
+                         const FitSettings& settings, bool kept) {
     std::string upper(extension);
     for (char& c : upper)
         c = char(std::toupper(static_cast<unsigned char>(c)));
-    return std::string(kept ? "Verified · Original kept · " : "Verified · ") +
-           std::to_string(width) + " × " + std::to_string(height) + " · " + upper + " · ≤ " +
-           formatByteCount(limitBytes);
+    std::string text = std::string(kept ? "Verified · Original kept · " : "Verified · ") +
+                       std::to_string(width) + " × " + std::to_string(height) + " · " + upper +
+                       " · " + sizeRuleText(settings.minBytes, settings.targetBytes);
+    if (settings.dpi != 0)
+        text += " · " + std::to_string(settings.dpi) + " DPI";
+    return text;
 }
 
 namespace {

@@ -27,6 +27,23 @@ std::optional<OutputFormat> outputFormatFromRaw(std::string_view raw);
 /// The user-facing label, e.g. "JPEG · white background".
 std::string_view label(OutputFormat format);
 
+/// The unit exact sides are given in: pixels, or a length made pixels at a print resolution.
+enum class LengthUnit : std::uint8_t { Pixels, Millimetres, Centimetres, Inches };
+
+/// All units in the order the interface lists them.
+inline constexpr std::array<LengthUnit, 4> allLengthUnits{
+    LengthUnit::Pixels, LengthUnit::Millimetres, LengthUnit::Centimetres, LengthUnit::Inches};
+
+/// "px", "mm", "cm" or "in".
+std::string_view rawValue(LengthUnit unit);
+/// Matches the four raw values exactly; anything else gives no value.
+std::optional<LengthUnit> lengthUnitFromRaw(std::string_view raw);
+/// Millimetres in one unit: 1, 10 or 25.4; 0 for pixels.
+double millimetresPer(LengthUnit unit);
+/// The pixels `length` in `unit` makes at `dpi`, rounded to the nearest (35 mm at 300 DPI →
+/// 413). Lengths far out of range give INT64_MAX instead of overflowing.
+std::int64_t pixelsFor(double length, LengthUnit unit, std::int64_t dpi);
+
 /// An inclusive range of whole numbers, such as the sizes a requirement may have.
 struct ValueRange {
     std::int64_t min = 0;
@@ -56,12 +73,16 @@ struct FitSettings {
     OutputFormat outputFormat = OutputFormat::Auto;
     std::int64_t exactWidth = 0;  ///< 0 when not in exact mode
     std::int64_t exactHeight = 0; ///< 0 when not in exact mode
-    /// The smallest size a copy may have, in bytes, below targetBytes; 0 for none. Set by
-    /// brimly-fit only and never stored with the other requirements.
+    /// The smallest size a copy may have, in bytes, below targetBytes; 0 for none.
     std::int64_t minBytes = 0;
-    /// The pixels per inch a copy's file states (JFIF density, PNG pHYs); 0 states none. Set by
-    /// brimly-fit only and never stored with the other requirements.
+    /// The pixels per inch a copy's file states (JFIF density, PNG pHYs); 0 states none.
     std::int64_t dpi = 0;
+    /// The unit the exact sides were given in. Other than Pixels, exactWidthLength and
+    /// exactHeightLength hold the sides in it, and exactWidth and exactHeight the pixels they
+    /// make at dpi (pixelsFor); with Pixels both lengths are 0.
+    LengthUnit exactUnit = LengthUnit::Pixels;
+    double exactWidthLength = 0;
+    double exactHeightLength = 0;
 
     /// Every copy is encoded afresh, also where the source already meets the requirements as
     /// it stands; when false (the default) such a JPEG is kept as it is, its metadata removed.
@@ -88,11 +109,20 @@ struct FitSettings {
     bool isExact() const { return exactWidth != 0 || exactHeight != 0; }
     /// A limit in targetKBRange, maxEdge 0 or in maxEdgeRange, exact sides both 0 or both in
     /// exactSideRange (10,000–25,000,000 bytes, 0 or 64–8192, 0 or 64–4096), minBytes 0 or
-    /// 1…targetBytes − 1, dpi 0 or in dpiRange.
+    /// 1…targetBytes − 1, dpi 0 or in dpiRange; exact sides in a unit of length only with a
+    /// dpi, and then exactly the pixels the lengths make.
     bool isValid() const;
+
+    /// The exact sides in a unit of length, with lengths of `unit` (not Pixels) made pixels at
+    /// the settings' dpi. Without a dpi the pixel sides are 0.
+    void setExactLengths(LengthUnit unit, double width, double height);
 
     friend bool operator==(const FitSettings&, const FitSettings&) = default;
 };
+
+/// Exact pixels were asked for (`exactRequested`) but the settings carry no sides (both 0):
+/// such requirements pass isValid() as the flexible rule, yet are never fitted or stored.
+bool exactWithoutSides(const FitSettings& settings, bool exactRequested);
 
 /// The largest source the engine opens: 250 MB (250,000,000 bytes), 100,000 pixels on either
 /// side and 100 megapixels (100,000,000 pixels). A larger source is refused as tooLarge from
@@ -213,6 +243,13 @@ std::string_view caseName(FitError::Kind kind) noexcept;
 /// "Verified · Original kept · 1600 × 1067 · JPG · ≤ 500 KB".
 std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
                          std::int64_t limitBytes, bool kept = false);
+/// The same with the rules of `settings` that are set: the size as a range with a minimum
+/// ("20–50 KB") and the stated resolution ("Verified · 413 × 531 · JPG · 20–50 KB · 300 DPI").
+std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
+                         const FitSettings& settings, bool kept = false);
+/// The size rule: "≤ 50 KB", or "20–50 KB" with a minimum (both in KB when the limit is, and
+/// "800 KB–1.5 MB" when the units differ).
+std::string sizeRuleText(std::int64_t minBytes, std::int64_t targetBytes);
 
 /// Thrown when the caller's stop token asked the engine to stop. Never a failure.
 class Cancelled : public std::exception {

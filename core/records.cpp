@@ -12,7 +12,17 @@ nlohmann::json toRecord(const FitSettings& settings) {
         {"exactWidth", settings.exactWidth},
         {"exactHeight", settings.exactHeight},
     };
-    // Written only when set, so that the records of the default stay as they always were.
+    // The later rules are written only where set, so that a record without them is the record
+    // of earlier versions, byte for byte.
+    if (settings.minBytes != 0)
+        record["minBytes"] = settings.minBytes;
+    if (settings.dpi != 0)
+        record["dpi"] = settings.dpi;
+    if (settings.exactUnit != LengthUnit::Pixels) {
+        record["exactUnit"] = rawValue(settings.exactUnit);
+        record["exactWidthLength"] = settings.exactWidthLength;
+        record["exactHeightLength"] = settings.exactHeightLength;
+    }
     if (settings.reencode)
         record["reencode"] = true;
     return record;
@@ -38,6 +48,17 @@ std::int64_t integer(const nlohmann::json& record, const char* key) {
     throw RecordError(std::string("settings record: \"") + key + "\" is not an integer");
 }
 
+bool has(const nlohmann::json& record, const char* key) {
+    return record.is_object() && record.contains(key);
+}
+
+double number(const nlohmann::json& record, const char* key) {
+    const auto& value = member(record, key);
+    if (!value.is_number())
+        throw RecordError(std::string("settings record: \"") + key + "\" is not a number");
+    return value.get<double>();
+}
+
 } // namespace
 
 FitSettings fitSettingsFromRecord(const nlohmann::json& record) {
@@ -49,6 +70,21 @@ FitSettings fitSettingsFromRecord(const nlohmann::json& record) {
         throw RecordError("settings record: unknown \"outputFormat\"");
     FitSettings settings(integer(record, "targetBytes"), integer(record, "maxEdge"), *parsed,
                          integer(record, "exactWidth"), integer(record, "exactHeight"));
+    // Optional: records written before these rules existed have none of them.
+    if (has(record, "minBytes"))
+        settings.minBytes = integer(record, "minBytes");
+    if (has(record, "dpi"))
+        settings.dpi = integer(record, "dpi");
+    if (has(record, "exactUnit")) {
+        const auto& unit = member(record, "exactUnit");
+        const auto readUnit =
+            unit.is_string() ? lengthUnitFromRaw(unit.get_ref<const std::string&>()) : std::nullopt;
+        if (!readUnit)
+            throw RecordError("settings record: unknown \"exactUnit\"");
+        settings.exactUnit = *readUnit;
+        settings.exactWidthLength = number(record, "exactWidthLength");
+        settings.exactHeightLength = number(record, "exactHeightLength");
+    }
     // Optional: records written before it existed keep photos that already fit.
     if (const auto it = record.find("reencode"); it != record.end()) {
         if (!it->is_boolean())

@@ -16,8 +16,11 @@ class RecordError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The five fields of every record, then "minBytes", "dpi" and "exactUnit" with
+/// "exactWidthLength" and "exactHeightLength" only where they are set.
 nlohmann::json toRecord(const FitSettings& settings);
-/// Throws RecordError when the record cannot be read as a whole.
+/// Throws RecordError when the record cannot be read as a whole. The later keys may be absent
+/// (their fields are then 0 and pixels); where present they must have their JSON types.
 FitSettings fitSettingsFromRecord(const nlohmann::json& record);
 
 } // namespace brimly

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -13,6 +14,8 @@
 #include <QSignalSpy>
 
 #include "app_test_support.h"
+#include "path_conversion.h"
+#include "recipe_file.h"
 #include "recipe_store.h"
 #include "records.h"
 
@@ -219,6 +222,38 @@ TEST(AppModelSettingsStore, StoresRequirementsAndRestoresThem) {
     EXPECT_FALSE(h->exactPixels());
     EXPECT_EQ(h->pixelWidth(), QStringLiteral("600"));
     EXPECT_EQ(h->pixelHeight(), QStringLiteral("600"));
+}
+
+// The edits the views make commit themselves: the limit's two fields stay in step, the stored
+// requirements follow and the active recipe is forgotten, without a separate settingsChanged().
+TEST(AppModelSettingsStore, EditsCommitThemselves) {
+    ModelHarness h;
+    AppModel& m = h.model();
+    const auto stored = [&] {
+        return fitSettingsFromRecord(nlohmann::json::parse(
+            h.settings().value(QLatin1StringView(lastSettingsKey)).toByteArray().toStdString()));
+    };
+    m.applyRecipe(UploadRecipe::examples()[0]);
+    m.editLimit(QStringLiteral("300"));
+    EXPECT_EQ(m.targetKB(), 300);
+    EXPECT_FALSE(m.activeRecipeName());
+    EXPECT_EQ(stored().targetBytes, 300'000);
+    m.editLimit(QStringLiteral("3 00"));
+    EXPECT_EQ(m.targetKB(), 0);
+    EXPECT_EQ(m.customKB(), QStringLiteral("3 00"));
+    m.chooseLimit(2000);
+    EXPECT_EQ(m.customKB(), QStringLiteral("2000"));
+    m.chooseMaxEdge(0);
+    m.chooseOutputFormat(OutputFormat::Png);
+    EXPECT_EQ(stored(), FitSettings(2'000'000, 0, OutputFormat::Png, 0, 0));
+    m.chooseExactPixels(true);
+    m.editExactWidth(QStringLiteral("640"));
+    m.editExactHeight(QStringLiteral("480"));
+    EXPECT_EQ(stored(), FitSettings(2'000'000, 0, OutputFormat::Png, 640, 480));
+    m.editExactWidth(QStringLiteral("0"));
+    m.editExactHeight(QStringLiteral("0"));
+    EXPECT_FALSE(m.requirementsReady());
+    EXPECT_EQ(stored().exactHeight, 480) << "exact mode without sides is never stored";
 }
 
 TEST(AppModelSettingsStore, RestoreRoundsDownAndEntersExactMode) {
@@ -450,6 +485,229 @@ TEST(AppModelRecipes, SettingsForACommandLineRecipeName) {
               UploadRecipe::examples()[2].settings);
     EXPECT_FALSE(recipeSettingsNamed(h.settings(), QStringLiteral("Nothing like it")));
     EXPECT_FALSE(recipeSettingsNamed(h.settings(), QStringLiteral("  ")));
+}
+
+} // namespace
+} // namespace brimly
+
+namespace brimly {
+namespace {
+
+using test::ModelHarness;
+using test::qpath;
+
+FitSettings examPhoto() {
+    FitSettings s(50'000, 2560, OutputFormat::Auto, 0, 0);
+    s.minBytes = 20'000;
+    s.dpi = 200;
+    s.setExactLengths(LengthUnit::Millimetres, 35, 45);
+    return s;
+}
+
+QString writeRecipe(ModelHarness& h, const std::string& fileName, const std::string& text) {
+    const auto path = h.dir() / fileName;
+    test::writeText(path, text);
+    return qpath(path);
+}
+
+QByteArray stored(ModelHarness& h, const char* key) {
+    return h.settings().value(QLatin1StringView(key)).toByteArray();
+}
+
+// The fields of the later rules: read from the texts, refused where they do not read, shown in
+// the summary only where set, and restored after a restart in the unit they were given in.
+TEST(AppModelPrintRules, FieldsSummaryAndRestart) {
+    ModelHarness h;
+    AppModel& m = h.model();
+    m.chooseLimit(50);
+    m.editMinimum(QStringLiteral("20"));
+    EXPECT_EQ(m.requirementSummary(), QStringLiteral("20–50 KB · Up to 2560 px · Auto format"));
+    m.chooseExactPixels(true);
+    m.chooseExactUnit(LengthUnit::Millimetres);
+    m.editExactWidth(QStringLiteral("35"));
+    m.editExactHeight(QStringLiteral("45"));
+    EXPECT_FALSE(m.requirementsReady()) << "mm without a resolution";
+    EXPECT_FALSE(m.exactSidesValid());
+    m.chooseResolution(200);
+    EXPECT_TRUE(m.requirementsReady());
+    EXPECT_EQ(m.fitSettings(), examPhoto());
+    EXPECT_EQ(m.exactPixelSides(), (std::pair<qint64, qint64>{276, 354}));
+    EXPECT_EQ(m.cropFrame(), (std::pair<qint64, qint64>{276, 354}));
+    EXPECT_EQ(m.requirementSummary(),
+              QStringLiteral("20–50 KB · 276 × 354 px · 200 DPI · Auto format"));
+
+    struct Bad {
+        void (AppModel::*edit)(const QString&);
+        const char* text;
+    };
+    for (const Bad& bad :
+         {Bad{&AppModel::editMinimum, "50"}, Bad{&AppModel::editMinimum, "0"},
+          Bad{&AppModel::editMinimum, "2 0"}, Bad{&AppModel::editResolution, "71"},
+          Bad{&AppModel::editResolution, "1201"}, Bad{&AppModel::editResolution, "300dpi"},
+          Bad{&AppModel::editExactWidth, "3,5"},
+          Bad{&AppModel::editExactWidth, "7"}}) { // 7 mm at 200 DPI: 55 px
+        const QString before = bad.edit == &AppModel::editMinimum      ? m.minimumKB()
+                               : bad.edit == &AppModel::editResolution ? m.resolution()
+                                                                       : m.pixelWidth();
+        std::invoke(bad.edit, m, QString::fromUtf8(bad.text));
+        EXPECT_FALSE(m.requirementsReady()) << bad.text;
+        std::invoke(bad.edit, m, before);
+        EXPECT_TRUE(m.requirementsReady()) << bad.text;
+    }
+    EXPECT_EQ(
+        fitSettingsFromRecord(nlohmann::json::parse(stored(h, lastSettingsKey).toStdString())),
+        examPhoto())
+        << "only valid requirements are stored";
+
+    h.restart();
+    EXPECT_EQ(h->fitSettings(), examPhoto());
+    EXPECT_EQ(h->exactUnit(), LengthUnit::Millimetres);
+    EXPECT_EQ(h->pixelWidth(), QStringLiteral("35"));
+    EXPECT_EQ(h->minimumKB(), QStringLiteral("20"));
+    EXPECT_EQ(h->resolution(), QStringLiteral("200"));
+
+    // Switching units converts the sides it can: between lengths always, to pixels at the DPI.
+    h->chooseExactUnit(LengthUnit::Centimetres);
+    EXPECT_EQ(h->pixelWidth(), QStringLiteral("3.5"));
+    h->chooseExactUnit(LengthUnit::Pixels);
+    EXPECT_EQ(h->pixelWidth(), QStringLiteral("276"));
+    EXPECT_EQ(h->pixelHeight(), QStringLiteral("354"));
+    h->chooseResolution(0);
+    EXPECT_EQ(h->requirementSummary(), QStringLiteral("20–50 KB · 276 × 354 px · Auto format"));
+}
+
+// Values stored by earlier versions (these bytes are what they wrote) load exactly as before.
+TEST(AppModelPrintRules, EarlierStoredValuesLoadAsBefore) {
+    ModelHarness h;
+    h.settings().setValue(
+        QLatin1StringView(lastSettingsKey),
+        QByteArray(R"({"exactHeight":800,"exactWidth":600,"maxEdge":2560,"outputFormat":"jpeg",)"
+                   R"("targetBytes":200000})"));
+    h.settings().setValue(QLatin1StringView(activeKey), QStringLiteral("Portrait upload"));
+    const QByteArray recipes(
+        R"([{"id":"6F9619FF-8B86-D011-B42D-00C04FC964FF","name":"Shop",)"
+        R"("settings":{"exactHeight":0,"exactWidth":0,"maxEdge":1200,"outputFormat":"png",)"
+        R"("targetBytes":250000}}])");
+    h.settings().setValue(QLatin1StringView(recipesKey), recipes);
+    h.restart();
+    EXPECT_EQ(h->fitSettings(), FitSettings(200'000, 2560, OutputFormat::Jpeg, 600, 800));
+    EXPECT_EQ(h->activeRecipeName(), QStringLiteral("Portrait upload"));
+    EXPECT_TRUE(h->minimumKB().isEmpty());
+    EXPECT_TRUE(h->resolution().isEmpty());
+    EXPECT_EQ(h->exactUnit(), LengthUnit::Pixels);
+    EXPECT_EQ(h->requirementSummary(), QStringLiteral("≤ 200 KB · 600 × 800 px · JPEG"));
+    ASSERT_EQ(h->recipes().size(), 1);
+    EXPECT_EQ(h->recipes().at(0).settings, FitSettings(250'000, 1200, OutputFormat::Png, 0, 0));
+    // Deleting nothing rewrites the list: byte for byte what was stored.
+    h->deleteRecipe(Uuid::random());
+    EXPECT_EQ(stored(h, recipesKey), recipes);
+}
+
+TEST(AppModelRecipeFiles, OpeningAppliesAndKeeps) {
+    ModelHarness h;
+    AppModel& m = h.model();
+    const std::string exam = R"({"brimlyRecipe":1,"name":"Exam photo","limit":"50 KB",)"
+                             R"("minimum":"20 KB","exact":"35 × 45 mm","dpi":200})";
+    m.add({QUrl::fromLocalFile(writeRecipe(h, "exam.brimly-recipe", exam))});
+    EXPECT_EQ(m.fitSettings(), examPhoto());
+    EXPECT_EQ(m.activeRecipeName(), QStringLiteral("Exam photo"));
+    ASSERT_EQ(m.recipes().size(), 1);
+    EXPECT_TRUE(sameRules(m.recipes().at(0).settings, examPhoto()));
+    EXPECT_EQ(m.message(), QStringLiteral("Added the recipe “Exam photo” and applied it."));
+    EXPECT_TRUE(m.items().isEmpty()) << "a recipe file is no image";
+
+    // The same name with the same rules: applied, not added again.
+    m.chooseLimit(500);
+    m.openRecipeFile(writeRecipe(h, "again.brimly-recipe", exam));
+    EXPECT_EQ(m.recipes().size(), 1);
+    EXPECT_EQ(m.activeRecipeName(), QStringLiteral("Exam photo"));
+    EXPECT_EQ(h.services().questions.size(), 0);
+
+    // The same name, other case, other rules: asked first; Cancel changes nothing.
+    const QString other = writeRecipe(h, "other.brimly-recipe",
+                                      R"({"brimlyRecipe":1,"name":"EXAM PHOTO","limit":"80 KB"})");
+    const QByteArray before = stored(h, recipesKey);
+    m.openRecipeFile(other);
+    ASSERT_EQ(h.services().questions.size(), 1);
+    EXPECT_EQ(h.services().questionChoices, (QStringList{"Replace", "Cancel"}));
+    h.services().pendingAnswer(1);
+    EXPECT_EQ(stored(h, recipesKey), before);
+    EXPECT_EQ(m.fitSettings(), examPhoto());
+    m.openRecipeFile(other);
+    const Uuid id = m.recipes().at(0).id;
+    h.services().pendingAnswer(0);
+    ASSERT_EQ(m.recipes().size(), 1);
+    EXPECT_EQ(m.recipes().at(0).id, id);
+    EXPECT_EQ(m.recipes().at(0).name, "EXAM PHOTO");
+    EXPECT_EQ(m.targetKB(), 80);
+    EXPECT_EQ(m.message(), QStringLiteral("Replaced the recipe “EXAM PHOTO” and applied it."));
+
+    // A 21st is applied but not kept.
+    for (int i = 2; i <= 20; ++i)
+        ASSERT_TRUE(m.saveRecipe(QStringLiteral("Recipe %1").arg(i)));
+    const QByteArray full = stored(h, recipesKey);
+    m.openRecipeFile(writeRecipe(h, "new.brimly-recipe",
+                                 R"({"brimlyRecipe":1,"name":"Visa","limit":"240 KB",)"
+                                 R"("exact":"1200 × 1200 px","format":"jpeg"})"));
+    EXPECT_EQ(m.recipes().size(), 20);
+    EXPECT_EQ(stored(h, recipesKey), full);
+    EXPECT_EQ(m.fitSettings(), FitSettings(240'000, 2560, OutputFormat::Jpeg, 1200, 1200));
+    EXPECT_EQ(m.activeRecipeName(), QStringLiteral("Visa"));
+    EXPECT_EQ(m.message(), QStringLiteral("Applied the recipe “Visa”, but it wasn’t kept: you "
+                                          "already have 20 recipes. Delete one to keep it."));
+}
+
+TEST(AppModelRecipeFiles, BadFilesChangeNothingStored) {
+    ModelHarness h;
+    AppModel& m = h.model();
+    m.chooseLimit(300);
+    ASSERT_TRUE(m.saveRecipe(QStringLiteral("Mine")));
+    const QByteArray recipes = stored(h, recipesKey);
+    const QByteArray last = stored(h, lastSettingsKey);
+    const FitSettings fields = m.fitSettings();
+    for (const auto& [name, text] :
+         {std::pair{"junk.brimly-recipe", std::string("not json")},
+          std::pair{"new.brimly-recipe",
+                    std::string(R"({"brimlyRecipe":3,"name":"Mine","limit":"50 KB"})")},
+          std::pair{"extra.brimly-recipe",
+                    std::string(R"({"brimlyRecipe":1,"name":"Mine","limit":"50 KB","x":1})")}}) {
+        m.openRecipeFile(writeRecipe(h, name, text));
+        ASSERT_TRUE(m.message()) << name;
+        EXPECT_TRUE(m.message()->startsWith(QStringLiteral("Couldn’t open “") +
+                                            QString::fromLatin1(name) + QStringLiteral("”: ")))
+            << m.message()->toStdString();
+        EXPECT_EQ(stored(h, recipesKey), recipes) << name;
+        EXPECT_EQ(stored(h, lastSettingsKey), last) << name;
+        EXPECT_EQ(m.fitSettings(), fields) << name;
+    }
+    EXPECT_EQ(h.services().questions.size(), 0);
+}
+
+TEST(AppModelRecipeFiles, ExportWritesWhatImportReads) {
+    ModelHarness h;
+    AppModel& m = h.model();
+    m.applyRecipe(UploadRecipe(Uuid::random(), "Exam photo", examPhoto()));
+    m.exportRequirements();
+    ASSERT_EQ(h.services().saveDialogs, 1);
+    EXPECT_EQ(h.services().suggestedSaveName, QStringLiteral("Exam photo.brimly-recipe"));
+    EXPECT_EQ(h.services().saveRequest->allowedMimeTypes,
+              QStringList{QStringLiteral("application/x-brimly-recipe")});
+    const QString chosen = qpath(h.dir() / "exam"); // the extension is added
+    h.services().pendingSave(chosen);
+    const UploadRecipe written = loadRecipeFile(toPath(chosen + QStringLiteral(".brimly-recipe")));
+    EXPECT_EQ(written.name, "Exam photo");
+    EXPECT_TRUE(sameRules(written.settings, examPhoto()));
+    // A file that only gained the extension is never replaced.
+    m.exportRecipe(UploadRecipe::examples()[0]);
+    h.services().pendingSave(chosen);
+    EXPECT_EQ(loadRecipeFile(toPath(chosen + QStringLiteral(".brimly-recipe"))).name, "Exam photo");
+    EXPECT_TRUE(m.message()->startsWith(QStringLiteral("Couldn’t export the recipe: ")));
+
+    // Without an active recipe the file's name names it.
+    m.chooseLimit(123);
+    m.exportRequirements();
+    h.services().pendingSave(qpath(h.dir() / "School form.brimly-recipe"));
+    EXPECT_EQ(loadRecipeFile(h.dir() / "School form.brimly-recipe").name, "School form");
 }
 
 } // namespace

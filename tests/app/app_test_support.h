@@ -51,6 +51,19 @@ class FakeServices : public DesktopServices {
         folderRequest = request;
         pendingFolder = std::move(onChosen);
     }
+    void chooseSaveFile(const FileDialogRequest& request, const QString& suggestedName,
+                        std::function<void(const QString&)> onChosen) override {
+        ++saveDialogs;
+        saveRequest = request;
+        suggestedSaveName = suggestedName;
+        pendingSave = std::move(onChosen);
+    }
+    void ask(const QString& title, const QString& text, const QStringList& choices,
+             std::function<void(int)> onAnswer) override {
+        questions.append(title + u'\n' + text);
+        questionChoices = choices;
+        pendingAnswer = std::move(onAnswer);
+    }
     void openInImageViewer(const QString& file) override { opened.append(file); }
     void revealFolder(const QString& folder) override { revealed.append(folder); }
     void openLink(const QUrl& link) override { links.append(link); }
@@ -61,6 +74,13 @@ class FakeServices : public DesktopServices {
     std::optional<FileDialogRequest> folderRequest;
     std::function<void(const QList<QUrl>&)> pendingFiles;
     std::function<void(const QString&)> pendingFolder;
+    int saveDialogs = 0;
+    std::optional<FileDialogRequest> saveRequest;
+    QString suggestedSaveName;
+    std::function<void(const QString&)> pendingSave;
+    QStringList questions; ///< title and text of each question asked
+    QStringList questionChoices;
+    std::function<void(int)> pendingAnswer;
     QStringList opened;
     QStringList revealed;
     QList<QUrl> links;

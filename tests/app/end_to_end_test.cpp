@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "app_test_support.h"
+#include "path_conversion.h"
 
 namespace brimly {
 namespace {
@@ -195,6 +196,54 @@ TEST(ModelEndToEnd, PhotosThatAlreadyFitAreKeptUnlessTurnedOff) {
     EXPECT_TRUE(recipe("Fresh encoder").settings.reencode);
     h->applyRecipe(recipe("Same encoder"));
     EXPECT_TRUE(h->keepFitting());
+}
+
+} // namespace
+} // namespace brimly
+
+namespace brimly {
+namespace {
+
+/// The resolution a JPEG's JFIF header states in dots per inch, or 0.
+int jfifDpi(const std::vector<std::uint8_t>& jpeg) {
+    if (jpeg.size() < 18 || jpeg[2] != 0xFF || jpeg[3] != 0xE0 ||
+        std::string(jpeg.begin() + 6, jpeg.begin() + 11) != std::string("JFIF\0", 5) ||
+        jpeg[13] != 1)
+        return 0;
+    return jpeg[14] << 8 | jpeg[15];
+}
+
+// A recipe file opened with the photos, as the desktop hands them over, then a fit run: the
+// copy has the pixels the millimetres make, a size within the range and states the resolution.
+TEST(ModelEndToEnd, RecipeFileOpenedWithAPhotoGivesCopiesThatMeetIt) {
+    ModelHarness h; // the real engine
+    AppModel& m = h.model();
+    const fs::path recipe = h.dir() / "exam.brimly-recipe";
+    test::writeText(recipe, R"({"brimlyRecipe":1,"name":"Exam photo","limit":"50 KB",)"
+                            R"("minimum":"20 KB","exact":"35 × 45 mm","dpi":200})");
+    const fs::path photo = h.dir() / "portrait.jpg";
+    writePhoto(photo, 1600, 2000);
+    h.addAndWait({fileUrl(recipe), fileUrl(photo)});
+    ASSERT_EQ(m.items().size(), 1);
+    EXPECT_EQ(m.activeRecipeName(), QStringLiteral("Exam photo"));
+
+    h.fitAndWait();
+    const ImageItem item = m.items().at(0);
+    ASSERT_TRUE(item.output) << item.state.toStdString();
+    EXPECT_EQ(item.state, QStringLiteral("Verified · 276 × 354 · JPG · 20–50 KB · 200 DPI"));
+    const auto bytes = test::readFile(toPath(*item.output));
+    EXPECT_GE(bytes.size(), 20'000u);
+    EXPECT_LE(bytes.size(), 50'000u);
+    EXPECT_EQ(jfifDpi(bytes), 200);
+    const test::Decoded decoded = test::decode(bytes);
+    EXPECT_EQ(decoded.width, 276);
+    EXPECT_EQ(decoded.height, 354);
+
+    // Saved, the copy is checked again against the same rules and written as it is.
+    const fs::path saved = h.dir() / "upload";
+    fs::create_directory(saved);
+    h.exportAndWait(qpath(saved));
+    EXPECT_EQ(test::readFile(saved / "portrait-brimly.jpg"), bytes) << m.message()->toStdString();
 }
 
 } // namespace

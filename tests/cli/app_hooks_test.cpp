@@ -160,3 +160,63 @@ TEST_F(AppHooks, FolderEntriesKeepNamesThatAreNotUtf8) {
 
 } // namespace
 } // namespace brimly::cli
+
+namespace brimly::cli {
+namespace {
+
+// A recipe file named with --recipe: its rules under the options typed, or one line naming
+// what is wrong with it.
+TEST_F(AppHooks, RecipeFilesAreReadFromTheirPath) {
+    writePhoto(dir / "a.jpg", 80, 60);
+    const std::string photo = (dir / "a.jpg").string();
+    const auto recipe = dir / "exam.brimly-recipe";
+    writeFile(recipe, std::string(R"({"brimlyRecipe":1,"name":"Exam","limit":"50 KB",)"
+                                  R"("minimum":"20 KB","exact":"35 × 45 mm","dpi":200})"));
+    FitSettings exam(50'000, 2560, OutputFormat::Auto, 0, 0);
+    exam.minBytes = 20'000;
+    exam.dpi = 200;
+    exam.setExactLengths(LengthUnit::Millimetres, 35, 45);
+    auto parsed = parse({"--recipe", recipe.string(), photo});
+    ASSERT_EQ(parsed.action, ParseAction::run) << parsed.message;
+    EXPECT_EQ(parsed.options.settings, exam);
+
+    // Typed options win; a new resolution makes the recipe's millimetres pixels anew.
+    parsed = parse({"--recipe", recipe.string(), "--dpi", "300", photo});
+    ASSERT_EQ(parsed.action, ParseAction::run) << parsed.message;
+    EXPECT_EQ(parsed.options.settings.exactWidth, 413);
+    EXPECT_TRUE(parsed.options.settings.isValid());
+    parsed = parse({"--recipe", recipe.string(), "--limit", "15KB", photo});
+    EXPECT_EQ(parsed.action, ParseAction::usageError);
+    EXPECT_EQ(parsed.message, "the recipe's minimum of 20 KB is not below the size limit of 15 KB");
+    parsed = parse({"--recipe", recipe.string(), "--limit", "15KB", "--min", "10KB", photo});
+    ASSERT_EQ(parsed.action, ParseAction::run) << parsed.message;
+    EXPECT_EQ(parsed.options.settings.minBytes, 10'000);
+    parsed = parse({"--recipe", recipe.string(), "--max-edge", "1200", photo});
+    ASSERT_EQ(parsed.action, ParseAction::run) << parsed.message;
+    EXPECT_FALSE(parsed.options.settings.isExact());
+    EXPECT_TRUE(parsed.options.settings.isValid());
+
+    // A recipe saved in the window carries the same rules by name.
+    ASSERT_TRUE(storeRecipes(store, {UploadRecipe(Uuid::random(), "Exam photo", exam)}));
+    EXPECT_EQ(parse({"--recipe", "exam PHOTO", photo}).options.settings, exam);
+
+    // Any existing file counts as a recipe file, whatever its name.
+    const auto plain = dir / "rules.json";
+    std::filesystem::copy_file(recipe, plain);
+    EXPECT_EQ(parse({"--recipe", plain.string(), photo}).options.settings, exam);
+
+    writeFile(dir / "bad.brimly-recipe",
+              std::string(R"({"brimlyRecipe":9,"name":"Exam","limit":"50 KB"})"));
+    parsed = parse({"--recipe", (dir / "bad.brimly-recipe").string(), photo});
+    EXPECT_EQ(parsed.action, ParseAction::usageError);
+    EXPECT_EQ(parsed.message, "recipe file '" + (dir / "bad.brimly-recipe").string() +
+                                  "': This recipe file is of version 9, newer than this Brimly "
+                                  "reads (1). Update Brimly to open it.");
+    parsed = parse({"--recipe", (dir / "missing.brimly-recipe").string(), photo});
+    EXPECT_EQ(parsed.action, ParseAction::usageError);
+    EXPECT_NE(parsed.message.find("No such file or directory"), std::string::npos)
+        << parsed.message;
+}
+
+} // namespace
+} // namespace brimly::cli

@@ -1054,3 +1054,42 @@ TEST_F(EndToEnd, InterruptStopsCleanlyAndLeavesOnlyFinishedCopies) {
 
 } // namespace
 } // namespace brimly
+
+namespace brimly::cli {
+namespace {
+
+std::string readText(const std::string& path) {
+    const auto bytes = test::readFile(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A recipe file written by --save-recipe and used by --recipe gives copies that meet it.
+TEST_F(EndToEnd, SavedRecipeFilesAreUsedAndNeverOverwritten) {
+    const std::string recipe = (dir / "exam.brimly-recipe").string();
+    const Finished saved =
+        runTool({"--save-recipe", recipe, "--name", "Exam photo", "--min", "20KB", "--limit",
+                 "50KB", "--dpi", "200", "--exact", "35x45mm"});
+    ASSERT_EQ(saved.exitCode, 0) << saved.err;
+    EXPECT_EQ(saved.out, "");
+    const std::string text = readText(recipe);
+    EXPECT_NE(text.find("\"exact\": \"35 × 45 mm\""), std::string::npos) << text;
+
+    const Finished again = runTool({"--save-recipe", recipe, "--limit", "80KB"});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_EQ(again.err, "brimly-fit: " + recipe +
+                             ": A file of that name already exists; nothing was overwritten.\n");
+    EXPECT_EQ(readText(recipe), text);
+
+    test::writePhoto(in / "portrait.jpg", 1600, 2000);
+    const Finished run = runTool({"--recipe", recipe, "-o", out.string(), src("portrait.jpg")});
+    ASSERT_EQ(run.exitCode, 0) << run.err << run.out;
+    const auto bytes = test::readFile(out / "portrait-brimly.jpg");
+    EXPECT_GE(bytes.size(), 20'000u);
+    EXPECT_LE(bytes.size(), 50'000u);
+    const test::Decoded decoded = test::decode(bytes);
+    EXPECT_EQ(decoded.width, 276);
+    EXPECT_EQ(decoded.height, 354);
+}
+
+} // namespace
+} // namespace brimly::cli

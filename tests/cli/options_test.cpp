@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -65,10 +67,14 @@ TEST(OtherValues, DimensionsCropAndCounts) {
     for (const char* text : {"1080", "1080x", "x1350", "1080x1350x2", "-64x64", "10.5x64",
                              "1 080x1350", "600××600", "600*600"})
         EXPECT_FALSE(parseDimensions(text).has_value()) << text;
-    using Lengths = std::pair<double, double>;
-    EXPECT_EQ(parseLengths("35x45 mm"), Lengths(35, 45));
-    EXPECT_EQ(parseLengths("3.5 × 4.5CM"), Lengths(35, 45));
-    EXPECT_EQ(parseLengths(".5x1in"), Lengths(12.7, 25.4));
+    const auto lengths = [](std::string_view text) {
+        const auto read = parseLengths(text);
+        return read ? std::tuple{read->unit, read->width, read->height}
+                    : std::tuple{LengthUnit::Pixels, 0.0, 0.0};
+    };
+    EXPECT_EQ(lengths("35x45 mm"), std::tuple(LengthUnit::Millimetres, 35.0, 45.0));
+    EXPECT_EQ(lengths("3.5 × 4.5CM"), std::tuple(LengthUnit::Centimetres, 3.5, 4.5));
+    EXPECT_EQ(lengths(".5x1in"), std::tuple(LengthUnit::Inches, 0.5, 1.0));
     for (const char* text : {"35x45", "35x45 pt", "-35x45mm", "35.x45mm", "nanx45mm", "1e1x45mm"})
         EXPECT_FALSE(parseLengths(text).has_value()) << text;
 
@@ -445,8 +451,9 @@ TEST_F(ParseArguments, HooksAddOptionsOverWhichTypedRequirementsWin) {
     FitSettings ranged = square;
     ranged.minBytes = 1'500'000;
     ranged.dpi = 300;
-    ranged.exactWidth = 413;
-    ranged.exactHeight = 531;
+    ranged.setExactLengths(LengthUnit::Millimetres, 35, 45);
+    EXPECT_EQ(ranged.exactWidth, 413);
+    EXPECT_EQ(ranged.exactHeight, 531);
     EXPECT_EQ(
         parse({"--min", "1.5MB", "--recipe", "square", "--dpi", "300", "--exact", "35x45mm"}, hooks)
             .options.settings,
@@ -464,6 +471,56 @@ TEST_F(ParseArguments, HooksAddOptionsOverWhichTypedRequirementsWin) {
     EXPECT_NE(helpText(hooks).find("      --recipe NAME   apply a saved recipe\n"),
               std::string::npos);
     EXPECT_EQ(helpText().find("--recipe"), std::string::npos);
+}
+
+} // namespace
+} // namespace brimly::cli
+
+namespace brimly::cli {
+namespace {
+
+TEST(SaveRecipe, WritesTheRequirementsGivenAndTakesNoImages) {
+    ParseResult parsed =
+        parseArguments({"--save-recipe", "forms/exam.brimly-recipe", "--min", "20KB", "--limit",
+                        "50KB", "--dpi", "200", "--exact", "35x45mm"});
+    ASSERT_EQ(parsed.action, ParseAction::saveRecipe) << parsed.message;
+    EXPECT_EQ(parsed.options.settings.minBytes, 20'000);
+    EXPECT_EQ(parsed.options.settings.exactUnit, LengthUnit::Millimetres);
+    EXPECT_EQ(parsed.options.settings.exactWidth, 276);
+    EXPECT_EQ(savedRecipeName(parsed.options), "exam");
+    parsed = parseArguments({"--save-recipe", "r", "--name", "Exam photo"});
+    ASSERT_EQ(parsed.action, ParseAction::saveRecipe) << parsed.message;
+    EXPECT_EQ(savedRecipeName(parsed.options), "Exam photo");
+    EXPECT_EQ(parsed.options.settings, defaultSettings());
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case refused[] = {
+        {{"--save-recipe", "r.brimly-recipe", "photo.jpg"},
+         "--save-recipe writes a recipe file and takes no images or -o"},
+        {{"--save-recipe", "r.brimly-recipe", "-o", "."},
+         "--save-recipe writes a recipe file and takes no images or -o"},
+        {{"--save-recipe", "r.brimly-recipe", "--exact", "600x600", "--crop", "0,0"},
+         "a recipe keeps no --crop"},
+        {{"--save-recipe", std::string(41, 'n') + ".brimly-recipe"},
+         "the recipe's name must have 1–40 characters (use --name NAME)"},
+        {{"--save-recipe", "r", "--name", " "},
+         "the recipe's name must have 1–40 characters (use --name NAME)"},
+        {{"--name", "Exam", "-o", ".", "photo.jpg"}, "--name applies only with --save-recipe"},
+        {{"--save-recipe", "r", "--exact", "35x45mm"},
+         "--exact 35x45mm: a size in mm, cm or in needs --dpi to make it pixels"},
+    };
+    for (const Case& c : refused) {
+        parsed = parseArguments(c.arguments);
+        EXPECT_EQ(parsed.action, ParseAction::usageError) << c.message;
+        EXPECT_EQ(parsed.message, c.message);
+    }
+    // A value out of range is refused as in a run, naming the option.
+    parsed = parseArguments({"--save-recipe", "r", "--limit", "5KB"});
+    EXPECT_EQ(parsed.action, ParseAction::usageError);
+    EXPECT_EQ(parsed.message.rfind("--limit 5KB: ", 0), 0u) << parsed.message;
 }
 
 } // namespace

@@ -56,6 +56,7 @@ expected=$(printf '%s\n' ./usr/bin/brimly ./usr/bin/brimly-fit \
   ./usr/share/bash-completion/completions/brimly-fit \
   ./usr/share/zsh/vendor-completions/_brimly-fit \
   ./usr/share/fish/vendor_completions.d/brimly-fit.fish \
+  ./usr/share/mime/packages/brimly.xml \
   ./usr/share/icons/hicolor/{48x48,64x64,128x128,256x256,512x512}/apps/brimly.png | sort)
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 !~ /^d/ { print $6 }' <<<"$listing" | sort)
@@ -86,6 +87,15 @@ exec_line=$(grep -m1 '^Exec=' "$entry" | cut -d= -f2-)
 [ -x "$work/root/usr/bin/${exec_line%% *}" ] || fail "Exec= names no installed program: $exec_line"
 grep -qx 'Icon=brimly' "$entry" || fail "Icon= is not brimly"
 grep -qE '^MimeType=.*image/jpeg;' "$entry" || fail "MimeType= lacks image/jpeg"
+# Recipe files open with Brimly: their type is registered, and the entry takes it.
+recipe_type=application/x-brimly-recipe
+grep -qE "^MimeType=.*$recipe_type;" "$entry" || fail "MimeType= lacks $recipe_type"
+mime="$work/root/usr/share/mime/packages/brimly.xml"
+grep -q "<mime-type type=\"$recipe_type\">" "$mime" || fail "brimly.xml lacks $recipe_type"
+grep -q '<glob pattern="\*.brimly-recipe"/>' "$mime" || fail "brimly.xml lacks the .brimly-recipe glob"
+if command -v xmllint >/dev/null; then
+  xmllint --noout "$mime" || fail "brimly.xml is not well-formed"
+fi
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$entry" || fail "desktop entry is not valid"
 fi

@@ -62,7 +62,10 @@ TEST(Symbols, EverySymbolTheInterfaceNamesIsInTheTableOnce) {
                                      "xmark",
                                      "multiply",
                                      "crop",
-                                     "trash"};
+                                     "trash",
+                                     "printer",
+                                     "square.and.arrow.up",
+                                     "square.and.arrow.down"};
     std::set<std::string> seen;
     for (const SymbolGlyph& glyph : symbolTable())
         EXPECT_TRUE(seen.insert(std::string(glyph.name)).second) << "twice: " << glyph.name;

@@ -172,6 +172,37 @@ TEST_F(WindowTest, DropTakesFileLocationsInOrderAndIgnoresOtherDrags) {
         QStringLiteral("Those images are already in this batch. Use Clear to start a new one."));
 }
 
+// A recipe file dropped with a photo applies its rules and keeps the recipe; the photo joins the
+// batch. The File menu imports and exports recipe files.
+TEST_F(WindowTest, RecipeFilesDropAndTheFileMenuImportsAndExports) {
+    const auto files = photos(1);
+    const auto recipe = dir().path() / "visa.brimly-recipe";
+    test::writeText(recipe, R"({"brimlyRecipe":1,"name":"US visa","limit":"240 KB",)"
+                            R"("exact":"1200 × 1200 px","format":"jpeg"})");
+    QMimeData drag;
+    drag.setUrls({fileUrl(recipe), fileUrl(files[0])});
+    EXPECT_TRUE(sendDrop(content(), drag));
+    ASSERT_TRUE(waitFor([&] { return model().items().size() == 1; }));
+    EXPECT_EQ(model().activeRecipeName(), QStringLiteral("US visa"));
+    EXPECT_EQ(model().fitSettings(), FitSettings(240'000, 2560, OutputFormat::Jpeg, 1200, 1200));
+    ASSERT_EQ(model().recipes().size(), 1);
+
+    QAction* import = window.importRecipeAction();
+    QAction* exportRecipe = window.exportRecipeAction();
+    EXPECT_EQ(import->text(), QStringLiteral("Import Recipe…"));
+    EXPECT_EQ(exportRecipe->text(), QStringLiteral("Export Recipe…"));
+    import->trigger();
+    ASSERT_EQ(services().filesDialogs, 1);
+    EXPECT_EQ(services().filesRequest->allowedMimeTypes,
+              QStringList{QStringLiteral("application/x-brimly-recipe")});
+    EXPECT_TRUE(exportRecipe->isEnabled());
+    exportRecipe->trigger();
+    EXPECT_EQ(services().suggestedSaveName, QStringLiteral("US visa.brimly-recipe"));
+    model().editLimit(QStringLiteral("5"));
+    settle();
+    EXPECT_FALSE(exportRecipe->isEnabled()) << "requirements that are not ready";
+}
+
 TEST_F(WindowTest, DropIsRefusedDuringAFitRun) {
     const auto files = photos(2);
     addAndWait({fileUrl(files[0])});

@@ -17,7 +17,7 @@ namespace brimly {
 namespace {
 
 // Glyphs chosen for their shape, the closest the icon set has to each symbol.
-constexpr std::array<SymbolGlyph, 22> symbols{{
+constexpr std::array<SymbolGlyph, 25> symbols{{
     {"photo", "photo", 0xe410},
     {"photo.badge.arrow.down.fill", "add_photo_alternate", 0xe43e},
     {"photo.on.rectangle", "photo_library", 0xe413},
@@ -40,6 +40,9 @@ constexpr std::array<SymbolGlyph, 22> symbols{{
     {"multiply", "close", 0xe5cd},
     {"crop", "crop", 0xe3be},
     {"trash", "delete_outline", 0xe92e},
+    {"printer", "print", 0xe8ad},
+    {"square.and.arrow.up", "file_upload", 0xe2c6},
+    {"square.and.arrow.down", "file_download", 0xe2c4},
 }};
 
 // Glyph outlines are taken at this pixel size and scaled to the size asked for.

@@ -32,6 +32,11 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
                             [this] { model_.exportCopies(); });
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator();
+    importRecipe_ = file->addAction(QStringLiteral("Import Recipe…"), this,
+                                    [this] { model_.chooseRecipeFile(); });
+    exportRecipe_ = file->addAction(QStringLiteral("Export Recipe…"), this,
+                                    [this] { model_.exportRequirements(); });
+    file->addSeparator();
     quit_ = file->addAction(QStringLiteral("&Quit"), this, [this] { close(); });
     quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit_->setMenuRole(QAction::QuitRole);
@@ -71,6 +76,8 @@ void MainWindow::refreshCommands() {
                      model_.requirementsReady());
     save_->setEnabled(model_.readyCount() > 0 && !busy);
     copy_->setEnabled(model_.canHandOver() && !model_.fittedSelection().isEmpty());
+    importRecipe_->setEnabled(!busy && !exporting);
+    exportRecipe_->setEnabled(model_.requirementsReady());
 }
 
 void MainWindow::openLink(const QUrl& link) {

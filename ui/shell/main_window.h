@@ -28,6 +28,8 @@ class MainWindow : public QMainWindow {
     QAction* addImagesAction() const { return add_; }
     QAction* fitAction() const { return fit_; }
     QAction* saveAction() const { return save_; }
+    QAction* importRecipeAction() const { return importRecipe_; }
+    QAction* exportRecipeAction() const { return exportRecipe_; }
     QAction* quitAction() const { return quit_; }
     QAction* copyAction() const { return copy_; }
     QAction* helpAction() const { return help_; }
@@ -60,6 +62,8 @@ class MainWindow : public QMainWindow {
     QAction* add_;
     QAction* fit_;
     QAction* save_;
+    QAction* importRecipe_;
+    QAction* exportRecipe_;
     QAction* quit_;
     QAction* copy_;
     QAction* help_;

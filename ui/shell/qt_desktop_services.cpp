@@ -1,5 +1,7 @@
 #include "qt_desktop_services.h"
 
+#include "recipe_file.h"
+
 #include <QAbstractItemView>
 #include <QDesktopServices>
 #include <QDir>
@@ -9,7 +11,9 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeDatabase>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
 
@@ -157,18 +161,25 @@ QByteArray QtDesktopServices::platformThemeFor(const QByteArray& desktop,
 QStringList QtDesktopServices::nameFilters(const QStringList& mimeTypes) {
     QStringList patterns;
     const QMimeDatabase database;
+    const QString recipeType = QString::fromLatin1(recipeFileMimeType.data());
     for (const QString& name : mimeTypes) {
         if (name == u"inode/directory")
             continue;
-        const QMimeType type = database.mimeTypeForName(name);
-        for (const QString& pattern : type.globPatterns()) {
+        // Brimly's own type is known to the database only once the package installed it.
+        const QStringList globs = name == recipeType
+                                      ? QStringList{QStringLiteral("*.") +
+                                                    QString::fromLatin1(recipeFileExtension.data())}
+                                      : database.mimeTypeForName(name).globPatterns();
+        for (const QString& pattern : globs) {
             if (!patterns.contains(pattern))
                 patterns.append(pattern);
         }
     }
     if (patterns.isEmpty())
         return {};
-    return {QStringLiteral("Images (") + patterns.join(u' ') + u')',
+    const QString kind = mimeTypes.contains(recipeType) ? QStringLiteral("Brimly recipes")
+                                                        : QStringLiteral("Images");
+    return {kind + QStringLiteral(" (") + patterns.join(u' ') + u')',
             QStringLiteral("All files (*)")};
 }
 
@@ -232,6 +243,55 @@ void QtDesktopServices::chooseFolder(const FileDialogRequest& request,
     });
     folderDialog_ = dialog;
     show(dialog, false);
+}
+
+void QtDesktopServices::chooseSaveFile(const FileDialogRequest& request,
+                                       const QString& suggestedName,
+                                       std::function<void(const QString&)> onChosen) {
+    auto* dialog = new QFileDialog(window_, request.title);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    chooseDialog(dialog, false);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (!request.acceptLabel.isEmpty())
+        dialog->setLabelText(QFileDialog::Accept, request.acceptLabel);
+    const QStringList filters = nameFilters(request.allowedMimeTypes);
+    if (!filters.isEmpty())
+        dialog->setNameFilters(filters);
+    dialog->setDirectory(QDir::homePath());
+    dialog->selectFile(suggestedName);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [onChosen](const QString& file) {
+        if (!file.isEmpty() && onChosen)
+            onChosen(file);
+    });
+    show(dialog, true);
+}
+
+void QtDesktopServices::ask(const QString& title, const QString& text, const QStringList& choices,
+                            std::function<void(int)> onAnswer) {
+    auto* box = new QMessageBox(window_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::Question);
+    box->setText(title);
+    box->setInformativeText(text);
+    box->setWindowModality(Qt::WindowModal);
+    QList<QAbstractButton*> buttons;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const bool last = i + 1 == choices.size() && choices.size() > 1;
+        buttons.append(
+            box->addButton(choices[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole));
+    }
+    if (!buttons.isEmpty()) {
+        box->setDefaultButton(qobject_cast<QPushButton*>(buttons.first()));
+        box->setEscapeButton(buttons.last());
+    }
+    QObject::connect(box, &QMessageBox::buttonClicked, box,
+                     [buttons, onAnswer](QAbstractButton* clicked) {
+                         const qsizetype index = buttons.indexOf(clicked);
+                         if (index >= 0 && onAnswer)
+                             onAnswer(int(index));
+                     });
+    box->open();
 }
 
 void QtDesktopServices::openInImageViewer(const QString& file) {

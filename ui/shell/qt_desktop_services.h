@@ -32,6 +32,10 @@ class QtDesktopServices : public DesktopServices {
                      std::function<void(const QList<QUrl>&)> onChosen) override;
     void chooseFolder(const FileDialogRequest& request,
                       std::function<void(const QString&)> onChosen) override;
+    void chooseSaveFile(const FileDialogRequest& request, const QString& suggestedName,
+                        std::function<void(const QString&)> onChosen) override;
+    void ask(const QString& title, const QString& text, const QStringList& choices,
+             std::function<void(int)> onAnswer) override;
     void openInImageViewer(const QString& file) override;
     void revealFolder(const QString& folder) override;
     void openLink(const QUrl& link) override;

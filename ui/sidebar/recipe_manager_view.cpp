@@ -100,6 +100,23 @@ class TrashButton : public PlainButton {
     qreal focusRadius() const override { return 5; }
 };
 
+/// The borderless export button of a saved recipe.
+class ExportButton : public PlainButton {
+  public:
+    ExportButton(const QString& recipeName, QWidget* parent) : PlainButton(parent) {
+        setAccessibleName(QStringLiteral("Export recipe ") + recipeName);
+        setToolTip(QStringLiteral("Export as a recipe file"));
+        setFixedSize(22, 22);
+    }
+
+  protected:
+    void paintContent(QPainter& painter) override {
+        paintSymbol(painter, QRectF(rect()), "square.and.arrow.up", 16, QFont::Normal,
+                    Palette::muted());
+    }
+    qreal focusRadius() const override { return 5; }
+};
+
 /// One saved recipe: its name and its trash button on grey at 5 % (radius 8), 10 of padding.
 class SavedRecipeRow : public QWidget {
   public:
@@ -189,7 +206,24 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     auto* done = new SecondaryButton(QStringLiteral("Done"), this);
     done->setObjectName(QStringLiteral("doneButton"));
     done->setAutoDefault(false);
-    column_->addWidget(done, 0, Qt::AlignLeft);
+    importButton_ = new SecondaryButton(QStringLiteral("Import Recipe…"), this);
+    importButton_->setObjectName(QStringLiteral("importRecipeButton"));
+    importButton_->setToolTip(QStringLiteral("Open a recipe file and apply its rules"));
+    importButton_->setAutoDefault(false);
+    exportButton_ = new SecondaryButton(QStringLiteral("Export Recipe…"), this);
+    exportButton_->setObjectName(QStringLiteral("exportRequirementsButton"));
+    exportButton_->setToolTip(
+        QStringLiteral("Save these requirements as a recipe file to hand to others"));
+    exportButton_->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addWidget(done);
+    buttons->addStretch(1);
+    buttons->addWidget(importButton_);
+    buttons->addWidget(exportButton_);
+    column_->addLayout(buttons);
+    connect(importButton_, &QPushButton::clicked, this, [this] { model_.chooseRecipeFile(); });
+    connect(exportButton_, &QPushButton::clicked, this, [this] { model_.exportRequirements(); });
 
     connect(done, &QPushButton::clicked, this, &QDialog::reject);
     connect(saveButton_, &QPushButton::clicked, this, &RecipeManagerView::save);
@@ -219,6 +253,7 @@ void RecipeManagerView::refreshSummary() {
 
 void RecipeManagerView::refreshSaveButton() {
     saveButton_->setEnabled(canSave());
+    exportButton_->setEnabled(model_.requirementsReady());
 }
 
 void RecipeManagerView::save() {
@@ -276,10 +311,15 @@ void RecipeManagerView::rebuildList() {
         rowLayout->setSpacing(8);
         auto* nameButton = new RecipeNameButton(recipeName, row);
         nameButton->setObjectName(QStringLiteral("savedRecipeName"));
+        auto* exportButton = new ExportButton(recipeName, row);
+        exportButton->setObjectName(QStringLiteral("exportRecipeButton"));
         auto* trash = new TrashButton(recipeName, row);
         trash->setObjectName(QStringLiteral("deleteRecipeButton"));
         rowLayout->addWidget(nameButton, 1);
+        rowLayout->addWidget(exportButton);
         rowLayout->addWidget(trash);
+        connect(exportButton, &QAbstractButton::clicked, this,
+                [this, recipe] { model_.exportRecipe(recipe); });
         rows->addWidget(row);
         connect(nameButton, &QAbstractButton::clicked, this, [this, recipe] {
             model_.applyRecipe(recipe);

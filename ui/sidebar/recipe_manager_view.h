@@ -16,7 +16,8 @@ class AppModel;
 /// A window-modal sheet, 460 wide with 28 of padding, its content 18 apart: the title "Make it
 /// a recipe.", a line of explanation, the current requirement summary, the name field with the
 /// save button, the rule line, the outcome of the last save, the saved recipes (each applies
-/// itself when clicked, or is deleted with its trash button) and "Done".
+/// itself when clicked, is exported as a recipe file or deleted with its two buttons) and a row
+/// of "Done", "Import Recipe…" and "Export Recipe…" (the current requirements).
 ///
 /// It keeps only the name being typed and the last save's feedback; the recipes and the
 /// requirements are the model's, and the sheet redraws when they change. Saving and deleting
@@ -36,6 +37,8 @@ class RecipeManagerView : public Sheet {
 
     QLineEdit* nameField() const { return nameField_; }
     QPushButton* saveButton() const { return saveButton_; }
+    QPushButton* importButton() const { return importButton_; }
+    QPushButton* exportButton() const { return exportButton_; }
     /// The list of saved recipes, or nullptr while there are none.
     QScrollArea* recipeList() const { return list_; }
 
@@ -56,6 +59,8 @@ class RecipeManagerView : public Sheet {
     QLabel* summary_ = nullptr;
     QLineEdit* nameField_ = nullptr;
     QPushButton* saveButton_ = nullptr;
+    QPushButton* importButton_ = nullptr;
+    QPushButton* exportButton_ = nullptr;
     QLabel* feedbackLabel_ = nullptr;
     QVBoxLayout* column_ = nullptr;
     QWidget* divider_ = nullptr;

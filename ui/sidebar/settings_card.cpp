@@ -6,6 +6,7 @@
 #include "shapes.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace brimly {
@@ -23,7 +24,9 @@ SettingsCard::SettingsCard(const QString& title, std::string_view icon, QWidget*
     column_->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
     column_->setSpacing(rowSpacing);
     column_->addWidget(header_);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // Preferred rather than Maximum: a card is as tall as its rows need at its width, also when
+    // a hint wraps to more lines than its single-line size hint has.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAccessibleName(title);
 }
 
@@ -33,6 +36,32 @@ void SettingsCard::addRow(QWidget* row) {
 
 void SettingsCard::addRow(QLayout* row) {
     column_->addLayout(row);
+}
+
+void SettingsCard::setAccessory(QWidget* accessory) {
+    delete accessory_;
+    accessory_ = accessory;
+    if (accessory_) {
+        accessory_->setParent(this);
+        accessory_->show();
+        accessory_->raise();
+        placeAccessory();
+    }
+}
+
+void SettingsCard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeAccessory();
+}
+
+void SettingsCard::placeAccessory() {
+    if (!accessory_)
+        return;
+    const QSize size = accessory_->sizeHint();
+    const QRect header = header_->geometry();
+    const int centre = header.isValid() ? header.center().y() : cardPadding + size.height() / 2;
+    accessory_->setGeometry(width() - cardPadding - size.width(), centre - size.height() / 2,
+                            size.width(), size.height());
 }
 
 void SettingsCard::paintEvent(QPaintEvent*) {

@@ -29,15 +29,24 @@ class SettingsCard : public QWidget {
     /// Appends a row laid out by `row` (the card takes ownership).
     void addRow(QLayout* row);
 
+    /// Puts `accessory` (the card takes ownership) at the trailing end of the header row, centred
+    /// on it vertically, at its size hint; the header keeps its height.
+    void setAccessory(QWidget* accessory);
+    QWidget* accessory() const { return accessory_; }
+    /// Places the accessory again, after its size hint changed.
+    void placeAccessory();
+
     /// The card's column: the header first, then the rows.
     QVBoxLayout* column() const { return column_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     SettingsLabel* header_;
     QVBoxLayout* column_;
+    QWidget* accessory_ = nullptr;
 };
 
 } // namespace brimly

@@ -3,16 +3,22 @@
 
 #include "app_model.h"
 #include "brand_mark.h"
+#include "byte_count.h"
 #include "edge_picker.h"
+#include "field_box.h"
 #include "fonts.h"
 #include "palette.h"
 #include "path_conversion.h"
+#include "plain_button.h"
 #include "popover.h"
 #include "recipe_manager_view.h"
 #include "recipe_picker.h"
+#include "requirement_text.h"
+#include "resolution_picker.h"
 #include "settings_card.h"
 #include "shapes.h"
 #include "sidebar_choice.h"
+#include "sidebar_hint.h"
 #include "sidebar_segmented_control.h"
 #include "symbol_view.h"
 #include "text_block.h"
@@ -35,40 +41,16 @@ namespace brimly {
 
 namespace {
 
-constexpr qreal hintFont = 9;
-constexpr qreal hintLineSpacing = 2;
-constexpr int fieldHeight = 28;
-constexpr qreal fieldRadius = 7;
-
 TextBlock* makeHint(QWidget* parent, const char* objectName) {
-    auto* hint = new TextBlock(QString(), parent);
-    hint->setObjectName(QString::fromLatin1(objectName));
-    hint->setFont(systemFont(hintFont));
-    hint->setLineSpacing(hintLineSpacing);
-    return hint;
+    return makeSidebarHint(parent, objectName);
 }
 
 void setHint(TextBlock* hint, const QString& text, bool problem) {
-    if (hint->text() != text)
-        hint->setText(text);
-    hint->setTextColor(problem ? SystemColors::red() : SidebarPalette::secondary());
-    hint->setAccessibleName(text);
+    setSidebarHint(hint, text, problem);
 }
 
-/// A borderless text field that draws no background of its own.
 QLineEdit* makePlainField(const QFont& font, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
-    field->setFrame(false);
-    field->setFont(font);
-    field->setTextMargins(0, 0, 0, 0);
-    QPalette p = field->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::Base, Qt::transparent);
-    p.setColor(QPalette::Active, QPalette::Text, SidebarPalette::ink());
-    p.setColor(QPalette::Inactive, QPalette::Text, SidebarPalette::ink());
-    p.setColor(QPalette::Disabled, QPalette::Text, withOpacity(SidebarPalette::ink(), 0.45));
-    field->setPalette(p);
-    return field;
+    return makeSidebarField(font, parent);
 }
 
 void syncText(QLineEdit* field, const QString& text) {
@@ -109,29 +91,25 @@ class LimitRow : public QWidget {
     QLabel* unit_;
 };
 
-/// A box on `inset` at 70 % (radius 7, 28 tall, 8 of padding left and right) holding a caption
-/// and an exact-size field.
-class ExactBox : public QWidget {
+/// A borderless text button in 10 px medium `violet`, for the header of a card.
+class LinkButton : public PlainButton {
   public:
-    ExactBox(const QString& letter, QLineEdit* field, QWidget* parent) : QWidget(parent) {
-        setFixedHeight(fieldHeight);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(8, 0, 8, 0);
-        row->setSpacing(6);
-        auto* caption =
-            makeLabel(letter, systemFont(9, QFont::Medium), SidebarPalette::secondary(), this);
-        row->addWidget(caption, 0, Qt::AlignVCenter);
-        field->setParent(this);
-        row->addWidget(field, 1, Qt::AlignVCenter);
+    LinkButton(const QString& text, QWidget* parent) : PlainButton(parent) {
+        setText(text);
+        setFont(systemFont(10, QFont::Medium));
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(font());
+        return QSize(metrics.horizontalAdvance(text()) + 4, metrics.height() + 2);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
   protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(continuousRoundedRect(QRectF(rect()), fieldRadius),
-                         withOpacity(SidebarPalette::inset(), 0.7));
+    void paintContent(QPainter& painter) override {
+        painter.setFont(font());
+        painter.setPen(SidebarPalette::violet());
+        painter.drawText(QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, text());
     }
 };
 
@@ -143,6 +121,28 @@ QString formatHint(OutputFormat format) {
         return QStringLiteral("Transparency becomes a white background.");
     case OutputFormat::Png:
         return QStringLiteral("Keeps transparency. Can make larger files.");
+    }
+    return {};
+}
+
+int unitIndex(LengthUnit unit) {
+    for (std::size_t i = 0; i < allLengthUnits.size(); ++i) {
+        if (allLengthUnits[i] == unit)
+            return int(i);
+    }
+    return -1;
+}
+
+QString unitName(LengthUnit unit) {
+    switch (unit) {
+    case LengthUnit::Pixels:
+        return QStringLiteral("Pixels");
+    case LengthUnit::Millimetres:
+        return QStringLiteral("Millimetres");
+    case LengthUnit::Centimetres:
+        return QStringLiteral("Centimetres");
+    case LengthUnit::Inches:
+        return QStringLiteral("Inches");
     }
     return {};
 }
@@ -210,6 +210,22 @@ SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
     edgePopover_->setContent(edgePicker_);
     connect(edgePicker_, &EdgePicker::edgeChosen, this, &SettingsSidebar::chooseEdgePreset);
     connect(edgePopover_, &Popover::closed, this, [this] { Q_EMIT showEdgePickerChanged(false); });
+
+    resolutionPopover_ = new Popover(this);
+    resolutionPopover_->setObjectName(QStringLiteral("resolutionPopover"));
+    resolutionPopover_->setAccessibleName(QStringLiteral("Print resolution"));
+    resolutionPicker_ = new ResolutionPicker;
+    resolutionPopover_->setContent(resolutionPicker_);
+    connect(resolutionPicker_, &ResolutionPicker::resolutionChosen, this, [this](qint64 dpi) {
+        model_.chooseResolution(dpi);
+        setShowResolutionPicker(false);
+        refresh();
+    });
+    connect(resolutionPicker_, &ResolutionPicker::resolutionEdited, this,
+            [this](const QString& text) {
+                model_.editResolution(text);
+                refresh();
+            });
 
     recipePopover_ = new Popover(this);
     recipePopover_->setObjectName(QStringLiteral("recipePopover"));
@@ -299,6 +315,39 @@ SettingsCard* SettingsSidebar::buildFileSizeCard() {
     }
     card->addRow(chips);
 
+    // The minimum: off while empty.
+    minimumField_ = makePlainField(systemFont(12, QFont::Medium), nullptr);
+    minimumField_->setObjectName(QStringLiteral("minimumField"));
+    minimumField_->setPlaceholderText(QStringLiteral("none"));
+    minimumField_->setAccessibleName(QStringLiteral("Minimum size in kilobytes"));
+    minimumField_->setAccessibleDescription(
+        QStringLiteral("At least this many kilobytes per image, below the limit; empty for none"));
+    connect(minimumField_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        model_.editMinimum(text);
+        refresh();
+    });
+    connect(minimumField_, &QLineEdit::editingFinished, this, [this] {
+        // An emptied minimum folds its row away again.
+        if (model_.minimumKB().isEmpty()) {
+            showMinimum_ = false;
+            refresh();
+        }
+    });
+    minimumBox_ =
+        new FieldBox(QStringLiteral("At least"), minimumField_, QStringLiteral("KB"), card);
+    minimumBox_->setObjectName(QStringLiteral("minimumBox"));
+    card->addRow(minimumBox_);
+    minimumLink_ = new LinkButton(QStringLiteral("+ Minimum"), card);
+    minimumLink_->setObjectName(QStringLiteral("minimumLink"));
+    minimumLink_->setAccessibleName(QStringLiteral("Add a minimum size"));
+    minimumLink_->setToolTip(QStringLiteral("Ask for at least a number of KB as well"));
+    connect(minimumLink_, &QAbstractButton::clicked, this, [this] {
+        showMinimum_ = true;
+        refresh();
+        minimumField_->setFocus(Qt::OtherFocusReason);
+    });
+    card->setAccessory(minimumLink_);
+
     sizeHint_ = makeHint(card, "sizeHint");
     card->addRow(sizeHint_);
     return card;
@@ -308,6 +357,12 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
     auto* card = new SettingsCard(QStringLiteral("Dimensions"),
                                   "arrow.up.left.and.arrow.down.right", scrollContent_);
     card->setObjectName(QStringLiteral("dimensionsCard"));
+    dimensionsCard_ = card;
+    resolutionButton_ = new ResolutionButton(card);
+    resolutionButton_->setObjectName(QStringLiteral("resolutionButton"));
+    connect(resolutionButton_, &QAbstractButton::clicked, this,
+            [this] { setShowResolutionPicker(!showResolutionPicker()); });
+    card->setAccessory(resolutionButton_);
 
     dimensionControl_ = new SidebarSegmentedControl(card);
     dimensionControl_->setObjectName(QStringLiteral("dimensionControl"));
@@ -317,43 +372,63 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
     dimensionControl_->addSegment(QStringLiteral("Exact pixels"))
         ->setObjectName(QStringLiteral("exactSegment"));
     connect(dimensionControl_, &SidebarSegmentedControl::segmentActivated, this, [this](int index) {
-        model_.setExactPixels(index == 1);
-        model_.settingsChanged();
+        model_.chooseExactPixels(index == 1);
         refresh();
     });
     card->addRow(dimensionControl_);
 
     // Exact pixels: W × H.
+    // The W × H row and, below it, the unit of the sides, shown together in exact mode.
     exactRow_ = new QWidget(card);
     exactRow_->setObjectName(QStringLiteral("exactRow"));
-    auto* exact = new QHBoxLayout(exactRow_);
+    auto* exactBlock = new QVBoxLayout(exactRow_);
+    exactBlock->setContentsMargins(0, 0, 0, 0);
+    exactBlock->setSpacing(7);
+    auto* exact = new QHBoxLayout;
+    exactBlock->addLayout(exact);
     exact->setContentsMargins(0, 0, 0, 0);
     exact->setSpacing(6);
     auto makeSideField = [this](const char* objectName, const QString& letter,
-                                const QString& accessible,
-                                void (AppModel::*write)(const QString&)) {
+                                const QString& accessible, void (AppModel::*edit)(const QString&)) {
         QLineEdit* field = makePlainField(systemFont(12, QFont::Medium), nullptr);
         field->setObjectName(QString::fromLatin1(objectName));
         field->setPlaceholderText(letter);
         field->setAccessibleName(accessible);
-        connect(field, &QLineEdit::textEdited, this, [this, write](const QString& text) {
-            std::invoke(write, model_, text);
-            model_.settingsChanged();
+        connect(field, &QLineEdit::textEdited, this, [this, edit](const QString& text) {
+            std::invoke(edit, model_, text);
             refresh();
         });
         return field;
     };
     widthField_ = makeSideField("exactWidthField", QStringLiteral("W"),
-                                QStringLiteral("Exact width in pixels"), &AppModel::setPixelWidth);
+                                QStringLiteral("Exact width in pixels"), &AppModel::editExactWidth);
     heightField_ =
         makeSideField("exactHeightField", QStringLiteral("H"),
-                      QStringLiteral("Exact height in pixels"), &AppModel::setPixelHeight);
-    exact->addWidget(new ExactBox(QStringLiteral("W"), widthField_, exactRow_), 1);
+                      QStringLiteral("Exact height in pixels"), &AppModel::editExactHeight);
+    exact->addWidget(new FieldBox(QStringLiteral("W"), widthField_, QString(), exactRow_), 1);
     exact->addWidget(
         new SymbolView("multiply", 8, QFont::Normal, SidebarPalette::secondary(), exactRow_), 0,
         Qt::AlignVCenter);
-    exact->addWidget(new ExactBox(QStringLiteral("H"), heightField_, exactRow_), 1);
+    exact->addWidget(new FieldBox(QStringLiteral("H"), heightField_, QString(), exactRow_), 1);
     card->addRow(exactRow_);
+
+    // The unit of the exact sides: pixels, or a print size made pixels at the resolution.
+    unitControl_ = new SidebarSegmentedControl(exactRow_);
+    unitControl_->setObjectName(QStringLiteral("exactUnitControl"));
+    unitControl_->setAccessibleName(QStringLiteral("Unit of the exact size"));
+    for (LengthUnit unit : allLengthUnits) {
+        const QString title = QString::fromLatin1(rawValue(unit).data());
+        unitControl_->addSegment(title, unitName(unit))
+            ->setObjectName(QStringLiteral("exactUnit") + title);
+    }
+    connect(unitControl_, &SidebarSegmentedControl::segmentActivated, this, [this](int index) {
+        if (index < 0 || std::size_t(index) >= allLengthUnits.size())
+            return;
+        model_.chooseExactUnit(allLengthUnits[std::size_t(index)]);
+        refresh();
+    });
+    unitControl_->setSelectedIndex(0);
+    exactBlock->addWidget(unitControl_);
     exactHint_ = makeHint(card, "exactHint");
     card->addRow(exactHint_);
 
@@ -384,8 +459,7 @@ SettingsCard* SettingsSidebar::buildFormatCard() {
         const auto& formats = allOutputFormats;
         if (index < 0 || std::size_t(index) >= formats.size())
             return;
-        model_.setOutputFormat(formats[std::size_t(index)]);
-        model_.settingsChanged();
+        model_.chooseOutputFormat(formats[std::size_t(index)]);
         refresh();
     });
     card->addRow(formatControl_);
@@ -433,22 +507,17 @@ QWidget* SettingsSidebar::buildPrivacyNote() {
 // --- Actions ----------------------------------------------------------------------------------
 
 void SettingsSidebar::sizeFieldEdited(const QString& text) {
-    model_.setCustomKB(text);
-    model_.setTargetKB(parseDecimalInteger(text).value_or(0));
-    model_.settingsChanged();
+    model_.editLimit(text);
     refresh();
 }
 
 void SettingsSidebar::chooseSizePreset(qint64 presetKB) {
-    model_.setTargetKB(presetKB);
-    model_.setCustomKB(QString::number(presetKB));
-    model_.settingsChanged();
+    model_.chooseLimit(presetKB);
     refresh();
 }
 
 void SettingsSidebar::chooseEdgePreset(qint64 edge) {
-    model_.setMaxEdge(edge);
-    model_.settingsChanged();
+    model_.chooseMaxEdge(edge);
     setShowEdgePicker(false);
     refresh();
 }
@@ -489,6 +558,21 @@ void SettingsSidebar::setShowEdgePicker(bool show) {
     }
 }
 
+bool SettingsSidebar::showResolutionPicker() const {
+    return resolutionPopover_->isVisible();
+}
+
+void SettingsSidebar::setShowResolutionPicker(bool show) {
+    if (show == showResolutionPicker())
+        return;
+    if (show) {
+        resolutionPicker_->setCurrent(model_.resolution(), model_.resolutionValid());
+        resolutionPopover_->showFor(resolutionButton_);
+    } else {
+        resolutionPopover_->close();
+    }
+}
+
 RecipeManagerView* SettingsSidebar::recipeManager() const {
     return manager_.data();
 }
@@ -520,10 +604,27 @@ void SettingsSidebar::refresh() {
     for (std::size_t i = 0; i < sizePresets.size(); ++i)
         sizeChips_[i]->setSelected(target == sizePresets[i]);
     const bool sizeValid = model_.targetKBValid();
-    setHint(sizeHint_,
-            sizeValid ? QStringLiteral("Per image · 10 KB to 25 MB")
-                      : QStringLiteral("Enter a limit from 10 to 25,000 KB."),
-            !sizeValid);
+    syncText(minimumField_, model_.minimumKB());
+    const bool minimumShown = showMinimum_ || !model_.minimumKB().isEmpty();
+    minimumBox_->setVisible(minimumShown);
+    minimumLink_->setVisible(!minimumShown);
+    if (!sizeValid)
+        setHint(sizeHint_, QStringLiteral("Enter a limit from 10 to 25,000 KB."), true);
+    else if (!model_.minimumValid())
+        setHint(sizeHint_,
+                QStringLiteral("Make the minimum 1 KB or more and less than the %1 limit, or "
+                               "leave it empty.")
+                    .arg(QString::fromStdString(
+                        formatByteCount(model_.targetKB() * FitSettings::bytesPerKB))),
+                true);
+    else if (!model_.minimumKB().isEmpty())
+        setHint(sizeHint_,
+                QStringLiteral("Per image · ") +
+                    QString::fromStdString(sizeRuleText(model_.fitSettings().minBytes,
+                                                        model_.fitSettings().targetBytes)),
+                false);
+    else
+        setHint(sizeHint_, QStringLiteral("Per image · 10 KB to 25 MB"), false);
 
     // Dimensions.
     const bool exact = model_.exactPixels();
@@ -534,17 +635,11 @@ void SettingsSidebar::refresh() {
     edgeHint_->setVisible(!exact);
     syncText(widthField_, model_.pixelWidth());
     syncText(heightField_, model_.pixelHeight());
-    const ValueRange sides = FitSettings::exactSideRange;
-    if (model_.exactSidesValid())
-        setHint(exactHint_,
-                QStringLiteral("Adjust each crop in the preview.\n%1–%2 px per side.")
-                    .arg(sides.min)
-                    .arg(sides.max),
-                false);
-    else
-        setHint(exactHint_,
-                QStringLiteral("Use %1–%2 pixels for each side.").arg(sides.min).arg(sides.max),
-                true);
+    unitControl_->setSelectedIndex(unitIndex(model_.exactUnit()));
+    const QString unitWord = unitName(model_.exactUnit()).toLower();
+    widthField_->setAccessibleName(QStringLiteral("Exact width in ") + unitWord);
+    heightField_->setAccessibleName(QStringLiteral("Exact height in ") + unitWord);
+    refreshExactHint();
     const qint64 edge = model_.maxEdge();
     edgeButton_->setEdge(edge);
     setHint(edgeHint_,
@@ -567,16 +662,82 @@ void SettingsSidebar::refresh() {
                 : QStringLiteral("Every photo is encoded afresh."),
             false);
 
+    // Print resolution.
+    resolutionButton_->setResolution(model_.resolution(), model_.resolutionValid());
+    dimensionsCard_->placeAccessory();
+    resolutionPicker_->setCurrent(model_.resolution(), model_.resolutionValid());
+
     // Recipes.
     toolbar_->recipeButton()->setActiveName(model_.activeRecipeName());
     if (showRecipePicker())
         recipePicker_->setCurrent(model_.fitSettings());
+
+    relayoutCards();
+}
+
+void SettingsSidebar::relayoutCards() {
+    // Rows shown or hidden and hints that wrap anew change the cards' heights for their width.
+    // Laid out again at once, the column never keeps a card at a height from before (its rows
+    // would be squeezed) and the scroll area starts from the final height.
+    for (auto* card : scrollContent_->findChildren<SettingsCard*>()) {
+        card->layout()->invalidate();
+        card->layout()->activate();
+    }
+    scrollContent_->layout()->invalidate();
+    scrollContent_->layout()->activate();
+}
+
+void SettingsSidebar::refreshExactHint() {
+    const ValueRange sides = FitSettings::exactSideRange;
+    const LengthUnit unit = model_.exactUnit();
+    if (unit == LengthUnit::Pixels) {
+        if (model_.exactSidesValid())
+            setHint(exactHint_,
+                    QStringLiteral("Adjust each crop in the preview.\n%1–%2 px per side.")
+                        .arg(sides.min)
+                        .arg(sides.max),
+                    false);
+        else
+            setHint(exactHint_,
+                    QStringLiteral("Use %1–%2 pixels for each side.").arg(sides.min).arg(sides.max),
+                    true);
+        return;
+    }
+    const QString unitText = QString::fromLatin1(rawValue(unit).data());
+    const auto made = model_.exactPixelSides();
+    const bool lengthsRead = parseDecimal(model_.pixelWidth().toStdString()).value_or(0) > 0 &&
+                             parseDecimal(model_.pixelHeight().toStdString()).value_or(0) > 0;
+    if (!lengthsRead)
+        setHint(exactHint_, QStringLiteral("Enter each side in %1, such as 35 × 45.").arg(unitText),
+                true);
+    else if (model_.resolution().isEmpty() || !model_.resolutionValid())
+        setHint(
+            exactHint_,
+            QStringLiteral("Sizes in %1 need a print resolution: choose one above.").arg(unitText),
+            true);
+    else if (!model_.exactSidesValid() && made)
+        setHint(exactHint_,
+                QStringLiteral("That makes %1 × %2 px at %3 DPI. Use %4–%5 px per side.")
+                    .arg(made->first)
+                    .arg(made->second)
+                    .arg(model_.resolution())
+                    .arg(sides.min)
+                    .arg(sides.max),
+                true);
+    else if (made)
+        setHint(exactHint_,
+                QStringLiteral("%1 × %2 px at %3 DPI.\nAdjust each crop in the preview.")
+                    .arg(made->first)
+                    .arg(made->second)
+                    .arg(model_.resolution()),
+                false);
 }
 
 void SettingsSidebar::refreshLock() {
     const bool locked = model_.busy() || model_.exporting();
     scrollContent_->setEnabled(!locked);
     edgePicker_->setEnabled(!locked);
+    resolutionPicker_->setEnabled(!locked);
     recipePicker_->setEnabled(!locked);
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <optional>
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -22,18 +23,22 @@ class Popover;
 class RecipeManagerView;
 class RecipePicker;
 class RecipeToolbar;
+class ResolutionButton;
+class ResolutionPicker;
 class SettingsCard;
 class SidebarChoice;
 class SidebarSegmentedControl;
 class TextBlock;
 
 /// The column in which the user states the upload requirements of the whole batch: the brand
-/// mark and name, then a scroll area with the recipe toolbar and the cards "File size",
-/// "Dimensions" and "Format", then the privacy note. It is 246 wide (fixed) and as tall as it
+/// mark and name, then a scroll area with the recipe toolbar and the cards "File size" (with
+/// "+ Minimum" in its header, opening the minimum row), "Dimensions" (with the print resolution
+/// button and its popover in its header, and the unit of exact sides) and "Format", then the
+/// privacy note. It is 246 wide (fixed) and as tall as it
 /// is given.
 ///
-/// Every control writes the model's requirement fields and then calls settingsChanged(); the
-/// sidebar keeps no requirement of its own and redraws from the model whenever a field changes.
+/// Every control calls one of the model's requirement edits, which commits itself; the sidebar
+/// keeps no requirement of its own and redraws from the model whenever a field changes.
 /// While the model is fitting (`busy`) or saving (`exporting`) the scroll area and both
 /// popovers are disabled. Besides the model, its only state is whether the recipe popover, the
 /// maximum-edge popover and the recipe manager sheet are open. Main thread only.
@@ -57,6 +62,10 @@ class SettingsSidebar : public QWidget {
     /// The maximum-edge popover is open.
     bool showEdgePicker() const;
     void setShowEdgePicker(bool show);
+    /// The print resolution popover is open.
+    bool showResolutionPicker() const;
+    void setShowResolutionPicker(bool show);
+    Popover* resolutionPopover() const { return resolutionPopover_; }
     /// The recipe manager sheet is open.
     bool showRecipes() const;
     void setShowRecipes(bool show);
@@ -87,6 +96,8 @@ class SettingsSidebar : public QWidget {
 
     void refresh();
     void refreshLock();
+    void refreshExactHint();
+    void relayoutCards();
     void sizeFieldEdited(const QString& text);
     void chooseSizePreset(qint64 presetKB);
     void chooseEdgePreset(qint64 edge);
@@ -99,16 +110,25 @@ class SettingsSidebar : public QWidget {
 
     QLineEdit* sizeField_ = nullptr;
     std::array<SidebarChoice*, 4> sizeChips_{};
+    QLineEdit* minimumField_ = nullptr;
+    QWidget* minimumBox_ = nullptr;
+    QAbstractButton* minimumLink_ = nullptr;
+    bool showMinimum_ = false; // the minimum row is open while its field is still empty
     TextBlock* sizeHint_ = nullptr;
 
     SidebarSegmentedControl* dimensionControl_ = nullptr;
     QWidget* exactRow_ = nullptr;
     QLineEdit* widthField_ = nullptr;
     QLineEdit* heightField_ = nullptr;
+    SidebarSegmentedControl* unitControl_ = nullptr;
     TextBlock* exactHint_ = nullptr;
     EdgeButton* edgeButton_ = nullptr;
     TextBlock* edgeHint_ = nullptr;
 
+    SettingsCard* dimensionsCard_ = nullptr;
+    ResolutionButton* resolutionButton_ = nullptr;
+    Popover* resolutionPopover_ = nullptr;
+    ResolutionPicker* resolutionPicker_ = nullptr;
     SidebarSegmentedControl* formatControl_ = nullptr;
     TextBlock* formatHint_ = nullptr;
     SidebarChoice* keepFittingChip_ = nullptr;

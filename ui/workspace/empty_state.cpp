@@ -6,6 +6,7 @@
 #include "mini_benefit.h"
 #include "palette.h"
 #include "shapes.h"
+#include "source_formats.h"
 #include "symbol_view.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -76,7 +77,8 @@ EmptyState::EmptyState(QWidget* parent) : QWidget(parent) {
 
     QFont noteFont = systemFont(10, QFont::Medium);
     noteFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
-    auto* note = makeLabel(QStringLiteral("JPEG · PNG · HEIC · TIFF · BMP · Subfolders included"),
+    auto* note = makeLabel(QString::fromStdString(shortSourceFormatList()) +
+                               QStringLiteral(" · Subfolders included"),
                            noteFont, withOpacity(Palette::ink(), 0.60), card_);
 
     auto* content = new QVBoxLayout;

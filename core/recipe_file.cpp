@@ -1,0 +1,315 @@
+#include "recipe_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "byte_count.h"
+#include "file_io.h"
+#include "requirement_text.h"
+#include "unicode_text.h"
+
+namespace brimly {
+
+namespace {
+
+using json = nlohmann::json;
+
+[[noreturn]] void refuse(const std::string& message) {
+    throw RecipeFileError(message);
+}
+
+std::string inQuotes(std::string_view key) {
+    return "“" + std::string(key) + "”";
+}
+
+// "50 KB", "20.5 KB": a byte count in KB with at most three decimals, read back exactly.
+std::string kilobyteText(std::int64_t bytes) {
+    std::string text = std::to_string(bytes / 1000);
+    if (const std::int64_t rest = bytes % 1000; rest != 0) {
+        std::string decimals = std::to_string(1000 + rest).substr(1);
+        while (decimals.back() == '0')
+            decimals.pop_back();
+        text += "." + decimals;
+    }
+    return text + " KB";
+}
+
+std::string rangeText(ValueRange range, std::string_view unit) {
+    return std::to_string(range.min) + "–" + std::to_string(range.max) + std::string(unit);
+}
+
+// Spaces left out and the multiplication sign read as x: "35 × 45 mm" → "35x45mm".
+std::string compact(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ')
+            continue;
+        if (text.compare(i, 2, "×") == 0) {
+            out += 'x';
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+const std::string& textField(const json& object, const char* key, std::string_view example) {
+    const json& value = object.at(key);
+    if (!value.is_string())
+        refuse(inQuotes(key) + " must be text such as " + std::string(example) + ".");
+    return value.get_ref<const std::string&>();
+}
+
+std::int64_t wholeField(const json& object, const char* key, std::string_view example) {
+    const json& value = object.at(key);
+    if (!value.is_number_integer() ||
+        (value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX))
+        refuse(inQuotes(key) + " must be a whole number such as " + std::string(example) + ".");
+    return value.get<std::int64_t>();
+}
+
+constexpr const char* knownKeys[] = {"brimlyRecipe", "name",  "limit", "minimum",
+                                     "maxEdge",      "exact", "dpi",   "format"};
+
+} // namespace
+
+std::string recipeFileText(const UploadRecipe& recipe) {
+    const FitSettings& s = recipe.settings;
+    // Keys in the order a person reads them.
+    std::string text = "{\n";
+    const auto line = [&text](const char* key, const json& value, bool last = false) {
+        text += "  " + json(key).dump() + ": " + value.dump() + (last ? "\n" : ",\n");
+    };
+    line("brimlyRecipe", recipeFileVersion);
+    line("name", recipe.name);
+    line("limit", kilobyteText(s.targetBytes));
+    if (s.minBytes != 0)
+        line("minimum", kilobyteText(s.minBytes));
+    if (s.isExact()) {
+        if (s.exactUnit == LengthUnit::Pixels)
+            line("exact",
+                 std::to_string(s.exactWidth) + " × " + std::to_string(s.exactHeight) + " px");
+        else
+            line("exact", lengthText(s.exactWidthLength) + " × " + lengthText(s.exactHeightLength) +
+                              " " + std::string(rawValue(s.exactUnit)));
+    } else {
+        line("maxEdge",
+             s.maxEdge == 0 ? std::string("original") : std::to_string(s.maxEdge) + " px");
+    }
+    if (s.dpi != 0)
+        line("dpi", s.dpi);
+    line("format", std::string(rawValue(s.outputFormat)), true);
+    return text + "}\n";
+}
+
+UploadRecipe readRecipeFile(std::string_view bytes) {
+    if (std::int64_t(bytes.size()) > maxRecipeFileBytes)
+        refuse("The recipe file is larger than 64 KB.");
+    const json file = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (file.is_discarded())
+        refuse("The recipe file isn’t valid JSON in UTF-8.");
+    if (!file.is_object() || !file.contains("brimlyRecipe"))
+        refuse("This isn’t a Brimly recipe: it has no " + inQuotes("brimlyRecipe") +
+               " version number.");
+    const std::int64_t version = wholeField(file, "brimlyRecipe", "1");
+    if (version > recipeFileVersion)
+        refuse("This recipe file is of version " + std::to_string(version) +
+               ", newer than this Brimly reads (" + std::to_string(recipeFileVersion) +
+               "). Update Brimly to open it.");
+    if (version < 1)
+        refuse(inQuotes("brimlyRecipe") + " must be " + std::to_string(recipeFileVersion) + ".");
+    for (const auto& [key, value] : file.items()) {
+        if (std::find(std::begin(knownKeys), std::end(knownKeys), key) == std::end(knownKeys))
+            refuse("The recipe file has an unknown field " + inQuotes(key) + ".");
+    }
+    for (const char* key : {"name", "limit"}) {
+        if (!file.contains(key))
+            refuse("The recipe file has no " + inQuotes(key) + ".");
+    }
+
+    const std::string& name = textField(file, "name", "\"Exam photo\"");
+    if (trimmedWhitespace(name).empty() || graphemeCount(name) > UploadRecipe::maxNameLength)
+        refuse("The recipe’s " + inQuotes("name") + " must have 1–40 characters.");
+
+    FitSettings settings = FitSettings::defaults();
+    const ValueRange kb = FitSettings::targetKBRange;
+    const auto limit = parseByteSize(textField(file, "limit", "\"50 KB\""));
+    if (!limit ||
+        !ValueRange{kb.min * FitSettings::bytesPerKB, kb.max * FitSettings::bytesPerKB}.contains(
+            *limit))
+        refuse(inQuotes("limit") + " must be a size from 10 KB to 25 MB, such as \"50 KB\".");
+    settings.targetBytes = *limit;
+
+    if (file.contains("minimum")) {
+        const auto least = parseByteSize(textField(file, "minimum", "\"20 KB\""));
+        if (!least || *least < 1)
+            refuse(inQuotes("minimum") + " must be a size such as \"20 KB\".");
+        if (*least >= settings.targetBytes)
+            refuse(inQuotes("minimum") + " must be below the limit of " +
+                   formatByteCount(settings.targetBytes) + ".");
+        settings.minBytes = *least;
+    }
+
+    if (file.contains("dpi")) {
+        const std::int64_t dpi = wholeField(file, "dpi", "300");
+        if (!FitSettings::dpiRange.contains(dpi))
+            refuse(inQuotes("dpi") + " must be " + rangeText(FitSettings::dpiRange, "") + ".");
+        settings.dpi = dpi;
+    }
+
+    if (file.contains("format")) {
+        const auto format = outputFormatFromRaw(textField(file, "format", "\"jpeg\""));
+        if (!format)
+            refuse(inQuotes("format") + " must be \"auto\", \"jpeg\" or \"png\".");
+        settings.outputFormat = *format;
+    }
+
+    if (file.contains("maxEdge") && file.contains("exact"))
+        refuse("A recipe has either " + inQuotes("maxEdge") + " or " + inQuotes("exact") +
+               ", not both.");
+    if (file.contains("maxEdge")) {
+        const std::string edge = compact(textField(file, "maxEdge", "\"1920 px\""));
+        std::optional<std::int64_t> pixels;
+        if (edge == "original")
+            pixels = 0;
+        else if (edge.size() > 2 && edge.compare(edge.size() - 2, 2, "px") == 0)
+            pixels = parseCount(std::string_view(edge).substr(0, edge.size() - 2));
+        if (!pixels || (*pixels != 0 && !FitSettings::maxEdgeRange.contains(*pixels)))
+            refuse(inQuotes("maxEdge") + " must be \"original\" or " +
+                   rangeText(FitSettings::maxEdgeRange, " px") + ", such as \"1920 px\".");
+        settings.maxEdge = *pixels;
+    }
+    if (file.contains("exact")) {
+        const std::string exact = compact(textField(file, "exact", "\"35 × 45 mm\""));
+        const std::string shape = " must be W × H in px, mm, cm or in, such as \"600 × 800 px\" "
+                                  "or \"35 × 45 mm\".";
+        const ValueRange sides = FitSettings::exactSideRange;
+        if (exact.size() > 2 && exact.compare(exact.size() - 2, 2, "px") == 0) {
+            const auto size = parseDimensions(std::string_view(exact).substr(0, exact.size() - 2));
+            if (!size)
+                refuse(inQuotes("exact") + shape);
+            if (!sides.contains(size->first) || !sides.contains(size->second))
+                refuse(inQuotes("exact") + " must have " + rangeText(sides, " px") + " per side.");
+            settings.exactWidth = size->first;
+            settings.exactHeight = size->second;
+        } else {
+            const auto lengths = parseLengths(exact);
+            if (!lengths || lengths->width <= 0 || lengths->height <= 0)
+                refuse(inQuotes("exact") + shape);
+            if (settings.dpi == 0)
+                refuse(inQuotes("exact") + " in " + std::string(rawValue(lengths->unit)) +
+                       " needs a " + inQuotes("dpi") + " to make it pixels.");
+            settings.setExactLengths(lengths->unit, lengths->width, lengths->height);
+            if (!sides.contains(settings.exactWidth) || !sides.contains(settings.exactHeight))
+                refuse(inQuotes("exact") + " makes " + std::to_string(settings.exactWidth) + " × " +
+                       std::to_string(settings.exactHeight) + " px at " +
+                       std::to_string(settings.dpi) + " DPI; each side must be " +
+                       rangeText(sides, " px") + ".");
+        }
+    }
+
+    UploadRecipe recipe(Uuid::random(), name, settings);
+    if (!recipe.isValid()) // every rule was checked above; this keeps the promise regardless
+        refuse("The recipe file’s requirements can’t be met.");
+    return recipe;
+}
+
+UploadRecipe loadRecipeFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        refuse("The recipe file couldn’t be opened: " + std::generic_category().message(errno) +
+               ".");
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        refuse("The recipe file isn’t a regular file.");
+    }
+    std::string bytes;
+    char buffer[8192];
+    while (std::int64_t(bytes.size()) <= maxRecipeFileBytes) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            refuse("The recipe file couldn’t be read: " + std::generic_category().message(error) +
+                   ".");
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, std::size_t(got));
+    }
+    ::close(fd);
+    return readRecipeFile(bytes);
+}
+
+void saveRecipeFile(const UploadRecipe& recipe, const std::filesystem::path& path, bool replace) {
+    const std::string text = recipeFileText(recipe);
+    const auto fail = [&](int error) {
+        refuse("The recipe file couldn’t be written: " + std::generic_category().message(error) +
+               ".");
+    };
+    std::filesystem::path target = path;
+    if (replace)
+        target += ".part";
+    const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST && !replace)
+            refuse("A file of that name already exists; nothing was overwritten.");
+        fail(errno);
+    }
+    int error = writeAll(fd, text.data(), text.size());
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && replace && ::rename(target.c_str(), path.c_str()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(target.c_str());
+        fail(error);
+    }
+}
+
+bool sameRules(const FitSettings& a, const FitSettings& b) {
+    FitSettings first = a;
+    FitSettings second = b;
+    if (first.isExact())
+        first.maxEdge = 0;
+    if (second.isExact())
+        second.maxEdge = 0;
+    return first == second;
+}
+
+std::string recipeRulesText(const FitSettings& s) {
+    std::string text = sizeRuleText(s.minBytes, s.targetBytes) + " · ";
+    if (s.exactUnit != LengthUnit::Pixels)
+        text += lengthText(s.exactWidthLength) + " × " + lengthText(s.exactHeightLength) + " " +
+                std::string(rawValue(s.exactUnit));
+    else if (s.isExact())
+        text += std::to_string(s.exactWidth) + " × " + std::to_string(s.exactHeight) + " px";
+    else
+        text += "up to " + std::to_string(s.longestSideLimit()) + " px";
+    if (s.dpi != 0)
+        text += " · " + std::to_string(s.dpi) + " DPI";
+    return text + " · " + std::string(label(s.outputFormat));
+}
+
+bool isRecipeFileName(std::string_view fileName) {
+    const std::string suffix = "." + std::string(recipeFileExtension);
+    if (fileName.size() <= suffix.size())
+        return false;
+    const std::string_view end = fileName.substr(fileName.size() - suffix.size());
+    return equalsIgnoringCase(end, suffix);
+}
+
+} // namespace brimly

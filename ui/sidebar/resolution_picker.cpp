@@ -1,0 +1,144 @@
+#include "resolution_picker.h"
+
+#include "edge_picker.h"
+#include "field_box.h"
+#include "fit_types.h"
+#include "fonts.h"
+#include "palette.h"
+#include "sidebar_hint.h"
+#include "symbols.h"
+#include "text_block.h"
+#include "view_text.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace brimly {
+
+namespace {
+constexpr qreal buttonFont = 10;
+constexpr qreal chevronSize = 7;
+constexpr qreal itemSpacing = 4;
+
+QString presetLabel(qint64 dpi) {
+    return dpi == 0 ? QStringLiteral("Off · no print size stated")
+                    : QString::number(dpi) + QStringLiteral(" DPI");
+}
+} // namespace
+
+// --- ResolutionButton -------------------------------------------------------------------------
+
+ResolutionButton::ResolutionButton(QWidget* parent) : PlainButton(parent) {
+    setAccessibleName(QStringLiteral("Print resolution"));
+    setToolTip(QStringLiteral("The resolution every copy states, for sizes in mm, cm or in"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setResolution(QString(), true);
+}
+
+void ResolutionButton::setResolution(const QString& text, bool valid) {
+    if (text_ == text && valid_ == valid && !this->text().isEmpty())
+        return;
+    text_ = text;
+    valid_ = valid;
+    setText(valueText());
+    setAccessibleValue(text.isEmpty() ? QStringLiteral("Off") : valueText());
+    updateGeometry();
+    update();
+}
+
+QString ResolutionButton::valueText() const {
+    return text_.isEmpty() ? QStringLiteral("Print: Off") : text_ + QStringLiteral(" DPI");
+}
+
+QSize ResolutionButton::sizeHint() const {
+    const QFontMetricsF metrics(systemFont(buttonFont, QFont::Medium));
+    const qreal width = 4 + metrics.horizontalAdvance(valueText()) + itemSpacing + chevronSize;
+    return QSize(int(std::ceil(width)), int(std::ceil(metrics.height())) + 2);
+}
+
+void ResolutionButton::paintContent(QPainter& painter) {
+    const QRectF inner = QRectF(rect()).adjusted(2, 0, -2, 0);
+    const QColor color = !valid_           ? SystemColors::red()
+                         : text_.isEmpty() ? SidebarPalette::secondary()
+                                           : SidebarPalette::violet();
+    const QRectF chevron(inner.right() - chevronSize, inner.center().y() - chevronSize / 2,
+                         chevronSize, chevronSize);
+    paintSymbol(painter, chevron, "chevron.down", chevronSize + 2, QFont::DemiBold, color);
+    painter.setFont(systemFont(buttonFont, QFont::Medium));
+    painter.setPen(color);
+    painter.drawText(QRectF(inner.left(), inner.top(), chevron.left() - itemSpacing - inner.left(),
+                            inner.height()),
+                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, valueText());
+}
+
+// --- ResolutionPicker -------------------------------------------------------------------------
+
+ResolutionPicker::ResolutionPicker(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("resolutionPicker"));
+    setFixedWidth(popoverWidth);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, SidebarPalette::ink());
+    setPalette(p);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(5);
+    auto* heading = new QLabel(QStringLiteral("Print resolution"), this);
+    heading->setFont(systemFont(13, QFont::DemiBold));
+    column->addWidget(heading);
+    auto* about = new TextBlock(
+        QStringLiteral("Written into every copy. Needed for exact sizes in mm, cm or in."), this);
+    about->setFont(systemFont(9));
+    about->setTextColor(SidebarPalette::secondary());
+    about->setContentsMargins(0, 0, 0, 5);
+    column->addWidget(about);
+    for (qint64 dpi : presets) {
+        auto* row = new EdgeRow(dpi, this);
+        row->setText(presetLabel(dpi));
+        row->setAccessibleName(presetLabel(dpi));
+        row->setObjectName(QStringLiteral("resolutionRow") + QString::number(dpi));
+        rows_.push_back(row);
+        column->addWidget(row);
+        connect(row, &QAbstractButton::clicked, this,
+                [this, dpi] { Q_EMIT resolutionChosen(dpi); });
+    }
+
+    field_ = makeSidebarField(systemFont(12, QFont::Medium));
+    field_->setObjectName(QStringLiteral("resolutionField"));
+    field_->setPlaceholderText(QStringLiteral("72–1200"));
+    field_->setAccessibleName(QStringLiteral("Print resolution in DPI"));
+    field_->setAccessibleDescription(QStringLiteral("72 to 1200 dots per inch; empty for none"));
+    connect(field_, &QLineEdit::textEdited, this, &ResolutionPicker::resolutionEdited);
+    column->addWidget(new FieldBox(QStringLiteral("Other"), field_, QStringLiteral("DPI"), this));
+    hint_ = makeSidebarHint(this, "resolutionHint");
+    column->addWidget(hint_);
+}
+
+QSize ResolutionPicker::sizeHint() const {
+    return QSize(popoverWidth, layout()->totalHeightForWidth(popoverWidth));
+}
+
+void ResolutionPicker::setCurrent(const QString& text, bool valid) {
+    if (field_->text() != text)
+        field_->setText(text);
+    for (EdgeRow* row : rows_)
+        row->setCurrent(row->edge() == 0 ? text.isEmpty() : text == QString::number(row->edge()));
+    const ValueRange range = FitSettings::dpiRange;
+    if (valid)
+        setSidebarHint(hint_,
+                       QStringLiteral("Any resolution of %1–%2 DPI.").arg(range.min).arg(range.max),
+                       false);
+    else
+        setSidebarHint(hint_,
+                       QStringLiteral("Enter a print resolution of %1–%2 DPI, or choose Off.")
+                           .arg(range.min)
+                           .arg(range.max),
+                       true);
+}
+
+} // namespace brimly
