@@ -76,8 +76,9 @@ std::int64_t wholeField(const json& object, const char* key, std::string_view ex
     return value.get<std::int64_t>();
 }
 
-constexpr const char* knownKeys[] = {"brimlyRecipe", "name",  "limit", "minimum",
-                                     "maxEdge",      "exact", "dpi",   "format"};
+constexpr const char* knownKeys[] = {"brimlyRecipe", "name",    "limit",
+                                     "minimum",      "maxEdge", "exact",
+                                     "dpi",          "format",  "keepPhotosThatFit"};
 
 } // namespace
 
@@ -106,7 +107,9 @@ std::string recipeFileText(const UploadRecipe& recipe) {
     }
     if (s.dpi != 0)
         line("dpi", s.dpi);
-    line("format", std::string(rawValue(s.outputFormat)), true);
+    line("format", std::string(rawValue(s.outputFormat)), !s.reencode);
+    if (s.reencode)
+        line("keepPhotosThatFit", false, true);
     return text + "}\n";
 }
 
@@ -170,6 +173,13 @@ UploadRecipe readRecipeFile(std::string_view bytes) {
         if (!format)
             refuse(inQuotes("format") + " must be \"auto\", \"jpeg\" or \"png\".");
         settings.outputFormat = *format;
+    }
+
+    if (file.contains("keepPhotosThatFit")) {
+        const json& keep = file.at("keepPhotosThatFit");
+        if (!keep.is_boolean())
+            refuse(inQuotes("keepPhotosThatFit") + " must be true or false.");
+        settings.reencode = !keep.get<bool>();
     }
 
     if (file.contains("maxEdge") && file.contains("exact"))

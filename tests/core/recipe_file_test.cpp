@@ -124,6 +124,7 @@ TEST(RecipeFile, WritesPeopleCanReadAndReadsBack) {
                                     "}\n");
     FitSettings odd(1'234'567, 0, OutputFormat::Png, 0, 0);
     odd.minBytes = 20'500;
+    odd.reencode = true; // written as "keepPhotosThatFit": false
     for (const UploadRecipe& r :
          {exam, recipe("Original", odd), UploadRecipe::examples()[0], UploadRecipe::examples()[2],
           recipe("Große Fotos 📷", FitSettings(25'000'000, 8192, OutputFormat::Auto, 0, 0))}) {
@@ -133,6 +134,8 @@ TEST(RecipeFile, WritesPeopleCanReadAndReadsBack) {
         EXPECT_NE(back.id, r.id);
     }
     EXPECT_NE(recipeFileText(recipe("Original", odd)).find("\"maxEdge\": \"original\""),
+              std::string::npos);
+    EXPECT_NE(recipeFileText(recipe("Original", odd)).find("\"keepPhotosThatFit\": false\n}"),
               std::string::npos);
 
     // Hand-written forms: spaces and the letter x are as good, and everything optional may go.
