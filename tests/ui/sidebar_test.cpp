@@ -250,8 +250,15 @@ TEST(SettingsSidebar, FormatSegmentsChooseTheOutputFormat) {
                 EXPECT_FALSE(control->segment(i)->isSelected());
             }
         }
-        EXPECT_EQ(h.find<TextBlock>(QStringLiteral("formatHint"))->text(),
-                  QString::fromUtf8(c.hint));
+        auto* hint = h.find<TextBlock>(QStringLiteral("formatHint"));
+        EXPECT_EQ(hint->text(), QString::fromUtf8(c.hint));
+        // The card grows with a hint that wraps: neither the hint nor the segments are cut.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        EXPECT_GE(hint->height(), hint->heightForWidth(hint->width()));
+        EXPECT_GE(segment->height(), segment->sizeHint().height());
+        if (c.format == OutputFormat::Jpeg)
+            h.scene(QStringLiteral("sidebar_format_jpeg"));
         if (c.format == OutputFormat::Png)
             h.scene(QStringLiteral("sidebar_format_png"));
     }

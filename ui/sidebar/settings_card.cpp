@@ -23,7 +23,9 @@ SettingsCard::SettingsCard(const QString& title, std::string_view icon, QWidget*
     column_->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
     column_->setSpacing(rowSpacing);
     column_->addWidget(header_);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // Preferred, not Maximum: a row that wraps (a hint) makes the card taller than its size hint,
+    // which is worked out at the hint's natural one-line width.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAccessibleName(title);
 }
 
