@@ -21,6 +21,8 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -472,6 +474,42 @@ TEST_F(WindowTest, WindowNeverShrinksBelowItsMinimumAndTheSidebarKeepsItsWidth) 
         EXPECT_GE(content().height(), 600);
         EXPECT_EQ(content().sidebar()->width(), 246);
     }
+}
+
+// On a screen smaller than the content's minimum (700 × 500 here) the window opens within the
+// screen's available area and the content scrolls: the footer's buttons can still be reached.
+TEST(WindowOnASmallScreen, OpensWithinTheScreenAndScrollsToTheFooter) {
+    QScreen* small = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().width() < 860)
+            small = screen;
+    }
+    if (!small)
+        GTEST_SKIP() << "the platform has no small screen";
+    ModelFixture fixture;
+    MainWindow window(fixture.model(), AppLinks{});
+    window.setScreen(small);
+    window.move(small->availableGeometry().topLeft());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(20);
+    const QRect available = small->availableGeometry();
+    EXPECT_TRUE(available.contains(window.frameGeometry()))
+        << window.frameGeometry().width() << " × " << window.frameGeometry().height();
+    ContentView& content = *window.content();
+    EXPECT_GE(content.width(), 860);
+    EXPECT_GE(content.height(), 600);
+
+    fixture.addAndWait(fileUrls(fixture.photos(2)));
+    auto* scroller = window.findChild<QScrollArea*>(QStringLiteral("contentScroller"));
+    ASSERT_NE(scroller, nullptr);
+    QPushButton* fit = content.footer()->fitButton();
+    fit->setFocus(Qt::TabFocusReason);
+    scroller->ensureWidgetVisible(fit);
+    QCoreApplication::processEvents();
+    const QRect shown(fit->mapTo(scroller->viewport(), QPoint(0, 0)), fit->size());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(shown));
+    screenshot(window, QStringLiteral("small-screen-footer"));
 }
 
 } // namespace

@@ -8,7 +8,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace brimly {
 
@@ -17,7 +22,14 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Brimly"));
     content_ = new ContentView(model_, this);
-    setCentralWidget(content_);
+    // On a screen smaller than the content's minimum the content scrolls, so every region and
+    // the footer stay reachable; on any other screen the scroll bars never show.
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("contentScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    scroller_->setWidget(content_);
+    setCentralWidget(scroller_);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     add_ = file->addAction(QStringLiteral("Add Images or Folders…"), this,
@@ -53,7 +65,46 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     refreshCommands();
 
     // The content starts at its default size; the menu bar comes on top of it.
-    resize(defaultWidth, defaultHeight + menuBar()->sizeHint().height());
+    fitToScreen(QSize(defaultWidth, defaultHeight + menuBar()->sizeHint().height()));
+}
+
+QSize MainWindow::contentMinimum() const {
+    return content_->minimumSize() + QSize(0, menuBar()->sizeHint().height());
+}
+
+void MainWindow::fitToScreen(QSize wanted) {
+    const QScreen* shown = screen();
+    if (!shown) {
+        setMinimumSize(contentMinimum());
+        resize(wanted);
+        return;
+    }
+    const QRect available = shown->availableGeometry();
+    // The frame the window manager adds is known once the window is on screen; before that a
+    // title bar's worth is kept free.
+    QMargins frame(0, 0, 0, 0);
+    if (isVisible() && frameGeometry() != geometry())
+        frame = QMargins(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    else
+        frame = QMargins(4, 32, 4, 4);
+    const QSize room =
+        available.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    setMinimumSize(contentMinimum().boundedTo(room));
+    const QSize size = wanted.boundedTo(room);
+    resize(size);
+    if (isVisible() && !available.contains(frameGeometry())) {
+        // Keep the whole frame, title bar included, within the screen's available area.
+        const int x =
+            std::clamp(frameGeometry().left(), available.left(),
+                       available.right() + 1 - size.width() - frame.left() - frame.right());
+        const int y =
+            std::clamp(frameGeometry().top(), available.top(),
+                       available.bottom() + 1 - size.height() - frame.top() - frame.bottom());
+        move(x, y);
+    }
 }
 
 void MainWindow::refreshCommands() {
@@ -90,6 +141,10 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (appeared_)
         return;
     appeared_ = true;
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, [this] { fitToScreen(size()); });
+    // Once the window manager has framed the window, the frame is known: keep it on screen.
+    QTimer::singleShot(0, this, [this] { fitToScreen(size()); });
     // After the first show has been handled, so the window is on screen when files arrive.
     QTimer::singleShot(0, this, &MainWindow::contentAppeared);
 }

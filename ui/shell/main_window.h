@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class QAction;
+class QScrollArea;
 
 namespace brimly {
 
@@ -17,8 +18,10 @@ class DesktopServices;
 
 /// The main window, titled "Brimly": a File menu (adding, fitting, saving, Quit) and a Help
 /// menu (help page, support mail, website, About) over the ContentView. Starts with its content
-/// at 900 × 640 and never lets it shrink below 860 × 600. The commands' enabled states follow
-/// the model. Emits contentAppeared() once, after the window has first been shown.
+/// at 900 × 640 and never lets it shrink below 860 × 600, except on a screen too small for that:
+/// the window then opens within the screen's available area and the content scrolls. The
+/// commands' enabled states follow the model. Emits contentAppeared() once, after the window has
+/// first been shown.
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -49,6 +52,10 @@ class MainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    /// Resizes to `wanted`, bounded (with the frame) by the screen's available area, and sets
+    /// the minimum size to the content's minimum within the same bound.
+    void fitToScreen(QSize wanted);
+    QSize contentMinimum() const;
     void refreshCommands();
     void openLink(const QUrl& link);
     void showAbout();
@@ -56,6 +63,7 @@ class MainWindow : public QMainWindow {
     AppModel& model_;
     AppLinks links_;
     ContentView* content_;
+    QScrollArea* scroller_;
     QAction* add_;
     QAction* fit_;
     QAction* save_;
