@@ -157,6 +157,8 @@ struct AppModel::FitAhead {
 };
 
 struct AppModel::SaveEntry {
+    Uuid id;
+    QString verified; // the row's state text while its copy is ready
     QString source;
     QString output;
     QByteArray outputDigest;
@@ -171,7 +173,8 @@ struct AppModel::SaveRun {
     QList<SaveEntry> entries;
     FitSettings settings;
     qint64 saved = 0;
-    QStringList failures;
+    // Failed entries: the file name and the reason, in batch order.
+    QList<std::pair<QString, QString>> failures;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -182,6 +185,8 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
     : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)),
       thumbnails_(engine_.preview, &pool_, utilityPriority) {
     pool_.setMaxThreadCount(thumbnailsAtOnce + 2);
+    undoTimer_.setSingleShot(true);
+    connect(&undoTimer_, &QTimer::timeout, this, &AppModel::dropUndo);
 
     recipes_ = loadRecipes(defaults_);
 
@@ -311,6 +316,9 @@ void AppModel::setPreviewsLoaded(qint64 value) {
     assign(previewsLoaded_, value, this, &AppModel::previewsLoadedChanged);
 }
 void AppModel::setMessage(const std::optional<QString>& text) {
+    // Any other message means something else happened: the undo on offer ends with it.
+    if (undo_ && text != undo_->message)
+        dropUndo();
     assign(message_, text, this, &AppModel::messageChanged);
 }
 void AppModel::setExportedDirectory(const std::optional<QString>& folder) {
@@ -355,6 +363,30 @@ qint64 AppModel::readyCount() const {
 qint64 AppModel::failedCount() const {
     return std::count_if(items_.cbegin(), items_.cend(),
                          [](const ImageItem& i) { return i.isFailed(); });
+}
+
+qint64 AppModel::unsavedCount() const {
+    return std::count_if(items_.cbegin(), items_.cend(), [this](const ImageItem& i) {
+        return i.output && !savedCopies_.contains(*i.output);
+    });
+}
+
+bool AppModel::savedInto(const QString& folder) const {
+    const QString wanted = normalisedPath(folder);
+    bool any = false;
+    for (const auto& item : items_) {
+        if (!item.output)
+            continue;
+        const auto saved = savedCopies_.constFind(*item.output);
+        if (saved == savedCopies_.cend() || normalisedPath(*saved) != wanted)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+QString AppModel::lastSaveFolder() const {
+    return defaults_.value(QStringLiteral("lastSaveFolder")).toString();
 }
 
 qint64 AppModel::savedBytes() const {
@@ -518,8 +550,13 @@ void AppModel::deleteRecipe(const Uuid& id) {
     std::optional<QString> name;
     const auto found = std::find_if(recipes_.cbegin(), recipes_.cend(),
                                     [&](const UploadRecipe& recipe) { return recipe.id == id; });
-    if (found != recipes_.cend())
+    std::optional<UploadRecipe> deleted;
+    const qsizetype index = found - recipes_.cbegin();
+    if (found != recipes_.cend()) {
         name = QString::fromStdString(found->name);
+        deleted = *found;
+    }
+    const bool wasActive = name && name == activeRecipeName_;
     if (name == activeRecipeName_)
         setActiveRecipeName(std::nullopt);
     QList<UploadRecipe> kept;
@@ -531,6 +568,28 @@ void AppModel::deleteRecipe(const Uuid& id) {
         setRecipes(std::move(kept));
     persistRecipes();
     persistSettings();
+    if (!deleted)
+        return;
+    const UploadRecipe recipe = *deleted;
+    offerUndo(
+        QStringLiteral("Deleted the recipe “") + *name + QStringLiteral("”."),
+        [this, recipe, index, wasActive] {
+            const bool taken =
+                std::any_of(recipes_.cbegin(), recipes_.cend(), [&](const UploadRecipe& other) {
+                    return other.id == recipe.id || equalsIgnoringCase(other.name, recipe.name);
+                });
+            if (taken || recipes_.size() >= maxRecipes)
+                return;
+            QList<UploadRecipe> restored = recipes_;
+            restored.insert(std::clamp<qsizetype>(index, 0, restored.size()), recipe);
+            setRecipes(std::move(restored));
+            persistRecipes();
+            if (wasActive && fitSettings() == recipe.settings) {
+                setActiveRecipeName(QString::fromStdString(recipe.name));
+                persistSettings();
+            }
+        },
+        {});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -937,6 +996,7 @@ void AppModel::exportCopies() {
     if (busy_ || exporting_ || readyCount() == 0 || !services_)
         return;
     FileDialogRequest request;
+    request.startFolder = lastSaveFolder();
     request.title = QStringLiteral("Save fitted copies");
     request.acceptLabel = QStringLiteral("Save here");
     request.choosesFiles = false;
@@ -944,7 +1004,11 @@ void AppModel::exportCopies() {
     request.multipleSelection = false;
     request.createsFolders = true;
     services_->chooseFolder(request, [model = QPointer<AppModel>(this)](const QString& folder) {
-        if (model && !folder.isEmpty())
+        if (!model || folder.isEmpty())
+            return;
+        if (model->savedInto(folder))
+            Q_EMIT model->saveAgainRequested(folder);
+        else
             model->exportTo(folder);
     });
 }
@@ -954,12 +1018,17 @@ void AppModel::exportTo(const QString& folder) {
         return;
     setExportedDirectory(std::nullopt);
     setExporting(true);
+    defaults_.setValue(QStringLiteral("lastSaveFolder"), folder);
     auto run = std::make_shared<SaveRun>();
     run->folder = folder;
     run->settings = fitSettings();
     for (const auto& item : items_) {
         if (item.output)
-            run->entries.append({item.source, *item.output, item.outputDigest, item.width,
+            run->entries.append({item.id,
+                                 QString::fromStdString(verifiedText(
+                                     item.width, item.height, item.fileExtension.toStdString(),
+                                     run->settings.targetBytes)),
+                                 item.source, *item.output, item.outputDigest, item.width,
                                  item.height, item.fileExtension, item.inputBytes});
     }
     saveNext(std::move(run), 0);
@@ -999,14 +1068,67 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
                 return currentErrorText();
             }
         },
-        [this, run, index, name = sourceName(entry.source)](const std::optional<QString>& error) {
-            if (error)
-                run->failures.append(name + QStringLiteral(": ") + *error);
-            else
+        [this, run, index, entry,
+         name = sourceName(entry.source)](const std::optional<QString>& error) {
+            // The row says whether its copy was saved; the message only sums the save up.
+            const qsizetype row = rowOf(entry.id);
+            const bool sameCopy = row >= 0 && items_[row].output == entry.output;
+            const QString state = error ? QStringLiteral("Not saved · ") + *error : entry.verified;
+            if (sameCopy && items_[row].state != state)
+                updateItem(row, [&](ImageItem& item) { item.state = state; });
+            if (error) {
+                run->failures.append({name, *error});
+            } else {
                 ++run->saved;
+                savedCopies_.insert(entry.output, run->folder);
+            }
             saveNext(run, index + 1);
         });
 }
+
+namespace {
+
+/// The failures of a save, one entry per reason: "a.jpg: reason" for one file, "a.jpg and 181
+/// more: reason" for many with the same reason; past three reasons, the rest are counted and
+/// the rows give the details.
+QString failureSummary(const QList<std::pair<QString, QString>>& failures) {
+    struct Group {
+        QString reason;
+        QString first;
+        qsizetype count = 0;
+    };
+    QList<Group> groups;
+    for (const auto& [name, reason] : failures) {
+        auto found = std::find_if(groups.begin(), groups.end(),
+                                  [&](const Group& group) { return group.reason == reason; });
+        if (found == groups.end())
+            groups.append({reason, name, 1});
+        else
+            ++found->count;
+    }
+    constexpr qsizetype shownReasons = 3;
+    QStringList entries;
+    qsizetype others = 0;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const Group& group = groups[i];
+        if (i >= shownReasons && groups.size() > shownReasons + 1) {
+            others += group.count;
+            continue;
+        }
+        entries.append(group.first +
+                       (group.count > 1
+                            ? QStringLiteral(" and ") + QString::number(group.count - 1) +
+                                  QStringLiteral(" more")
+                            : QString()) +
+                       QStringLiteral(": ") + group.reason);
+    }
+    if (others > 0)
+        entries.append(QString::number(others) +
+                       QStringLiteral(" more couldn’t be saved; see each image for details."));
+    return entries.join(QStringLiteral(" • "));
+}
+
+} // namespace
 
 void AppModel::finishSave(const SaveRun& run) {
     setExporting(false);
@@ -1020,7 +1142,7 @@ void AppModel::finishSave(const SaveRun& run) {
     } else {
         setMessage(QStringLiteral("Saved ") + QString::number(run.saved) + QStringLiteral(" of ") +
                    QString::number(run.entries.size()) + QStringLiteral(". ") +
-                   run.failures.join(QStringLiteral(" • ")));
+                   failureSummary(run.failures));
     }
 }
 
@@ -1080,10 +1202,13 @@ void AppModel::waitForBackgroundWork() {
 void AppModel::clear() {
     if (busy_ || exporting_)
         return;
-    for (const auto& item : items_) {
-        if (item.output)
-            WorkingFolder::removeCopy(*item.output);
-    }
+    dropUndo();
+    // The items and their copies are set aside, not deleted, until the undo expires.
+    const QList<ImageItem> cleared = items_;
+    const std::optional<Uuid> wasSelected = selected_;
+    const QHash<QString, QString> wasSaved = savedCopies_;
+    const std::optional<QString> wasExported = exportedDirectory_;
+    savedCopies_.clear();
     folder_.removeInspectionCopies();
     ++scanGeneration_;
     if (scanTask_) {
@@ -1101,11 +1226,73 @@ void AppModel::clear() {
     setMessage(std::nullopt);
     setExportedDirectory(std::nullopt);
     setCompleted(0);
+    if (cleared.isEmpty())
+        return;
+    offerUndo(
+        QStringLiteral("Cleared ") + QString::number(cleared.size()) +
+            (cleared.size() == 1 ? QStringLiteral(" image.") : QStringLiteral(" images.")),
+        [this, cleared, wasSelected, wasSaved, wasExported] {
+            if (!items_.isEmpty() || !acceptsImages()) {
+                for (const auto& item : cleared) {
+                    if (item.output)
+                        WorkingFolder::removeCopy(*item.output);
+                }
+                return;
+            }
+            items_ = cleared;
+            savedCopies_ = wasSaved;
+            emitItemsChanged();
+            setSelected(wasSelected);
+            setExportedDirectory(wasExported);
+            setCompleted(readyCount() + failedCount());
+            if (std::any_of(items_.cbegin(), items_.cend(),
+                            [](const ImageItem& item) { return item.thumbnail.isNull(); }))
+                loadThumbnails();
+        },
+        [cleared] {
+            for (const auto& item : cleared) {
+                if (item.output)
+                    WorkingFolder::removeCopy(*item.output);
+            }
+        });
+}
+
+void AppModel::offerUndo(const QString& text, std::function<void()> restore,
+                         std::function<void()> discard) {
+    dropUndo();
+    setMessage(text);
+    undo_ = Undo{text, std::move(restore), std::move(discard)};
+    undoTimer_.start(undoMilliseconds);
+    Q_EMIT undoAvailableChanged();
+}
+
+void AppModel::dropUndo() {
+    if (!undo_)
+        return;
+    const std::function<void()> discard = std::move(undo_->discard);
+    undo_.reset();
+    undoTimer_.stop();
+    if (discard)
+        discard();
+    Q_EMIT undoAvailableChanged();
+}
+
+void AppModel::undo() {
+    if (!undo_ || requirementsLocked())
+        return;
+    const std::function<void()> restore = std::move(undo_->restore);
+    undo_.reset();
+    undoTimer_.stop();
+    Q_EMIT undoAvailableChanged();
+    setMessage(std::nullopt);
+    if (restore)
+        restore();
 }
 
 void AppModel::remove(const Uuid& id) {
     if (busy_ || exporting_)
         return;
+    dropUndo();
     const qsizetype row = rowOf(id);
     if (row >= 0) {
         if (items_[row].output)

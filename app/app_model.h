@@ -2,17 +2,20 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
 #include <utility>
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSettings>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 
 #include "desktop_services.h"
@@ -81,6 +84,8 @@ class AppModel : public QObject {
     Q_PROPERTY(std::optional<QString> exportedDirectory READ exportedDirectory NOTIFY
                    exportedDirectoryChanged)
 
+    Q_PROPERTY(bool undoAvailable READ undoAvailable NOTIFY undoAvailableChanged)
+
     Q_PROPERTY(qint64 pendingCount READ pendingCount NOTIFY batchChanged)
     Q_PROPERTY(qint64 readyCount READ readyCount NOTIFY batchChanged)
     Q_PROPERTY(qint64 failedCount READ failedCount NOTIFY batchChanged)
@@ -93,6 +98,9 @@ class AppModel : public QObject {
   public:
     /// Most images a batch holds.
     static constexpr qsizetype batchLimit = 500;
+    /// How long a Clear or a recipe deletion can be undone (it can no longer once anything else
+    /// changes the message).
+    static constexpr int undoMilliseconds = 15'000;
 
     /// Builds the model: start values, then the recipes, last requirements and active recipe
     /// name restored from `defaults`, then a fresh working folder in the system temporary
@@ -125,6 +133,8 @@ class AppModel : public QObject {
     std::optional<QString> message() const { return message_; }
     bool previewOriginal() const { return previewOriginal_; }
     std::optional<QString> exportedDirectory() const { return exportedDirectory_; }
+    /// The last Clear or recipe deletion can still be undone (its message is shown).
+    bool undoAvailable() const { return undo_.has_value(); }
 
     void setSelected(const std::optional<Uuid>& id);
     void setPreviewOriginal(bool on);
@@ -143,6 +153,12 @@ class AppModel : public QObject {
     qint64 pendingCount() const;
     qint64 readyCount() const;
     qint64 failedCount() const;
+    /// Ready items whose copy no save of this batch has written yet.
+    qint64 unsavedCount() const;
+    /// Every ready copy has already been saved into `folder` (a save there would repeat it).
+    bool savedInto(const QString& folder) const;
+    /// The folder the last save went into (kept in the preferences); empty when none.
+    QString lastSaveFolder() const;
     /// Over the ready items: the sum of inputBytes − outputBytes, each term at least 0.
     qint64 savedBytes() const;
     /// The selected item, else the first item, else none.
@@ -184,7 +200,7 @@ class AppModel : public QObject {
     /// name regardless of case. False when refused: busy, requirements not ready, invalid name,
     /// or a 21st recipe.
     bool saveRecipe(const QString& name);
-    /// Deletes the saved recipe with this id. Allowed at any time.
+    /// Deletes the saved recipe with this id. Allowed at any time; undo() brings it back.
     void deleteRecipe(const Uuid& id);
 
     // Adding ------------------------------------------------------------------------------
@@ -212,7 +228,10 @@ class AppModel : public QObject {
 
     // Saving ------------------------------------------------------------------------------
 
-    /// Asks for a folder and saves every ready copy into it. (Not called `export`, a C++ keyword.)
+    /// Asks for a folder (starting in the last one saved into) and saves every ready copy into
+    /// it. When every copy has already been saved into the chosen folder, nothing is written:
+    /// saveAgainRequested() asks the window, which calls exportTo() once the user agrees.
+    /// (Not called `export`, a C++ keyword.)
     void exportCopies();
     /// Saves every ready copy into `folder`, verifying each again and never overwriting a file.
     /// Returns at once; `exporting` is true until the save has ended.
@@ -232,8 +251,11 @@ class AppModel : public QObject {
 
     // Editing -----------------------------------------------------------------------------
 
-    /// Empties the batch and stops any folder walk or thumbnail pass.
+    /// Empties the batch and stops any folder walk or thumbnail pass. The items and their copies
+    /// are kept aside until the undo expires, so undo() can bring them back.
     void clear();
+    /// Undoes the last Clear or recipe deletion while undoAvailable() holds.
+    void undo();
     /// Takes one image out of the batch.
     void remove(const Uuid& id);
     /// Moves the crop window of one image (exact-pixel mode) and makes it pending again.
@@ -263,6 +285,9 @@ class AppModel : public QObject {
     void messageChanged();
     void previewOriginalChanged();
     void exportedDirectoryChanged();
+    void undoAvailableChanged();
+    /// The folder chosen for a save already holds a save of every ready copy.
+    void saveAgainRequested(const QString& folder);
 
   private:
     /// The handle of a main-thread task: its cancelled flag, checked where the task may stop,
@@ -326,6 +351,12 @@ class AppModel : public QObject {
     void dropFitsAhead();
     void finishRun(const Task& run);
     void saveNext(std::shared_ptr<SaveRun> run, qsizetype index);
+    /// Shows `text` as the message with an Undo that runs `restore`; `discard` runs when the
+    /// undo expires or is replaced.
+    void offerUndo(const QString& text, std::function<void()> restore,
+                   std::function<void()> discard);
+    /// Ends the undo on offer without restoring (runs its discard).
+    void dropUndo();
     void finishSave(const SaveRun& run);
 
     QSettings& defaults_;
@@ -356,6 +387,15 @@ class AppModel : public QObject {
     std::optional<QString> message_;
     bool previewOriginal_ = false;
     std::optional<QString> exportedDirectory_;
+    // The working copies saved by this batch's saves, and the folder each went into.
+    QHash<QString, QString> savedCopies_;
+    struct Undo {
+        QString message;
+        std::function<void()> restore;
+        std::function<void()> discard;
+    };
+    std::optional<Undo> undo_;
+    QTimer undoTimer_;
     Task task_;
     Task worker_;
     // Fits of the items the run is on and will reach next, in the order started; a result

@@ -21,6 +21,7 @@ struct FileDialogRequest {
     bool choosesFolders = false;
     bool createsFolders = false;
     QStringList allowedMimeTypes; ///< for files, e.g. "image/jpeg"; empty allows any file
+    QString startFolder;          ///< the folder the dialog opens in; empty for the home folder
 };
 
 /// Desktop services, all called on the main thread. Dialogs must not block the caller: they

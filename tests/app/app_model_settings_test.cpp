@@ -355,6 +355,19 @@ TEST(AppModelRecipes, SaveReplaceLimitAndDelete) {
     EXPECT_FALSE(m.activeRecipeName());
     EXPECT_FALSE(h.settings().contains(QLatin1StringView(activeKey)));
 
+    // The deletion can be undone: the recipe comes back in its place, active again, and stored.
+    EXPECT_EQ(m.message(), QStringLiteral("Deleted the recipe “FORUM”."));
+    ASSERT_TRUE(m.undoAvailable());
+    m.undo();
+    EXPECT_FALSE(m.undoAvailable());
+    EXPECT_FALSE(m.message());
+    ASSERT_EQ(m.recipes().size(), 20);
+    EXPECT_EQ(m.recipes().at(1).id, forumId);
+    EXPECT_EQ(m.activeRecipeName(), QStringLiteral("FORUM"));
+    EXPECT_EQ(h.settings().value(QLatin1StringView(activeKey)).toString(), QStringLiteral("FORUM"));
+    m.deleteRecipe(forumId);
+    EXPECT_EQ(m.recipes().size(), 19);
+
     // Deleting an unknown id changes no recipe but rewrites both stored values.
     h.settings().setValue(QLatin1StringView(recipesKey), QByteArray("garbage"));
     h.settings().remove(QLatin1StringView(lastSettingsKey));

@@ -286,12 +286,18 @@ TEST_F(ModelFaults, WorkingCopiesChangedBeforeSaving) {
         unblockPipe(copyOf(5));
     ASSERT_TRUE(ended || waitUntil([&] { return !m.exporting(); })) << "the save hangs";
     EXPECT_TRUE(ended) << "the save blocked on a named pipe";
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 7. deleted.jpg: ") + noSuchFile +
-                               QStringLiteral(" • garbage.jpg: ") + notVerified +
-                               QStringLiteral(" • other.jpg: ") + notVerified +
-                               QStringLiteral(" • link.jpg: ") + noSuchFile +
-                               QStringLiteral(" • pipe.jpg: ") + noSuchFile +
-                               QStringLiteral(" • folder.jpg: ") + noSuchFile);
+    // Each reason is given once, with the first file and how many more; the rows hold the rest.
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 7. deleted.jpg and 3 more: ") + noSuchFile +
+                               QStringLiteral(" • garbage.jpg and 1 more: ") + notVerified);
+    for (const ImageItem& item : m.items()) {
+        SCOPED_TRACE(item.source.toStdString());
+        if (item.source.endsWith(QStringLiteral("kept.jpg")))
+            EXPECT_FALSE(item.state.startsWith(QStringLiteral("Not saved")));
+        else if (item.source.endsWith(QStringLiteral("other.jpg")))
+            EXPECT_EQ(item.state, QStringLiteral("Not saved · ") + notVerified);
+        else if (item.source.endsWith(QStringLiteral("pipe.jpg")))
+            EXPECT_EQ(item.state, QStringLiteral("Not saved · ") + noSuchFile);
+    }
     EXPECT_EQ(names(out), std::set<std::string>({"kept-brimly.jpg"}));
     EXPECT_EQ(readFile(outside / "private.jpg"), privateBytes);
     EXPECT_EQ(names(outside), std::set<std::string>({"private.jpg"}));
@@ -356,9 +362,7 @@ TEST_F(ModelFaults, DestinationMissingOrRemovedWhileSaving) {
     h.exportAndWait(qpath(gone));
     const QString goneFolder =
         QStringLiteral("Couldn’t save into ") + qpath(gone) + QStringLiteral(": ") + noSuchFile;
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. a.jpg: ") + goneFolder +
-                               QStringLiteral(" • b.jpg: ") + goneFolder +
-                               QStringLiteral(" • c.jpg: ") + goneFolder);
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. a.jpg and 2 more: ") + goneFolder);
     EXPECT_FALSE(m.exportedDirectory());
     EXPECT_FALSE(fs::exists(gone)) << "a missing destination is not made";
 
@@ -371,8 +375,10 @@ TEST_F(ModelFaults, DestinationMissingOrRemovedWhileSaving) {
     h.exportAndWait(qpath(out));
     const QString outGone =
         QStringLiteral("Couldn’t save into ") + qpath(out) + QStringLiteral(": ") + noSuchFile;
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg: ") + outGone +
-                               QStringLiteral(" • c.jpg: ") + outGone);
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg and 1 more: ") + outGone);
+    // A row saved this time says so again: its state is back to the verified text.
+    EXPECT_EQ(m.items()[0].state.startsWith(QStringLiteral("Not saved")), false);
+    EXPECT_EQ(m.items()[2].state, QStringLiteral("Not saved · ") + outGone);
     EXPECT_EQ(m.exportedDirectory(), qpath(out));
     EXPECT_FALSE(fs::exists(out));
     expectOnlyWorkingCopies();
@@ -392,9 +398,7 @@ TEST_F(ModelFaults, DestinationReadOnlyBeforeOrWhileSaving) {
     h.exportAndWait(qpath(locked));
     const QString lockedFolder =
         QStringLiteral("Couldn’t save into ") + qpath(locked) + QStringLiteral(": ") + readOnly;
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. a.jpg: ") + lockedFolder +
-                               QStringLiteral(" • b.jpg: ") + lockedFolder +
-                               QStringLiteral(" • c.jpg: ") + lockedFolder);
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. a.jpg and 2 more: ") + lockedFolder);
     EXPECT_FALSE(m.exportedDirectory());
     EXPECT_TRUE(names(locked).empty());
 
@@ -410,8 +414,7 @@ TEST_F(ModelFaults, DestinationReadOnlyBeforeOrWhileSaving) {
     ASSERT_EQ(remountError, 0) << std::strerror(remountError);
     const QString outReadOnly =
         QStringLiteral("Couldn’t save into ") + qpath(out) + QStringLiteral(": ") + readOnly;
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg: ") + outReadOnly +
-                               QStringLiteral(" • c.jpg: ") + outReadOnly);
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg and 1 more: ") + outReadOnly);
     EXPECT_EQ(m.exportedDirectory(), qpath(out));
     EXPECT_EQ(names(out), std::set<std::string>({"a-brimly.jpg"}));
     expectOnlyWorkingCopies();

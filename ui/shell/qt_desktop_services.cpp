@@ -223,7 +223,9 @@ void QtDesktopServices::chooseFolder(const FileDialogRequest& request,
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     if (!request.acceptLabel.isEmpty())
         dialog->setLabelText(QFileDialog::Accept, request.acceptLabel);
-    dialog->setDirectory(QDir::homePath());
+    dialog->setDirectory(!request.startFolder.isEmpty() && QFileInfo(request.startFolder).isDir()
+                             ? request.startFolder
+                             : QDir::homePath());
     // A window of its own: the main window stays usable while it is open.
     dialog->setWindowModality(Qt::NonModal);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [onChosen](const QString& folder) {
