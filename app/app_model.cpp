@@ -966,11 +966,17 @@ void AppModel::finishRun(const Task& run) {
     // The run's decodes and encodings are over: what they held goes back to the system.
     if (engine_.releaseMemory)
         pool_.start([release = engine_.releaseMemory] { release(); }, utilityPriority);
-    if (cancelled) {
+    // The texts name the button the footer shows: "Fit remaining" once a copy is ready, else
+    // "Make it fit".
+    if (cancelled && readyCount() == 0) {
+        setMessage(QStringLiteral("Paused. Choose Make it fit to continue."));
+    } else if (cancelled) {
         setMessage(
             QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
     } else if (failedCount() > 0) {
-        setMessage(QString::number(readyCount()) + QStringLiteral(" ready to save. ") +
+        setMessage((readyCount() > 0
+                        ? QString::number(readyCount()) + QStringLiteral(" ready to save. ")
+                        : QString()) +
                    QString::number(failedCount()) +
                    QStringLiteral(" couldn’t fit; see each image for details."));
     }
@@ -1174,6 +1180,15 @@ void AppModel::inspect() {
     }
     if (services_)
         services_->openInImageViewer(copy);
+}
+
+void AppModel::revealExportedDirectory() {
+    if (!exportedDirectory_ || !services_)
+        return;
+    const QString folder = *exportedDirectory_;
+    if (!services_->revealFolder(folder))
+        setMessage(QStringLiteral("Brimly couldn’t open a file manager. Your copies are in ") +
+                   folder + QStringLiteral("."));
 }
 
 void AppModel::cleanUp() {

@@ -241,6 +241,9 @@ class AppModel : public QObject {
     QString inspectionCopy(const Uuid& id, QString* error = nullptr);
     /// Opens an inspection copy of the current item in the image viewer, or reports why not.
     void inspect();
+    /// Shows the folder of the last save in the file manager, or says where the copies are when
+    /// no file manager opens.
+    void revealExportedDirectory();
     /// Called once before the application ends: cancels every task and deletes the working folder.
     void cleanUp();
 

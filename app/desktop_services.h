@@ -43,8 +43,8 @@ class DesktopServices {
     /// Opens `file` in the desktop's image viewer. The outcome is not reported.
     virtual void openInImageViewer(const QString& file) = 0;
 
-    /// Shows `folder` in the file manager.
-    virtual void revealFolder(const QString& folder) = 0;
+    /// Shows `folder` in the file manager. False when no file manager could be asked to.
+    virtual bool revealFolder(const QString& folder) = 0;
 
     /// Opens a web or mail link.
     virtual void openLink(const QUrl& link) = 0;

@@ -292,8 +292,7 @@ TEST_F(RunTest, AWorkingCopyThatCannotBeWrittenFailsTheItem) {
     EXPECT_TRUE(m.items()[0].failed);
     EXPECT_FALSE(m.items()[0].output);
     EXPECT_EQ(m.items()[0].state, QStringLiteral("No such file or directory"));
-    EXPECT_EQ(m.message(),
-              QStringLiteral("0 ready to save. 1 couldn’t fit; see each image for details."));
+    EXPECT_EQ(m.message(), QStringLiteral("1 couldn’t fit; see each image for details."));
 }
 
 class SaveTest : public RunTest {};

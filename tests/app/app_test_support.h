@@ -52,7 +52,10 @@ class FakeServices : public DesktopServices {
         pendingFolder = std::move(onChosen);
     }
     void openInImageViewer(const QString& file) override { opened.append(file); }
-    void revealFolder(const QString& folder) override { revealed.append(folder); }
+    bool revealFolder(const QString& folder) override {
+        revealed.append(folder);
+        return revealWorks;
+    }
     void openLink(const QUrl& link) override { links.append(link); }
 
     int filesDialogs = 0; ///< dialogs asked for, of each kind
@@ -63,6 +66,7 @@ class FakeServices : public DesktopServices {
     std::function<void(const QString&)> pendingFolder;
     QStringList opened;
     QStringList revealed;
+    bool revealWorks = true; ///< what revealFolder() answers
     QList<QUrl> links;
 };
 

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
@@ -226,10 +227,15 @@ TEST_F(WindowTest, FitRunShowsItsProgressAndPauseKeepsFinishedCopies) {
     ASSERT_TRUE(waitFor([&] { return workspace().previewCard()->preview()->hasImage(); }));
     screenshot(window, QStringLiteral("batch-mid-run"));
 
+    EXPECT_EQ(window.pauseAction()->text(), QStringLiteral("Pause"));
+    EXPECT_EQ(window.pauseAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_TRUE(window.pauseAction()->isEnabled());
     QTest::mouseClick(footer().pauseButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !model().busy(); }));
     engine().release("photo-2.jpg");
     settle();
+    EXPECT_EQ(window.pauseAction()->text(), QStringLiteral("Resume"));
+    EXPECT_TRUE(window.pauseAction()->isEnabled());
 
     EXPECT_EQ(
         footer().messageLabel()->text(),
@@ -245,6 +251,12 @@ TEST_F(WindowTest, FitRunShowsItsProgressAndPauseKeepsFinishedCopies) {
     EXPECT_TRUE(list().row(0)->removeButton()->isEnabled());
     // A message caps the list at two rows.
     EXPECT_EQ(list().height(), 121);
+
+    // Ctrl+P resumes: the rest of the batch is fitted.
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(model().busy());
+    ASSERT_TRUE(waitFor([&] { return !model().busy(); }, 120'000));
+    EXPECT_EQ(model().readyCount(), 3);
 }
 
 TEST_F(WindowTest, FittedBatchIsComparedAndSavedThroughTheFolderDialog) {
@@ -313,11 +325,126 @@ TEST_F(WindowTest, FittedBatchIsComparedAndSavedThroughTheFolderDialog) {
     EXPECT_EQ(footer().showInFolderButton()->text(), QStringLiteral("Show in Folder"));
     QTest::mouseClick(footer().showInFolderButton(), Qt::LeftButton);
     EXPECT_EQ(services().revealed, QStringList{qpath(out.path())});
-    EXPECT_EQ(footer().saveButton()->text(), QStringLiteral("Save 3 images…"));
     settle();
     EXPECT_TRUE(list().row(2)->isVisible());
     ASSERT_TRUE(waitFor([&] { return card.preview()->hasImage(); }));
     screenshot(window, QStringLiteral("finished-batch"));
+
+    // A second save: the button says so, the dialog starts in the folder saved into, and the
+    // same folder asks first. Cancel writes nothing; Save Again writes a second set.
+    EXPECT_EQ(footer().saveButton()->text(), QStringLiteral("Save again…"));
+    QTest::mouseClick(footer().saveButton(), Qt::LeftButton);
+    ASSERT_EQ(services().folderDialogs, 2);
+    EXPECT_EQ(services().folderRequest->startFolder, qpath(out.path()));
+    services().pendingFolder(qpath(out.path()));
+    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+    EXPECT_FALSE(model().exporting());
+    EXPECT_EQ(window.question()->text(),
+              QStringLiteral("These 3 copies are already saved in “%1”.")
+                  .arg(QString::fromStdString(out.path().filename().string())));
+    screenshot(*window.question(), QStringLiteral("save-again-question"));
+    QTest::keyClick(window.question(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !window.question(); }));
+    EXPECT_FALSE(model().exporting());
+    EXPECT_FALSE(std::filesystem::exists(out.path() / "photo-1-brimly-2.jpg"));
+
+    QTest::mouseClick(footer().saveButton(), Qt::LeftButton);
+    services().pendingFolder(qpath(out.path()));
+    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+    QAbstractButton* again = nullptr;
+    for (QAbstractButton* button : window.question()->buttons()) {
+        if (button->text() == QStringLiteral("Save Again"))
+            again = button;
+    }
+    ASSERT_NE(again, nullptr);
+    QTest::mouseClick(again, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !model().exporting() && !window.question(); }));
+    EXPECT_TRUE(std::filesystem::exists(out.path() / "photo-1-brimly-2.jpg"));
+
+    // No file manager to show the folder: the message says where the copies are.
+    services().revealWorks = false;
+    QTest::mouseClick(footer().showInFolderButton(), Qt::LeftButton);
+    EXPECT_EQ(footer().messageLabel()->text(),
+              QStringLiteral("Brimly couldn’t open a file manager. Your copies are in ") +
+                  qpath(out.path()) + QStringLiteral("."));
+}
+
+TEST_F(WindowTest, ClearCanBeUndoneAndQuittingAsksWhileCopiesAreUnsaved) {
+    addAndWait(fileUrls(photos(2, 900, 600)));
+    fitAndWait();
+    settle();
+    ASSERT_EQ(model().readyCount(), 2);
+
+    // Clear: the batch goes, the message offers Undo, and Undo brings the fitted copies back.
+    QTest::mouseClick(content().clearButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(content().emptyState()->isVisible());
+    EXPECT_EQ(footer().messageLabel()->text(), QStringLiteral("Cleared 2 images."));
+    ASSERT_TRUE(footer().undoButton()->isVisible());
+    EXPECT_EQ(footer().undoButton()->text(), QStringLiteral("Undo"));
+    screenshot(window, QStringLiteral("cleared-with-undo"));
+    QTest::mouseClick(footer().undoButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(model().readyCount(), 2);
+    EXPECT_TRUE(workspace().isVisible());
+    EXPECT_FALSE(footer().messageBox()->isVisible());
+    EXPECT_FALSE(footer().undoButton()->isVisible());
+    // Ctrl+Z undoes as well.
+    QTest::mouseClick(content().clearButton(), Qt::LeftButton);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model().readyCount(), 2);
+
+    // Quitting with unsaved copies asks first; Cancel keeps the window.
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+    QMessageBox& question = *window.question();
+    EXPECT_EQ(question.text(), QStringLiteral("2 fitted copies aren’t saved yet."));
+    QStringList buttons;
+    for (QAbstractButton* button : question.buttons())
+        buttons << button->text();
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"Cancel", "Quit Anyway", "Save…"}));
+    EXPECT_EQ(question.defaultButton()->text(), QStringLiteral("Save…"));
+    screenshot(question, QStringLiteral("quit-question"));
+    QTest::keyClick(&question, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !window.question(); }));
+    EXPECT_TRUE(window.isVisible());
+
+    // Save… starts the save instead of quitting.
+    window.close();
+    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+    QTest::keyClick(window.question(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return !window.question(); }));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(services().folderDialogs, 1);
+    const test::TempDir out;
+    services().pendingFolder(qpath(out.path()));
+    ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+
+    // Once everything is saved the window closes without a question.
+    bool closed = false;
+    QObject::connect(&window, &MainWindow::closed, [&] { closed = true; });
+    EXPECT_EQ(model().unsavedCount(), 0);
+    window.quitAction()->trigger();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(window.question());
+}
+
+TEST_F(WindowTest, QuitAnywayClosesTheWindow) {
+    addAndWait(fileUrls(photos(1, 900, 600)));
+    fitAndWait();
+    bool closed = false;
+    QObject::connect(&window, &MainWindow::closed, [&] { closed = true; });
+    window.close();
+    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+    EXPECT_EQ(window.question()->text(), QStringLiteral("1 fitted copy isn’t saved yet."));
+    EXPECT_FALSE(closed);
+    for (QAbstractButton* button : window.question()->buttons()) {
+        if (button->text() == QStringLiteral("Quit Anyway"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+    ASSERT_TRUE(waitFor([&] { return closed; }));
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(WindowTest, FailedImagesOfferRetryAndKeepTheirRowHeight) {

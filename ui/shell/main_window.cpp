@@ -7,7 +7,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -42,7 +45,20 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     save_ = file->addAction(QStringLiteral("Save Fitted Copies…"), this,
                             [this] { model_.exportCopies(); });
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    pause_ = file->addAction(QStringLiteral("Pause"), this, [this] {
+        if (model_.busy())
+            model_.pause();
+        else
+            model_.fit(false);
+    });
+    pause_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
+    // Undoes a Clear or a recipe deletion while its message offers Undo. A text field with the
+    // focus keeps Ctrl+Z for its own typing.
+    undo_ = new QAction(QStringLiteral("Undo"), this);
+    undo_->setShortcut(QKeySequence::Undo);
+    connect(undo_, &QAction::triggered, this, [this] { model_.undo(); });
+    addAction(undo_);
     quit_ = file->addAction(QStringLiteral("&Quit"), this, [this] { close(); });
     quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit_->setMenuRole(QAction::QuitRole);
@@ -60,8 +76,10 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
 
     for (auto signal :
          {&AppModel::busyChanged, &AppModel::exportingChanged, &AppModel::scanningChanged,
-          &AppModel::batchChanged, &AppModel::requirementsChanged, &AppModel::exactPixelsChanged})
+          &AppModel::batchChanged, &AppModel::requirementsChanged, &AppModel::exactPixelsChanged,
+          &AppModel::undoAvailableChanged})
         connect(&model_, signal, this, &MainWindow::refreshCommands);
+    connect(&model_, &AppModel::saveAgainRequested, this, &MainWindow::askBeforeSavingAgain);
     refreshCommands();
 
     // The content starts at its default size; the menu bar comes on top of it.
@@ -114,6 +132,75 @@ void MainWindow::refreshCommands() {
     fit_->setEnabled(!busy && !exporting && !model_.scanning() && model_.pendingCount() > 0 &&
                      model_.requirementsReady());
     save_->setEnabled(model_.readyCount() > 0 && !busy);
+    // Resuming is fitting the rest of a batch that a pause stopped.
+    const bool paused =
+        std::any_of(model_.items().cbegin(), model_.items().cend(),
+                    [](const ImageItem& item) { return item.state == ImageItem::pausedText(); });
+    pause_->setText(busy ? QStringLiteral("Pause") : QStringLiteral("Resume"));
+    pause_->setEnabled(busy || (paused && fit_->isEnabled()));
+    undo_->setEnabled(model_.undoAvailable() && !busy && !exporting);
+}
+
+void MainWindow::askBeforeQuitting(qint64 unsaved) {
+    if (question_) {
+        question_->raise();
+        return;
+    }
+    auto* box = new QMessageBox(this);
+    box->setObjectName(QStringLiteral("quitQuestion"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(QStringLiteral("Brimly"));
+    box->setText(unsaved == 1 ? QStringLiteral("1 fitted copy isn’t saved yet.")
+                              : QString::number(unsaved) +
+                                    QStringLiteral(" fitted copies aren’t saved yet."));
+    box->setInformativeText(QStringLiteral(
+        "Fitted copies are kept only until Brimly quits. Your originals are untouched."));
+    QPushButton* save = box->addButton(QStringLiteral("Save…"), QMessageBox::AcceptRole);
+    QPushButton* quit = box->addButton(QStringLiteral("Quit Anyway"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box->setDefaultButton(save);
+    box->setEscapeButton(cancel);
+    connect(box, &QMessageBox::buttonClicked, this, [this, save, quit](QAbstractButton* button) {
+        if (button == save) {
+            model_.exportCopies();
+        } else if (button == quit) {
+            quitConfirmed_ = true;
+            // After the question has gone.
+            QTimer::singleShot(0, this, &MainWindow::close);
+        }
+    });
+    question_ = box;
+    box->open();
+}
+
+void MainWindow::askBeforeSavingAgain(const QString& folder) {
+    if (question_)
+        return;
+    auto* box = new QMessageBox(this);
+    box->setObjectName(QStringLiteral("saveAgainQuestion"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->setIcon(QMessageBox::Question);
+    box->setWindowTitle(QStringLiteral("Brimly"));
+    const qint64 count = model_.readyCount();
+    box->setText((count == 1 ? QStringLiteral("This copy is already saved in “")
+                             : QStringLiteral("These ") + QString::number(count) +
+                                   QStringLiteral(" copies are already saved in “")) +
+                 QDir(folder).dirName() + QStringLiteral("”."));
+    box->setInformativeText(QStringLiteral("Saving again adds a second set beside them, named "
+                                           "…-brimly-2. Nothing is overwritten."));
+    QPushButton* again = box->addButton(QStringLiteral("Save Again"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    connect(box, &QMessageBox::buttonClicked, this, [this, again, folder](QAbstractButton* button) {
+        if (button == again)
+            model_.exportTo(folder);
+    });
+    question_ = box;
+    box->open();
 }
 
 void MainWindow::openLink(const QUrl& link) {
@@ -131,6 +218,12 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Fitted copies live in the working folder, which goes when the application ends.
+    if (const qint64 unsaved = model_.unsavedCount(); unsaved > 0 && !quitConfirmed_) {
+        event->ignore();
+        askBeforeQuitting(unsaved);
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         Q_EMIT closed();

@@ -5,9 +5,11 @@
 #include "app_links.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 
 class QAction;
+
 class QScrollArea;
 
 namespace brimly {
@@ -31,6 +33,9 @@ class MainWindow : public QMainWindow {
     QAction* addImagesAction() const { return add_; }
     QAction* fitAction() const { return fit_; }
     QAction* saveAction() const { return save_; }
+    /// "Pause" while a run is under way, "Resume" when a paused run can go on.
+    QAction* pauseAction() const { return pause_; }
+    QAction* undoAction() const { return undo_; }
     QAction* quitAction() const { return quit_; }
     QAction* helpAction() const { return help_; }
     QAction* supportAction() const { return support_; }
@@ -38,6 +43,9 @@ class MainWindow : public QMainWindow {
     QAction* aboutAction() const { return about_; }
     /// The About sheet while it is open.
     AboutBox* aboutBox() const { return aboutBox_; }
+    /// The question asked before quitting with unsaved copies, or before saving a batch into
+    /// the folder it was already saved into, while it is open.
+    QMessageBox* question() const { return question_; }
 
     static constexpr int defaultWidth = 900;
     static constexpr int defaultHeight = 640;
@@ -59,6 +67,10 @@ class MainWindow : public QMainWindow {
     void refreshCommands();
     void openLink(const QUrl& link);
     void showAbout();
+    /// Asks whether to quit although fitted copies are unsaved.
+    void askBeforeQuitting(qint64 unsaved);
+    /// Asks whether to save the batch again into `folder`, which holds a save of it already.
+    void askBeforeSavingAgain(const QString& folder);
 
     AppModel& model_;
     AppLinks links_;
@@ -67,12 +79,16 @@ class MainWindow : public QMainWindow {
     QAction* add_;
     QAction* fit_;
     QAction* save_;
+    QAction* pause_;
+    QAction* undo_;
     QAction* quit_;
     QAction* help_;
     QAction* support_;
     QAction* website_;
     QAction* about_;
     QPointer<AboutBox> aboutBox_;
+    QPointer<QMessageBox> question_;
+    bool quitConfirmed_ = false;
     bool appeared_ = false;
 };
 

@@ -240,8 +240,8 @@ void QtDesktopServices::openInImageViewer(const QString& file) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
-void QtDesktopServices::revealFolder(const QString& folder) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+bool QtDesktopServices::revealFolder(const QString& folder) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 void QtDesktopServices::openLink(const QUrl& link) {

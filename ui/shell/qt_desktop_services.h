@@ -33,7 +33,7 @@ class QtDesktopServices : public DesktopServices {
     void chooseFolder(const FileDialogRequest& request,
                       std::function<void(const QString&)> onChosen) override;
     void openInImageViewer(const QString& file) override;
-    void revealFolder(const QString& folder) override;
+    bool revealFolder(const QString& folder) override;
     void openLink(const QUrl& link) override;
 
     /// The dialog that is open for files or for a folder, if any (for tests).
