@@ -359,6 +359,17 @@ TEST(SettingsSidebar, MaximumEdgePopoverChoosesAPresetAndCloses) {
     click(button);
     EXPECT_FALSE(sidebar.showEdgePicker());
     EXPECT_EQ(h.model().maxEdge(), 0);
+
+    // The keyboard: opening moves the focus to the first row; Escape closes and leaves the
+    // focus, with its ring, on the button.
+    click(button);
+    ASSERT_TRUE(sidebar.showEdgePicker());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), picker->rows().front());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(sidebar.showEdgePicker());
+    EXPECT_TRUE(button->hasFocus());
+    h.scene(QStringLiteral("sidebar_edge_after_escape"));
 }
 
 TEST(SettingsSidebar, NothingInTheScrollAreaReactsWhileAFitRuns) {

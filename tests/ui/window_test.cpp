@@ -15,6 +15,7 @@
 #include "view_text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QLabel>
@@ -601,6 +602,117 @@ TEST_F(WindowTest, WindowNeverShrinksBelowItsMinimumAndTheSidebarKeepsItsWidth) 
         EXPECT_GE(content().height(), 600);
         EXPECT_EQ(content().sidebar()->width(), 246);
     }
+}
+
+/// The names of the widgets Tab visits from the window's first stop until it comes round again.
+QStringList tabStops(MainWindow& window, QList<QWidget*>* widgets = nullptr) {
+    QStringList stops;
+    QWidget* first = nullptr;
+    for (int i = 0; i < 200; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &window, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        if (!next || next == first)
+            break;
+        if (!first)
+            first = next;
+        stops << (next->objectName().isEmpty()
+                      ? QString::fromLatin1(next->metaObject()->className())
+                      : next->objectName());
+        if (widgets)
+            widgets->append(next);
+    }
+    return stops;
+}
+
+TEST_F(WindowTest, TabVisitsEveryControlOnceInReadingOrder) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // At start the keyboard is on the empty state's button, without a ring yet; once images
+    // arrive it is on the footer's main action.
+    EXPECT_EQ(QApplication::focusWidget(), content().emptyState()->chooseButton());
+    addAndWait(fileUrls(photos(3, 900, 600)));
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), footer().fitButton());
+    fitAndWait();
+    settle();
+    QList<QWidget*> widgets;
+    const QStringList stops = tabStops(window, &widgets);
+    for (QWidget* widget : widgets) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_TRUE(widget->isVisible()) << "every Tab stop can be seen";
+        EXPECT_EQ(qobject_cast<QScrollArea*>(widget), nullptr) << "no scroll area is a stop";
+    }
+    // A segmented control is one stop; its segments are not.
+    EXPECT_EQ(stops.count(QStringLiteral("dimensionControl")), 1);
+    EXPECT_EQ(stops.count(QStringLiteral("formatControl")), 1);
+    for (const char* segment : {"flexibleSegment", "exactSegment", "formatSegmentAuto",
+                                "formatSegmentJPEG", "formatSegmentPNG"})
+        EXPECT_FALSE(stops.contains(QString::fromLatin1(segment))) << segment;
+    // Reading order: sidebar, header, the workspace with its rows, then the footer.
+    auto at = [&](QWidget* widget) { return widgets.indexOf(widget); };
+    const int format = int(stops.indexOf(QStringLiteral("formatControl")));
+    const int add = at(content().addButton());
+    const int firstRow = at(list().row(0)->selectButton());
+    const int lastRow = at(list().row(2)->removeButton());
+    const int save = at(footer().saveButton());
+    ASSERT_GE(format, 0);
+    ASSERT_GE(firstRow, 0);
+    EXPECT_LT(format, add);
+    EXPECT_LT(add, firstRow);
+    EXPECT_LT(firstRow, lastRow);
+    EXPECT_LT(lastRow, save);
+    EXPECT_EQ(at(list().row(1)->selectButton()), firstRow + 2);
+}
+
+TEST_F(WindowTest, ArrowKeysChooseAndDeleteRemovesInTheListAndTheSegments) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    addAndWait(fileUrls(photos(3, 900, 600)));
+    settle();
+    const QList<ImageItem> items = model().items();
+
+    list().row(0)->selectButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(model().selected(), items[1].id);
+    EXPECT_EQ(QApplication::focusWidget(), list().row(1)->selectButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(model().selected(), items[2].id) << "the last row stays chosen";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(model().selected(), items[1].id);
+    screenshot(window, QStringLiteral("list-row-focused"));
+
+    // Delete takes the focused image out; the focus moves to the row in its place.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    settle();
+    ASSERT_EQ(model().items().size(), 2);
+    EXPECT_EQ(model().items()[1].id, items[2].id);
+    EXPECT_EQ(QApplication::focusWidget(), list().row(1)->selectButton());
+    EXPECT_EQ(model().selected(), items[2].id);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    settle();
+    ASSERT_EQ(model().items().size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), list().row(0)->selectButton());
+
+    // The segmented controls: arrows choose, as clicks do, and stop at the ends.
+    auto* format = content().sidebar()->findChild<QWidget*>(QStringLiteral("formatControl"));
+    format->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(format, Qt::Key_Right);
+    EXPECT_EQ(model().outputFormat(), OutputFormat::Jpeg);
+    QTest::keyClick(format, Qt::Key_End);
+    EXPECT_EQ(model().outputFormat(), OutputFormat::Png);
+    QTest::keyClick(format, Qt::Key_Right);
+    EXPECT_EQ(model().outputFormat(), OutputFormat::Png);
+    QTest::keyClick(format, Qt::Key_Home);
+    EXPECT_EQ(model().outputFormat(), OutputFormat::Auto);
+    auto* dimensions = content().sidebar()->findChild<QWidget*>(QStringLiteral("dimensionControl"));
+    dimensions->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dimensions, Qt::Key_Right);
+    EXPECT_TRUE(model().exactPixels());
+    screenshot(*content().sidebar(), QStringLiteral("segments-focused"));
+    QTest::keyClick(dimensions, Qt::Key_Left);
+    EXPECT_FALSE(model().exactPixels());
 }
 
 // On a screen smaller than the content's minimum (700 × 500 here) the window opens within the

@@ -4,6 +4,7 @@
 #include "batch_footer.h"
 #include "batch_workspace.h"
 #include "crop_editor.h"
+#include "dark_button.h"
 #include "empty_state.h"
 #include "fonts.h"
 #include "palette.h"
@@ -158,6 +159,8 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
 
 void ContentView::refresh() {
     const bool empty = model_.items().isEmpty();
+    // The empty state's button had the keyboard: it goes on from the footer's main action.
+    const bool handOver = !empty && empty_->isVisible() && empty_->isAncestorOf(focusWidget());
     empty_->setVisible(empty);
     workspace_->setVisible(!empty);
     const bool showButtons = !empty || model_.scanning();
@@ -165,6 +168,14 @@ void ContentView::refresh() {
     clear_->setVisible(showButtons);
     add_->setEnabled(model_.acceptsImages());
     clear_->setEnabled(!model_.busy() && !model_.exporting());
+    if (handOver) {
+        // Once the footer has caught up with the batch (the button is enabled after this).
+        QTimer::singleShot(0, this, [this] {
+            QWidget* fit = footer_->fitButton();
+            if (fit->isVisible() && fit->isEnabled())
+                fit->setFocus(Qt::OtherFocusReason);
+        });
+    }
 }
 
 void ContentView::resizeEvent(QResizeEvent* event) {

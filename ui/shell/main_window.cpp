@@ -3,6 +3,8 @@
 #include "about_box.h"
 #include "app_model.h"
 #include "content_view.h"
+#include "dark_button.h"
+#include "empty_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +32,7 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     scroller_ = new QScrollArea(this);
     scroller_->setObjectName(QStringLiteral("contentScroller"));
     scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
     scroller_->setWidgetResizable(true);
     scroller_->setWidget(content_);
     setCentralWidget(scroller_);
@@ -234,6 +237,10 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (appeared_)
         return;
     appeared_ = true;
+    // The keyboard starts on the empty state's button (Return opens the file dialog); the ring
+    // shows once the keyboard moves.
+    if (!focusWidget() && content_->emptyState()->isVisibleTo(this))
+        content_->emptyState()->chooseButton()->setFocus(Qt::OtherFocusReason);
     if (QWindow* window = windowHandle())
         connect(window, &QWindow::screenChanged, this, [this] { fitToScreen(size()); });
     // Once the window manager has framed the window, the frame is known: keep it on screen.
