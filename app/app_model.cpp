@@ -546,6 +546,34 @@ bool AppModel::saveRecipe(const QString& name) {
     return true;
 }
 
+bool AppModel::renameRecipe(const Uuid& id, const QString& name) {
+    const std::string trimmed = trimmedWhitespace(name.toStdString());
+    qsizetype row = -1;
+    for (qsizetype i = 0; i < recipes_.size(); ++i) {
+        if (recipes_[i].id == id)
+            row = i;
+        else if (equalsIgnoringCase(recipes_[i].name, trimmed))
+            return false;
+    }
+    if (row < 0)
+        return false;
+    const UploadRecipe renamed(id, trimmed, recipes_[row].settings);
+    if (!renamed.isValid())
+        return false;
+    if (recipes_[row].name == trimmed)
+        return true;
+    const bool wasActive = activeRecipeName_ == QString::fromStdString(recipes_[row].name);
+    QList<UploadRecipe> updated = recipes_;
+    updated[row] = renamed;
+    setRecipes(std::move(updated));
+    persistRecipes();
+    if (wasActive) {
+        setActiveRecipeName(QString::fromStdString(trimmed));
+        persistSettings();
+    }
+    return true;
+}
+
 void AppModel::deleteRecipe(const Uuid& id) {
     std::optional<QString> name;
     const auto found = std::find_if(recipes_.cbegin(), recipes_.cend(),

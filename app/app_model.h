@@ -200,6 +200,10 @@ class AppModel : public QObject {
     /// name regardless of case. False when refused: busy, requirements not ready, invalid name,
     /// or a 21st recipe.
     bool saveRecipe(const QString& name);
+    /// Gives the saved recipe with this id the name `name` (trimmed), keeping its requirements;
+    /// the active recipe name follows. False when refused: an invalid name, a name another
+    /// recipe has already (regardless of case) or no such recipe. Allowed at any time.
+    bool renameRecipe(const Uuid& id, const QString& name);
     /// Deletes the saved recipe with this id. Allowed at any time; undo() brings it back.
     void deleteRecipe(const Uuid& id);
 
