@@ -183,7 +183,8 @@ struct AppModel::SaveRun {
 AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine engine,
                    QObject* parent)
     : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)),
-      thumbnails_(engine_.preview, &pool_, utilityPriority) {
+      thumbnails_(engine_.preview, &pool_, utilityPriority),
+      refreshes_(engine_.preview, &pool_, utilityPriority) {
     pool_.setMaxThreadCount(thumbnailsAtOnce + 2);
     undoTimer_.setSingleShot(true);
     connect(&undoTimer_, &QTimer::timeout, this, &AppModel::dropUndo);
@@ -216,6 +217,7 @@ AppModel::~AppModel() {
     }
     dropFitsAhead();
     thumbnails_.cancel();
+    refreshes_.cancel();
     fitPool_.waitForDone();
     pool_.waitForDone();
 }
@@ -794,11 +796,40 @@ void AppModel::loadThumbnails() {
 
 void AppModel::loadNextThumbnail(const std::shared_ptr<ThumbnailPass>& pass) {
     const qsizetype index = pass->started++;
+    pass->entries[index].stamp = stampOf(pass->entries[index].source);
     thumbnails_.load(toPath(pass->entries[index].source), thumbnailEdge,
                      [this, pass, index](const PreviewOutcome& outcome) {
                          if (!outcome.cancelled)
                              thumbnailArrived(pass, index, outcome);
                      });
+}
+
+AppModel::FileStamp AppModel::stampOf(const QString& file) {
+    std::error_code error;
+    const fs::path path = toPath(file);
+    const auto size = fs::file_size(path, error);
+    if (error)
+        return {};
+    const auto modified = fs::last_write_time(path, error);
+    if (error)
+        return {};
+    return {qint64(size), qint64(modified.time_since_epoch().count())};
+}
+
+void AppModel::refreshThumbnail(const Uuid& id) {
+    const qsizetype row = rowOf(id);
+    if (row < 0 || !items_[row].output)
+        return;
+    const QString copy = *items_[row].output;
+    // Taken now: the thumbnail stands for the content fitted, so a later fit of an unchanged
+    // source keeps it.
+    thumbnailStamps_.insert(id, stampOf(items_[row].source));
+    refreshes_.load(toPath(copy), thumbnailEdge, [this, id, copy](const PreviewOutcome& outcome) {
+        const qsizetype at = rowOf(id);
+        if (outcome.cancelled || outcome.image.isNull() || at < 0 || items_[at].output != copy)
+            return;
+        updateItem(at, [&](ImageItem& item) { item.thumbnail = outcome.image; });
+    });
 }
 
 void AppModel::thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsizetype index,
@@ -811,6 +842,7 @@ void AppModel::thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsiz
         ++pass->applied;
         if (row >= 0) {
             const bool markFailed = next.error && !items_[row].output && !busy_;
+            thumbnailStamps_.insert(items_[row].id, pass->entries[pass->applied - 1].stamp);
             updateItem(row, [&](ImageItem& item) {
                 item.thumbnail = next.image;
                 item.inputBytes = next.fileSize;
@@ -971,6 +1003,9 @@ void AppModel::reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSe
                     item.state = verified;
                 });
                 setCompleted(completed_ + 1);
+                const auto stamp = thumbnailStamps_.constFind(id);
+                if (stamp != thumbnailStamps_.cend() && *stamp != stampOf(items_[row].source))
+                    refreshThumbnail(id);
             }
             const QString& failure = outcome.error;
             if (!items_[row].output) {
@@ -1227,6 +1262,7 @@ void AppModel::cleanUp() {
     }
     dropFitsAhead();
     thumbnails_.cancel();
+    refreshes_.cancel();
     folder_.removeAll();
 }
 

@@ -309,9 +309,17 @@ class AppModel : public QObject {
     };
     using Task = std::shared_ptr<TaskHandle>;
 
+    /// A file's size and modification time, to tell whether it changed; invalid when unread.
+    struct FileStamp {
+        qint64 size = -1;
+        qint64 modified = -1;
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+    static FileStamp stampOf(const QString& file);
     struct ThumbnailEntry {
         Uuid id;
         QString source;
+        FileStamp stamp; // of the source as its thumbnail was read
     };
     struct SaveEntry;
     struct SaveRun;
@@ -350,6 +358,9 @@ class AppModel : public QObject {
     void thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsizetype index,
                           const PreviewOutcome& outcome);
     QSet<QString> normalisedSources() const;
+    /// After a fit of a source that changed since its thumbnail was read: the thumbnail is
+    /// made again from the fitted copy, which holds the content that was fitted.
+    void refreshThumbnail(const Uuid& id);
 
     void fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot);
     void startFit(const Uuid& id, const FitSettings& snapshot);
@@ -370,6 +381,9 @@ class AppModel : public QObject {
     DesktopServices* services_;
     FitEngine engine_;
     PreviewLoader thumbnails_; // the thumbnail pass, on pool_
+    PreviewLoader refreshes_;  // thumbnails made again from fitted copies, on pool_
+    // The source as each item's thumbnail was read.
+    QHash<Uuid, FileStamp> thumbnailStamps_;
 
     QList<ImageItem> items_;
     std::optional<Uuid> selected_;

@@ -249,6 +249,34 @@ TEST_F(ModelFaults, SourcesChangedBetweenAddingAndFitting) {
     EXPECT_EQ(names(out), std::set<std::string>({"a-brimly.jpg", "f-brimly.jpg"}));
 }
 
+TEST_F(ModelFaults, ThumbnailFollowsASourceReplacedBeforeItsFit) {
+    const fs::path replaced = photo("replaced.jpg", 320, 240);
+    const fs::path kept = photo("kept.jpg", 320, 240);
+    h.addAndWait(fileUrls({replaced, kept}));
+    ASSERT_EQ(m.items()[0].thumbnail.size(), QSize(320, 240));
+    const qint64 keptThumbnail = m.items()[1].thumbnail.cacheKey();
+
+    // Another picture, of another shape, under the same name.
+    fs::remove(replaced);
+    test::PhotoOptions options;
+    options.seed = 9;
+    test::writePhoto(replaced, 200, 400, options);
+    h.fitAndWait();
+    ASSERT_EQ(m.readyCount(), 2);
+    EXPECT_EQ(m.items()[0].width, 200);
+    ASSERT_TRUE(waitUntil([&] { return m.items()[0].thumbnail.size() == QSize(200, 400); }))
+        << "the thumbnail shows what was fitted";
+    EXPECT_EQ(m.items()[1].thumbnail.cacheKey(), keptThumbnail) << "an unchanged source keeps it";
+
+    // Fitted again, unchanged since: the thumbnail stays.
+    const qint64 refreshed = m.items()[0].thumbnail.cacheKey();
+    m.setTargetKB(900);
+    m.settingsChanged();
+    h.fitAndWait();
+    m.waitForBackgroundWork();
+    EXPECT_EQ(m.items()[0].thumbnail.cacheKey(), refreshed);
+}
+
 TEST_F(ModelFaults, WorkingCopiesChangedBeforeSaving) {
     const std::vector<std::string> files = {"kept.jpg", "deleted.jpg", "garbage.jpg", "other.jpg",
                                             "link.jpg", "pipe.jpg",    "folder.jpg"};
