@@ -197,8 +197,13 @@ TEST_F(WindowTest, DropIsRefusedDuringAFitRun) {
 TEST_F(WindowTest, FitRunShowsItsProgressAndPauseKeepsFinishedCopies) {
     addAndWait(fileUrls(photos(3, 1600, 1067)));
     engine().hold("photo-2.jpg");
-    QTest::mouseClick(footer().fitButton(), Qt::LeftButton);
+    // The keyboard goes with the actions: Make it fit hands it to Pause, Pause to Fit remaining.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    footer().fitButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(footer().fitButton(), Qt::Key_Space);
     ASSERT_TRUE(model().busy());
+    EXPECT_EQ(QApplication::focusWidget(), footer().pauseButton());
     // photo-2 may be fitted ahead of the run; wait until the run is on it.
     ASSERT_TRUE(waitFor(
         [&] {
@@ -237,6 +242,7 @@ TEST_F(WindowTest, FitRunShowsItsProgressAndPauseKeepsFinishedCopies) {
     settle();
     EXPECT_EQ(window.pauseAction()->text(), QStringLiteral("Resume"));
     EXPECT_TRUE(window.pauseAction()->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), footer().fitButton());
 
     EXPECT_EQ(
         footer().messageLabel()->text(),

@@ -10,6 +10,7 @@
 #include "shapes.h"
 #include "symbol_view.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -163,6 +164,11 @@ void BatchFooter::refresh() {
     const bool ready = model_.requirementsReady();
     const bool exporting = model_.exporting();
     const qint64 readyCount = model_.readyCount();
+    // An action that hides itself (Make it fit once the run starts, Pause once it ends) hands
+    // the keyboard to the action that takes its place, rather than to the window's first control.
+    const QList<QPushButton*> actions = {fit_, save_, pause_, retry_};
+    QWidget* focused = QApplication::focusWidget();
+    const bool actionFocused = actions.contains(focused);
     pause_->setVisible(busy);
     retry_->setVisible(!busy && model_.failedCount() > 0);
     retry_->setEnabled(!exporting && ready);
@@ -178,6 +184,14 @@ void BatchFooter::refresh() {
             : QStringLiteral("Save ") + QString::number(readyCount) +
                   (readyCount == 1 ? QStringLiteral(" image…") : QStringLiteral(" images…")));
     save_->setEnabled(!exporting);
+    if (actionFocused && !focused->isVisible()) {
+        for (QPushButton* action : actions) {
+            if (action->isVisible() && action->isEnabled()) {
+                action->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
     fit_->updateGeometry();
     save_->updateGeometry();
 }
