@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -608,6 +609,35 @@ TEST_F(WindowTest, WindowNeverShrinksBelowItsMinimumAndTheSidebarKeepsItsWidth) 
         EXPECT_GE(content().height(), 600);
         EXPECT_EQ(content().sidebar()->width(), 246);
     }
+}
+
+TEST_F(WindowTest, ASaveThatFailsForEveryImageSaysItOnceAndKeepsEachRegion) {
+    addAndWait(fileUrls(photos(12, 600, 400)));
+    fitAndWait();
+    ASSERT_EQ(model().readyCount(), 12);
+    const std::filesystem::path gone = dir().path() / "gone";
+    model().exportTo(qpath(gone));
+    ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+    settle();
+
+    const QString reason = QStringLiteral("Couldn’t save into ") + qpath(gone) +
+                           QStringLiteral(": No such file or directory");
+    EXPECT_EQ(footer().messageLabel()->text(),
+              QStringLiteral("Saved 0 of 12. photo-1.jpg and 11 more: ") + reason);
+    EXPECT_EQ(list().row(5)->item().state, QStringLiteral("Not saved · ") + reason);
+    // Every region keeps its room: the card its minimum, the list two rows, and the footer's
+    // button stays in view without scrolling.
+    EXPECT_GE(workspace().previewCard()->height(), 140);
+    EXPECT_EQ(list().height(), ImageList::heightFor(2));
+    EXPECT_LE(footer().messageLabel()->height(),
+              footer().messageLabel()->fontMetrics().lineSpacing() * BatchFooter::messageLines + 2);
+    auto* scroller = window.findChild<QScrollArea*>(QStringLiteral("contentScroller"));
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+    const QRect save(footer().saveButton()->mapTo(&window, QPoint(0, 0)),
+                     footer().saveButton()->size());
+    EXPECT_TRUE(window.rect().contains(save));
+    screenshot(window, QStringLiteral("save-failed-everywhere"));
 }
 
 /// The names of the widgets Tab visits from the window's first stop until it comes round again.

@@ -79,7 +79,6 @@ class DropOverlay : public QWidget {
 
 ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("content"));
-    setMinimumSize(minimumContentWidth, minimumContentHeight);
     setAcceptDrops(true);
     QPalette inkPalette = palette();
     inkPalette.setColor(QPalette::WindowText, Palette::ink());
@@ -176,6 +175,10 @@ void ContentView::refresh() {
                 fit->setFocus(Qt::OtherFocusReason);
         });
     }
+}
+
+QSize ContentView::minimumSizeHint() const {
+    return QWidget::minimumSizeHint().expandedTo(QSize(minimumContentWidth, minimumContentHeight));
 }
 
 void ContentView::resizeEvent(QResizeEvent* event) {

@@ -90,7 +90,7 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
 }
 
 QSize MainWindow::contentMinimum() const {
-    return content_->minimumSize() + QSize(0, menuBar()->sizeHint().height());
+    return content_->minimumSizeHint() + QSize(0, menuBar()->sizeHint().height());
 }
 
 void MainWindow::fitToScreen(QSize wanted) {

@@ -10,7 +10,6 @@
 #include "shapes.h"
 #include "symbol_view.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -164,18 +163,34 @@ void BatchFooter::refresh() {
     const bool ready = model_.requirementsReady();
     const bool exporting = model_.exporting();
     const qint64 readyCount = model_.readyCount();
-    // An action that hides itself (Make it fit once the run starts, Pause once it ends) hands
-    // the keyboard to the action that takes its place, rather than to the window's first control.
-    const QList<QPushButton*> actions = {fit_, save_, pause_, retry_};
-    QWidget* focused = QApplication::focusWidget();
-    const bool actionFocused = actions.contains(focused);
-    pause_->setVisible(busy);
-    retry_->setVisible(!busy && model_.failedCount() > 0);
-    retry_->setEnabled(!exporting && ready);
-    fit_->setVisible(!busy && (model_.pendingCount() > 0 || count == 0));
+    // Each action's state: shown, enabled.
+    struct State {
+        QPushButton* action;
+        bool visible;
+        bool enabled;
+    };
+    const State states[] = {
+        {fit_, !busy && (model_.pendingCount() > 0 || count == 0),
+         count > 0 && ready && !exporting && !model_.scanning()},
+        {save_, !busy && readyCount > 0, !exporting},
+        {pause_, busy, true},
+        {retry_, !busy && model_.failedCount() > 0, !exporting && ready},
+    };
+    // An action that hides or disables itself while it has the keyboard (Make it fit once the
+    // run starts, Save while saving, Pause once the run ends) leaves the keyboard with the
+    // footer, without a ring anywhere, and the footer hands it to the action available next.
+    QWidget* focused = window()->focusWidget();
+    for (const State& state : states) {
+        if (state.action == focused && !(state.visible && state.enabled)) {
+            setFocus(Qt::OtherFocusReason);
+            keyboardParked_ = true;
+        }
+    }
+    for (const State& state : states) {
+        state.action->setVisible(state.visible);
+        state.action->setEnabled(state.enabled);
+    }
     fit_->setText(readyCount > 0 ? QStringLiteral("Fit remaining") : QStringLiteral("Make it fit"));
-    fit_->setEnabled(count > 0 && ready && !exporting && !model_.scanning());
-    save_->setVisible(!busy && readyCount > 0);
     // Once every copy is saved, the button says that another click saves the batch again.
     save_->setText(
         exporting ? QStringLiteral("Saving…")
@@ -183,12 +198,16 @@ void BatchFooter::refresh() {
             ? QStringLiteral("Save again…")
             : QStringLiteral("Save ") + QString::number(readyCount) +
                   (readyCount == 1 ? QStringLiteral(" image…") : QStringLiteral(" images…")));
-    save_->setEnabled(!exporting);
-    if (actionFocused && !focused->isVisible()) {
-        for (QPushButton* action : actions) {
-            if (action->isVisible() && action->isEnabled()) {
-                action->setFocus(Qt::OtherFocusReason);
-                break;
+    if (keyboardParked_) {
+        if (window()->focusWidget() != this) {
+            keyboardParked_ = false; // the user has moved on
+        } else {
+            for (const State& state : states) {
+                if (state.visible && state.enabled) {
+                    state.action->setFocus(Qt::OtherFocusReason);
+                    keyboardParked_ = false;
+                    break;
+                }
             }
         }
     }

@@ -44,6 +44,7 @@ class BatchFooter : public QWidget {
     QLabel* message_;
     QPushButton* showInFolder_;
     QPushButton* undo_;
+    bool keyboardParked_ = false; // the footer holds the keyboard for its next action
     QLabel* progressLine_;
     QProgressBar* progress_;
     QPushButton* retry_;
