@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
@@ -752,7 +753,8 @@ TEST_F(WindowTest, ArrowKeysChooseAndDeleteRemovesInTheListAndTheSegments) {
 }
 
 // On a screen smaller than the content's minimum (700 × 500 here) the window opens within the
-// screen's available area and the content scrolls: the footer's buttons can still be reached.
+// screen's available area, the content needs only its regions' own room and scrolls below it:
+// the footer's buttons can still be reached.
 TEST(WindowOnASmallScreen, OpensWithinTheScreenAndScrollsToTheFooter) {
     QScreen* small = nullptr;
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -772,8 +774,9 @@ TEST(WindowOnASmallScreen, OpensWithinTheScreenAndScrollsToTheFooter) {
     EXPECT_TRUE(available.contains(window.frameGeometry()))
         << window.frameGeometry().width() << " × " << window.frameGeometry().height();
     ContentView& content = *window.content();
-    EXPECT_GE(content.width(), 860);
-    EXPECT_GE(content.height(), 600);
+    EXPECT_TRUE(content.isCompact());
+    EXPECT_GE(content.width(), content.layout()->minimumSize().width());
+    EXPECT_GE(content.height(), content.layout()->minimumSize().height());
 
     fixture.addAndWait(fileUrls(fixture.photos(2)));
     auto* scroller = window.findChild<QScrollArea*>(QStringLiteral("contentScroller"));
@@ -784,6 +787,8 @@ TEST(WindowOnASmallScreen, OpensWithinTheScreenAndScrollsToTheFooter) {
     QCoreApplication::processEvents();
     const QRect shown(fit->mapTo(scroller->viewport(), QPoint(0, 0)), fit->size());
     EXPECT_TRUE(scroller->viewport()->rect().contains(shown));
+    // The width fits without scrolling sideways.
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
     screenshot(window, QStringLiteral("small-screen-footer"));
 }
 

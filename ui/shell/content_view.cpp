@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace brimly {
 
 namespace {
@@ -53,6 +55,35 @@ class PaperColumn : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Palette::paper()); }
+};
+
+/// A one-line label that, given less than its width (a window on a small screen), ends in "…"
+/// rather than being cut through a letter; its full text stays its accessible name.
+class EllipsisLabel : public QLabel {
+  public:
+    EllipsisLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+        : QLabel(text, parent) {
+        setTextFormat(Qt::PlainText);
+        setFont(font);
+        setTextColor(this, color);
+        setAccessibleName(text);
+    }
+    QSize minimumSizeHint() const override {
+        QSize size = QLabel::minimumSizeHint();
+        size.setWidth(
+            std::min(size.width(), fontMetrics().horizontalAdvance(QStringLiteral("One recipe…"))));
+        return size;
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect area = contentsRect();
+        painter.drawText(area, int(alignment()) | Qt::TextSingleLine,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
 };
 
 /// The drop highlight: a violet outline over the whole content. Never takes the pointer.
@@ -95,11 +126,11 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
     header_->setObjectName(QStringLiteral("header"));
     QFont titleFont = roundedFont(24, QFont::Bold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.8);
-    title_ =
-        makeLabel(QStringLiteral("One recipe. Every image."), titleFont, Palette::ink(), header_);
-    auto* subtitle =
-        makeLabel(QStringLiteral("Set the upload rules. Save checked copies for the whole batch."),
-                  systemFont(12), Palette::muted(), header_);
+    title_ = new EllipsisLabel(QStringLiteral("One recipe. Every image."), titleFont,
+                               Palette::ink(), header_);
+    auto* subtitle = new EllipsisLabel(
+        QStringLiteral("Set the upload rules. Save checked copies for the whole batch."),
+        systemFont(12), Palette::muted(), header_);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
     titles->addWidget(title_);
@@ -178,7 +209,16 @@ void ContentView::refresh() {
 }
 
 QSize ContentView::minimumSizeHint() const {
-    return QWidget::minimumSizeHint().expandedTo(QSize(minimumContentWidth, minimumContentHeight));
+    const QSize regions = QWidget::minimumSizeHint();
+    return compact_ ? regions
+                    : regions.expandedTo(QSize(minimumContentWidth, minimumContentHeight));
+}
+
+void ContentView::setCompact(bool compact) {
+    if (compact_ == compact)
+        return;
+    compact_ = compact;
+    updateGeometry();
 }
 
 void ContentView::resizeEvent(QResizeEvent* event) {

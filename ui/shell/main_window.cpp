@@ -113,6 +113,11 @@ void MainWindow::fitToScreen(QSize wanted) {
         frame = QMargins(4, 32, 4, 4);
     const QSize room =
         available.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // On a screen too small for the usual minimum, the regions' own minimum is what counts:
+    // more of the window fits, the footer first of all.
+    content_->setCompact(false);
+    const QSize usual = contentMinimum();
+    content_->setCompact(usual.width() > room.width() || usual.height() > room.height());
     setMinimumSize(contentMinimum().boundedTo(room));
     const QSize size = wanted.boundedTo(room);
     resize(size);

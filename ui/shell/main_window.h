@@ -21,7 +21,8 @@ class DesktopServices;
 /// The main window, titled "Brimly": a File menu (adding, fitting, saving, Quit) and a Help
 /// menu (help page, support mail, website, About) over the ContentView. Starts with its content
 /// at 900 × 640 and never lets it shrink below 860 × 600, except on a screen too small for that:
-/// the window then opens within the screen's available area and the content scrolls. The
+/// the window then opens within the screen's available area, the content's minimum is only what
+/// its regions need, and below that it scrolls. The
 /// commands' enabled states follow the model. Emits contentAppeared() once, after the window has
 /// first been shown.
 class MainWindow : public QMainWindow {
