@@ -150,10 +150,17 @@ TEST(RecipeManager, DeletesARecipeAndAppliesAnother) {
     EXPECT_EQ(listedNames(sheet), QStringList{QStringLiteral("Print shop")});
     ASSERT_EQ(h.model().recipes().size(), 1);
 
-    // The deletion can be undone from the batch message.
+    // The deletion can be undone, from the batch message or here in the sheet.
     EXPECT_EQ(h.model().message(), QStringLiteral("Deleted the recipe “Forum avatar”."));
-    h.model().undo();
+    EXPECT_EQ(sheet->feedback(), QStringLiteral("Deleted the recipe “Forum avatar”."));
+    auto* undo = sheet->findChild<QAbstractButton*>(QStringLiteral("undoDeleteButton"));
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->isVisible());
+    screenshot(*sheet, QStringLiteral("recipe_manager_deleted"));
+    click(undo);
     EXPECT_EQ(listedNames(sheet), (QStringList{"Forum avatar", "Print shop"}));
+    EXPECT_FALSE(undo->isVisible());
+    EXPECT_TRUE(sheet->feedback().isEmpty());
     click(
         findByAccessibleName<QAbstractButton>(sheet, QStringLiteral("Delete recipe Forum avatar")));
     ASSERT_EQ(h.model().recipes().size(), 1);

@@ -186,7 +186,23 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     feedbackLabel_ = makeWrappedLabel(QString(), systemFont(captionFont), Palette::ink(), this);
     feedbackLabel_->setObjectName(QStringLiteral("recipeFeedback"));
     feedbackLabel_->hide();
-    column_->addWidget(feedbackLabel_);
+    // A deletion made here can be undone here too, while the batch message offers it.
+    undo_ = new TextButton(QStringLiteral("Undo"), this);
+    undo_->setObjectName(QStringLiteral("undoDeleteButton"));
+    undo_->setFont(systemFont(captionFont + 1, QFont::Medium));
+    undo_->hide();
+    connect(undo_, &QAbstractButton::clicked, this, [this] { model_.undo(); });
+    connect(&model_, &AppModel::undoAvailableChanged, this, [this] {
+        if (!model_.undoAvailable() && undo_->isVisible()) {
+            undo_->hide();
+            setFeedback(QString());
+        }
+    });
+    auto* feedbackRow = new QHBoxLayout;
+    feedbackRow->setSpacing(8);
+    feedbackRow->addWidget(feedbackLabel_, 1);
+    feedbackRow->addWidget(undo_, 0, Qt::AlignVCenter);
+    column_->addLayout(feedbackRow);
 
     divider_ = new QFrame(this);
     divider_->setObjectName(QStringLiteral("recipeListDivider"));
@@ -316,7 +332,14 @@ void RecipeManagerView::rebuildList() {
         const Uuid id = recipe.id;
         nameButton->onDoubleClick = [this, id] { startRename(id); };
         connect(rename, &QAbstractButton::clicked, this, [this, id] { startRename(id); });
-        connect(trash, &QAbstractButton::clicked, this, [this, id] { model_.deleteRecipe(id); });
+        connect(trash, &QAbstractButton::clicked, this, [this, id] {
+            model_.deleteRecipe(id);
+            if (model_.undoAvailable()) {
+                setFeedback(model_.message().value_or(QString()));
+                undo_->show();
+                fitHeight();
+            }
+        });
     }
     rows->addStretch(1);
     list_->setWidget(content);

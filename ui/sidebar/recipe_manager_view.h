@@ -4,6 +4,7 @@
 #include "sheet.h"
 #include "uuid.h"
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,6 +69,7 @@ class RecipeManagerView : public Sheet {
     QLineEdit* nameField_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QLabel* feedbackLabel_ = nullptr;
+    QAbstractButton* undo_ = nullptr;
     QVBoxLayout* column_ = nullptr;
     QWidget* divider_ = nullptr;
     QScrollArea* list_ = nullptr;
