@@ -164,6 +164,8 @@ struct AppModel::FitAhead {
 };
 
 struct AppModel::SaveEntry {
+    Uuid id;
+    QString verified; // the row's state text while its copy is ready
     QString source;
     QString output;
     QByteArray outputDigest;
@@ -181,7 +183,8 @@ struct AppModel::SaveRun {
     QList<SaveEntry> entries;
     FitSettings settings;
     qint64 saved = 0;
-    QStringList failures;
+    // Failed entries: the file name and the reason, in batch order.
+    QList<std::pair<QString, QString>> failures;
 };
 
 namespace {
@@ -206,8 +209,11 @@ struct SaveStep {
 AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine engine,
                    QObject* parent)
     : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)),
-      thumbnails_(engine_.preview, &pool_, utilityPriority) {
+      thumbnails_(engine_.preview, &pool_, utilityPriority),
+      refreshes_(engine_.preview, &pool_, utilityPriority) {
     pool_.setMaxThreadCount(thumbnailsAtOnce + 2);
+    undoTimer_.setSingleShot(true);
+    connect(&undoTimer_, &QTimer::timeout, this, &AppModel::dropUndo);
 
     recipes_ = loadRecipes(defaults_);
 
@@ -237,6 +243,7 @@ AppModel::~AppModel() {
     }
     dropFitsAhead();
     thumbnails_.cancel();
+    refreshes_.cancel();
     fitPool_.waitForDone();
     pool_.waitForDone();
 }
@@ -493,6 +500,9 @@ void AppModel::setPreviewsLoaded(qint64 value) {
     assign(previewsLoaded_, value, this, &AppModel::previewsLoadedChanged);
 }
 void AppModel::setMessage(const std::optional<QString>& text) {
+    // Any other message means something else happened: the undo on offer ends with it.
+    if (undo_ && text != undo_->message)
+        dropUndo();
     // Without a working folder nothing can be fitted, so that stays said whatever else is.
     std::optional<QString> shown = text;
     if (workingFolderProblem_ && shown != workingFolderProblem_)
@@ -542,6 +552,30 @@ qint64 AppModel::readyCount() const {
 qint64 AppModel::failedCount() const {
     return std::count_if(items_.cbegin(), items_.cend(),
                          [](const ImageItem& i) { return i.isFailed(); });
+}
+
+qint64 AppModel::unsavedCount() const {
+    return std::count_if(items_.cbegin(), items_.cend(), [this](const ImageItem& i) {
+        return i.output && !savedCopies_.contains(*i.output);
+    });
+}
+
+bool AppModel::savedInto(const QString& folder) const {
+    const QString wanted = normalisedPath(folder);
+    bool any = false;
+    for (const auto& item : items_) {
+        if (!item.output)
+            continue;
+        const auto saved = savedCopies_.constFind(*item.output);
+        if (saved == savedCopies_.cend() || normalisedPath(*saved) != wanted)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+QString AppModel::lastSaveFolder() const {
+    return defaults_.value(QStringLiteral("lastSaveFolder")).toString();
 }
 
 qint64 AppModel::savedBytes() const {
@@ -775,12 +809,45 @@ bool AppModel::saveRecipe(const QString& name) {
     return true;
 }
 
+bool AppModel::renameRecipe(const Uuid& id, const QString& name) {
+    const std::string trimmed = trimmedWhitespace(name.toStdString());
+    qsizetype row = -1;
+    for (qsizetype i = 0; i < recipes_.size(); ++i) {
+        if (recipes_[i].id == id)
+            row = i;
+        else if (equalsIgnoringCase(recipes_[i].name, trimmed))
+            return false;
+    }
+    if (row < 0)
+        return false;
+    const UploadRecipe renamed(id, trimmed, recipes_[row].settings);
+    if (!renamed.isValid())
+        return false;
+    if (recipes_[row].name == trimmed)
+        return true;
+    const bool wasActive = activeRecipeName_ == QString::fromStdString(recipes_[row].name);
+    QList<UploadRecipe> updated = recipes_;
+    updated[row] = renamed;
+    setRecipes(std::move(updated));
+    persistRecipes();
+    if (wasActive) {
+        setActiveRecipeName(QString::fromStdString(trimmed));
+        persistSettings();
+    }
+    return true;
+}
+
 void AppModel::deleteRecipe(const Uuid& id) {
     std::optional<QString> name;
     const auto found = std::find_if(recipes_.cbegin(), recipes_.cend(),
                                     [&](const UploadRecipe& recipe) { return recipe.id == id; });
-    if (found != recipes_.cend())
+    std::optional<UploadRecipe> deleted;
+    const qsizetype index = found - recipes_.cbegin();
+    if (found != recipes_.cend()) {
         name = QString::fromStdString(found->name);
+        deleted = *found;
+    }
+    const bool wasActive = name && name == activeRecipeName_;
     if (name == activeRecipeName_)
         setActiveRecipeName(std::nullopt);
     QList<UploadRecipe> kept;
@@ -792,6 +859,28 @@ void AppModel::deleteRecipe(const Uuid& id) {
         setRecipes(std::move(kept));
     persistRecipes();
     persistSettings();
+    if (!deleted)
+        return;
+    const UploadRecipe recipe = *deleted;
+    offerUndo(
+        QStringLiteral("Deleted the recipe “") + *name + QStringLiteral("”."),
+        [this, recipe, index, wasActive] {
+            const bool taken =
+                std::any_of(recipes_.cbegin(), recipes_.cend(), [&](const UploadRecipe& other) {
+                    return other.id == recipe.id || equalsIgnoringCase(other.name, recipe.name);
+                });
+            if (taken || recipes_.size() >= maxRecipes)
+                return;
+            QList<UploadRecipe> restored = recipes_;
+            restored.insert(std::clamp<qsizetype>(index, 0, restored.size()), recipe);
+            setRecipes(std::move(restored));
+            persistRecipes();
+            if (wasActive && fitSettings() == recipe.settings) {
+                setActiveRecipeName(QString::fromStdString(recipe.name));
+                persistSettings();
+            }
+        },
+        {});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1156,11 +1245,40 @@ void AppModel::loadThumbnails() {
 
 void AppModel::loadNextThumbnail(const std::shared_ptr<ThumbnailPass>& pass) {
     const qsizetype index = pass->started++;
+    pass->entries[index].stamp = stampOf(pass->entries[index].source);
     thumbnails_.load(toPath(pass->entries[index].source), thumbnailEdge,
                      [this, pass, index](const PreviewOutcome& outcome) {
                          if (!outcome.cancelled)
                              thumbnailArrived(pass, index, outcome);
                      });
+}
+
+AppModel::FileStamp AppModel::stampOf(const QString& file) {
+    std::error_code error;
+    const fs::path path = toPath(file);
+    const auto size = fs::file_size(path, error);
+    if (error)
+        return {};
+    const auto modified = fs::last_write_time(path, error);
+    if (error)
+        return {};
+    return {qint64(size), qint64(modified.time_since_epoch().count())};
+}
+
+void AppModel::refreshThumbnail(const Uuid& id) {
+    const qsizetype row = rowOf(id);
+    if (row < 0 || !items_[row].output)
+        return;
+    const QString copy = *items_[row].output;
+    // Taken now: the thumbnail stands for the content fitted, so a later fit of an unchanged
+    // source keeps it.
+    thumbnailStamps_.insert(id, stampOf(items_[row].source));
+    refreshes_.load(toPath(copy), thumbnailEdge, [this, id, copy](const PreviewOutcome& outcome) {
+        const qsizetype at = rowOf(id);
+        if (outcome.cancelled || outcome.image.isNull() || at < 0 || items_[at].output != copy)
+            return;
+        updateItem(at, [&](ImageItem& item) { item.thumbnail = outcome.image; });
+    });
 }
 
 void AppModel::thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsizetype index,
@@ -1173,6 +1291,7 @@ void AppModel::thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsiz
         ++pass->applied;
         if (row >= 0) {
             const bool markFailed = next.error && !items_[row].output && !busy_;
+            thumbnailStamps_.insert(items_[row].id, pass->entries[pass->applied - 1].stamp);
             updateItem(row, [&](ImageItem& item) {
                 item.thumbnail = next.image;
                 item.inputBytes = next.fileSize;
@@ -1334,9 +1453,13 @@ void AppModel::reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSe
                     item.height = result.height;
                     item.fileExtension = QString::fromStdString(result.fileExtension);
                     item.outputDigest = outcome.digest;
+                    item.kept = result.kept;
                     item.state = verified;
                 });
                 setCompleted(completed_ + 1);
+                const auto stamp = thumbnailStamps_.constFind(id);
+                if (stamp != thumbnailStamps_.cend() && *stamp != stampOf(items_[row].source))
+                    refreshThumbnail(id);
             }
             const QString& failure = outcome.error;
             if (!items_[row].output) {
@@ -1360,11 +1483,17 @@ void AppModel::finishRun(const Task& run) {
     // The run's decodes and encodings are over: what they held goes back to the system.
     if (engine_.releaseMemory)
         pool_.start([release = engine_.releaseMemory] { release(); }, utilityPriority);
-    if (cancelled) {
+    // The texts name the button the footer shows: "Fit remaining" once a copy is ready, else
+    // "Make it fit".
+    if (cancelled && readyCount() == 0) {
+        setMessage(QStringLiteral("Paused. Choose Make it fit to continue."));
+    } else if (cancelled) {
         setMessage(
             QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
     } else if (failedCount() > 0) {
-        setMessage(QString::number(readyCount()) + QStringLiteral(" ready to save. ") +
+        setMessage((readyCount() > 0
+                        ? QString::number(readyCount()) + QStringLiteral(" ready to save. ")
+                        : QString()) +
                    QString::number(failedCount()) +
                    QStringLiteral(" couldn’t fit; see each image for details."));
     }
@@ -1390,6 +1519,7 @@ void AppModel::exportCopies() {
     if (busy_ || exporting_ || readyCount() == 0 || !services_)
         return;
     FileDialogRequest request;
+    request.startFolder = lastSaveFolder();
     request.title = QStringLiteral("Save fitted copies");
     request.acceptLabel = QStringLiteral("Save here");
     request.choosesFiles = false;
@@ -1397,7 +1527,11 @@ void AppModel::exportCopies() {
     request.multipleSelection = false;
     request.createsFolders = true;
     services_->chooseFolder(request, [model = QPointer<AppModel>(this)](const QString& folder) {
-        if (model && !folder.isEmpty())
+        if (!model || folder.isEmpty())
+            return;
+        if (model->savedInto(folder))
+            Q_EMIT model->saveAgainRequested(folder);
+        else
             model->exportTo(folder);
     });
 }
@@ -1407,6 +1541,7 @@ void AppModel::exportTo(const QString& folder) {
         return;
     setExportedDirectory(std::nullopt);
     setExporting(true);
+    defaults_.setValue(QStringLiteral("lastSaveFolder"), folder);
     auto run = std::make_shared<SaveRun>();
     run->folder = folder;
     run->settings = fitSettings();
@@ -1429,8 +1564,11 @@ void AppModel::exportTo(const QString& folder) {
         },
         [this, run](const OpenedFolder& opened) {
             if (!opened.folder) {
-                // One message for the folder, not one per copy that could not go there.
-                run->failures.append(opened.error);
+                // One reason for the folder, said once for all the copies that could not go there.
+                for (const SaveEntry& entry : run->entries) {
+                    showSaveOutcome(entry, opened.error);
+                    run->failures.append({sourceName(entry.source), opened.error});
+                }
                 finishSave(*run);
                 return;
             }
@@ -1439,10 +1577,21 @@ void AppModel::exportTo(const QString& folder) {
         });
 }
 
+// The row says whether its copy was saved; the message only sums the save up.
+void AppModel::showSaveOutcome(const SaveEntry& entry, const std::optional<QString>& error) {
+    const qsizetype row = rowOf(entry.id);
+    if (row < 0 || items_[row].output != entry.output)
+        return;
+    const QString state = error ? QStringLiteral("Not saved · ") + *error : entry.verified;
+    if (items_[row].state != state)
+        updateItem(row, [&](ImageItem& item) { item.state = state; });
+}
+
 AppModel::SaveEntry AppModel::saveEntryFor(const ImageItem& item) const {
-    return {item.source,       item.output.value_or(QString()),
-            item.outputDigest, item.width,
-            item.height,       item.fileExtension,
+    const QString verified = QString::fromStdString(verifiedText(
+        item.width, item.height, item.fileExtension.toStdString(), fitSettings(), item.kept));
+    return {item.id,           verified,   item.source, item.output.value_or(QString()),
+            item.outputDigest, item.width, item.height, item.fileExtension,
             item.inputBytes};
 }
 
@@ -1493,20 +1642,71 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
                 return {currentErrorText()};
             }
         },
-        [this, run, index, name = sourceName(entry.source)](const SaveStep& step) {
+        [this, run, index, entry, name = sourceName(entry.source)](const SaveStep& step) {
+            showSaveOutcome(entry, step.error);
             if (step.folderRemoved) {
-                // The folder was deleted: the rest of the save fails with this one message.
-                run->failures.append(*step.error);
+                // The folder was deleted: none of the copies left can go there either.
+                for (qsizetype rest = index; rest < run->entries.size(); ++rest) {
+                    if (rest > index)
+                        showSaveOutcome(run->entries[rest], step.error);
+                    run->failures.append({sourceName(run->entries[rest].source), *step.error});
+                }
                 finishSave(*run);
                 return;
             }
-            if (step.error)
-                run->failures.append(name + QStringLiteral(": ") + *step.error);
-            else
+            if (step.error) {
+                run->failures.append({name, *step.error});
+            } else {
                 ++run->saved;
+                savedCopies_.insert(entry.output, run->folder);
+            }
             saveNext(run, index + 1);
         });
 }
+
+namespace {
+
+/// The failures of a save, one entry per reason: "a.jpg: reason" for one file, "a.jpg and 181
+/// more: reason" for many with the same reason; past three reasons, the rest are counted and
+/// the rows give the details.
+QString failureSummary(const QList<std::pair<QString, QString>>& failures) {
+    struct Group {
+        QString reason;
+        QString first;
+        qsizetype count = 0;
+    };
+    QList<Group> groups;
+    for (const auto& [name, reason] : failures) {
+        auto found = std::find_if(groups.begin(), groups.end(),
+                                  [&](const Group& group) { return group.reason == reason; });
+        if (found == groups.end())
+            groups.append({reason, name, 1});
+        else
+            ++found->count;
+    }
+    constexpr qsizetype shownReasons = 3;
+    QStringList entries;
+    qsizetype others = 0;
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const Group& group = groups[i];
+        if (i >= shownReasons && groups.size() > shownReasons + 1) {
+            others += group.count;
+            continue;
+        }
+        entries.append(group.first +
+                       (group.count > 1
+                            ? QStringLiteral(" and ") + QString::number(group.count - 1) +
+                                  QStringLiteral(" more")
+                            : QString()) +
+                       QStringLiteral(": ") + group.reason);
+    }
+    if (others > 0)
+        entries.append(QString::number(others) +
+                       QStringLiteral(" more couldn’t be saved; see each image for details."));
+    return entries.join(QStringLiteral(" • "));
+}
+
+} // namespace
 
 void AppModel::finishSave(const SaveRun& run) {
     setExporting(false);
@@ -1524,7 +1724,7 @@ void AppModel::finishSave(const SaveRun& run) {
     } else {
         setMessage(QStringLiteral("Saved ") + QString::number(run.saved) + QStringLiteral(" of ") +
                    QString::number(run.entries.size()) + QStringLiteral(". ") +
-                   run.failures.join(QStringLiteral(" • ")));
+                   failureSummary(run.failures));
     }
 }
 
@@ -1643,6 +1843,15 @@ void AppModel::inspect() {
         services_->openInImageViewer(copy);
 }
 
+void AppModel::revealExportedDirectory() {
+    if (!exportedDirectory_ || !services_)
+        return;
+    const QString folder = *exportedDirectory_;
+    if (!services_->revealFolder(folder))
+        setMessage(QStringLiteral("Brimly couldn’t open a file manager. Your copies are in ") +
+                   folder + QStringLiteral("."));
+}
+
 void AppModel::cleanUp() {
     ++scanGeneration_;
     for (const Task& handle : {scanTask_, worker_, task_}) {
@@ -1651,6 +1860,7 @@ void AppModel::cleanUp() {
     }
     dropFitsAhead();
     thumbnails_.cancel();
+    refreshes_.cancel();
     folder_.removeAll();
 }
 
@@ -1669,10 +1879,13 @@ void AppModel::waitForBackgroundWork() {
 void AppModel::clear() {
     if (busy_ || exporting_)
         return;
-    for (const auto& item : items_) {
-        if (item.output)
-            WorkingFolder::removeCopy(*item.output);
-    }
+    dropUndo();
+    // The items and their copies are set aside, not deleted, until the undo expires.
+    const QList<ImageItem> cleared = items_;
+    const std::optional<Uuid> wasSelected = selected_;
+    const QHash<QString, QString> wasSaved = savedCopies_;
+    const std::optional<QString> wasExported = exportedDirectory_;
+    savedCopies_.clear();
     folder_.removeInspectionCopies();
     ++scanGeneration_;
     if (scanTask_) {
@@ -1690,11 +1903,73 @@ void AppModel::clear() {
     setMessage(std::nullopt);
     setExportedDirectory(std::nullopt);
     setCompleted(0);
+    if (cleared.isEmpty())
+        return;
+    offerUndo(
+        QStringLiteral("Cleared ") + QString::number(cleared.size()) +
+            (cleared.size() == 1 ? QStringLiteral(" image.") : QStringLiteral(" images.")),
+        [this, cleared, wasSelected, wasSaved, wasExported] {
+            if (!items_.isEmpty() || !acceptsImages()) {
+                for (const auto& item : cleared) {
+                    if (item.output)
+                        WorkingFolder::removeCopy(*item.output);
+                }
+                return;
+            }
+            items_ = cleared;
+            savedCopies_ = wasSaved;
+            emitItemsChanged();
+            setSelected(wasSelected);
+            setExportedDirectory(wasExported);
+            setCompleted(readyCount() + failedCount());
+            if (std::any_of(items_.cbegin(), items_.cend(),
+                            [](const ImageItem& item) { return item.thumbnail.isNull(); }))
+                loadThumbnails();
+        },
+        [cleared] {
+            for (const auto& item : cleared) {
+                if (item.output)
+                    WorkingFolder::removeCopy(*item.output);
+            }
+        });
+}
+
+void AppModel::offerUndo(const QString& text, std::function<void()> restore,
+                         std::function<void()> discard) {
+    dropUndo();
+    setMessage(text);
+    undo_ = Undo{text, std::move(restore), std::move(discard)};
+    undoTimer_.start(undoMilliseconds);
+    Q_EMIT undoAvailableChanged();
+}
+
+void AppModel::dropUndo() {
+    if (!undo_)
+        return;
+    const std::function<void()> discard = std::move(undo_->discard);
+    undo_.reset();
+    undoTimer_.stop();
+    if (discard)
+        discard();
+    Q_EMIT undoAvailableChanged();
+}
+
+void AppModel::undo() {
+    if (!undo_ || requirementsLocked())
+        return;
+    const std::function<void()> restore = std::move(undo_->restore);
+    undo_.reset();
+    undoTimer_.stop();
+    Q_EMIT undoAvailableChanged();
+    setMessage(std::nullopt);
+    if (restore)
+        restore();
 }
 
 void AppModel::remove(const Uuid& id) {
     if (busy_ || exporting_)
         return;
+    dropUndo();
     const qsizetype row = rowOf(id);
     if (row >= 0) {
         if (items_[row].output)

@@ -2,17 +2,20 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
 #include <utility>
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSettings>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 
 #include "desktop_services.h"
@@ -87,6 +90,8 @@ class AppModel : public QObject {
     Q_PROPERTY(std::optional<QString> exportedDirectory READ exportedDirectory NOTIFY
                    exportedDirectoryChanged)
 
+    Q_PROPERTY(bool undoAvailable READ undoAvailable NOTIFY undoAvailableChanged)
+
     Q_PROPERTY(qint64 pendingCount READ pendingCount NOTIFY batchChanged)
     Q_PROPERTY(qint64 readyCount READ readyCount NOTIFY batchChanged)
     Q_PROPERTY(qint64 failedCount READ failedCount NOTIFY batchChanged)
@@ -99,6 +104,9 @@ class AppModel : public QObject {
   public:
     /// Most images a batch holds.
     static constexpr qsizetype batchLimit = 500;
+    /// How long a Clear or a recipe deletion can be undone (it can no longer once anything else
+    /// changes the message).
+    static constexpr int undoMilliseconds = 15'000;
 
     /// Builds the model: start values, then the recipes, last requirements and active recipe
     /// name restored from `defaults`, then a fresh working folder in the system temporary
@@ -144,6 +152,8 @@ class AppModel : public QObject {
     std::optional<QString> message() const { return message_; }
     bool previewOriginal() const { return previewOriginal_; }
     std::optional<QString> exportedDirectory() const { return exportedDirectory_; }
+    /// The last Clear or recipe deletion can still be undone (its message is shown).
+    bool undoAvailable() const { return undo_.has_value(); }
 
     /// Chooses the item shown large; it alone is picked (selection()).
     void setSelected(const std::optional<Uuid>& id);
@@ -195,6 +205,12 @@ class AppModel : public QObject {
     qint64 pendingCount() const;
     qint64 readyCount() const;
     qint64 failedCount() const;
+    /// Ready items whose copy no save of this batch has written yet.
+    qint64 unsavedCount() const;
+    /// Every ready copy has already been saved into `folder` (a save there would repeat it).
+    bool savedInto(const QString& folder) const;
+    /// The folder the last save went into (kept in the preferences); empty when none.
+    QString lastSaveFolder() const;
     /// Over the ready items: the sum of inputBytes − outputBytes, each term at least 0.
     qint64 savedBytes() const;
     /// The selected item, else the first item, else none.
@@ -244,7 +260,11 @@ class AppModel : public QObject {
     /// name regardless of case. False when refused: busy, requirements not ready, invalid name,
     /// or a 21st recipe.
     bool saveRecipe(const QString& name);
-    /// Deletes the saved recipe with this id. Allowed at any time.
+    /// Gives the saved recipe with this id the name `name` (trimmed), keeping its requirements;
+    /// the active recipe name follows. False when refused: an invalid name, a name another
+    /// recipe has already (regardless of case) or no such recipe. Allowed at any time.
+    bool renameRecipe(const Uuid& id, const QString& name);
+    /// Deletes the saved recipe with this id. Allowed at any time; undo() brings it back.
     void deleteRecipe(const Uuid& id);
 
     // Recipe files ------------------------------------------------------------------------
@@ -290,7 +310,10 @@ class AppModel : public QObject {
 
     // Saving ------------------------------------------------------------------------------
 
-    /// Asks for a folder and saves every ready copy into it. (Not called `export`, a C++ keyword.)
+    /// Asks for a folder (starting in the last one saved into) and saves every ready copy into
+    /// it. When every copy has already been saved into the chosen folder, nothing is written:
+    /// saveAgainRequested() asks the window, which calls exportTo() once the user agrees.
+    /// (Not called `export`, a C++ keyword.)
     void exportCopies();
     /// Saves every ready copy into `folder`, verifying each again and never overwriting a file.
     /// Returns at once; `exporting` is true until the save has ended.
@@ -312,6 +335,9 @@ class AppModel : public QObject {
     /// so in `message` and leaves no hand-over folder behind; while !canHandOver() it returns
     /// nothing and says nothing. Blocks until the copies are written, which run side by side.
     QStringList handOverCopies(const QList<Uuid>& ids, QString* error = nullptr);
+    /// Shows the folder of the last save in the file manager, or says where the copies are when
+    /// no file manager opens.
+    void revealExportedDirectory();
     /// Called once before the application ends: cancels every task and deletes the working folder.
     void cleanUp();
 
@@ -322,8 +348,11 @@ class AppModel : public QObject {
 
     // Editing -----------------------------------------------------------------------------
 
-    /// Empties the batch and stops any folder walk or thumbnail pass.
+    /// Empties the batch and stops any folder walk or thumbnail pass. The items and their copies
+    /// are kept aside until the undo expires, so undo() can bring them back.
     void clear();
+    /// Undoes the last Clear or recipe deletion while undoAvailable() holds.
+    void undo();
     /// Takes one image out of the batch.
     void remove(const Uuid& id);
     /// Moves the crop window of one image (exact-pixel mode) and makes it pending again.
@@ -358,6 +387,9 @@ class AppModel : public QObject {
     void messageChanged();
     void previewOriginalChanged();
     void exportedDirectoryChanged();
+    void undoAvailableChanged();
+    /// The folder chosen for a save already holds a save of every ready copy.
+    void saveAgainRequested(const QString& folder);
 
   private:
     /// The handle of a main-thread task: its cancelled flag, checked where the task may stop,
@@ -372,9 +404,17 @@ class AppModel : public QObject {
     };
     using Task = std::shared_ptr<TaskHandle>;
 
+    /// A file's size and modification time, to tell whether it changed; invalid when unread.
+    struct FileStamp {
+        qint64 size = -1;
+        qint64 modified = -1;
+        friend bool operator==(const FileStamp&, const FileStamp&) = default;
+    };
+    static FileStamp stampOf(const QString& file);
     struct ThumbnailEntry {
         Uuid id;
         QString source;
+        FileStamp stamp; // of the source as its thumbnail was read
     };
     struct SaveEntry;
     struct SaveRun;
@@ -416,6 +456,9 @@ class AppModel : public QObject {
     void thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsizetype index,
                           const PreviewOutcome& outcome);
     QSet<QString> normalisedSources() const;
+    /// After a fit of a source that changed since its thumbnail was read: the thumbnail is
+    /// made again from the fitted copy, which holds the content that was fitted.
+    void refreshThumbnail(const Uuid& id);
 
     void fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot);
     void startFit(const Uuid& id, const FitSettings& snapshot);
@@ -425,17 +468,27 @@ class AppModel : public QObject {
     void finishRun(const Task& run);
     void saveNext(std::shared_ptr<SaveRun> run, qsizetype index);
     SaveEntry saveEntryFor(const ImageItem& item) const;
+    void showSaveOutcome(const SaveEntry& entry, const std::optional<QString>& error);
     static FitResult checkedCopy(const FitEngine& engine, const SaveEntry& entry,
                                  const FitSettings& settings);
     static std::filesystem::path saveCopy(const FitEngine& engine, const SaveEntry& entry,
                                           const FitSettings& settings, const OutputFolder& folder);
     void setSelection(QList<Uuid> ids);
+    /// Shows `text` as the message with an Undo that runs `restore`; `discard` runs when the
+    /// undo expires or is replaced.
+    void offerUndo(const QString& text, std::function<void()> restore,
+                   std::function<void()> discard);
+    /// Ends the undo on offer without restoring (runs its discard).
+    void dropUndo();
     void finishSave(const SaveRun& run);
 
     QSettings& defaults_;
     DesktopServices* services_;
     FitEngine engine_;
     PreviewLoader thumbnails_; // the thumbnail pass, on pool_
+    PreviewLoader refreshes_;  // thumbnails made again from fitted copies, on pool_
+    // The source as each item's thumbnail was read.
+    QHash<Uuid, FileStamp> thumbnailStamps_;
 
     QList<ImageItem> items_;
     std::optional<Uuid> selected_;
@@ -465,6 +518,15 @@ class AppModel : public QObject {
     std::optional<QString> message_;
     bool previewOriginal_ = false;
     std::optional<QString> exportedDirectory_;
+    // The working copies saved by this batch's saves, and the folder each went into.
+    QHash<QString, QString> savedCopies_;
+    struct Undo {
+        QString message;
+        std::function<void()> restore;
+        std::function<void()> discard;
+    };
+    std::optional<Undo> undo_;
+    QTimer undoTimer_;
     Task task_;
     Task worker_;
     // Fits of the items the run is on and will reach next, in the order started; a result

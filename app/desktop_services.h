@@ -21,6 +21,7 @@ struct FileDialogRequest {
     bool choosesFolders = false;
     bool createsFolders = false;
     QStringList allowedMimeTypes; ///< for files, e.g. "image/jpeg"; empty allows any file
+    QString startFolder;          ///< the folder the dialog opens in; empty for the home folder
 };
 
 /// Desktop services, all called on the main thread. Dialogs must not block the caller: they
@@ -53,8 +54,8 @@ class DesktopServices {
     /// Opens `file` in the desktop's image viewer. The outcome is not reported.
     virtual void openInImageViewer(const QString& file) = 0;
 
-    /// Shows `folder` in the file manager.
-    virtual void revealFolder(const QString& folder) = 0;
+    /// Shows `folder` in the file manager. False when no file manager could be asked to.
+    virtual bool revealFolder(const QString& folder) = 0;
 
     /// Opens a web or mail link.
     virtual void openLink(const QUrl& link) = 0;

@@ -44,6 +44,7 @@ struct ImageItem {
     qint64 width = 0; ///< of the fitted copy
     qint64 height = 0;
     QString fileExtension; ///< "jpg" or "png" once fitted
+    bool kept = false;     ///< the copy is the source's own compressed data, its metadata removed
     QString state = notFittedText();
     bool failed = false;
     CropPosition crop = CropPosition::center;

@@ -213,7 +213,7 @@ TEST_F(BatchTest, ClearDuringAScanDropsItsOutcome) {
     QSignalSpy items(&m, &AppModel::itemsChanged);
     m.waitForBackgroundWork();
     EXPECT_TRUE(m.items().isEmpty());
-    EXPECT_FALSE(m.message());
+    EXPECT_EQ(m.message(), QStringLiteral("Cleared 1 image."));
     EXPECT_EQ(messages.count(), 0);
     EXPECT_EQ(items.count(), 0);
     EXPECT_FALSE(m.scanning());

@@ -292,8 +292,7 @@ TEST_F(RunTest, AWorkingCopyThatCannotBeWrittenFailsTheItem) {
     EXPECT_TRUE(m.items()[0].failed);
     EXPECT_FALSE(m.items()[0].output);
     EXPECT_EQ(m.items()[0].state, QStringLiteral("No such file or directory"));
-    EXPECT_EQ(m.message(),
-              QStringLiteral("0 ready to save. 1 couldn’t fit; see each image for details."));
+    EXPECT_EQ(m.message(), QStringLiteral("1 couldn’t fit; see each image for details."));
 }
 
 class SaveTest : public RunTest {};
@@ -344,7 +343,7 @@ TEST_F(SaveTest, MissingWorkingCopyAndSingleCopyMessages) {
     m.remove(m.items()[1].id);
     m.remove(m.items()[1].id);
     h.exportAndWait(qpath(dir / "missing folder"));
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 1. Couldn’t save into ") +
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 1. a.jpg: Couldn’t save into ") +
                                qpath(dir / "missing folder") +
                                QStringLiteral(": No such file or directory"));
     EXPECT_FALSE(m.exportedDirectory());
@@ -446,14 +445,106 @@ TEST_F(SaveTest, InspectionCopiesAndCleanUp) {
     EXPECT_EQ(QDir(qpath(out)).entryList(QDir::Files).size(), 1) << "saved copies remain";
 }
 
-TEST_F(SaveTest, ClearRemovesCopiesAndInspectionFolder) {
-    addFiles({{"a.jpg", "IMG"}});
+TEST_F(SaveTest, ClearCanBeUndoneUntilTheNextChangeThenRemovesCopies) {
+    addFiles({{"a.jpg", "IMG"}, {"b.jpg", "IMG"}, {"c.jpg", "BAD"}});
     h.fitAndWait();
-    ASSERT_FALSE(m.inspectionCopy(m.items()[0].id).isEmpty());
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    h.exportAndWait(qpath(out));
+    const QList<ImageItem> before = m.items();
+    m.setSelected(before[1].id);
+    ASSERT_FALSE(m.inspectionCopy(before[0].id).isEmpty());
+    auto workingEntries = [&] {
+        QStringList entries =
+            QDir(m.workingFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        entries.sort();
+        return entries;
+    };
+
     m.clear();
-    EXPECT_TRUE(
-        QDir(m.workingFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(m.items().isEmpty());
     EXPECT_EQ(m.completed(), 0);
+    EXPECT_EQ(m.message(), QStringLiteral("Cleared 3 images."));
+    EXPECT_TRUE(m.undoAvailable());
+    EXPECT_FALSE(workingEntries().contains(QStringLiteral("Inspection")));
+    EXPECT_EQ(workingEntries().size(), 2) << "the copies wait for the undo";
+
+    m.undo();
+    EXPECT_FALSE(m.undoAvailable());
+    EXPECT_FALSE(m.message());
+    ASSERT_EQ(m.items().size(), 3);
+    for (qsizetype i = 0; i < 3; ++i) {
+        EXPECT_EQ(m.items()[i].id, before[i].id);
+        EXPECT_EQ(m.items()[i].output, before[i].output);
+        EXPECT_EQ(m.items()[i].state, before[i].state);
+    }
+    EXPECT_EQ(m.selected(), before[1].id);
+    EXPECT_EQ(m.readyCount(), 2);
+    EXPECT_EQ(m.completed(), 3);
+    EXPECT_EQ(m.unsavedCount(), 0) << "the copies were saved before the Clear";
+    EXPECT_EQ(m.exportedDirectory(), qpath(out));
+    EXPECT_TRUE(m.savedInto(qpath(out)));
+
+    // The next change ends the undo, and the copies go.
+    m.clear();
+    addFiles({{"d.jpg", "IMG"}});
+    EXPECT_FALSE(m.undoAvailable());
+    EXPECT_TRUE(workingEntries().isEmpty());
+    m.undo();
+    EXPECT_EQ(m.items().size(), 1);
+
+    EXPECT_EQ(m.items().size(), 1) << "an undo that ended does nothing";
+
+    // A Clear of an empty batch offers nothing to undo.
+    m.clear();
+    EXPECT_EQ(m.message(), QStringLiteral("Cleared 1 image."));
+    m.clear();
+    EXPECT_FALSE(m.undoAvailable());
+    EXPECT_FALSE(m.message());
+}
+
+TEST_F(SaveTest, SavesRememberTheFolderAndKnowWhatIsSaved) {
+    addFiles({{"a.jpg", "IMG"}, {"b.jpg", "IMG"}});
+    h.fitAndWait();
+    EXPECT_EQ(m.unsavedCount(), 2);
+    m.exportCopies();
+    ASSERT_TRUE(h.services().folderRequest);
+    EXPECT_TRUE(h.services().folderRequest->startFolder.isEmpty());
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    h.services().pendingFolder(qpath(out));
+    ASSERT_TRUE(waitUntil([&] { return !m.exporting(); }));
+    EXPECT_EQ(m.unsavedCount(), 0);
+    EXPECT_TRUE(m.savedInto(qpath(out)));
+    EXPECT_TRUE(m.savedInto(qpath(out) + QStringLiteral("/")));
+    EXPECT_FALSE(m.savedInto(qpath(dir.path())));
+
+    // The dialog starts in the folder saved into, after a restart too; choosing it again asks
+    // first and writes nothing.
+    h.restart();
+    addFiles({{"a.jpg", "IMG"}, {"b.jpg", "IMG"}});
+    h.fitAndWait();
+    h.exportAndWait(qpath(out));
+    QSignalSpy asked(&m, &AppModel::saveAgainRequested);
+    m.exportCopies();
+    EXPECT_EQ(h.services().folderRequest->startFolder, qpath(out));
+    h.services().pendingFolder(qpath(out));
+    EXPECT_FALSE(m.exporting());
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0][0].toString(), qpath(out));
+
+    // Another folder, or a batch with a copy not saved yet, is saved without a question.
+    const fs::path other = dir / "other";
+    fs::create_directories(other);
+    m.exportCopies();
+    h.services().pendingFolder(qpath(other));
+    EXPECT_TRUE(m.exporting());
+    ASSERT_TRUE(waitUntil([&] { return !m.exporting(); }));
+    addFiles({{"c.jpg", "IMG"}});
+    h.fitAndWait();
+    EXPECT_EQ(m.unsavedCount(), 1);
+    EXPECT_FALSE(m.savedInto(qpath(other)));
+    EXPECT_EQ(asked.size(), 1);
 }
 
 TEST_F(RunTest, CleanUpDuringARunStopsTheEngine) {

@@ -390,6 +390,36 @@ TEST(AppModelRecipes, SaveReplaceLimitAndDelete) {
     EXPECT_FALSE(m.activeRecipeName());
     EXPECT_FALSE(h.settings().contains(QLatin1StringView(activeKey)));
 
+    // The deletion can be undone: the recipe comes back in its place, active again, and stored.
+    EXPECT_EQ(m.message(), QStringLiteral("Deleted the recipe “FORUM”."));
+    ASSERT_TRUE(m.undoAvailable());
+    m.undo();
+    EXPECT_FALSE(m.undoAvailable());
+    EXPECT_FALSE(m.message());
+    ASSERT_EQ(m.recipes().size(), 20);
+    EXPECT_EQ(m.recipes().at(1).id, forumId);
+    EXPECT_EQ(m.activeRecipeName(), QStringLiteral("FORUM"));
+    EXPECT_EQ(h.settings().value(QLatin1StringView(activeKey)).toString(), QStringLiteral("FORUM"));
+    m.deleteRecipe(forumId);
+    EXPECT_EQ(m.recipes().size(), 19);
+
+    // Renaming keeps the id, the place and the requirements, and is stored; a name in use by
+    // another recipe (in any case), an invalid name or an unknown id is refused.
+    const UploadRecipe first = m.recipes().at(0);
+    EXPECT_TRUE(m.renameRecipe(first.id, QStringLiteral("  Shop front  ")));
+    EXPECT_EQ(m.recipes().at(0).name, "Shop front");
+    EXPECT_EQ(m.recipes().at(0).id, first.id);
+    EXPECT_EQ(m.recipes().at(0).settings, first.settings);
+    const auto renamedStored = uploadRecipesFromRecord(nlohmann::json::parse(
+        h.settings().value(QLatin1StringView(recipesKey)).toByteArray().toStdString()));
+    EXPECT_EQ(renamedStored.at(0).name, "Shop front");
+    for (const QString& refused : {QStringLiteral("recipe 3"), QString(), QString(41, u'x')})
+        EXPECT_FALSE(m.renameRecipe(first.id, refused)) << refused.toStdString();
+    EXPECT_FALSE(m.renameRecipe(Uuid::random(), QStringLiteral("Anything")));
+    EXPECT_TRUE(m.renameRecipe(first.id, QStringLiteral("SHOP FRONT"))) << "its own name";
+    EXPECT_EQ(m.recipes().at(0).name, "SHOP FRONT");
+    EXPECT_EQ(m.recipes().size(), 19);
+
     // Deleting an unknown id changes no recipe but rewrites both stored values.
     h.settings().setValue(QLatin1StringView(recipesKey), QByteArray("garbage"));
     h.settings().remove(QLatin1StringView(lastSettingsKey));

@@ -65,7 +65,10 @@ class FakeServices : public DesktopServices {
         pendingAnswer = std::move(onAnswer);
     }
     void openInImageViewer(const QString& file) override { opened.append(file); }
-    void revealFolder(const QString& folder) override { revealed.append(folder); }
+    bool revealFolder(const QString& folder) override {
+        revealed.append(folder);
+        return revealWorks;
+    }
     void openLink(const QUrl& link) override { links.append(link); }
 
     int filesDialogs = 0; ///< dialogs asked for, of each kind
@@ -83,6 +86,7 @@ class FakeServices : public DesktopServices {
     std::function<void(int)> pendingAnswer;
     QStringList opened;
     QStringList revealed;
+    bool revealWorks = true; ///< what revealFolder() answers
     QList<QUrl> links;
 };
 

@@ -259,6 +259,34 @@ TEST_F(ModelFaults, SourcesChangedBetweenAddingAndFitting) {
     EXPECT_EQ(names(out), std::set<std::string>({"a-brimly.jpg", "f-brimly.jpg"}));
 }
 
+TEST_F(ModelFaults, ThumbnailFollowsASourceReplacedBeforeItsFit) {
+    const fs::path replaced = photo("replaced.jpg", 320, 240);
+    const fs::path kept = photo("kept.jpg", 320, 240);
+    h.addAndWait(fileUrls({replaced, kept}));
+    ASSERT_EQ(m.items()[0].thumbnail.size(), QSize(320, 240));
+    const qint64 keptThumbnail = m.items()[1].thumbnail.cacheKey();
+
+    // Another picture, of another shape, under the same name.
+    fs::remove(replaced);
+    test::PhotoOptions options;
+    options.seed = 9;
+    test::writePhoto(replaced, 200, 400, options);
+    h.fitAndWait();
+    ASSERT_EQ(m.readyCount(), 2);
+    EXPECT_EQ(m.items()[0].width, 200);
+    ASSERT_TRUE(waitUntil([&] { return m.items()[0].thumbnail.size() == QSize(200, 400); }))
+        << "the thumbnail shows what was fitted";
+    EXPECT_EQ(m.items()[1].thumbnail.cacheKey(), keptThumbnail) << "an unchanged source keeps it";
+
+    // Fitted again, unchanged since: the thumbnail stays.
+    const qint64 refreshed = m.items()[0].thumbnail.cacheKey();
+    m.setTargetKB(900);
+    m.settingsChanged();
+    h.fitAndWait();
+    m.waitForBackgroundWork();
+    EXPECT_EQ(m.items()[0].thumbnail.cacheKey(), refreshed);
+}
+
 TEST_F(ModelFaults, WorkingCopiesChangedBeforeSaving) {
     const std::vector<std::string> files = {"kept.jpg", "deleted.jpg", "garbage.jpg", "other.jpg",
                                             "link.jpg", "pipe.jpg",    "folder.jpg"};
@@ -296,12 +324,18 @@ TEST_F(ModelFaults, WorkingCopiesChangedBeforeSaving) {
         unblockPipe(copyOf(5));
     ASSERT_TRUE(ended || waitUntil([&] { return !m.exporting(); })) << "the save hangs";
     EXPECT_TRUE(ended) << "the save blocked on a named pipe";
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 7. deleted.jpg: ") + noSuchFile +
-                               QStringLiteral(" • garbage.jpg: ") + notVerified +
-                               QStringLiteral(" • other.jpg: ") + notVerified +
-                               QStringLiteral(" • link.jpg: ") + noSuchFile +
-                               QStringLiteral(" • pipe.jpg: ") + noSuchFile +
-                               QStringLiteral(" • folder.jpg: ") + noSuchFile);
+    // Each reason is given once, with the first file and how many more; the rows hold the rest.
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 7. deleted.jpg and 3 more: ") + noSuchFile +
+                               QStringLiteral(" • garbage.jpg and 1 more: ") + notVerified);
+    for (const ImageItem& item : m.items()) {
+        SCOPED_TRACE(item.source.toStdString());
+        if (item.source.endsWith(QStringLiteral("kept.jpg")))
+            EXPECT_FALSE(item.state.startsWith(QStringLiteral("Not saved")));
+        else if (item.source.endsWith(QStringLiteral("other.jpg")))
+            EXPECT_EQ(item.state, QStringLiteral("Not saved · ") + notVerified);
+        else if (item.source.endsWith(QStringLiteral("pipe.jpg")))
+            EXPECT_EQ(item.state, QStringLiteral("Not saved · ") + noSuchFile);
+    }
     EXPECT_EQ(names(out), std::set<std::string>({"kept-brimly.jpg"}));
     EXPECT_EQ(readFile(outside / "private.jpg"), privateBytes);
     EXPECT_EQ(names(outside), std::set<std::string>({"private.jpg"}));
@@ -367,7 +401,7 @@ TEST_F(ModelFaults, DestinationMissingOrRemovedWhileSaving) {
     h.exportAndWait(qpath(gone));
     const QString goneFolder =
         QStringLiteral("Couldn’t save into ") + qpath(gone) + QStringLiteral(": ") + noSuchFile;
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. ") + goneFolder);
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. a.jpg and 2 more: ") + goneFolder);
     EXPECT_FALSE(m.exportedDirectory());
     EXPECT_FALSE(fs::exists(gone)) << "a missing destination is not made";
 
@@ -380,9 +414,14 @@ TEST_F(ModelFaults, DestinationMissingOrRemovedWhileSaving) {
     h.exportAndWait(qpath(out));
     const QString outGone =
         QStringLiteral("Couldn’t save into ") + qpath(out) + QStringLiteral(": ") + noSuchFile;
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. ") + outGone)
-        << "a deleted folder ends the save with one message";
-    EXPECT_FALSE(m.exportedDirectory()) << "a deleted folder is offered to be shown";
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg and 1 more: ") + outGone)
+        << "a deleted folder ends the save with one reason";
+    // A row saved this time says so again: its state is back to the verified text; the rows
+    // that could not go there say why.
+    EXPECT_EQ(m.items()[0].state.startsWith(QStringLiteral("Not saved")), false);
+    EXPECT_EQ(m.items()[1].state, QStringLiteral("Not saved · ") + outGone);
+    EXPECT_EQ(m.items()[2].state, QStringLiteral("Not saved · ") + outGone);
+    EXPECT_FALSE(m.exportedDirectory()) << "a deleted folder is not offered to be shown";
     EXPECT_FALSE(fs::exists(out));
     expectOnlyWorkingCopies();
 
@@ -397,7 +436,7 @@ TEST_F(ModelFaults, DestinationMissingOrRemovedWhileSaving) {
         }
     };
     h.exportAndWait(qpath(out));
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. ") + outGone);
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg and 1 more: ") + outGone);
     EXPECT_TRUE(names(remade).empty()) << "a copy went through the link put in the folder's place";
 }
 
@@ -444,9 +483,7 @@ TEST_F(ModelFaults, DestinationReadOnlyBeforeOrWhileSaving) {
     h.exportAndWait(qpath(locked));
     const QString lockedFolder =
         QStringLiteral("Couldn’t save into ") + qpath(locked) + QStringLiteral(": ") + readOnly;
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. a.jpg: ") + lockedFolder +
-                               QStringLiteral(" • b.jpg: ") + lockedFolder +
-                               QStringLiteral(" • c.jpg: ") + lockedFolder);
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 0 of 3. a.jpg and 2 more: ") + lockedFolder);
     EXPECT_FALSE(m.exportedDirectory());
     EXPECT_TRUE(names(locked).empty());
 
@@ -462,8 +499,7 @@ TEST_F(ModelFaults, DestinationReadOnlyBeforeOrWhileSaving) {
     ASSERT_EQ(remountError, 0) << std::strerror(remountError);
     const QString outReadOnly =
         QStringLiteral("Couldn’t save into ") + qpath(out) + QStringLiteral(": ") + readOnly;
-    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg: ") + outReadOnly +
-                               QStringLiteral(" • c.jpg: ") + outReadOnly);
+    EXPECT_EQ(m.message(), QStringLiteral("Saved 1 of 3. b.jpg and 1 more: ") + outReadOnly);
     EXPECT_EQ(m.exportedDirectory(), qpath(out));
     EXPECT_EQ(names(out), std::set<std::string>({"a-brimly.jpg"}));
     expectOnlyWorkingCopies();

@@ -146,6 +146,44 @@ TEST_F(CropEditorTest, WideImageSlidesSidewaysAndTheFrameStopsAtThePicturesEdges
     EXPECT_EQ(editor->result(), QDialog::Accepted);
 }
 
+TEST_F(CropEditorTest, KeysMoveTheFrameAndTheSliderInWholePercents) {
+    auto editor = open(photo("wide.jpg", 4000, 3000), 1000, 1000);
+    CropArea* area = editor->area();
+    QSlider* slider = editor->slider();
+    EXPECT_EQ(editor->findChild<QWidget*>(QStringLiteral("cropHint"))->property("text").toString(),
+              CropEditor::sliderHint());
+
+    // The slider: 1 % per arrow, 10 % per page.
+    slider->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(slider, Qt::Key_Right);
+    EXPECT_NEAR(editor->position().x, 0.51, 1e-9);
+    QTest::keyClick(slider, Qt::Key_PageUp);
+    EXPECT_NEAR(editor->position().x, 0.61, 1e-9);
+
+    // The frame itself takes the focus and moves along its one free axis with any arrow.
+    area->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(area->hasFocus());
+    struct Case {
+        Qt::Key key;
+        double x;
+    };
+    for (const Case& c :
+         {Case{Qt::Key_Left, 0.60}, Case{Qt::Key_Down, 0.61}, Case{Qt::Key_PageDown, 0.71},
+          Case{Qt::Key_Up, 0.70}, Case{Qt::Key_PageUp, 0.60}}) {
+        QTest::keyClick(area, c.key);
+        EXPECT_NEAR(editor->position().x, c.x, 1e-9) << QTest::toString(c.key);
+        EXPECT_EQ(editor->position().y, 0.5);
+    }
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(area, Qt::Key_PageDown);
+    EXPECT_EQ(editor->position().x, 1.0) << "never past the picture's edge";
+    EXPECT_EQ(slider->value(), slider->maximum());
+    screenshot(*editor, QStringLiteral("crop-frame-focused"));
+    QTest::keyClick(editor.get(), Qt::Key_Return);
+    ASSERT_EQ(applied.size(), 1u);
+    EXPECT_EQ(applied[0].x, 1.0);
+}
+
 TEST_F(CropEditorTest, TallImageSlidesVerticallyAndCancelKeepsTheOldCrop) {
     auto editor = open(photo("tall.jpg", 3000, 4000, CropPosition(0.5, 0.2)), 1000, 1000);
     EXPECT_EQ(editor->axis(), CropEditor::Axis::Vertical);
@@ -167,7 +205,13 @@ TEST_F(CropEditorTest, MatchingShapeShowsTheNoteAndDraggingCentres) {
     EXPECT_EQ(
         editor->note()->text(),
         QStringLiteral("This image already has the requested shape. The whole image is included."));
+    // Nothing to slide: the hint does not mention a slider, and the keys move nothing.
+    EXPECT_EQ(editor->findChild<QWidget*>(QStringLiteral("cropHint"))->property("text").toString(),
+              CropEditor::fixedHint());
     drag(editor->area(), {{30, 30}});
+    EXPECT_EQ(editor->position(), CropPosition::center);
+    editor->area()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(editor->area(), Qt::Key_Right);
     EXPECT_EQ(editor->position(), CropPosition::center);
     QTest::keyClick(editor.get(), Qt::Key_Return); // the default button
     ASSERT_EQ(applied.size(), 1u);

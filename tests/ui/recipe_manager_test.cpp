@@ -150,8 +150,28 @@ TEST(RecipeManager, DeletesARecipeAndAppliesAnother) {
     EXPECT_EQ(listedNames(sheet), QStringList{QStringLiteral("Print shop")});
     ASSERT_EQ(h.model().recipes().size(), 1);
 
-    // Applying closes the sheet and puts the recipe into the sidebar.
+    // The deletion can be undone, from the batch message or here in the sheet.
+    EXPECT_EQ(h.model().message(), QStringLiteral("Deleted the recipe “Forum avatar”."));
+    EXPECT_EQ(sheet->feedback(), QStringLiteral("Deleted the recipe “Forum avatar”."));
+    auto* undo = sheet->findChild<QAbstractButton*>(QStringLiteral("undoDeleteButton"));
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(undo->isVisible());
+    screenshot(*sheet, QStringLiteral("recipe_manager_deleted"));
+    click(undo);
+    EXPECT_EQ(listedNames(sheet), (QStringList{"Forum avatar", "Print shop"}));
+    EXPECT_FALSE(undo->isVisible());
+    EXPECT_TRUE(sheet->feedback().isEmpty());
+    click(
+        findByAccessibleName<QAbstractButton>(sheet, QStringLiteral("Delete recipe Forum avatar")));
+    ASSERT_EQ(h.model().recipes().size(), 1);
+
+    // The name is plain text: a click applies nothing. "Use" applies the recipe and closes the
+    // sheet, putting the recipe into the sidebar.
     click(findByAccessibleName<QAbstractButton>(sheet->recipeList(), QStringLiteral("Print shop")));
+    EXPECT_TRUE(h.sidebar().showRecipes());
+    EXPECT_EQ(h.model().targetKB(), 100);
+    click(findByAccessibleName<QAbstractButton>(sheet->recipeList(),
+                                                QStringLiteral("Use recipe Print shop")));
     EXPECT_TRUE(waitFor([&] { return !h.sidebar().showRecipes(); }));
     EXPECT_EQ(h.model().targetKB(), 2000);
     EXPECT_EQ(h.model().maxEdge(), 800);
@@ -170,6 +190,51 @@ TEST(RecipeManager, DeletesARecipeAndAppliesAnother) {
               QStringLiteral("Upload recipes"));
     QTest::keyClick(sheet, Qt::Key_Escape);
     EXPECT_TRUE(waitFor([&] { return !h.sidebar().showRecipes(); }));
+}
+
+TEST(RecipeManager, RenamesARecipeInPlace) {
+    SidebarHarness h;
+    ASSERT_TRUE(h.model().saveRecipe(QStringLiteral("Forum avatar")));
+    h.model().setTargetKB(2000);
+    h.model().settingsChanged();
+    ASSERT_TRUE(h.model().saveRecipe(QStringLiteral("Print shop")));
+    const Uuid printShop = h.model().recipes()[1].id;
+    RecipeManagerView* sheet = openManager(h);
+    ASSERT_NE(sheet, nullptr);
+
+    // "Rename" turns the name into a field; Return renames and keeps the sheet open.
+    click(findByAccessibleName<QAbstractButton>(sheet, QStringLiteral("Rename recipe Print shop")));
+    QLineEdit* field = sheet->renameField();
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->hasFocus());
+    EXPECT_EQ(field->selectedText(), QStringLiteral("Print shop"));
+    QTest::keyClicks(field, QStringLiteral("Poster"));
+    screenshot(*sheet, QStringLiteral("recipe_manager_renaming"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return listedNames(sheet).contains(QStringLiteral("Poster")); }));
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(h.model().recipes()[1].id, printShop);
+    EXPECT_EQ(h.model().recipes()[1].settings.targetBytes, 2000 * 1000);
+    EXPECT_EQ(h.model().activeRecipeName(), QStringLiteral("Poster")) << "the active name follows";
+    EXPECT_EQ(h.find<RecipeButton>(QStringLiteral("recipeButton"))->text(),
+              QStringLiteral("Poster"));
+
+    // Escape keeps the name and the sheet; a name another recipe has is refused.
+    click(findByAccessibleName<QAbstractButton>(sheet, QStringLiteral("Rename recipe Poster")));
+    ASSERT_NE(sheet->renameField(), nullptr);
+    QTest::keyClicks(sheet->renameField(), QStringLiteral("Gone"));
+    QTest::keyClick(sheet->renameField(), Qt::Key_Escape);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->renameField(), nullptr);
+    ASSERT_TRUE(waitFor([&] { return listedNames(sheet).size() == 2; }));
+    EXPECT_EQ(listedNames(sheet), (QStringList{"Forum avatar", "Poster"}));
+    click(findByAccessibleName<QAbstractButton>(sheet, QStringLiteral("Rename recipe Poster")));
+    QTest::keyClicks(sheet->renameField(), QStringLiteral("FORUM AVATAR"));
+    QTest::keyClick(sheet->renameField(), Qt::Key_Return);
+    EXPECT_EQ(sheet->feedback(), RecipeManagerView::refusedFeedback());
+    ASSERT_TRUE(waitFor([&] { return listedNames(sheet).size() == 2; }));
+    EXPECT_EQ(listedNames(sheet), (QStringList{"Forum avatar", "Poster"}));
+    EXPECT_EQ(h.model().recipes()[1].name, "Poster");
 }
 
 } // namespace

@@ -71,6 +71,16 @@ TEST(RecipePicker, ListsTheExamplesAndAppliesOne) {
     ASSERT_NE(picker, nullptr);
     Popover* popover = h.sidebar().recipePopover();
     EXPECT_EQ(int(popover->panelRect().width()), RecipePicker::popoverWidth);
+    // The popover belongs to the recipe button: its arrow at the button's trailing edge.
+    auto* recipeButton = h.find<RecipeButton>(QStringLiteral("recipeButton"));
+    const QRect buttonOnScreen(recipeButton->mapToGlobal(QPoint(0, 0)), recipeButton->size());
+    const QRectF panel = popover->panelRect().translated(popover->pos());
+    EXPECT_TRUE(popover->arrowOnLeading());
+    EXPECT_NEAR(panel.left() - Popover::arrowDepth, buttonOnScreen.right(), 4);
+    // The keyboard is inside it, on its first row.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(popover->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_EQ(QApplication::focusWidget(), picker->exampleRows().front());
     QStringList texts;
     for (QLabel* label : picker->findChildren<QLabel*>())
         texts << label->text();

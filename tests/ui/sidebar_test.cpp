@@ -250,8 +250,15 @@ TEST(SettingsSidebar, FormatSegmentsChooseTheOutputFormat) {
                 EXPECT_FALSE(control->segment(i)->isSelected());
             }
         }
-        EXPECT_EQ(h.find<TextBlock>(QStringLiteral("formatHint"))->text(),
-                  QString::fromUtf8(c.hint));
+        auto* hint = h.find<TextBlock>(QStringLiteral("formatHint"));
+        EXPECT_EQ(hint->text(), QString::fromUtf8(c.hint));
+        // The card grows with a hint that wraps: neither the hint nor the segments are cut.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        EXPECT_GE(hint->height(), hint->heightForWidth(hint->width()));
+        EXPECT_GE(segment->height(), segment->sizeHint().height());
+        if (c.format == OutputFormat::Jpeg)
+            h.scene(QStringLiteral("sidebar_format_jpeg"));
         if (c.format == OutputFormat::Png)
             h.scene(QStringLiteral("sidebar_format_png"));
     }
@@ -379,6 +386,17 @@ TEST(SettingsSidebar, MaximumEdgePopoverChoosesAPresetAndCloses) {
     click(button);
     EXPECT_FALSE(sidebar.showEdgePicker());
     EXPECT_EQ(h.model().maxEdge(), 0);
+
+    // The keyboard: opening moves the focus to the first row; Escape closes and leaves the
+    // focus, with its ring, on the button.
+    click(button);
+    ASSERT_TRUE(sidebar.showEdgePicker());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), picker->rows().front());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(sidebar.showEdgePicker());
+    EXPECT_TRUE(button->hasFocus());
+    h.scene(QStringLiteral("sidebar_edge_after_escape"));
 }
 
 TEST(SettingsSidebar, NothingInTheScrollAreaReactsWhileAFitRuns) {

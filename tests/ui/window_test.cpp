@@ -15,12 +15,18 @@
 #include "view_text.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -224,8 +230,13 @@ TEST_F(WindowTest, DropIsRefusedDuringAFitRun) {
 TEST_F(WindowTest, FitRunShowsItsProgressAndPauseKeepsFinishedCopies) {
     addAndWait(fileUrls(photos(3, 1600, 1067)));
     engine().hold("photo-2.jpg");
-    QTest::mouseClick(footer().fitButton(), Qt::LeftButton);
+    // The keyboard goes with the actions: Make it fit hands it to Pause, Pause to Fit remaining.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    footer().fitButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(footer().fitButton(), Qt::Key_Space);
     ASSERT_TRUE(model().busy());
+    EXPECT_EQ(QApplication::focusWidget(), footer().pauseButton());
     // photo-2 may be fitted ahead of the run; wait until the run is on it.
     ASSERT_TRUE(waitFor(
         [&] {
@@ -255,10 +266,16 @@ TEST_F(WindowTest, FitRunShowsItsProgressAndPauseKeepsFinishedCopies) {
     ASSERT_TRUE(waitFor([&] { return workspace().previewCard()->preview()->hasImage(); }));
     screenshot(window, QStringLiteral("batch-mid-run"));
 
+    EXPECT_EQ(window.pauseAction()->text(), QStringLiteral("Pause"));
+    EXPECT_EQ(window.pauseAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_TRUE(window.pauseAction()->isEnabled());
     QTest::mouseClick(footer().pauseButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !model().busy(); }));
     engine().release("photo-2.jpg");
     settle();
+    EXPECT_EQ(window.pauseAction()->text(), QStringLiteral("Resume"));
+    EXPECT_TRUE(window.pauseAction()->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), footer().fitButton());
 
     EXPECT_EQ(
         footer().messageLabel()->text(),
@@ -274,6 +291,12 @@ TEST_F(WindowTest, FitRunShowsItsProgressAndPauseKeepsFinishedCopies) {
     EXPECT_TRUE(list().row(0)->removeButton()->isEnabled());
     // A message caps the list at two rows.
     EXPECT_EQ(list().height(), 121);
+
+    // Ctrl+P resumes: the rest of the batch is fitted.
+    QTest::keyClick(&window, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(model().busy());
+    ASSERT_TRUE(waitFor([&] { return !model().busy(); }, 120'000));
+    EXPECT_EQ(model().readyCount(), 3);
 }
 
 TEST_F(WindowTest, FittedBatchIsComparedAndSavedThroughTheFolderDialog) {
@@ -342,11 +365,126 @@ TEST_F(WindowTest, FittedBatchIsComparedAndSavedThroughTheFolderDialog) {
     EXPECT_EQ(footer().showInFolderButton()->text(), QStringLiteral("Show in Folder"));
     QTest::mouseClick(footer().showInFolderButton(), Qt::LeftButton);
     EXPECT_EQ(services().revealed, QStringList{qpath(out.path())});
-    EXPECT_EQ(footer().saveButton()->text(), QStringLiteral("Save 3 images…"));
     settle();
     EXPECT_TRUE(list().row(2)->isVisible());
     ASSERT_TRUE(waitFor([&] { return card.preview()->hasImage(); }));
     screenshot(window, QStringLiteral("finished-batch"));
+
+    // A second save: the button says so, the dialog starts in the folder saved into, and the
+    // same folder asks first. Cancel writes nothing; Save Again writes a second set.
+    EXPECT_EQ(footer().saveButton()->text(), QStringLiteral("Save again…"));
+    QTest::mouseClick(footer().saveButton(), Qt::LeftButton);
+    ASSERT_EQ(services().folderDialogs, 2);
+    EXPECT_EQ(services().folderRequest->startFolder, qpath(out.path()));
+    services().pendingFolder(qpath(out.path()));
+    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+    EXPECT_FALSE(model().exporting());
+    EXPECT_EQ(window.question()->text(),
+              QStringLiteral("These 3 copies are already saved in “%1”.")
+                  .arg(QString::fromStdString(out.path().filename().string())));
+    screenshot(*window.question(), QStringLiteral("save-again-question"));
+    QTest::keyClick(window.question(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !window.question(); }));
+    EXPECT_FALSE(model().exporting());
+    EXPECT_FALSE(std::filesystem::exists(out.path() / "photo-1-brimly-2.jpg"));
+
+    QTest::mouseClick(footer().saveButton(), Qt::LeftButton);
+    services().pendingFolder(qpath(out.path()));
+    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+    QAbstractButton* again = nullptr;
+    for (QAbstractButton* button : window.question()->buttons()) {
+        if (button->text() == QStringLiteral("Save Again"))
+            again = button;
+    }
+    ASSERT_NE(again, nullptr);
+    QTest::mouseClick(again, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !model().exporting() && !window.question(); }));
+    EXPECT_TRUE(std::filesystem::exists(out.path() / "photo-1-brimly-2.jpg"));
+
+    // No file manager to show the folder: the message says where the copies are.
+    services().revealWorks = false;
+    QTest::mouseClick(footer().showInFolderButton(), Qt::LeftButton);
+    EXPECT_EQ(footer().messageLabel()->text(),
+              QStringLiteral("Brimly couldn’t open a file manager. Your copies are in ") +
+                  qpath(out.path()) + QStringLiteral("."));
+}
+
+TEST_F(WindowTest, ClearCanBeUndoneAndQuittingAsksWhileCopiesAreUnsaved) {
+    addAndWait(fileUrls(photos(2, 900, 600)));
+    fitAndWait();
+    settle();
+    ASSERT_EQ(model().readyCount(), 2);
+
+    // Clear: the batch goes, the message offers Undo, and Undo brings the fitted copies back.
+    QTest::mouseClick(content().clearButton(), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(content().emptyState()->isVisible());
+    EXPECT_EQ(footer().messageLabel()->text(), QStringLiteral("Cleared 2 images."));
+    ASSERT_TRUE(footer().undoButton()->isVisible());
+    EXPECT_EQ(footer().undoButton()->text(), QStringLiteral("Undo"));
+    screenshot(window, QStringLiteral("cleared-with-undo"));
+    QTest::mouseClick(footer().undoButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(model().readyCount(), 2);
+    EXPECT_TRUE(workspace().isVisible());
+    EXPECT_FALSE(footer().messageBox()->isVisible());
+    EXPECT_FALSE(footer().undoButton()->isVisible());
+    // Ctrl+Z undoes as well.
+    QTest::mouseClick(content().clearButton(), Qt::LeftButton);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(model().readyCount(), 2);
+
+    // Quitting with unsaved copies asks first; Cancel keeps the window.
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+    QMessageBox& question = *window.question();
+    EXPECT_EQ(question.text(), QStringLiteral("2 fitted copies aren’t saved yet."));
+    QStringList buttons;
+    for (QAbstractButton* button : question.buttons())
+        buttons << button->text();
+    buttons.sort();
+    EXPECT_EQ(buttons, QStringList({"Cancel", "Quit Anyway", "Save…"}));
+    EXPECT_EQ(question.defaultButton()->text(), QStringLiteral("Save…"));
+    screenshot(question, QStringLiteral("quit-question"));
+    QTest::keyClick(&question, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !window.question(); }));
+    EXPECT_TRUE(window.isVisible());
+
+    // Save… starts the save instead of quitting.
+    window.close();
+    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+    QTest::keyClick(window.question(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return !window.question(); }));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(services().folderDialogs, 1);
+    const test::TempDir out;
+    services().pendingFolder(qpath(out.path()));
+    ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+
+    // Once everything is saved the window closes without a question.
+    bool closed = false;
+    QObject::connect(&window, &MainWindow::closed, [&] { closed = true; });
+    EXPECT_EQ(model().unsavedCount(), 0);
+    window.quitAction()->trigger();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(window.question());
+}
+
+TEST_F(WindowTest, QuitAnywayClosesTheWindow) {
+    addAndWait(fileUrls(photos(1, 900, 600)));
+    fitAndWait();
+    bool closed = false;
+    QObject::connect(&window, &MainWindow::closed, [&] { closed = true; });
+    window.close();
+    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+    EXPECT_EQ(window.question()->text(), QStringLiteral("1 fitted copy isn’t saved yet."));
+    EXPECT_FALSE(closed);
+    for (QAbstractButton* button : window.question()->buttons()) {
+        if (button->text() == QStringLiteral("Quit Anyway"))
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+    ASSERT_TRUE(waitFor([&] { return closed; }));
+    EXPECT_FALSE(window.isVisible());
 }
 
 // A photo that already fits is kept as it stands and its row says so; one larger than the
@@ -533,6 +671,186 @@ TEST_F(WindowTest, WindowNeverShrinksBelowItsMinimumAndTheSidebarKeepsItsWidth) 
         EXPECT_GE(content().height(), 600);
         EXPECT_EQ(content().sidebar()->width(), 246);
     }
+}
+
+TEST_F(WindowTest, ASaveThatFailsForEveryImageSaysItOnceAndKeepsEachRegion) {
+    addAndWait(fileUrls(photos(12, 600, 400)));
+    fitAndWait();
+    ASSERT_EQ(model().readyCount(), 12);
+    const std::filesystem::path gone = dir().path() / "gone";
+    model().exportTo(qpath(gone));
+    ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+    settle();
+
+    const QString reason = QStringLiteral("Couldn’t save into ") + qpath(gone) +
+                           QStringLiteral(": No such file or directory");
+    EXPECT_EQ(footer().messageLabel()->text(),
+              QStringLiteral("Saved 0 of 12. photo-1.jpg and 11 more: ") + reason);
+    EXPECT_EQ(list().row(5)->item().state, QStringLiteral("Not saved · ") + reason);
+    // Every region keeps its room: the card its minimum, the list two rows, and the footer's
+    // button stays in view without scrolling.
+    EXPECT_GE(workspace().previewCard()->height(), 140);
+    EXPECT_EQ(list().height(), ImageList::heightFor(2));
+    EXPECT_LE(footer().messageLabel()->height(),
+              footer().messageLabel()->fontMetrics().lineSpacing() * BatchFooter::messageLines + 2);
+    auto* scroller = window.findChild<QScrollArea*>(QStringLiteral("contentScroller"));
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+    const QRect save(footer().saveButton()->mapTo(&window, QPoint(0, 0)),
+                     footer().saveButton()->size());
+    EXPECT_TRUE(window.rect().contains(save));
+    screenshot(window, QStringLiteral("save-failed-everywhere"));
+}
+
+/// The names of the widgets Tab visits from the window's first stop until it comes round again.
+QStringList tabStops(MainWindow& window, QList<QWidget*>* widgets = nullptr) {
+    QStringList stops;
+    QWidget* first = nullptr;
+    for (int i = 0; i < 200; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &window, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        if (!next || next == first)
+            break;
+        if (!first)
+            first = next;
+        stops << (next->objectName().isEmpty()
+                      ? QString::fromLatin1(next->metaObject()->className())
+                      : next->objectName());
+        if (widgets)
+            widgets->append(next);
+    }
+    return stops;
+}
+
+TEST_F(WindowTest, TabVisitsEveryControlOnceInReadingOrder) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // At start the keyboard is on the empty state's button, without a ring yet; once images
+    // arrive it is on the footer's main action.
+    EXPECT_EQ(QApplication::focusWidget(), content().emptyState()->chooseButton());
+    addAndWait(fileUrls(photos(3, 900, 600)));
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), footer().fitButton());
+    fitAndWait();
+    settle();
+    QList<QWidget*> widgets;
+    const QStringList stops = tabStops(window, &widgets);
+    for (QWidget* widget : widgets) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        EXPECT_TRUE(widget->isVisible()) << "every Tab stop can be seen";
+        EXPECT_EQ(qobject_cast<QScrollArea*>(widget), nullptr) << "no scroll area is a stop";
+    }
+    // A segmented control is one stop; its segments are not.
+    EXPECT_EQ(stops.count(QStringLiteral("dimensionControl")), 1);
+    EXPECT_EQ(stops.count(QStringLiteral("formatControl")), 1);
+    for (const char* segment : {"flexibleSegment", "exactSegment", "formatSegmentAuto",
+                                "formatSegmentJPEG", "formatSegmentPNG"})
+        EXPECT_FALSE(stops.contains(QString::fromLatin1(segment))) << segment;
+    // Reading order: sidebar, header, the workspace with its rows, then the footer.
+    auto at = [&](QWidget* widget) { return widgets.indexOf(widget); };
+    const int format = int(stops.indexOf(QStringLiteral("formatControl")));
+    const int add = at(content().addButton());
+    const int firstRow = at(list().row(0)->selectButton());
+    const int lastRow = at(list().row(2)->removeButton());
+    const int save = at(footer().saveButton());
+    ASSERT_GE(format, 0);
+    ASSERT_GE(firstRow, 0);
+    EXPECT_LT(format, add);
+    EXPECT_LT(add, firstRow);
+    EXPECT_LT(firstRow, lastRow);
+    EXPECT_LT(lastRow, save);
+    EXPECT_EQ(at(list().row(1)->selectButton()), firstRow + 2);
+}
+
+TEST_F(WindowTest, ArrowKeysChooseAndDeleteRemovesInTheListAndTheSegments) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    addAndWait(fileUrls(photos(3, 900, 600)));
+    settle();
+    const QList<ImageItem> items = model().items();
+
+    list().row(0)->selectButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(model().selected(), items[1].id);
+    EXPECT_EQ(QApplication::focusWidget(), list().row(1)->selectButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(model().selected(), items[2].id) << "the last row stays chosen";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(model().selected(), items[1].id);
+    screenshot(window, QStringLiteral("list-row-focused"));
+
+    // Delete takes the focused image out; the focus moves to the row in its place.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    settle();
+    ASSERT_EQ(model().items().size(), 2);
+    EXPECT_EQ(model().items()[1].id, items[2].id);
+    EXPECT_EQ(QApplication::focusWidget(), list().row(1)->selectButton());
+    EXPECT_EQ(model().selected(), items[2].id);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    settle();
+    ASSERT_EQ(model().items().size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), list().row(0)->selectButton());
+
+    // The segmented controls: arrows choose, as clicks do, and stop at the ends.
+    auto* format = content().sidebar()->findChild<QWidget*>(QStringLiteral("formatControl"));
+    format->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(format, Qt::Key_Right);
+    EXPECT_EQ(model().outputFormat(), OutputFormat::Jpeg);
+    QTest::keyClick(format, Qt::Key_End);
+    EXPECT_EQ(model().outputFormat(), OutputFormat::Png);
+    QTest::keyClick(format, Qt::Key_Right);
+    EXPECT_EQ(model().outputFormat(), OutputFormat::Png);
+    QTest::keyClick(format, Qt::Key_Home);
+    EXPECT_EQ(model().outputFormat(), OutputFormat::Auto);
+    auto* dimensions = content().sidebar()->findChild<QWidget*>(QStringLiteral("dimensionControl"));
+    dimensions->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dimensions, Qt::Key_Right);
+    EXPECT_TRUE(model().exactPixels());
+    screenshot(*content().sidebar(), QStringLiteral("segments-focused"));
+    QTest::keyClick(dimensions, Qt::Key_Left);
+    EXPECT_FALSE(model().exactPixels());
+}
+
+// On a screen smaller than the content's minimum (700 × 500 here) the window opens within the
+// screen's available area, the content needs only its regions' own room and scrolls below it:
+// the footer's buttons can still be reached.
+TEST(WindowOnASmallScreen, OpensWithinTheScreenAndScrollsToTheFooter) {
+    QScreen* small = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().width() < 860)
+            small = screen;
+    }
+    if (!small)
+        GTEST_SKIP() << "the platform has no small screen";
+    ModelFixture fixture;
+    MainWindow window(fixture.model(), AppLinks{});
+    window.setScreen(small);
+    window.move(small->availableGeometry().topLeft());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(20);
+    const QRect available = small->availableGeometry();
+    EXPECT_TRUE(available.contains(window.frameGeometry()))
+        << window.frameGeometry().width() << " × " << window.frameGeometry().height();
+    ContentView& content = *window.content();
+    EXPECT_TRUE(content.isCompact());
+    EXPECT_GE(content.width(), content.layout()->minimumSize().width());
+    EXPECT_GE(content.height(), content.layout()->minimumSize().height());
+
+    fixture.addAndWait(fileUrls(fixture.photos(2)));
+    auto* scroller = window.findChild<QScrollArea*>(QStringLiteral("contentScroller"));
+    ASSERT_NE(scroller, nullptr);
+    QPushButton* fit = content.footer()->fitButton();
+    fit->setFocus(Qt::TabFocusReason);
+    scroller->ensureWidgetVisible(fit);
+    QCoreApplication::processEvents();
+    const QRect shown(fit->mapTo(scroller->viewport(), QPoint(0, 0)), fit->size());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(shown));
+    // The width fits without scrolling sideways.
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+    screenshot(window, QStringLiteral("small-screen-footer"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "batch_footer.h"
 #include "batch_workspace.h"
 #include "crop_editor.h"
+#include "dark_button.h"
 #include "empty_state.h"
 #include "fonts.h"
 #include "palette.h"
@@ -22,6 +23,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace brimly {
 
@@ -54,6 +57,35 @@ class PaperColumn : public QWidget {
     void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Palette::paper()); }
 };
 
+/// A one-line label that, given less than its width (a window on a small screen), ends in "…"
+/// rather than being cut through a letter; its full text stays its accessible name.
+class EllipsisLabel : public QLabel {
+  public:
+    EllipsisLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+        : QLabel(text, parent) {
+        setTextFormat(Qt::PlainText);
+        setFont(font);
+        setTextColor(this, color);
+        setAccessibleName(text);
+    }
+    QSize minimumSizeHint() const override {
+        QSize size = QLabel::minimumSizeHint();
+        size.setWidth(
+            std::min(size.width(), fontMetrics().horizontalAdvance(QStringLiteral("One recipe…"))));
+        return size;
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect area = contentsRect();
+        painter.drawText(area, int(alignment()) | Qt::TextSingleLine,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    }
+};
+
 /// The drop highlight: a violet outline over the whole content. Never takes the pointer.
 class DropOverlay : public QWidget {
   public:
@@ -78,7 +110,6 @@ class DropOverlay : public QWidget {
 
 ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("content"));
-    setMinimumSize(minimumContentWidth, minimumContentHeight);
     setAcceptDrops(true);
     QPalette inkPalette = palette();
     inkPalette.setColor(QPalette::WindowText, Palette::ink());
@@ -95,11 +126,11 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
     header_->setObjectName(QStringLiteral("header"));
     QFont titleFont = roundedFont(24, QFont::Bold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.8);
-    title_ =
-        makeLabel(QStringLiteral("One recipe. Every image."), titleFont, Palette::ink(), header_);
-    auto* subtitle =
-        makeLabel(QStringLiteral("Set the upload rules. Save checked copies for the whole batch."),
-                  systemFont(12), Palette::muted(), header_);
+    title_ = new EllipsisLabel(QStringLiteral("One recipe. Every image."), titleFont,
+                               Palette::ink(), header_);
+    auto* subtitle = new EllipsisLabel(
+        QStringLiteral("Set the upload rules. Save checked copies for the whole batch."),
+        systemFont(12), Palette::muted(), header_);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
     titles->addWidget(title_);
@@ -158,6 +189,8 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
 
 void ContentView::refresh() {
     const bool empty = model_.items().isEmpty();
+    // The empty state's button had the keyboard: it goes on from the footer's main action.
+    const bool handOver = !empty && empty_->isVisible() && empty_->isAncestorOf(focusWidget());
     empty_->setVisible(empty);
     workspace_->setVisible(!empty);
     const bool showButtons = !empty || model_.scanning();
@@ -165,6 +198,27 @@ void ContentView::refresh() {
     clear_->setVisible(showButtons);
     add_->setEnabled(model_.acceptsImages());
     clear_->setEnabled(!model_.busy() && !model_.exporting());
+    if (handOver) {
+        // Once the footer has caught up with the batch (the button is enabled after this).
+        QTimer::singleShot(0, this, [this] {
+            QWidget* fit = footer_->fitButton();
+            if (fit->isVisible() && fit->isEnabled())
+                fit->setFocus(Qt::OtherFocusReason);
+        });
+    }
+}
+
+QSize ContentView::minimumSizeHint() const {
+    const QSize regions = QWidget::minimumSizeHint();
+    return compact_ ? regions
+                    : regions.expandedTo(QSize(minimumContentWidth, minimumContentHeight));
+}
+
+void ContentView::setCompact(bool compact) {
+    if (compact_ == compact)
+        return;
+    compact_ = compact;
+    updateGeometry();
 }
 
 void ContentView::resizeEvent(QResizeEvent* event) {

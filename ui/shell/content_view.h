@@ -51,6 +51,17 @@ class ContentView : public QWidget {
     BatchFooter* footer() const { return footer_; }
     QWidget* dropOverlay() const { return overlay_; }
 
+    /// At least 860 × 600 (unless compact), and never less than every region's own minimum (the
+    /// preview card's, the list's rows, the footer's message), so the window scrolls rather than
+    /// squeeze them.
+    QSize minimumSizeHint() const override;
+    /// Compact, for a screen smaller than 860 × 600: the minimum is only the regions' own.
+    void setCompact(bool compact);
+    bool isCompact() const { return compact_; }
+    /// None: the window gives the content its whole height, and its minimum decides when it
+    /// scrolls (the preferred height of the wrapped texts inside does not).
+    int heightForWidth(int) const override { return -1; }
+
     /// Whether `mime` carries file locations, which is what the drop target accepts.
     static bool carriesFiles(const QMimeData* mime);
 
@@ -67,6 +78,7 @@ class ContentView : public QWidget {
 
     AppModel& model_;
     bool targeted_ = false;
+    bool compact_ = false;
     std::optional<ImageItem> cropItem_;
     QPointer<CropEditor> cropEditor_;
 

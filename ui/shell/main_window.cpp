@@ -4,12 +4,22 @@
 #include "app_model.h"
 #include "content_view.h"
 #include "copy_out.h"
+#include "dark_button.h"
+#include "empty_state.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace brimly {
 
@@ -18,7 +28,15 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("Brimly"));
     content_ = new ContentView(model_, this);
-    setCentralWidget(content_);
+    // On a screen smaller than the content's minimum the content scrolls, so every region and
+    // the footer stay reachable; on any other screen the scroll bars never show.
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("contentScroller"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    scroller_->setWidgetResizable(true);
+    scroller_->setWidget(content_);
+    setCentralWidget(scroller_);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     add_ = file->addAction(QStringLiteral("Add Images or Folders…"), this,
@@ -31,12 +49,25 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     save_ = file->addAction(QStringLiteral("Save Fitted Copies…"), this,
                             [this] { model_.exportCopies(); });
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    pause_ = file->addAction(QStringLiteral("Pause"), this, [this] {
+        if (model_.busy())
+            model_.pause();
+        else
+            model_.fit(false);
+    });
+    pause_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
     importRecipe_ = file->addAction(QStringLiteral("Import Recipe…"), this,
                                     [this] { model_.chooseRecipeFile(); });
     exportRecipe_ = file->addAction(QStringLiteral("Export Recipe…"), this,
                                     [this] { model_.exportRequirements(); });
     file->addSeparator();
+    // Undoes a Clear or a recipe deletion while its message offers Undo. A text field with the
+    // focus keeps Ctrl+Z for its own typing.
+    undo_ = new QAction(QStringLiteral("Undo"), this);
+    undo_->setShortcut(QKeySequence::Undo);
+    connect(undo_, &QAction::triggered, this, [this] { model_.undo(); });
+    addAction(undo_);
     quit_ = file->addAction(QStringLiteral("&Quit"), this, [this] { close(); });
     quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit_->setMenuRole(QAction::QuitRole);
@@ -60,12 +91,57 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     for (auto signal :
          {&AppModel::busyChanged, &AppModel::exportingChanged, &AppModel::scanningChanged,
           &AppModel::batchChanged, &AppModel::requirementsChanged, &AppModel::exactPixelsChanged,
-          &AppModel::selectionChanged})
+          &AppModel::selectionChanged, &AppModel::undoAvailableChanged})
         connect(&model_, signal, this, &MainWindow::refreshCommands);
+    connect(&model_, &AppModel::saveAgainRequested, this, &MainWindow::askBeforeSavingAgain);
     refreshCommands();
 
     // The content starts at its default size; the menu bar comes on top of it.
-    resize(defaultWidth, defaultHeight + menuBar()->sizeHint().height());
+    fitToScreen(QSize(defaultWidth, defaultHeight + menuBar()->sizeHint().height()));
+}
+
+QSize MainWindow::contentMinimum() const {
+    return content_->minimumSizeHint() + QSize(0, menuBar()->sizeHint().height());
+}
+
+void MainWindow::fitToScreen(QSize wanted) {
+    const QScreen* shown = screen();
+    if (!shown) {
+        setMinimumSize(contentMinimum());
+        resize(wanted);
+        return;
+    }
+    const QRect available = shown->availableGeometry();
+    // The frame the window manager adds is known once the window is on screen; before that a
+    // title bar's worth is kept free.
+    QMargins frame(0, 0, 0, 0);
+    if (isVisible() && frameGeometry() != geometry())
+        frame = QMargins(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    else
+        frame = QMargins(4, 32, 4, 4);
+    const QSize room =
+        available.size() - QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    // On a screen too small for the usual minimum, the regions' own minimum is what counts:
+    // more of the window fits, the footer first of all.
+    content_->setCompact(false);
+    const QSize usual = contentMinimum();
+    content_->setCompact(usual.width() > room.width() || usual.height() > room.height());
+    setMinimumSize(contentMinimum().boundedTo(room));
+    const QSize size = wanted.boundedTo(room);
+    resize(size);
+    if (isVisible() && !available.contains(frameGeometry())) {
+        // Keep the whole frame, title bar included, within the screen's available area.
+        const int x =
+            std::clamp(frameGeometry().left(), available.left(),
+                       available.right() + 1 - size.width() - frame.left() - frame.right());
+        const int y =
+            std::clamp(frameGeometry().top(), available.top(),
+                       available.bottom() + 1 - size.height() - frame.top() - frame.bottom());
+        move(x, y);
+    }
 }
 
 void MainWindow::refreshCommands() {
@@ -78,6 +154,75 @@ void MainWindow::refreshCommands() {
     copy_->setEnabled(model_.canHandOver() && !model_.fittedSelection().isEmpty());
     importRecipe_->setEnabled(!busy && !exporting);
     exportRecipe_->setEnabled(model_.requirementsReady());
+    // Resuming is fitting the rest of a batch that a pause stopped.
+    const bool paused =
+        std::any_of(model_.items().cbegin(), model_.items().cend(),
+                    [](const ImageItem& item) { return item.state == ImageItem::pausedText(); });
+    pause_->setText(busy ? QStringLiteral("Pause") : QStringLiteral("Resume"));
+    pause_->setEnabled(busy || (paused && fit_->isEnabled()));
+    undo_->setEnabled(model_.undoAvailable() && !busy && !exporting);
+}
+
+void MainWindow::askBeforeQuitting(qint64 unsaved) {
+    if (question_) {
+        question_->raise();
+        return;
+    }
+    auto* box = new QMessageBox(this);
+    box->setObjectName(QStringLiteral("quitQuestion"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->setIcon(QMessageBox::Warning);
+    box->setWindowTitle(QStringLiteral("Brimly"));
+    box->setText(unsaved == 1 ? QStringLiteral("1 fitted copy isn’t saved yet.")
+                              : QString::number(unsaved) +
+                                    QStringLiteral(" fitted copies aren’t saved yet."));
+    box->setInformativeText(QStringLiteral(
+        "Fitted copies are kept only until Brimly quits. Your originals are untouched."));
+    QPushButton* save = box->addButton(QStringLiteral("Save…"), QMessageBox::AcceptRole);
+    QPushButton* quit = box->addButton(QStringLiteral("Quit Anyway"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box->setDefaultButton(save);
+    box->setEscapeButton(cancel);
+    connect(box, &QMessageBox::buttonClicked, this, [this, save, quit](QAbstractButton* button) {
+        if (button == save) {
+            model_.exportCopies();
+        } else if (button == quit) {
+            quitConfirmed_ = true;
+            // After the question has gone.
+            QTimer::singleShot(0, this, &MainWindow::close);
+        }
+    });
+    question_ = box;
+    box->open();
+}
+
+void MainWindow::askBeforeSavingAgain(const QString& folder) {
+    if (question_)
+        return;
+    auto* box = new QMessageBox(this);
+    box->setObjectName(QStringLiteral("saveAgainQuestion"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->setIcon(QMessageBox::Question);
+    box->setWindowTitle(QStringLiteral("Brimly"));
+    const qint64 count = model_.readyCount();
+    box->setText((count == 1 ? QStringLiteral("This copy is already saved in “")
+                             : QStringLiteral("These ") + QString::number(count) +
+                                   QStringLiteral(" copies are already saved in “")) +
+                 QDir(folder).dirName() + QStringLiteral("”."));
+    box->setInformativeText(QStringLiteral("Saving again adds a second set beside them, named "
+                                           "…-brimly-2. Nothing is overwritten."));
+    QPushButton* again = box->addButton(QStringLiteral("Save Again"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    connect(box, &QMessageBox::buttonClicked, this, [this, again, folder](QAbstractButton* button) {
+        if (button == again)
+            model_.exportTo(folder);
+    });
+    question_ = box;
+    box->open();
 }
 
 void MainWindow::openLink(const QUrl& link) {
@@ -95,6 +240,12 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Fitted copies live in the working folder, which goes when the application ends.
+    if (const qint64 unsaved = model_.unsavedCount(); unsaved > 0 && !quitConfirmed_) {
+        event->ignore();
+        askBeforeQuitting(unsaved);
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         Q_EMIT closed();
@@ -105,6 +256,14 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (appeared_)
         return;
     appeared_ = true;
+    // The keyboard starts on the empty state's button (Return opens the file dialog); the ring
+    // shows once the keyboard moves.
+    if (!focusWidget() && content_->emptyState()->isVisibleTo(this))
+        content_->emptyState()->chooseButton()->setFocus(Qt::OtherFocusReason);
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, [this] { fitToScreen(size()); });
+    // Once the window manager has framed the window, the frame is known: keep it on screen.
+    QTimer::singleShot(0, this, [this] { fitToScreen(size()); });
     // After the first show has been handled, so the window is on screen when files arrive.
     QTimer::singleShot(0, this, &MainWindow::contentAppeared);
 }

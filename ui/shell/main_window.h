@@ -5,9 +5,12 @@
 #include "app_links.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 
 class QAction;
+
+class QScrollArea;
 
 namespace brimly {
 
@@ -17,8 +20,11 @@ class DesktopServices;
 
 /// The main window, titled "Brimly": a File menu (adding, fitting, saving, Quit) and a Help
 /// menu (help page, support mail, website, About) over the ContentView. Starts with its content
-/// at 900 × 640 and never lets it shrink below 860 × 600. The commands' enabled states follow
-/// the model. Emits contentAppeared() once, after the window has first been shown.
+/// at 900 × 640 and never lets it shrink below 860 × 600, except on a screen too small for that:
+/// the window then opens within the screen's available area, the content's minimum is only what
+/// its regions need, and below that it scrolls. The
+/// commands' enabled states follow the model. Emits contentAppeared() once, after the window has
+/// first been shown.
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -30,6 +36,9 @@ class MainWindow : public QMainWindow {
     QAction* saveAction() const { return save_; }
     QAction* importRecipeAction() const { return importRecipe_; }
     QAction* exportRecipeAction() const { return exportRecipe_; }
+    /// "Pause" while a run is under way, "Resume" when a paused run can go on.
+    QAction* pauseAction() const { return pause_; }
+    QAction* undoAction() const { return undo_; }
     QAction* quitAction() const { return quit_; }
     QAction* copyAction() const { return copy_; }
     QAction* helpAction() const { return help_; }
@@ -38,6 +47,9 @@ class MainWindow : public QMainWindow {
     QAction* aboutAction() const { return about_; }
     /// The About sheet while it is open.
     AboutBox* aboutBox() const { return aboutBox_; }
+    /// The question asked before quitting with unsaved copies, or before saving a batch into
+    /// the folder it was already saved into, while it is open.
+    QMessageBox* question() const { return question_; }
 
     static constexpr int defaultWidth = 900;
     static constexpr int defaultHeight = 640;
@@ -52,18 +64,29 @@ class MainWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    /// Resizes to `wanted`, bounded (with the frame) by the screen's available area, and sets
+    /// the minimum size to the content's minimum within the same bound.
+    void fitToScreen(QSize wanted);
+    QSize contentMinimum() const;
     void refreshCommands();
     void openLink(const QUrl& link);
     void showAbout();
+    /// Asks whether to quit although fitted copies are unsaved.
+    void askBeforeQuitting(qint64 unsaved);
+    /// Asks whether to save the batch again into `folder`, which holds a save of it already.
+    void askBeforeSavingAgain(const QString& folder);
 
     AppModel& model_;
     AppLinks links_;
     ContentView* content_;
+    QScrollArea* scroller_;
     QAction* add_;
     QAction* fit_;
     QAction* save_;
     QAction* importRecipe_;
     QAction* exportRecipe_;
+    QAction* pause_;
+    QAction* undo_;
     QAction* quit_;
     QAction* copy_;
     QAction* help_;
@@ -71,6 +94,8 @@ class MainWindow : public QMainWindow {
     QAction* website_;
     QAction* about_;
     QPointer<AboutBox> aboutBox_;
+    QPointer<QMessageBox> question_;
+    bool quitConfirmed_ = false;
     bool appeared_ = false;
 };
 

@@ -234,7 +234,9 @@ void QtDesktopServices::chooseFolder(const FileDialogRequest& request,
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     if (!request.acceptLabel.isEmpty())
         dialog->setLabelText(QFileDialog::Accept, request.acceptLabel);
-    dialog->setDirectory(QDir::homePath());
+    dialog->setDirectory(!request.startFolder.isEmpty() && QFileInfo(request.startFolder).isDir()
+                             ? request.startFolder
+                             : QDir::homePath());
     // A window of its own: the main window stays usable while it is open.
     dialog->setWindowModality(Qt::NonModal);
     QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [onChosen](const QString& folder) {
@@ -298,8 +300,8 @@ void QtDesktopServices::openInImageViewer(const QString& file) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
-void QtDesktopServices::revealFolder(const QString& folder) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+bool QtDesktopServices::revealFolder(const QString& folder) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
 void QtDesktopServices::openLink(const QUrl& link) {

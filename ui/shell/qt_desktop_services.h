@@ -37,7 +37,7 @@ class QtDesktopServices : public DesktopServices {
     void ask(const QString& title, const QString& text, const QStringList& choices,
              std::function<void(int)> onAnswer) override;
     void openInImageViewer(const QString& file) override;
-    void revealFolder(const QString& folder) override;
+    bool revealFolder(const QString& folder) override;
     void openLink(const QUrl& link) override;
 
     /// The dialog that is open for files or for a folder, if any (for tests).

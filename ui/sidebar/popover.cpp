@@ -101,8 +101,19 @@ void Popover::showFor(QWidget* anchor) {
         show();
     raise();
     activateWindow();
-    if (content_)
-        content_->setFocus(Qt::PopupFocusReason);
+    if (!content_)
+        return;
+    // The keyboard starts on the content's first control, shown with its focus ring.
+    for (QWidget* next = content_->nextInFocusChain(); next && next != content_;
+         next = next->nextInFocusChain()) {
+        if (!content_->isAncestorOf(next))
+            break;
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(this)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    content_->setFocus(Qt::PopupFocusReason);
 }
 
 void Popover::reposition() {
@@ -188,6 +199,11 @@ void Popover::hideEvent(QHideEvent* event) {
 void Popover::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();
+        // Closed from the keyboard: the keyboard goes on from the anchor, ring and all.
+        if (anchor_ && anchor_->isVisible() && (anchor_->focusPolicy() & Qt::TabFocus)) {
+            anchor_->clearFocus();
+            anchor_->setFocus(Qt::ShortcutFocusReason);
+        }
         return;
     }
     QWidget::keyPressEvent(event);

@@ -9,13 +9,16 @@
 #include "secondary_button.h"
 #include "shapes.h"
 #include "symbols.h"
+#include "text_button.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace brimly {
 
@@ -58,16 +62,20 @@ class SummaryBox : public QWidget {
     }
 };
 
-/// A saved recipe's name as a plain button, on one line, cut when too long.
+/// A saved recipe's name, on one line, cut when too long. Plain text: a double-click renames
+/// (the row's buttons use and rename it).
 class RecipeNameButton : public PlainButton {
   public:
     RecipeNameButton(const QString& name, QWidget* parent) : PlainButton(parent) {
         setText(name);
         setAccessibleName(name);
-        setToolTip(QStringLiteral("Use this recipe"));
+        setToolTip(QStringLiteral("Double-click to rename"));
         setFont(systemFont(bodyFont, QFont::Medium));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setFocusPolicy(Qt::NoFocus);
+        setCursor(Qt::IBeamCursor);
     }
+    std::function<void()> onDoubleClick;
     QSize sizeHint() const override {
         const QFontMetricsF metrics(font());
         return QSize(int(metrics.horizontalAdvance(text())) + 2, int(metrics.height()) + 4);
@@ -82,6 +90,10 @@ class RecipeNameButton : public PlainButton {
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
     qreal focusRadius() const override { return 4; }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && onDoubleClick)
+            onDoubleClick();
+    }
 };
 
 /// The borderless trash button of a saved recipe.
@@ -191,7 +203,23 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     feedbackLabel_ = makeWrappedLabel(QString(), systemFont(captionFont), Palette::ink(), this);
     feedbackLabel_->setObjectName(QStringLiteral("recipeFeedback"));
     feedbackLabel_->hide();
-    column_->addWidget(feedbackLabel_);
+    // A deletion made here can be undone here too, while the batch message offers it.
+    undo_ = new TextButton(QStringLiteral("Undo"), this);
+    undo_->setObjectName(QStringLiteral("undoDeleteButton"));
+    undo_->setFont(systemFont(captionFont + 1, QFont::Medium));
+    undo_->hide();
+    connect(undo_, &QAbstractButton::clicked, this, [this] { model_.undo(); });
+    connect(&model_, &AppModel::undoAvailableChanged, this, [this] {
+        if (!model_.undoAvailable() && undo_->isVisible()) {
+            undo_->hide();
+            setFeedback(QString());
+        }
+    });
+    auto* feedbackRow = new QHBoxLayout;
+    feedbackRow->setSpacing(8);
+    feedbackRow->addWidget(feedbackLabel_, 1);
+    feedbackRow->addWidget(undo_, 0, Qt::AlignVCenter);
+    column_->addLayout(feedbackRow);
 
     divider_ = new QFrame(this);
     divider_->setObjectName(QStringLiteral("recipeListDivider"));
@@ -279,6 +307,10 @@ void RecipeManagerView::setFeedback(const QString& text) {
 }
 
 void RecipeManagerView::rebuildList() {
+    if (renameField_) {
+        renameField_->removeEventFilter(this);
+        renameField_ = nullptr; // goes with the old list
+    }
     if (list_) {
         list_->hide();
         list_->deleteLater();
@@ -311,22 +343,43 @@ void RecipeManagerView::rebuildList() {
         rowLayout->setSpacing(8);
         auto* nameButton = new RecipeNameButton(recipeName, row);
         nameButton->setObjectName(QStringLiteral("savedRecipeName"));
+        auto* rename = new TextButton(QStringLiteral("Rename"), row);
+        rename->setObjectName(QStringLiteral("renameRecipeButton"));
+        rename->setAccessibleName(QStringLiteral("Rename recipe ") + recipeName);
+        rename->setFont(systemFont(captionFont + 1));
+        auto* use = new SecondaryButton(QStringLiteral("Use"), row);
+        use->setObjectName(QStringLiteral("useRecipeButton"));
+        use->setAccessibleName(QStringLiteral("Use recipe ") + recipeName);
+        use->setToolTip(QStringLiteral("Use this recipe"));
+        use->setButtonSize(SecondaryButton::Size::Small);
+        use->setAutoDefault(false);
         auto* exportButton = new ExportButton(recipeName, row);
         exportButton->setObjectName(QStringLiteral("exportRecipeButton"));
         auto* trash = new TrashButton(recipeName, row);
         trash->setObjectName(QStringLiteral("deleteRecipeButton"));
         rowLayout->addWidget(nameButton, 1);
-        rowLayout->addWidget(exportButton);
-        rowLayout->addWidget(trash);
+        rowLayout->addWidget(rename, 0, Qt::AlignVCenter);
+        rowLayout->addWidget(use, 0, Qt::AlignVCenter);
+        rowLayout->addWidget(exportButton, 0, Qt::AlignVCenter);
+        rowLayout->addWidget(trash, 0, Qt::AlignVCenter);
         connect(exportButton, &QAbstractButton::clicked, this,
                 [this, recipe] { model_.exportRecipe(recipe); });
         rows->addWidget(row);
-        connect(nameButton, &QAbstractButton::clicked, this, [this, recipe] {
+        connect(use, &QAbstractButton::clicked, this, [this, recipe] {
             model_.applyRecipe(recipe);
             accept();
         });
         const Uuid id = recipe.id;
-        connect(trash, &QAbstractButton::clicked, this, [this, id] { model_.deleteRecipe(id); });
+        nameButton->onDoubleClick = [this, id] { startRename(id); };
+        connect(rename, &QAbstractButton::clicked, this, [this, id] { startRename(id); });
+        connect(trash, &QAbstractButton::clicked, this, [this, id] {
+            model_.deleteRecipe(id);
+            if (model_.undoAvailable()) {
+                setFeedback(model_.message().value_or(QString()));
+                undo_->show();
+                fitHeight();
+            }
+        });
     }
     rows->addStretch(1);
     list_->setWidget(content);
@@ -341,6 +394,73 @@ void RecipeManagerView::rebuildList() {
     column_->insertWidget(listIndex_, list_);
     list_->show(); // at once, so the height below counts it
     fitHeight();
+}
+
+void RecipeManagerView::startRename(const Uuid& id) {
+    if (!list_)
+        return;
+    finishRename(false);
+    const QList<UploadRecipe>& recipes = model_.recipes();
+    const auto found = std::find_if(recipes.cbegin(), recipes.cend(),
+                                    [&](const UploadRecipe& recipe) { return recipe.id == id; });
+    const qsizetype index = found - recipes.cbegin();
+    const QList<QWidget*> rows =
+        list_->widget()->findChildren<QWidget*>(QStringLiteral("savedRecipeRow"));
+    if (found == recipes.cend() || index >= rows.size())
+        return;
+    QWidget* row = rows[index];
+    auto* name = row->findChild<QWidget*>(QStringLiteral("savedRecipeName"));
+    auto* field = new QLineEdit(fromUtf8(found->name), row);
+    field->setObjectName(QStringLiteral("renameRecipeField"));
+    field->setAccessibleName(QStringLiteral("New name for ") + fromUtf8(found->name));
+    field->setFont(systemFont(bodyFont, QFont::Medium));
+    field->setMaxLength(80);
+    static_cast<QHBoxLayout*>(row->layout())->replaceWidget(name, field);
+    name->hide();
+    field->installEventFilter(this);
+    connect(field, &QLineEdit::editingFinished, this, [this] {
+        // Leaving the field keeps what was typed, as Return does.
+        if (renameField_ && !renameField_->hasFocus())
+            finishRename(true);
+    });
+    renameField_ = field;
+    renamedName_ = name;
+    renaming_ = id;
+    field->selectAll();
+    field->setFocus(Qt::OtherFocusReason);
+}
+
+void RecipeManagerView::finishRename(bool commit) {
+    QLineEdit* field = renameField_;
+    if (!field)
+        return;
+    renameField_ = nullptr;
+    const QString text = field->text();
+    const Uuid id = renaming_;
+    field->removeEventFilter(this);
+    const QScrollArea* listBefore = list_;
+    if (commit && !model_.renameRecipe(id, text))
+        setFeedback(refusedFeedback());
+    if (list_ != listBefore)
+        return; // renamed: the list was built anew
+    // The name as it was comes back in the field's place.
+    static_cast<QHBoxLayout*>(field->parentWidget()->layout())->replaceWidget(field, renamedName_);
+    renamedName_->show();
+    field->hide();
+    field->deleteLater();
+}
+
+bool RecipeManagerView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == renameField_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        // Return renames and Escape keeps the name; neither reaches the sheet, which would
+        // save or close.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            finishRename(key != Qt::Key_Escape);
+            return true;
+        }
+    }
+    return Sheet::eventFilter(watched, event);
 }
 
 void RecipeManagerView::fitHeight() {

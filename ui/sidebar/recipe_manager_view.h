@@ -2,7 +2,9 @@
 #pragma once
 
 #include "sheet.h"
+#include "uuid.h"
 
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,9 +17,10 @@ class AppModel;
 
 /// A window-modal sheet, 460 wide with 28 of padding, its content 18 apart: the title "Make it
 /// a recipe.", a line of explanation, the current requirement summary, the name field with the
-/// save button, the rule line, the outcome of the last save, the saved recipes (each applies
-/// itself when clicked, is exported as a recipe file or deleted with its two buttons) and a row
-/// of "Done", "Import Recipe…" and "Export Recipe…" (the current requirements).
+/// save button, the rule line, the outcome of the last save, the saved recipes (each with its
+/// name, which a double-click or "Rename" turns into a field, a "Use" button that applies it,
+/// an export button that writes it as a recipe file and a trash button) and a row of "Done",
+/// "Import Recipe…" and "Export Recipe…" (the current requirements).
 ///
 /// It keeps only the name being typed and the last save's feedback; the recipes and the
 /// requirements are the model's, and the sheet redraws when they change. Saving and deleting
@@ -47,6 +50,14 @@ class RecipeManagerView : public Sheet {
 
     /// Saves the current requirements under the name typed (the save button's action).
     void save();
+    /// Turns the name of the saved recipe `id` into a field; Return renames, Escape keeps the
+    /// name.
+    void startRename(const Uuid& id);
+    /// The field of the recipe being renamed, or nullptr.
+    QLineEdit* renameField() const { return renameField_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void refreshSummary();
@@ -54,6 +65,7 @@ class RecipeManagerView : public Sheet {
     void rebuildList();
     void setFeedback(const QString& text);
     void fitHeight();
+    void finishRename(bool commit);
 
     AppModel& model_;
     QLabel* summary_ = nullptr;
@@ -62,11 +74,15 @@ class RecipeManagerView : public Sheet {
     QPushButton* importButton_ = nullptr;
     QPushButton* exportButton_ = nullptr;
     QLabel* feedbackLabel_ = nullptr;
+    QAbstractButton* undo_ = nullptr;
     QVBoxLayout* column_ = nullptr;
     QWidget* divider_ = nullptr;
     QScrollArea* list_ = nullptr;
     int listIndex_ = 0;
     QString feedback_;
+    QLineEdit* renameField_ = nullptr;
+    QWidget* renamedName_ = nullptr; // the name the field stands in for
+    Uuid renaming_;
 };
 
 } // namespace brimly

@@ -24,8 +24,8 @@ SettingsCard::SettingsCard(const QString& title, std::string_view icon, QWidget*
     column_->setContentsMargins(cardPadding, cardPadding, cardPadding, cardPadding);
     column_->setSpacing(rowSpacing);
     column_->addWidget(header_);
-    // Preferred rather than Maximum: a card is as tall as its rows need at its width, also when
-    // a hint wraps to more lines than its single-line size hint has.
+    // Preferred, not Maximum: a row that wraps (a hint) makes the card taller than its size hint,
+    // which is worked out at the hint's natural one-line width.
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAccessibleName(title);
 }

@@ -180,6 +180,7 @@ SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName(QStringLiteral("sidebarScrollArea"));
     scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus); // its controls take the focus, not the area
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -534,7 +535,6 @@ void SettingsSidebar::setShowRecipePicker(bool show) {
     if (show) {
         recipePicker_->setRecipes(UploadRecipe::examples(), model_.recipes(), model_.fitSettings());
         // Beside the whole toolbar: the "+" next to the recipe button stays in sight.
-        recipePopover_->setKeepClear(toolbar_);
         recipePopover_->showFor(toolbar_->recipeButton());
         Q_EMIT showRecipePickerChanged(true);
     } else {

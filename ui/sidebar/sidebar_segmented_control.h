@@ -1,6 +1,8 @@
 // The sidebar's segmented control: a track of filled choices.
 #pragma once
 
+#include "focus_ring.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -11,7 +13,8 @@ class SidebarChoice;
 
 /// A row of filled SidebarChoice segments sharing the width equally, 3 apart, with 3 of
 /// padding around them, on an inset track (rounded rectangle of radius 8, continuous corners).
-/// The selected segment shows as a white tile on the track.
+/// The selected segment shows as a white tile on the track. The control is one Tab stop: the
+/// arrow keys (and Home, End) choose among its segments, as a click does.
 class SidebarSegmentedControl : public QWidget {
     Q_OBJECT
   public:
@@ -34,8 +37,13 @@ class SidebarSegmentedControl : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    void activate(int index);
+    FocusRing focusRing_;
     std::vector<SidebarChoice*> segments_;
     int selected_ = -1;
 };

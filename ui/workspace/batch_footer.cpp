@@ -10,6 +10,7 @@
 #include "shapes.h"
 #include "symbol_view.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -56,14 +57,21 @@ BatchFooter::BatchFooter(AppModel& model, QWidget* parent) : QWidget(parent), mo
     showInFolder->setFont(systemFont(11, QFont::Medium));
     showInFolder_ = showInFolder;
     showInFolder_->setObjectName(QStringLiteral("showInFolderButton"));
-    connect(showInFolder_, &QPushButton::clicked, this, [this] {
-        if (const auto folder = model_.exportedDirectory(); folder && model_.desktopServices())
-            model_.desktopServices()->revealFolder(*folder);
-    });
+    connect(showInFolder_, &QPushButton::clicked, this,
+            [this] { model_.revealExportedDirectory(); });
+    // The message never grows past a few lines, so the preview and the list keep their room.
+    message_->setMaximumHeight(QFontMetrics(message_->font()).lineSpacing() * messageLines + 2);
+    auto* undo = new SecondaryButton(QStringLiteral("Undo"), messageBox_);
+    undo->setButtonSize(SecondaryButton::Size::Small);
+    undo->setFont(systemFont(11, QFont::Medium));
+    undo_ = undo;
+    undo_->setObjectName(QStringLiteral("undoButton"));
+    connect(undo_, &QPushButton::clicked, this, [this] { model_.undo(); });
     auto* messageRow = new QHBoxLayout(messageBox_);
     messageRow->setContentsMargins(11, 11, 11, 11);
     messageRow->addWidget(info, 0, Qt::AlignTop);
     messageRow->addWidget(message_, 1, Qt::AlignTop);
+    messageRow->addWidget(undo_, 0, Qt::AlignTop);
     messageRow->addWidget(showInFolder_, 0, Qt::AlignTop);
 
     progressLine_ = new QLabel(this);
@@ -121,7 +129,8 @@ BatchFooter::BatchFooter(AppModel& model, QWidget* parent) : QWidget(parent), mo
          {&AppModel::batchChanged, &AppModel::busyChanged, &AppModel::importingChanged,
           &AppModel::scanningChanged, &AppModel::exportingChanged, &AppModel::messageChanged,
           &AppModel::exportedDirectoryChanged, &AppModel::previewsLoadedChanged,
-          &AppModel::completedChanged, &AppModel::requirementsChanged})
+          &AppModel::completedChanged, &AppModel::requirementsChanged,
+          &AppModel::undoAvailableChanged})
         connect(&model_, signal, this, &BatchFooter::refresh);
     refresh();
 }
@@ -130,6 +139,9 @@ void BatchFooter::refresh() {
     const std::optional<QString> message = model_.message();
     messageBox_->setVisible(message.has_value());
     message_->setText(message.value_or(QString()));
+    message_->setToolTip(message.value_or(QString()));
+    undo_->setVisible(model_.undoAvailable());
+    undo_->setEnabled(!model_.busy() && !model_.exporting());
     showInFolder_->setVisible(model_.exportedDirectory().has_value());
 
     const qsizetype count = model_.items().size();
@@ -151,18 +163,54 @@ void BatchFooter::refresh() {
     const bool ready = model_.requirementsReady();
     const bool exporting = model_.exporting();
     const qint64 readyCount = model_.readyCount();
-    pause_->setVisible(busy);
-    retry_->setVisible(!busy && model_.failedCount() > 0);
-    retry_->setEnabled(!exporting && ready);
-    fit_->setVisible(!busy && (model_.pendingCount() > 0 || count == 0));
+    // Each action's state: shown, enabled.
+    struct State {
+        QPushButton* action;
+        bool visible;
+        bool enabled;
+    };
+    const State states[] = {
+        {fit_, !busy && (model_.pendingCount() > 0 || count == 0),
+         count > 0 && ready && !exporting && !model_.scanning()},
+        {save_, !busy && readyCount > 0, !exporting},
+        {pause_, busy, true},
+        {retry_, !busy && model_.failedCount() > 0, !exporting && ready},
+    };
+    // An action that hides or disables itself while it has the keyboard (Make it fit once the
+    // run starts, Save while saving, Pause once the run ends) leaves the keyboard with the
+    // footer, without a ring anywhere, and the footer hands it to the action available next.
+    QWidget* focused = window()->focusWidget();
+    for (const State& state : states) {
+        if (state.action == focused && !(state.visible && state.enabled)) {
+            setFocus(Qt::OtherFocusReason);
+            keyboardParked_ = true;
+        }
+    }
+    for (const State& state : states) {
+        state.action->setVisible(state.visible);
+        state.action->setEnabled(state.enabled);
+    }
     fit_->setText(readyCount > 0 ? QStringLiteral("Fit remaining") : QStringLiteral("Make it fit"));
-    fit_->setEnabled(count > 0 && ready && !exporting && !model_.scanning());
-    save_->setVisible(!busy && readyCount > 0);
+    // Once every copy is saved, the button says that another click saves the batch again.
     save_->setText(
         exporting ? QStringLiteral("Saving…")
-                  : QStringLiteral("Save ") + QString::number(readyCount) +
-                        (readyCount == 1 ? QStringLiteral(" image…") : QStringLiteral(" images…")));
-    save_->setEnabled(!exporting);
+        : model_.unsavedCount() == 0
+            ? QStringLiteral("Save again…")
+            : QStringLiteral("Save ") + QString::number(readyCount) +
+                  (readyCount == 1 ? QStringLiteral(" image…") : QStringLiteral(" images…")));
+    if (keyboardParked_) {
+        if (window()->focusWidget() != this) {
+            keyboardParked_ = false; // the user has moved on
+        } else {
+            for (const State& state : states) {
+                if (state.visible && state.enabled) {
+                    state.action->setFocus(Qt::OtherFocusReason);
+                    keyboardParked_ = false;
+                    break;
+                }
+            }
+        }
+    }
     fit_->updateGeometry();
     save_->updateGeometry();
 }

@@ -25,6 +25,10 @@ class BatchFooter : public QWidget {
     QWidget* messageBox() const { return messageBox_; }
     QLabel* messageLabel() const { return message_; }
     QPushButton* showInFolderButton() const { return showInFolder_; }
+    /// "Undo" beside a message that can be undone (a Clear, a recipe deletion).
+    QPushButton* undoButton() const { return undo_; }
+    /// Most lines the message box shows; a longer message is cut there (its tooltip has it all).
+    static constexpr int messageLines = 4;
     QLabel* progressLine() const { return progressLine_; }
     QProgressBar* progressBar() const { return progress_; }
     QPushButton* retryButton() const { return retry_; }
@@ -39,6 +43,8 @@ class BatchFooter : public QWidget {
     QWidget* messageBox_;
     QLabel* message_;
     QPushButton* showInFolder_;
+    QPushButton* undo_;
+    bool keyboardParked_ = false; // the footer holds the keyboard for its next action
     QLabel* progressLine_;
     QProgressBar* progress_;
     QPushButton* retry_;

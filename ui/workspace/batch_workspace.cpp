@@ -170,7 +170,8 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
         new SymbolView("checkmark.shield.fill", 14, QFont::Normal, Palette::checkGreen(), strip_);
     auto* checked = makeLabel(systemFont(11, QFont::DemiBold), Palette::ink(), strip_);
     checked->setText(QStringLiteral("Export checked"));
-    checked->setToolTip(QStringLiteral("File size, pixel dimensions and output format verified"));
+    // The whole strip explains itself, not only its title.
+    strip_->setToolTip(QStringLiteral("File size, pixel dimensions and output format verified"));
     summary_ = makeLabel(systemFont(10), Palette::muted(), strip_);
     auto* stripRow = new QHBoxLayout(strip_);
     stripRow->setContentsMargins(10, 10, 10, 10);
@@ -192,6 +193,7 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
     queueHeader->addWidget(saved_, 0, Qt::AlignVCenter);
 
     list_ = new ImageList(model_, this);
+    list_->setTabAfter(card_->inspect_);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "crop_editor.h"
 #include "view_text.h"
 
+#include "dark_button.h"
 #include "fonts.h"
 #include "palette.h"
 #include "path_conversion.h"
@@ -11,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace brimly {
@@ -69,6 +72,7 @@ CropArea::CropArea(qreal ratio, QWidget* parent) : QWidget(parent), ratio_(ratio
     setObjectName(QStringLiteral("cropArea"));
     setFixedHeight(areaHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::StrongFocus);
     spinner_ = new QTimer(this);
     spinner_->setInterval(80);
     connect(spinner_, &QTimer::timeout, this, [this] {
@@ -84,7 +88,8 @@ void CropArea::setImage(const QImage& image) {
     setAccessibleName(
         image.isNull()
             ? QString()
-            : QStringLiteral("Crop selection. Use the position sliders below to adjust."));
+            : QStringLiteral("Crop selection. Use the arrow keys or the position slider below to "
+                             "adjust."));
     updateSpinner();
     update();
 }
@@ -174,6 +179,57 @@ void CropArea::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(255, 255, 255), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(g.frame.adjusted(1, 1, -1, -1));
+    if (focusRing_.visible(*this)) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        // Inside the white outline: the frame may fill the whole area.
+        FocusRing::paint(painter, g.frame.adjusted(2, 2, -2, -2), QPen(Palette::violet(), 3), 0);
+    }
+}
+
+void CropArea::keyPressEvent(QKeyEvent* event) {
+    double step = 0;
+    int sign = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step = 0.01, sign = -1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step = 0.01, sign = 1;
+        break;
+    case Qt::Key_PageUp:
+        step = 0.1, sign = -1;
+        break;
+    case Qt::Key_PageDown:
+        step = 0.1, sign = 1;
+        break;
+    default:
+        break;
+    }
+    const Geometry g = geometry();
+    const bool horizontal = g.slackX > minimumSlack;
+    const bool vertical = g.slackY > minimumSlack;
+    if (sign == 0 || image_.isNull() || (!horizontal && !vertical)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The frame moves along the one axis it has room on, whichever arrow is pressed.
+    const double x = horizontal ? std::clamp(position_.x + sign * step, 0.0, 1.0) : position_.x;
+    const double y = vertical ? std::clamp(position_.y + sign * step, 0.0, 1.0) : position_.y;
+    setPosition(CropPosition(x, y));
+    Q_EMIT positionDragged(position_);
+    event->accept();
+}
+
+void CropArea::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    focusRing_.focusIn(*this, *event);
+}
+
+void CropArea::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    focusRing_.focusOut(*this);
 }
 
 void CropArea::mousePressEvent(QMouseEvent* event) {
@@ -269,6 +325,9 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     slider_ = new QSlider(Qt::Horizontal, sliderRow_);
     slider_->setObjectName(QStringLiteral("cropSlider"));
     slider_->setRange(0, sliderSteps);
+    // 1 % of the room per arrow press, 10 % per Page Up or Page Down.
+    slider_->setSingleStep(sliderSteps / 100);
+    slider_->setPageStep(sliderSteps / 10);
     note_ = makeLabel(
         QStringLiteral("This image already has the requested shape. The whole image is included."),
         captionFont(), secondaryColor(), sliderRow_);
@@ -287,17 +346,17 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
             setPosition(CropPosition(position_.x, fraction));
     });
 
-    auto* hint =
-        new TextBlock(QStringLiteral("Drag the frame or use the slider. Only this image changes. "
-                                     "Exact pixels stay fixed; nothing is stretched or enlarged."),
-                      this);
+    auto* hint = new TextBlock(sliderHint(), this);
+    hint_ = hint;
+    hint->setObjectName(QStringLiteral("cropHint"));
     hint->setFont(captionFont());
     hint->setTextColor(secondaryColor());
 
     cancel_ = new SecondaryButton(QStringLiteral("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setAutoDefault(false);
-    use_ = new SecondaryButton(QStringLiteral("Use crop"), this);
+    // The sheet's default action is the dark primary button, set apart from Cancel.
+    use_ = new DarkButton(QStringLiteral("Use crop"), this);
     use_->setObjectName(QStringLiteral("useCropButton"));
     use_->setDefault(true);
     use_->setEnabled(false);
@@ -369,6 +428,11 @@ void CropEditor::refreshControls() {
     sliderEnd_->setVisible(slider);
     slider_->setVisible(slider);
     note_->setVisible(loaded && !slider);
+    // Without room to move, there is no slider and no frame to drag: the hint says only what
+    // holds.
+    const QString hint = loaded && !slider ? fixedHint() : sliderHint();
+    if (hint_->text() != hint)
+        hint_->setText(hint);
     sliderStart_->setText(horizontal ? QStringLiteral("Left") : QStringLiteral("Top"));
     sliderEnd_->setText(horizontal ? QStringLiteral("Right") : QStringLiteral("Bottom"));
     slider_->setAccessibleName(horizontal ? QStringLiteral("Horizontal crop position")

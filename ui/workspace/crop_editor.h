@@ -1,6 +1,8 @@
 // The sheet that moves the exact-size crop window of one image.
 #pragma once
 
+#include "focus_ring.h"
+
 #include "fit_engine.h"
 #include "fit_types.h"
 #include "image_item.h"
@@ -20,6 +22,8 @@ class QSlider;
 class QTimer;
 
 namespace brimly {
+
+class TextBlock;
 
 class PreviewLoader;
 
@@ -64,6 +68,10 @@ class CropArea : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    /// Arrow keys move the frame 1 % of its free room, Page Up and Page Down 10 %.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -78,6 +86,7 @@ class CropArea : public QWidget {
     CropPosition position_;
     std::optional<QPointF> pressPoint_; // pressed on the frame, drag not yet begun or under way
     bool dragging_ = false;
+    FocusRing focusRing_;
     std::optional<CropPosition> dragStart_; // the position when the drag began
     QTimer* spinner_;
     int spinnerStep_ = 0;
@@ -119,6 +128,15 @@ class CropEditor : public Sheet {
 
     /// Longest side of the preview the sheet decodes.
     static constexpr std::int64_t previewEdge = 1600;
+    /// The hint under the frame: with a slider, and for an image already of the frame's shape.
+    static QString sliderHint() {
+        return QStringLiteral("Drag the frame or use the slider. Only this image changes. "
+                              "Exact pixels stay fixed; nothing is stretched or enlarged.");
+    }
+    static QString fixedHint() {
+        return QStringLiteral("Only this image changes. Exact pixels stay fixed; nothing is "
+                              "stretched or enlarged.");
+    }
 
   Q_SIGNALS:
     /// The preview finished loading, with an image or with an error.
@@ -149,6 +167,7 @@ class CropEditor : public Sheet {
     QPushButton* center_;
     QPushButton* cancel_;
     QPushButton* use_;
+    TextBlock* hint_;
     PreviewLoader* loader_;
     bool started_ = false;
 };

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -207,10 +208,24 @@ bool RowSelectButton::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QRect state = stateRect();
-        if (state.contains(help->pos()))
+        const QPoint at = help->pos();
+        if (state.contains(at)) {
             QToolTip::showText(help->globalPos(), item_.state, this, state);
+            return true;
+        }
+        // The path's tooltip holds only outside the state text: moving onto the state hides it,
+        // so the next tooltip there is the state's own.
+        QRect area = rect();
+        if (at.y() < state.top())
+            area.setBottom(state.top() - 1);
+        else if (at.y() > state.bottom())
+            area.setTop(state.bottom() + 1);
+        else if (at.x() < state.left())
+            area = QRect(0, state.top(), state.left(), state.height());
         else
-            QToolTip::showText(help->globalPos(), item_.source, this);
+            area =
+                QRect(state.right() + 1, state.top(), width() - state.right() - 1, state.height());
+        QToolTip::showText(help->globalPos(), item_.source, this, area);
         return true;
     }
     return QAbstractButton::event(event);
@@ -345,6 +360,7 @@ ImageList::ImageList(AppModel& model, QWidget* parent) : QScrollArea(parent), mo
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::NoFocus); // the rows take the focus, not the list around them
     viewport()->setAutoFillBackground(false);
     // A slim indicator rather than a full scroll bar with arrows.
     verticalScrollBar()->setStyleSheet(QStringLiteral(
@@ -426,6 +442,8 @@ void ImageList::rebuild() {
                 });
             connect(row, &ImageRow::removeRequested, this,
                     [this](const Uuid& id) { model_.remove(id); });
+            row->selectButton()->installEventFilter(this);
+            row->removeButton()->installEventFilter(this);
         }
         row->setItem(item);
         kept.emplace(item.id, row);
@@ -448,6 +466,13 @@ void ImageList::rebuild() {
         }
     }
     order_ = std::move(order);
+    // Tab goes through the rows in batch order, after the control before the list.
+    QWidget* previous = tabAfter_ ? tabAfter_.data() : this;
+    for (ImageRow* row : order_) {
+        QWidget::setTabOrder(previous, row->selectButton());
+        QWidget::setTabOrder(row->selectButton(), row->removeButton());
+        previous = row->removeButton();
+    }
     currentId_.reset();
     refreshCurrent();
     refreshRemovable();
@@ -498,6 +523,62 @@ void ImageList::refreshPicked() {
     const QList<Uuid>& picked = model_.selection();
     for (ImageRow* row : order_)
         row->setPicked(picked.size() > 1 && picked.contains(row->item().id));
+}
+
+void ImageList::setTabAfter(QWidget* widget) {
+    tabAfter_ = widget;
+    rebuild();
+}
+
+int ImageList::rowIndexOf(const QObject* widget) const {
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        if (widget == order_[i]->selectButton() || widget == order_[i]->removeButton())
+            return int(i);
+    }
+    return -1;
+}
+
+void ImageList::focusRow(int index) {
+    ImageRow* target = row(index);
+    if (!target)
+        return;
+    model_.setSelected(target->item().id);
+    target->selectButton()->setFocus(Qt::TabFocusReason);
+    ensureWidgetVisible(target, 0, 0);
+}
+
+bool ImageList::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QScrollArea::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int index = rowIndexOf(watched);
+    if (index < 0 || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return QScrollArea::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Up:
+        focusRow(std::max(0, index - 1));
+        return true;
+    case Qt::Key_Down:
+        focusRow(std::min(rowCount() - 1, index + 1));
+        return true;
+    case Qt::Key_Home:
+        focusRow(0);
+        return true;
+    case Qt::Key_End:
+        focusRow(rowCount() - 1);
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: {
+        if (!order_[std::size_t(index)]->removeButton()->isEnabled())
+            return true;
+        model_.remove(order_[std::size_t(index)]->item().id);
+        // The focus stays in the list: on the row that took the removed one's place.
+        focusRow(std::min(index, rowCount() - 1));
+        return true;
+    }
+    default:
+        return QScrollArea::eventFilter(watched, event);
+    }
 }
 
 void ImageList::refreshRemovable() {

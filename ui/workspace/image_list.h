@@ -4,6 +4,7 @@
 #include "image_item.h"
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QScrollArea>
 #include <QWidget>
 
@@ -92,7 +93,8 @@ class ImageRow : public QWidget {
 
 /// The scrolling list of rows, in batch order, kept in step with the model: rows are made for
 /// new items, updated in place and dropped with their items. The list's height is set by its
-/// owner (heightFor()).
+/// owner (heightFor()). The rows come in the Tab order right after the list's place; on a row,
+/// Up and Down choose the row above or below, Delete (or Backspace) takes the image out.
 class ImageList : public QScrollArea {
     Q_OBJECT
   public:
@@ -104,11 +106,18 @@ class ImageList : public QScrollArea {
     int rowCount() const { return int(order_.size()); }
     ImageRow* row(int index) const;
     ImageRow* rowFor(const Uuid& id) const;
+    /// The rows come in the Tab order right after `widget` (the control before the list).
+    void setTabAfter(QWidget* widget);
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    /// The position of the row that holds `widget` (one of its buttons), or -1.
+    int rowIndexOf(const QObject* widget) const;
+    /// Selects row `index` and gives its select button the keyboard focus.
+    void focusRow(int index);
     void rebuild();
     void revealCurrent();
     void refreshRow(qsizetype index);
@@ -122,6 +131,7 @@ class ImageList : public QScrollArea {
     std::unordered_map<Uuid, ImageRow*> byId_;
     std::vector<ImageRow*> order_;
     std::optional<Uuid> currentId_;
+    QPointer<QWidget> tabAfter_;
 };
 
 } // namespace brimly
