@@ -48,7 +48,7 @@ void DarkButton::paintEvent(QPaintEvent*) {
     const QPainterPath shape = continuousRoundedRect(bounds, cornerRadius);
     painter.fillPath(shape, withOpacity(Palette::ink(), fillOpacity(isEnabled(), isDown())));
 
-    if (focusRing_.visible(*this))
+    if (focusRing_.visible())
         FocusRing::paint(painter, bounds, QPen(Palette::violet(), 2), cornerRadius - 1);
 
     painter.setFont(font());
@@ -56,16 +56,6 @@ void DarkButton::paintEvent(QPaintEvent*) {
     const QRect label = rect().adjusted(paddingX, 0, -paddingX, 0);
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, label.width());
     painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, shown);
-}
-
-void DarkButton::focusInEvent(QFocusEvent* event) {
-    QPushButton::focusInEvent(event);
-    focusRing_.focusIn(*this, *event);
-}
-
-void DarkButton::focusOutEvent(QFocusEvent* event) {
-    QPushButton::focusOutEvent(event);
-    focusRing_.focusOut(*this);
 }
 
 } // namespace brimly

@@ -24,11 +24,9 @@ class DarkButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    FocusRing focusRing_;
+    FocusRing focusRing_{this};
 };
 
 } // namespace brimly

@@ -2,26 +2,43 @@
 
 #include "shapes.h"
 
+#include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
 #include <QWidget>
 
 namespace brimly {
 
-void FocusRing::focusIn(QWidget& control, const QFocusEvent& event) {
-    const Qt::FocusReason reason = event.reason();
-    keyboard_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                reason == Qt::ShortcutFocusReason;
-    control.update();
+FocusRing::FocusRing(QWidget* control) : control_(control) {
+    control_->installEventFilter(this);
 }
 
-void FocusRing::focusOut(QWidget& control) {
-    keyboard_ = false;
-    control.update();
+bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != control_)
+        return false;
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        keyboard_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                    reason == Qt::ShortcutFocusReason;
+        control_->update();
+        break;
+    }
+    case QEvent::FocusOut:
+        keyboard_ = false;
+        control_->update();
+        break;
+    case QEvent::EnabledChange:
+        control_->update();
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
-bool FocusRing::visible(const QWidget& control) const {
-    return keyboard_ && control.hasFocus();
+bool FocusRing::visible() const {
+    return keyboard_ && control_->hasFocus();
 }
 
 void FocusRing::paint(QPainter& painter, const QRectF& bounds, const QPen& pen, qreal radius) {

@@ -1,9 +1,9 @@
 // The violet ring that shows which control has the keyboard focus.
 #pragma once
 
+#include <QObject>
 #include <QtGlobal>
 
-class QFocusEvent;
 class QPainter;
 class QPen;
 class QRectF;
@@ -12,22 +12,26 @@ class QWidget;
 namespace brimly {
 
 /// Tracks whether a control's focus came from the keyboard (Tab, Backtab or a shortcut), the
-/// only focus the ring is shown for: a click gives the focus without a ring. The control
-/// forwards its focus events and paints the ring while visible(). Main thread only.
-class FocusRing {
+/// only focus the ring is shown for: a click gives the focus without a ring. It watches the
+/// control's focus and enabled changes itself and repaints the control on each, so a control
+/// only declares one (`FocusRing focusRing_{this};`) and paints the ring while visible().
+/// Main thread only.
+class FocusRing : public QObject {
   public:
-    /// Call from the control's focusInEvent() and focusOutEvent(); both repaint `control`.
-    void focusIn(QWidget& control, const QFocusEvent& event);
-    void focusOut(QWidget& control);
+    explicit FocusRing(QWidget* control);
 
-    /// Whether `control` has the focus and got it from the keyboard.
-    bool visible(const QWidget& control) const;
+    /// Whether the control has the focus and got it from the keyboard.
+    bool visible() const;
 
     /// Strokes the ring with `pen` inside `bounds` (inset by the pen's width), with continuous
     /// corners of `radius`.
     static void paint(QPainter& painter, const QRectF& bounds, const QPen& pen, qreal radius);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    QWidget* control_;
     bool keyboard_ = false;
 };
 

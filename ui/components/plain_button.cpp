@@ -105,7 +105,7 @@ void PlainButton::paintEvent(QPaintEvent*) {
     auto paintAll = [this](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         paintContent(p);
-        if (focusRing_.visible(*this))
+        if (focusRing_.visible())
             FocusRing::paint(p, QRectF(rect()),
                              QPen(withOpacity(SidebarPalette::violet(), 0.6), 1.5), focusRadius());
     };
@@ -124,22 +124,6 @@ void PlainButton::paintEvent(QPaintEvent*) {
     }
     painter.setOpacity(opacity);
     painter.drawPixmap(0, 0, layer);
-}
-
-void PlainButton::changeEvent(QEvent* event) {
-    QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        update();
-}
-
-void PlainButton::focusInEvent(QFocusEvent* event) {
-    QAbstractButton::focusInEvent(event);
-    focusRing_.focusIn(*this, *event);
-}
-
-void PlainButton::focusOutEvent(QFocusEvent* event) {
-    QAbstractButton::focusOutEvent(event);
-    focusRing_.focusOut(*this);
 }
 
 } // namespace brimly

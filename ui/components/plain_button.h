@@ -37,13 +37,10 @@ class PlainButton : public QAbstractButton {
     virtual qreal focusRadius() const { return 7; }
 
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QString accessibleValue_;
-    FocusRing focusRing_;
+    FocusRing focusRing_{this};
 };
 
 } // namespace brimly

@@ -74,7 +74,7 @@ void SecondaryButton::paintEvent(QPaintEvent*) {
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(shape);
 
-    if (focusRing_.visible(*this))
+    if (focusRing_.visible())
         FocusRing::paint(painter, bounds, QPen(Palette::violet(), 2), cornerRadius - 1);
 
     // Icon and text, centred together.
@@ -99,16 +99,6 @@ void SecondaryButton::paintEvent(QPaintEvent*) {
     painter.setPen(withOpacity(Palette::ink(), look.label));
     painter.drawText(QRect(x, 0, content.right() + 1 - x, height()),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
-}
-
-void SecondaryButton::focusInEvent(QFocusEvent* event) {
-    QPushButton::focusInEvent(event);
-    focusRing_.focusIn(*this, *event);
-}
-
-void SecondaryButton::focusOutEvent(QFocusEvent* event) {
-    QPushButton::focusOutEvent(event);
-    focusRing_.focusOut(*this);
 }
 
 } // namespace brimly

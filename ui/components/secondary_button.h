@@ -42,14 +42,12 @@ class SecondaryButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QMargins padding() const;
 
     Size size_ = Size::Regular;
-    FocusRing focusRing_;
+    FocusRing focusRing_{this};
 };
 
 } // namespace brimly

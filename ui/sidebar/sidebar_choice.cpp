@@ -131,7 +131,7 @@ void SidebarChoice::paintChoice(QPainter& painter) const {
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(continuousRoundedRect(insetForStroke(bounds, 1), cornerRadius - 0.5));
     }
-    if (focusRing_.visible(*this))
+    if (focusRing_.visible())
         FocusRing::paint(painter, bounds, QPen(withOpacity(violet, 0.6), 1.5), cornerRadius - 0.75);
 
     painter.setFont(font());
@@ -160,22 +160,6 @@ void SidebarChoice::paintChoice(QPainter& painter) const {
     }
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, label.width());
     painter.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, shown);
-}
-
-void SidebarChoice::changeEvent(QEvent* event) {
-    QAbstractButton::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        update();
-}
-
-void SidebarChoice::focusInEvent(QFocusEvent* event) {
-    QAbstractButton::focusInEvent(event);
-    focusRing_.focusIn(*this, *event);
-}
-
-void SidebarChoice::focusOutEvent(QFocusEvent* event) {
-    QAbstractButton::focusOutEvent(event);
-    focusRing_.focusOut(*this);
 }
 
 } // namespace brimly

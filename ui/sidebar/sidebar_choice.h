@@ -43,9 +43,6 @@ class SidebarChoice : public QAbstractButton {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override {}
-    void changeEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QFont labelFont() const;
@@ -53,7 +50,7 @@ class SidebarChoice : public QAbstractButton {
 
     bool filled_;
     bool checkBox_ = false;
-    FocusRing focusRing_;
+    FocusRing focusRing_{this};
     bool ownerSetting_ = false; // setSelected() is changing the state
 };
 

@@ -60,7 +60,7 @@ void SidebarSegmentedControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(continuousRoundedRect(QRectF(rect()), trackRadius), SidebarPalette::inset());
-    if (focusRing_.visible(*this))
+    if (focusRing_.visible())
         FocusRing::paint(painter, QRectF(rect()), QPen(Palette::violet(), 2), trackRadius);
 }
 
@@ -91,16 +91,6 @@ void SidebarSegmentedControl::keyPressEvent(QKeyEvent* event) {
     if (index < 0 || index == selected_ || !segment(index)->isEnabled())
         return;
     activate(index);
-}
-
-void SidebarSegmentedControl::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    focusRing_.focusIn(*this, *event);
-}
-
-void SidebarSegmentedControl::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    focusRing_.focusOut(*this);
 }
 
 } // namespace brimly

@@ -38,12 +38,10 @@ class SidebarSegmentedControl : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     void activate(int index);
-    FocusRing focusRing_;
+    FocusRing focusRing_{this};
     std::vector<SidebarChoice*> segments_;
     int selected_ = -1;
 };

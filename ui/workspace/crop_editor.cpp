@@ -179,7 +179,7 @@ void CropArea::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(255, 255, 255), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(g.frame.adjusted(1, 1, -1, -1));
-    if (focusRing_.visible(*this)) {
+    if (focusRing_.visible()) {
         painter.setRenderHint(QPainter::Antialiasing);
         // Inside the white outline: the frame may fill the whole area.
         FocusRing::paint(painter, g.frame.adjusted(2, 2, -2, -2), QPen(Palette::violet(), 3), 0);
@@ -220,16 +220,6 @@ void CropArea::keyPressEvent(QKeyEvent* event) {
     setPosition(CropPosition(x, y));
     Q_EMIT positionDragged(position_);
     event->accept();
-}
-
-void CropArea::focusInEvent(QFocusEvent* event) {
-    QWidget::focusInEvent(event);
-    focusRing_.focusIn(*this, *event);
-}
-
-void CropArea::focusOutEvent(QFocusEvent* event) {
-    QWidget::focusOutEvent(event);
-    focusRing_.focusOut(*this);
 }
 
 void CropArea::mousePressEvent(QMouseEvent* event) {

@@ -70,8 +70,6 @@ class CropArea : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     /// Arrow keys move the frame 1 % of its free room, Page Up and Page Down 10 %.
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -86,7 +84,7 @@ class CropArea : public QWidget {
     CropPosition position_;
     std::optional<QPointF> pressPoint_; // pressed on the frame, drag not yet begun or under way
     bool dragging_ = false;
-    FocusRing focusRing_;
+    FocusRing focusRing_{this};
     std::optional<CropPosition> dragStart_; // the position when the drag began
     QTimer* spinner_;
     int spinnerStep_ = 0;
