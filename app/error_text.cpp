@@ -1,10 +1,8 @@
 #include "error_text.h"
 
-#include "export_naming.h"
-#include "fit_types.h"
+#include "failure_text.h"
 
 #include <cerrno>
-#include <exception>
 #include <system_error>
 
 namespace brimly {
@@ -14,22 +12,7 @@ QString systemMessage(int error) {
 }
 
 QString currentErrorText() {
-    try {
-        throw;
-    } catch (const FitError& error) {
-        return QString::fromUtf8(error.errorDescription().data(),
-                                 static_cast<qsizetype>(error.errorDescription().size()));
-    } catch (const ExportError& error) {
-        // Names the destination folder, so that it does not read as a fault of the source.
-        return QString::fromUtf8(error.what());
-    } catch (const std::system_error& error) {
-        // filesystem_error derives from system_error; its what() adds paths and a prefix.
-        return QString::fromStdString(error.code().message());
-    } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
-    } catch (...) {
-        return systemMessage(EIO);
-    }
+    return QString::fromStdString(currentFailure().message);
 }
 
 } // namespace brimly

@@ -320,14 +320,10 @@ class Run {
             result = ImageFitter::fit(input, options_.settings, options_.crop, token);
         } catch (const Cancelled&) {
             return cancelledOutcome(std::move(source));
-        } catch (const FitError& error) {
-            Outcome failed = fitFailure(std::move(source), error);
+        } catch (...) {
+            Outcome failed = failureOutcome(std::move(source));
             failed.originalBytes = originalBytes;
             return failed;
-        } catch (const std::system_error& error) {
-            return ioFailure(std::move(source), error.code());
-        } catch (const std::exception& error) {
-            return internalFailure(std::move(source), error);
         }
         waitForTurn(index);
         // A result that arrives after the stop request is dropped, never saved; so is one that
@@ -356,17 +352,14 @@ class Run {
                 saved_[index] = SavedCopy{named.subfolder, written.filename().string()};
             }
             return savedOutcome(std::move(source), result, std::move(written), options_.settings);
-        } catch (const ExportError& error) {
-            Outcome failed = exportFailure(std::move(source), error);
+        } catch (...) {
+            // The copy was made: its size and pixels are known, whatever kept it from the folder.
+            Outcome failed = failureOutcome(std::move(source));
             failed.width = result.width;
             failed.height = result.height;
             failed.bestBytes = std::int64_t(result.data.size());
             failed.originalBytes = result.originalBytes;
             return failed;
-        } catch (const std::system_error& error) {
-            return ioFailure(std::move(source), error.code());
-        } catch (const std::exception& error) {
-            return internalFailure(std::move(source), error);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "failure_text.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -62,22 +64,18 @@ int jpegQuality(const std::vector<std::uint8_t>& jpeg) {
     return 0;
 }
 
-Outcome fitFailure(std::string source, const FitError& error) {
-    Outcome outcome;
-    outcome.source = std::move(source);
-    outcome.error = caseName(error.kind());
-    outcome.message = error.errorDescription();
-    outcome.bestBytes = error.bestBytes();
-    outcome.width = error.bestWidth();
-    outcome.height = error.bestHeight();
-    return outcome;
-}
-
-Outcome ioFailure(std::string source, std::error_code code) {
-    Outcome outcome;
-    outcome.source = std::move(source);
-    outcome.error = "io";
-    outcome.message = code.message();
+Outcome failureOutcome(std::string source) {
+    FailureText failure = currentFailure();
+    Outcome outcome =
+        refusal(std::move(source), std::move(failure.caseName), std::move(failure.message));
+    try {
+        throw;
+    } catch (const FitError& error) {
+        outcome.bestBytes = error.bestBytes();
+        outcome.width = error.bestWidth();
+        outcome.height = error.bestHeight();
+    } catch (...) {
+    }
     return outcome;
 }
 
@@ -91,23 +89,11 @@ Outcome skippedLine(std::string source, std::string error, std::string message) 
     return outcome;
 }
 
-Outcome exportFailure(std::string source, const ExportError& error) {
-    return refusal(std::move(source), "io", error.what());
-}
-
 Outcome refusal(std::string source, std::string error, std::string message) {
     Outcome outcome;
     outcome.source = std::move(source);
     outcome.error = std::move(error);
     outcome.message = std::move(message);
-    return outcome;
-}
-
-Outcome internalFailure(std::string source, const std::exception& error) {
-    Outcome outcome;
-    outcome.source = std::move(source);
-    outcome.error = "internal";
-    outcome.message = error.what();
     return outcome;
 }
 

@@ -50,20 +50,15 @@ int jpegQuality(const std::vector<std::uint8_t>& jpeg);
 /// A copy that was fitted to `settings` and written to `output`.
 Outcome savedOutcome(std::string source, const FitResult& result, std::filesystem::path output,
                      const FitSettings& settings);
-/// The engine refused the image.
-Outcome fitFailure(std::string source, const FitError& error);
-/// A file-system failure, described by the system's own text for `code`.
-Outcome ioFailure(std::string source, std::error_code code);
+/// The failure being handled (call inside a catch block), as currentFailure() names and
+/// describes it; an engine error keeps the best copy's size and pixels it carries.
+Outcome failureOutcome(std::string source);
 /// A file that could not be opened: "Couldn’t read this file: Permission denied".
 Outcome unreadableFile(std::string source, std::error_code code);
-/// The copy could not be saved: described by the export's own text, which names the folder.
-Outcome exportFailure(std::string source, const ExportError& error);
 /// An argument refused before fitting (a folder without images, a pipe…), with its error name.
 Outcome refusal(std::string source, std::string error, std::string message);
 /// A line that is neither saved nor failed (see Outcome::skipped).
 Outcome skippedLine(std::string source, std::string error, std::string message);
-/// An unexpected exception, described by its what().
-Outcome internalFailure(std::string source, const std::exception& error);
 /// The run was stopped before the image was finished.
 Outcome cancelledOutcome(std::string source);
 

@@ -2,10 +2,34 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "error_text.h"
+#include "export_naming.h"
 #include "report.h"
 
 namespace brimly::cli {
 namespace {
+
+// The outcome of a failure thrown as `exception`, as a run reports it.
+template <typename E> Outcome failing(std::string source, const E& exception) {
+    try {
+        throw exception;
+    } catch (...) {
+        return failureOutcome(std::move(source));
+    }
+}
+
+// The window's text for the same failure.
+template <typename E> std::string windowText(const E& exception) {
+    try {
+        throw exception;
+    } catch (...) {
+        return currentErrorText().toStdString();
+    }
+}
 
 FitResult result(std::int64_t width, std::int64_t height, std::string extension, std::size_t bytes,
                  std::int64_t originalBytes) {
@@ -32,9 +56,10 @@ TEST(Report, TextLines) {
                               "out/beach-brimly.jpg", settings)),
         "in/beach.jpg: Verified · 1600 × 1067 · JPG · 480 KB ≤ 500 KB → out/beach-brimly.jpg");
     EXPECT_EQ(
-        textLine(fitFailure("anim.gif", FitError(FitError::Kind::multipleFrames))),
+        textLine(failing("anim.gif", FitError(FitError::Kind::multipleFrames))),
         "anim.gif: Animated and multi-page images aren’t supported. Export a single frame first.");
-    EXPECT_EQ(textLine(ioFailure("a.jpg", std::make_error_code(std::errc::permission_denied))),
+    EXPECT_EQ(textLine(failing(
+                  "a.jpg", std::system_error(std::make_error_code(std::errc::permission_denied)))),
               "a.jpg: Permission denied");
     EXPECT_EQ(textLine(cancelledOutcome("a.jpg")), "a.jpg: Cancelled");
 }
@@ -81,10 +106,10 @@ TEST(Report, JsonObjectsHaveExactlyTheKeysInOrder) {
         const char* error;
         std::string message;
     } failures[] = {
-        {fitFailure("small.jpg", FitError(FitError::Kind::sourceTooSmall)), "sourceTooSmall",
+        {failing("small.jpg", FitError(FitError::Kind::sourceTooSmall)), "sourceTooSmall",
          std::string(errorDescription(FitError::Kind::sourceTooSmall))},
-        {ioFailure("a.jpg", std::make_error_code(std::errc::no_space_on_device)), "io",
-         "No space left on device"},
+        {failing("a.jpg", std::system_error(std::make_error_code(std::errc::no_space_on_device))),
+         "io", "No space left on device"},
         {cancelledOutcome("b.jpg"), "cancelled", "Cancelled"},
     };
     for (const auto& f : failures) {
@@ -136,6 +161,32 @@ TEST(Report, NamesThatAreNotTextAreEscapedAndCanBeReadBack) {
         EXPECT_EQ(object["output"], "out/" + c.json);
         EXPECT_EQ(object.contains("escaped"), c.escaped);
     }
+}
+
+// Every kind of failure reads the same in the window and on the command line.
+TEST(Report, FailuresReadAlikeInTheWindowAndOnTheCommandLine) {
+    namespace fs = std::filesystem;
+    const auto noSpace = std::make_error_code(std::errc::no_space_on_device);
+    const ExportError notSaved("/home/me/upload", noSpace);
+    const fs::filesystem_error walk("walk", fs::path("/a/b"), noSpace);
+    const std::runtime_error odd("something odd");
+    const auto check = [](const auto& exception, const char* caseName, const std::string& text) {
+        const Outcome outcome = failing("x.jpg", exception);
+        EXPECT_EQ(outcome.error, caseName);
+        EXPECT_EQ(outcome.message, text);
+        EXPECT_EQ(windowText(exception), text);
+    };
+    using Kind = FitError::Kind;
+    for (const Kind kind : {Kind::invalidSettings, Kind::unreadable, Kind::tooLarge,
+                            Kind::multipleFrames, Kind::cannotEncode, Kind::targetUnreachable,
+                            Kind::exactTargetUnreachable, Kind::sourceTooSmall,
+                            Kind::verificationFailed, Kind::processingLimit, Kind::belowMinimum})
+        check(FitError(kind), std::string(caseName(kind)).c_str(),
+              std::string(errorDescription(kind)));
+    check(notSaved, "io", "Couldn’t save into /home/me/upload: No space left on device");
+    check(walk, "io", "No space left on device");
+    check(std::system_error(noSpace), "io", "No space left on device");
+    check(odd, "internal", "something odd");
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+// What people and scripts are told of a failure: one translation of every exception the engine
+// and the file system throw, shared by the window and the command line.
+#pragma once
+
+#include <string>
+
+namespace brimly {
+
+/// A failure's case, as machine-readable output names it ("unreadable", "io", "internal", …),
+/// and its text for people.
+struct FailureText {
+    std::string caseName;
+    std::string message;
+};
+
+/// The failure being handled; call inside a catch block. An engine error gives its case and
+/// fixed message; a copy that could not be saved, "io" and the text that names the folder;
+/// another file-system or system error, "io" and the system's description (without the paths
+/// and prefix of what()); a stop, "cancelled"; anything else, "internal" and its own text.
+FailureText currentFailure();
+
+} // namespace brimly
