@@ -43,6 +43,7 @@ namespace fs = std::filesystem;
 constexpr int userInitiatedPriority = 2;
 constexpr int defaultPriority = 1;
 constexpr int utilityPriority = 0;
+static_assert(AppModel::previewPriority < userInitiatedPriority, "previews queue behind fits");
 
 constexpr std::int64_t thumbnailEdge = 400;
 // How far ahead of the run fits are queued: up to this many fit windows, and no more than the
@@ -905,8 +906,7 @@ void AppModel::finishRun(const Task& run) {
     worker_.reset();
     dropFitsAhead();
     // The run's decodes and encodings are over: what they held goes back to the system.
-    if (engine_.releaseMemory)
-        pool_.start([release = engine_.releaseMemory] { release(); }, utilityPriority);
+    releaseMemorySoon();
     if (cancelled) {
         setMessage(
             QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
@@ -1101,6 +1101,14 @@ void AppModel::clear() {
     setMessage(std::nullopt);
     setExportedDirectory(std::nullopt);
     setCompleted(0);
+    // The thumbnails and whatever the batch's decodes left in the allocator.
+    releaseMemorySoon();
+}
+
+void AppModel::releaseMemorySoon() {
+    // Behind the work already queued: thumbnails cut short are let go first.
+    if (engine_.releaseMemory)
+        pool_.start([release = engine_.releaseMemory] { release(); }, utilityPriority - 1);
 }
 
 void AppModel::remove(const Uuid& id) {

@@ -172,6 +172,10 @@ class AppModel : public QObject {
     DesktopServices* desktopServices() const { return services_; }
     /// The engine the model fits with; views decode their previews through it as well.
     const FitEngine& engine() const { return engine_; }
+    /// Where views decode their large previews, at previewPriority: the run's own pool, queued
+    /// behind its fits, so that a preview never holds back a fit that waits for a core.
+    QThreadPool* previewPool() { return &fitPool_; }
+    static constexpr int previewPriority = 0;
 
     // Settings and recipes ----------------------------------------------------------------
 
@@ -325,6 +329,8 @@ class AppModel : public QObject {
                   const Uuid& id, FitAttempt attempt);
     void dropFitsAhead();
     void finishRun(const Task& run);
+    /// Hands the memory the engine let go back to the system, on the pool, after queued work.
+    void releaseMemorySoon();
     void saveNext(std::shared_ptr<SaveRun> run, qsizetype index);
     void finishSave(const SaveRun& run);
 

@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include "app_model.h"
+#include "machine.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ double secondsSince(Clock::time_point start) {
 } // namespace
 
 int main(int argc, char** argv) {
+    brimly::prepareProcess();
     QCoreApplication app(argc, argv);
     int window = 0;
     qint64 limitKB = 0;

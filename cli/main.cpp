@@ -31,6 +31,7 @@
 #include "export_naming.h"
 #include "fit_scheduler.h"
 #include "image_fitter.h"
+#include "machine.h"
 #include "options.h"
 #include "report.h"
 #include "user_preferences.h"
@@ -356,5 +357,6 @@ int runTool(int argc, char** argv) {
 } // namespace brimly::cli
 
 int main(int argc, char** argv) {
+    brimly::prepareProcess();
     return brimly::cli::runTool(argc, argv);
 }

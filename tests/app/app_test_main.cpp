@@ -2,9 +2,12 @@
 // model's background work reports back through.
 #include <gtest/gtest.h>
 
+#include "machine.h"
+
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
+    brimly::prepareProcess(); // as the programs do, before any thread starts
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

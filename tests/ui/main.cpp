@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "machine.h"
+
 int main(int argc, char** argv) {
+    brimly::prepareProcess(); // as the programs do, before any thread starts
     // Widgets are tested headless; test discovery runs the binary without ctest's environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -24,6 +24,9 @@ namespace brimly {
 namespace {
 
 constexpr int cardMinHeight = 140;
+// While a run moves from image to image, the large preview decodes only an image that stays
+// current this long (ms); until then it shows the image's thumbnail.
+constexpr int runPreviewSettleMs = 300;
 constexpr qreal cardRadius = 19;
 
 QLabel* makeLabel(const QFont& font, const QColor& color, QWidget* parent) {
@@ -142,6 +145,8 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
     setObjectName(QStringLiteral("workspace"));
 
     card_ = new PreviewCard(model_.engine().preview, this);
+    // Decoded beside the run's fits, queued behind them.
+    card_->preview_->setLoadPool(model_.previewPool(), AppModel::previewPriority);
     connect(card_->switch_, &PreviewSwitch::originalChosen, this,
             [this](bool original) { model_.setPreviewOriginal(original); });
     connect(card_->crop_, &QPushButton::clicked, this, [this] {
@@ -211,9 +216,17 @@ void BatchWorkspace::refresh() {
     // Preview card.
     card_->setVisible(current.has_value());
     if (current) {
-        const QString shown =
-            model_.previewOriginal() || !current->output ? current->source : *current->output;
-        card_->preview_->setUrl(toPath(shown));
+        const bool source = model_.previewOriginal() || !current->output;
+        BoundedPreview& preview = *card_->preview_;
+        // The thumbnail stands in for the source, and for a copy that keeps the source's frame.
+        preview.setStandIn(source || !model_.exactPixels() ? current->thumbnail : QImage());
+        // During a run the load waits until the image has stayed current; once the run rests,
+        // the image it rests on is decoded at once.
+        const int delay = model_.busy() ? runPreviewSettleMs : 0;
+        if (delay > 0)
+            preview.setLoadDelay(delay);
+        preview.setUrl(toPath(source ? current->source : *current->output));
+        preview.setLoadDelay(delay);
     }
     card_->switch_->setVisible(hasOutput);
     card_->sizeLabel_->setVisible(hasOutput);

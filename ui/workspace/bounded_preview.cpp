@@ -7,6 +7,10 @@
 #include <QHideEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace brimly {
 
@@ -18,8 +22,46 @@ constexpr qreal placeholderSize = 48;
 } // namespace
 
 BoundedPreview::BoundedPreview(FitEngine::Preview preview, QWidget* parent)
-    : QWidget(parent), loader_(new PreviewLoader(std::move(preview), nullptr, 0, this)) {
+    : QWidget(parent), preview_(std::move(preview)), settle_(new QTimer(this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    settle_->setSingleShot(true);
+    connect(settle_, &QTimer::timeout, this, &BoundedPreview::beginDecode);
+    makeLoader(nullptr, 0);
+}
+
+void BoundedPreview::makeLoader(QThreadPool* pool, int priority) {
+    delete loader_; // its decodes still running end unheard
+    waitingForIdle_ = false;
+    loader_ = new PreviewLoader(preview_, pool, priority, this);
+    loader_->setIdleHandler([this] {
+        if (std::exchange(waitingForIdle_, false) && loading_ && !settle_->isActive())
+            beginDecode();
+    });
+}
+
+void BoundedPreview::setLoadPool(QThreadPool* pool, int priority) {
+    const bool wasLoading = loading_;
+    cancelLoad();
+    makeLoader(pool, priority);
+    if (wasLoading && isVisible())
+        startLoad();
+}
+
+void BoundedPreview::setLoadDelay(int ms) {
+    loadDelayMs_ = std::max(0, ms);
+    if (loadDelayMs_ == 0 && settle_->isActive()) {
+        settle_->stop();
+        beginDecode();
+    }
+}
+
+void BoundedPreview::setStandIn(const QImage& image) {
+    if (image.cacheKey() == standIn_.cacheKey() && image.isNull() == standIn_.isNull())
+        return;
+    standIn_ = image;
+    standInScaled_ = QPixmap();
+    if (image_.isNull())
+        update();
 }
 
 BoundedPreview::BoundedPreview(FitEngine::Preview preview, const std::filesystem::path& url,
@@ -67,6 +109,20 @@ void BoundedPreview::startLoad() {
         return;
     }
     loading_ = true;
+    if (loadDelayMs_ > 0)
+        settle_->start(loadDelayMs_);
+    else
+        beginDecode();
+}
+
+void BoundedPreview::beginDecode() {
+    if (!loading_)
+        return;
+    if (loader_->isWorking()) {
+        waitingForIdle_ = true; // the decode cut short ends first
+        return;
+    }
+    ++decodesStarted_;
     // Undecodable, refused or cancelled: no image.
     loader_->load(url_, previewEdge, [this](const PreviewOutcome& outcome) {
         loading_ = false;
@@ -78,6 +134,8 @@ void BoundedPreview::startLoad() {
 
 void BoundedPreview::cancelLoad() {
     // The decode runs on until its next cancellation check; its result is dropped.
+    settle_->stop();
+    waitingForIdle_ = false;
     loader_->cancel();
     loading_ = false;
 }
@@ -92,12 +150,16 @@ void BoundedPreview::setImage(QImage image) {
     }
 }
 
-QRectF BoundedPreview::imageRect() const {
-    if (image_.isNull() || width() <= 0 || height() <= 0)
+QRectF BoundedPreview::fitted(QSize image) const {
+    if (image.isEmpty() || width() <= 0 || height() <= 0)
         return {};
-    QSizeF fitted = QSizeF(image_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    QSizeF fitted = QSizeF(image).scaled(QSizeF(size()), Qt::KeepAspectRatio);
     return QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
                   fitted);
+}
+
+QRectF BoundedPreview::imageRect() const {
+    return image_.isNull() ? QRectF() : fitted(image_.size());
 }
 
 QSize BoundedPreview::sizeHint() const {
@@ -110,6 +172,20 @@ QSize BoundedPreview::minimumSizeHint() const {
 
 void BoundedPreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const qreal dpr = devicePixelRatioF();
+    if (image_.isNull() && !standIn_.isNull()) {
+        const QRectF target = fitted(standIn_.size());
+        const QSize device = (target.size() * dpr).toSize();
+        if (device.isEmpty())
+            return;
+        if (standInScaled_.isNull() || standInScaled_.size() != device) {
+            standInScaled_ = QPixmap::fromImage(
+                standIn_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            standInScaled_.setDevicePixelRatio(dpr);
+        }
+        painter.drawPixmap(target.topLeft(), standInScaled_);
+        return;
+    }
     if (image_.isNull()) {
         const QSize natural(qRound(placeholderSize), qRound(placeholderSize));
         const QRect box =
@@ -119,7 +195,6 @@ void BoundedPreview::paintEvent(QPaintEvent*) {
         return;
     }
     const QRectF target = imageRect();
-    const qreal dpr = devicePixelRatioF();
     const QSize device = (target.size() * dpr).toSize();
     if (device.isEmpty())
         return;
