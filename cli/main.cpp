@@ -14,6 +14,7 @@
 #include <exception>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <numeric>
 #include <optional>
@@ -86,8 +87,9 @@ class ProgressBar {
 class Run {
   public:
     Run(const Options& options, const OutputFolder& folder)
-        : options_(options), folder_(folder), order_(fittingOrder(options)),
-          outcomes_(options.inputs.size()),
+        : options_(options), folder_(folder), workers_(workerCount(options)),
+          order_(fittingOrder(options, workers_)), sameNameBefore_(sameNameBefore(options)),
+          settled_(options.inputs.size(), false), outcomes_(options.inputs.size()),
           progress_(isatty(STDERR_FILENO) == 1, options.inputs.size()) {}
 
     std::stop_source& stopSource() { return stop_; }
@@ -98,12 +100,9 @@ class Run {
             std::lock_guard lock(mutex_);
             progress_.draw(0, false);
         }
-        // The jobs asked for, as many as the cores and the memory available hold side by side.
-        const std::size_t workers = std::size_t(fitsSideBySide(
-            int(std::min<std::size_t>(std::size_t(options_.jobs), options_.inputs.size()))));
         std::vector<std::thread> threads;
-        threads.reserve(workers);
-        for (std::size_t i = 0; i < workers; ++i)
+        threads.reserve(workers_);
+        for (std::size_t i = 0; i < workers_; ++i)
             threads.emplace_back([this] { work(); });
         for (std::thread& thread : threads)
             thread.join();
@@ -123,14 +122,22 @@ class Run {
     bool anyCancelled() const { return cancelled_; }
 
   private:
+    // The jobs asked for (by default one per usable core), as many as the cores and the memory
+    // available hold side by side.
+    static std::size_t workerCount(const Options& options) {
+        const std::size_t wanted =
+            options.jobs > 0 ? std::size_t(options.jobs) : std::size_t(usableCores());
+        return std::size_t(
+            fitsSideBySide(int(std::min<std::size_t>(wanted, options.inputs.size()))));
+    }
+
     // The inputs' indices in the order they are fitted. With several jobs, largest file first:
     // a large image started last would leave the other jobs idle while it alone is fitted.
-    // One job keeps the order given, so that copies of like-named images are numbered in it.
-    // (Results are printed in the order given either way.)
-    static std::vector<std::size_t> fittingOrder(const Options& options) {
+    // (Results are printed, and like-named copies numbered, in the order given either way.)
+    static std::vector<std::size_t> fittingOrder(const Options& options, std::size_t workers) {
         std::vector<std::size_t> order(options.inputs.size());
         std::iota(order.begin(), order.end(), std::size_t(0));
-        if (options.jobs <= 1)
+        if (workers <= 1)
             return order;
         std::vector<std::uintmax_t> sizes;
         sizes.reserve(options.inputs.size());
@@ -145,49 +152,118 @@ class Run {
         return order;
     }
 
+    // For each input, the last one before it whose copy would take the same name, if any.
+    static std::vector<std::optional<std::size_t>> sameNameBefore(const Options& options) {
+        std::vector<std::optional<std::size_t>> before(options.inputs.size());
+        std::map<std::string, std::size_t> last;
+        for (std::size_t i = 0; i < options.inputs.size(); ++i) {
+            const Input& input = options.inputs[i];
+            if (input.refused)
+                continue;
+            const std::string key = input.subfolder.native() + '\0' +
+                                    ImageFitter::resultStem(input.path.filename().string());
+            if (const auto found = last.find(key); found != last.end())
+                before[i] = found->second;
+            last[key] = i;
+        }
+        return before;
+    }
+
     void work() {
         for (;;) {
             const std::size_t next = next_.fetch_add(1);
             if (next >= order_.size())
                 return;
             const std::size_t index = order_[next];
-            Outcome outcome = fitOne(options_.inputs[index]);
-            outcome.minBytes = options_.settings.minBytes;
-            outcome.dpi = options_.settings.dpi;
-            finish(index, std::move(outcome));
+            std::optional<FitResult> result;
+            Outcome outcome = fitOne(options_.inputs[index], result);
+            if (!result) {
+                saveInTurn(settle(index, std::move(outcome)));
+                continue;
+            }
+            // Like-named copies are numbered in the order given: a copy whose like-named
+            // predecessor is not settled yet waits here, and whoever settles that one saves it.
+            {
+                std::lock_guard lock(mutex_);
+                const std::optional<std::size_t> before = sameNameBefore_[index];
+                if (before && !settled_[*before]) {
+                    waiting_.emplace(index, std::move(*result));
+                    continue;
+                }
+            }
+            saveInTurn(std::pair<std::size_t, FitResult>(index, std::move(*result)));
         }
     }
 
-    Outcome fitOne(const Input& named) {
+    // Saves `next` and then every waiting copy whose turn that brings.
+    void saveInTurn(std::optional<std::pair<std::size_t, FitResult>> next) {
+        while (next) {
+            const std::size_t index = next->first;
+            next = settle(index, saveOne(options_.inputs[index], next->second));
+        }
+    }
+
+    // A failure, or nothing with `result` set.
+    Outcome fitOne(const Input& named, std::optional<FitResult>& result) {
         if (named.refused)
             return *named.refused;
-        const std::filesystem::path& input = named.path;
-        std::string source = named.source;
         const std::stop_token token = stop_.get_token();
         if (token.stop_requested())
-            return cancelledOutcome(std::move(source));
-        try {
-            FitResult result = ImageFitter::fit(input, options_.settings, options_.crop, token);
-            // A result that arrives after the stop request is dropped, never saved.
-            if (token.stop_requested())
-                return cancelledOutcome(std::move(source));
+            return cancelledOutcome(named.source);
+        return guarded(named.source, [&] {
+            result = ImageFitter::fit(named.path, options_.settings, options_.crop, token);
+            return Outcome{};
+        });
+    }
+
+    Outcome saveOne(const Input& named, const FitResult& result) {
+        // A result that arrives after the stop request is dropped, never saved.
+        if (stop_.stop_requested())
+            return cancelledOutcome(named.source);
+        return guarded(named.source, [&] {
+            const std::filesystem::path& input = named.path;
             std::filesystem::path written =
                 named.subfolder.empty()
                     ? ImageFitter::exportResult(result, input.filename().string(), folder_)
                     : ImageFitter::exportResult(result, input.filename().string(),
                                                 folder_.subfolder(named.subfolder));
-            return savedOutcome(std::move(source), result, std::move(written), options_.settings);
+            return savedOutcome(named.source, result, std::move(written), options_.settings);
+        });
+    }
+
+    // `step`'s outcome, or the failure it threw.
+    template <typename Step> static Outcome guarded(const std::string& source, Step&& step) {
+        try {
+            return step();
         } catch (const Cancelled&) {
-            return cancelledOutcome(std::move(source));
+            return cancelledOutcome(source);
         } catch (const FitError& error) {
-            return fitFailure(std::move(source), error);
+            return fitFailure(source, error);
         } catch (const ExportError& error) {
-            return exportFailure(std::move(source), error);
+            return exportFailure(source, error);
         } catch (const std::system_error& error) {
-            return ioFailure(std::move(source), error.code());
+            return ioFailure(source, error.code());
         } catch (const std::exception& error) {
-            return internalFailure(std::move(source), error);
+            return internalFailure(source, error);
         }
+    }
+
+    // Records the outcome of input `index`; returns the like-named copy that was waiting for
+    // it, now to be saved.
+    std::optional<std::pair<std::size_t, FitResult>> settle(std::size_t index, Outcome outcome) {
+        outcome.minBytes = options_.settings.minBytes;
+        outcome.dpi = options_.settings.dpi;
+        finish(index, std::move(outcome));
+        std::lock_guard lock(mutex_);
+        settled_[index] = true;
+        for (auto it = waiting_.begin(); it != waiting_.end(); ++it) {
+            if (sameNameBefore_[it->first] == index) {
+                std::pair<std::size_t, FitResult> next(it->first, std::move(it->second));
+                waiting_.erase(it);
+                return next;
+            }
+        }
+        return std::nullopt;
     }
 
     void finish(std::size_t index, Outcome outcome) {
@@ -221,12 +297,16 @@ class Run {
     }
 
     const Options& options_;
-    const OutputFolder& folder_;           // every copy is created in this one open folder
+    const OutputFolder& folder_; // every copy is created in this one open folder
+    const std::size_t workers_;
     const std::vector<std::size_t> order_; // indices into the inputs, in the order fitted
+    const std::vector<std::optional<std::size_t>> sameNameBefore_;
     std::stop_source stop_;
     std::atomic<std::size_t> next_{0};
 
-    std::mutex mutex_; // guards everything below and all printing
+    std::mutex mutex_;                         // guards everything below and all printing
+    std::vector<bool> settled_;                // each input's outcome is recorded
+    std::map<std::size_t, FitResult> waiting_; // fitted copies waiting for their turn to be saved
     std::vector<std::optional<Outcome>> outcomes_;
     std::size_t printed_ = 0;
     std::size_t done_ = 0;

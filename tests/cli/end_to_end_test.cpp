@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -228,30 +229,37 @@ TEST_F(EndToEnd, FitsRealPhotosToTheLimitInInputOrder) {
     EXPECT_EQ(test::decode(test::readFile(out / "beach-brimly-2.png")).width, 600);
 }
 
-// Several jobs fit the largest files first; one job keeps the order given, so like-named
-// images are numbered in it. Either way the report follows the order given.
-TEST_F(EndToEnd, LikeNamedImagesAreNumberedInTheOrderGivenWithOneJob) {
-    fs::create_directories(in / "small");
-    fs::create_directories(in / "large");
-    test::writePhoto(in / "small" / "photo.jpg", 300, 200);
-    test::writePhoto(in / "large" / "photo.jpg", 1800, 1200);
-    const std::string small = (in / "small" / "photo.jpg").string();
-    const std::string large = (in / "large" / "photo.jpg").string();
-
-    const Finished one = runTool({"--limit", "300KB", "-o", out.string(), small, large});
-    EXPECT_EQ(one.exitCode, 0) << one.err;
-    ASSERT_EQ(one.lines().size(), 2u) << one.out;
-    EXPECT_EQ(one.lines()[0],
-              small + ": Verified · 300 × 200 · JPG · ≤ 300 KB → " + dst("photo-brimly.jpg"));
-    EXPECT_EQ(one.lines()[1].substr(0, large.size() + 1), large + ":");
-    EXPECT_NE(one.lines()[1].find(dst("photo-brimly-2.jpg")), std::string::npos);
-
-    const Finished several =
-        runTool({"--limit", "300KB", "-j", "2", "-o", out.string(), small, large});
-    EXPECT_EQ(several.exitCode, 0) << several.err;
-    ASSERT_EQ(several.lines().size(), 2u) << several.out;
-    EXPECT_EQ(several.lines()[0].substr(0, small.size() + 1), small + ":");
-    EXPECT_EQ(several.lines()[1].substr(0, large.size() + 1), large + ":");
+// Several jobs fit the largest files first, and the small files given first finish first;
+// still the report and the numbers of like-named copies follow the order given, with one job,
+// several, and the default.
+TEST_F(EndToEnd, LikeNamedImagesAreNumberedInTheOrderGivenHoweverManyJobs) {
+    std::vector<std::string> sources;
+    for (const auto& [folder, width, height] :
+         {std::tuple{"a", 1800, 1200}, {"b", 300, 200}, {"c", 2400, 1600}, {"d", 200, 120}}) {
+        fs::create_directories(in / folder);
+        test::writePhoto(in / folder / "photo.jpg", width, height);
+        sources.push_back((in / folder / "photo.jpg").string());
+    }
+    const std::string names[] = {"photo-brimly.jpg", "photo-brimly-2.jpg", "photo-brimly-3.jpg",
+                                 "photo-brimly-4.jpg"};
+    int runs = 0;
+    for (const std::vector<std::string> jobs :
+         {std::vector<std::string>{}, {"-j", "1"}, {"-j", "4"}}) {
+        const fs::path folder = out / ("run" + std::to_string(++runs));
+        fs::create_directories(folder);
+        std::vector<std::string> arguments = {"--limit", "300KB", "-o", folder.string()};
+        arguments.insert(arguments.end(), jobs.begin(), jobs.end());
+        arguments.insert(arguments.end(), sources.begin(), sources.end());
+        const Finished run = runTool(arguments);
+        const std::string shown = ::testing::PrintToString(jobs);
+        EXPECT_EQ(run.exitCode, 0) << shown << run.err;
+        ASSERT_EQ(run.lines().size(), 4u) << shown << run.out;
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(run.lines()[i].substr(0, sources[i].size() + 1), sources[i] + ":") << shown;
+            EXPECT_NE(run.lines()[i].find((folder / names[i]).string()), std::string::npos)
+                << shown << ": " << run.lines()[i];
+        }
+    }
 }
 
 TEST_F(EndToEnd, FailedImagesAreReportedAndTheRestStillSaved) {
