@@ -122,7 +122,6 @@ void BoundedPreview::beginDecode() {
         waitingForIdle_ = true; // the decode cut short ends first
         return;
     }
-    ++decodesStarted_;
     // Undecodable, refused or cancelled: no image.
     loader_->load(url_, previewEdge, [this](const PreviewOutcome& outcome) {
         loading_ = false;

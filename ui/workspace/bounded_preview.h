@@ -56,8 +56,6 @@ class BoundedPreview : public QWidget {
     /// Drawn, fitted like the preview, while there is no preview; null: the placeholder.
     void setStandIn(const QImage& image);
     const QImage& standIn() const { return standIn_; }
-    /// Decodes this widget has started (for tests and diagnostics).
-    int decodesStarted() const { return decodesStarted_; }
 
     /// The loaded preview, or a null image while absent.
     const QImage& image() const { return image_; }
@@ -108,7 +106,6 @@ class BoundedPreview : public QWidget {
     bool loading_ = false;        // the current url's load is under way or waiting to start
     bool waitingForIdle_ = false; // the load waits for a decode cut short to end
     int loadDelayMs_ = 0;
-    int decodesStarted_ = 0;
     QTimer* settle_;
     PreviewLoader* loader_ = nullptr;
     Qt::Alignment placeholderAlignment_ = Qt::AlignCenter;
