@@ -46,6 +46,8 @@ constexpr int utilityPriority = 0;
 static_assert(AppModel::previewPriority < userInitiatedPriority, "previews queue behind fits");
 
 constexpr std::int64_t thumbnailEdge = 400;
+// How long after a run or a Clear the memory let go is handed back to the system (ms).
+constexpr int memoryReleaseDelayMs = 1000;
 // How far ahead of the run fits are queued: up to this many fit windows, and no more than the
 // finished copies waiting for the run can hold in `heldCopiesBudget` (a result waiting holds
 // only its copy's bytes, at most the limit), but always at least one window. A shallow queue
@@ -182,6 +184,11 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
                    QObject* parent)
     : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)),
       thumbnails_(engine_.preview, &pool_, utilityPriority) {
+    releaseTimer_.setSingleShot(true);
+    releaseTimer_.setInterval(memoryReleaseDelayMs);
+    connect(&releaseTimer_, &QTimer::timeout, this, [this] {
+        pool_.start([release = engine_.releaseMemory] { release(); }, utilityPriority - 1);
+    });
     pool_.setMaxThreadCount(thumbnailsAtOnce + 2);
 
     recipes_ = loadRecipes(defaults_);
@@ -1106,9 +1113,11 @@ void AppModel::clear() {
 }
 
 void AppModel::releaseMemorySoon() {
-    // Behind the work already queued: thumbnails cut short are let go first.
+    // A moment later, once what the views held of the batch (rows deleted later, the preview
+    // the run rests on) and the decodes cut short have let go of their memory; on the pool,
+    // behind the work queued there.
     if (engine_.releaseMemory)
-        pool_.start([release = engine_.releaseMemory] { release(); }, utilityPriority - 1);
+        releaseTimer_.start();
 }
 
 void AppModel::remove(const Uuid& id) {

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QString>
 #include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
 
 #include "desktop_services.h"
@@ -364,6 +365,7 @@ class AppModel : public QObject {
     std::optional<QString> exportedDirectory_;
     Task task_;
     Task worker_;
+    QTimer releaseTimer_; // hands memory back to the system a moment after a run or a Clear
     // Fits of the items the run is on and will reach next, in the order started; a result
     // waits here, unwritten, until the run reaches its item.
     QList<std::shared_ptr<FitAhead>> ahead_;

@@ -722,7 +722,7 @@ class Bench:
                     got[key].append({"wall": report.get("run_s", m.wall),
                                      "thumbnails": report.get("thumbnails_s"),
                                      "peak_mb": m.rss_kb / 1024,
-                                     "after_mb": report.get("after_rss_mb"),
+                                     "after_mb": (report.get("after_rss_mb") or [None])[0],
                                      "ready": report.get("ready"), "ok": m.ok, "note": m.note})
                 else:
                     d = fresh_dir(self.work / "out", f"window-batch-{key}")
