@@ -823,8 +823,9 @@ def proc_status_kb(pid: int, field: str) -> int:
     return 0
 
 
-def proc_cpu_ticks(pid: int) -> int:
-    with open(f"/proc/{pid}/stat") as f:
+def proc_cpu_ticks(pid: int, thread: int | None = None) -> int:
+    """User and system time of a process (or of one of its threads), in clock ticks."""
+    with open(f"/proc/{pid}/task/{thread}/stat" if thread else f"/proc/{pid}/stat") as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return int(fields[11]) + int(fields[12])  # utime + stime
 
@@ -916,10 +917,13 @@ def window_run(app: str, display: VirtualDisplay, folder: Path, count: int, plac
         with open(f"/proc/{pid}/clear_refs", "w") as f:
             f.write("5")  # resets VmHWM
         sampler = RssSampler(pid)
+        main_before = proc_cpu_ticks(pid, pid)
         start = time.perf_counter()
         display.xdotool("key", "ctrl+Return")
         wait_for("the working copies", lambda: len(working_copies(tmp)) >= count, 900)
         res["wall"] = time.perf_counter() - start
+        # The main thread's share: the run's bookkeeping, the views and the window's drawing.
+        res["main_cpu"] = (proc_cpu_ticks(pid, pid) - main_before) / os.sysconf("SC_CLK_TCK")
         res["peak_mb"] = max(sampler.finish(), proc_status_kb(pid, "VmHWM")) / 1024
         res["digests"] = digests(working_copies(tmp))
         time.sleep(3)
@@ -993,8 +997,8 @@ def real_window(brimly: str, work: Path, counts: list[int], runs: int) -> dict:
                     "same_cli": same["cli"]}
             for key in got:
                 size[key] = {f: median(key, f) for f in
-                             ("wall", "thumbnails", "before_mb", "peak_mb", "after_mb",
-                              "cleared_mb")}
+                             ("wall", "main_cpu", "thumbnails", "before_mb", "peak_mb",
+                              "after_mb", "cleared_mb")}
                 size[key]["peak_mb_max"] = max((g.get("peak_mb") or 0) for g in got[key])
                 size[key]["ok"] = all(g["ok"] for g in got[key])
                 size[key]["note"] = next((g["note"] for g in got[key] if g["note"]), "")
@@ -1018,13 +1022,16 @@ def render_real_window(res: dict, markdown: bool) -> str:
 
         ratio = (f"{w['wall'] / c['wall']:.2f}" if w["wall"] and c["wall"] else "–")
         rows.append([str(count), fmt_s(w["wall"]) if w["wall"] else "–",
-                     fmt_s(c["wall"]) if c["wall"] else "–", ratio, mb(w["before_mb"]),
+                     fmt_s(c["wall"]) if c["wall"] else "–", ratio,
+                     f"{w['main_cpu']:.2f}" if w["main_cpu"] is not None else "–",
+                     mb(w["before_mb"]),
                      mb(w["peak_mb"]) + f" (max {mb(w['peak_mb_max'])})", mb(w["after_mb"]),
                      mb(w["cleared_mb"]), mb(c["peak_mb"]),
                      "yes" if s["same_window"] and s["same_cli"] else
                      f"window {s['same_window']}, -j {n} {s['same_cli']}",
                      "yes" if w["ok"] and c["ok"] else (w["note"] or c["note"])])
-    lines.append(table(["photos", "window s", f"-j {n} s", "ratio", "before MB", "peak MB",
+    lines.append(table(["photos", "window s", f"-j {n} s", "ratio", "main thread CPU s",
+                        "before MB", "peak MB",
                         "3 s after MB", "after Clear MB", f"-j {n} peak MB",
                         "same copies as -j 1", "ok"], rows, markdown))
     lines.append(f"\nMedians of {res['runs']} runs each, window and brimly-fit taking turns; "

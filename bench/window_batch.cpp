@@ -7,7 +7,8 @@
 //
 // --window 1 fits one item at a time; 0 (the default) lets the run size its window. --runs R
 // fits the batch R times, the limit 1 KB lower each time (which discards the copies), and
-// reports the memory 3 s after each run: it must not grow from run to run.
+// reports the memory 3 s after each run (it must not grow from run to run) and 3 s after the
+// batch is cleared.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -122,14 +123,22 @@ int main(int argc, char** argv) {
         model.waitForBackgroundWork();
         afterRuns += (r > 0 ? ", " : "") + std::to_string(statusMB("VmRSS"));
     }
+    const qint64 items = model.items().size();
+    const qint64 ready = model.readyCount();
+    const qint64 failed = model.failedCount();
+    // And once the batch is cleared.
+    model.clear();
+    const auto cleared = Clock::now();
+    spinUntil([&] { return secondsSince(cleared) >= 3; });
+    model.waitForBackgroundWork();
+    const double afterClear = statusMB("VmRSS");
 
     std::printf("{\"items\": %lld, \"ready\": %lld, \"failed\": %lld, \"thumbnails_s\": %.3f, "
                 "\"before_rss_mb\": %.1f, \"run_s\": %.3f, \"peak_rss_mb\": %.1f, "
-                "\"after_rss_mb\": [%s]}\n",
-                static_cast<long long>(model.items().size()),
-                static_cast<long long>(model.readyCount()),
-                static_cast<long long>(model.failedCount()), thumbnails, before, run, peak,
-                afterRuns.c_str());
+                "\"after_rss_mb\": [%s], \"cleared_rss_mb\": %.1f}\n",
+                static_cast<long long>(items), static_cast<long long>(ready),
+                static_cast<long long>(failed), thumbnails, before, run, peak, afterRuns.c_str(),
+                afterClear);
     model.cleanUp();
     return 0;
 }
