@@ -488,7 +488,7 @@ std::string helpText(const ParserHooks& hooks) {
         "Output:\n"
         "  -o, --output DIR    existing folder for the copies, named like photo-brimly.jpg, then\n"
         "                      photo-brimly-2.jpg and so on; no file is ever overwritten\n"
-        "  -j, --jobs N        fit N images at once, 1–64; default: as many as this computer's\n"
+        "  -j, --jobs N        fit N images at once, 1–64; default: as many as this computer’s\n"
         "                      cores and memory allow (-j 1 fits one image at a time)\n"
         "      --keep-tree     copies of the images found in a folder go into the same\n"
         "                      subfolders of DIR, made as needed; links are never followed\n"
