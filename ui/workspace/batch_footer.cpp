@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace brimly {
 
 namespace {
@@ -122,8 +124,26 @@ BatchFooter::BatchFooter(AppModel& model, QWidget* parent) : QWidget(parent), mo
           &AppModel::scanningChanged, &AppModel::exportingChanged, &AppModel::messageChanged,
           &AppModel::exportedDirectoryChanged, &AppModel::previewsLoadedChanged,
           &AppModel::completedChanged, &AppModel::requirementsChanged})
-        connect(&model_, signal, this, &BatchFooter::refresh);
+        connect(&model_, signal, this, &BatchFooter::refreshSoon);
     refresh();
+}
+
+void BatchFooter::refreshSoon() {
+    // A run changes the model several times for each image it reaches; the footer follows
+    // once per turn of the event loop then, and at once otherwise.
+    if (!model_.busy()) {
+        refresh();
+        return;
+    }
+    if (std::exchange(refreshQueued_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshQueued_ = false;
+            refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 void BatchFooter::refresh() {

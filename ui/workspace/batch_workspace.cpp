@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace brimly {
 
 namespace {
@@ -196,8 +198,27 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
          {&AppModel::batchChanged, &AppModel::previewOriginalChanged,
           &AppModel::requirementsChanged, &AppModel::busyChanged, &AppModel::exportingChanged,
           &AppModel::importingChanged, &AppModel::messageChanged})
-        connect(&model_, signal, this, &BatchWorkspace::refresh);
+        connect(&model_, signal, this, &BatchWorkspace::refreshSoon);
     refresh();
+}
+
+void BatchWorkspace::refreshSoon() {
+    // A run changes the model several times for each image it reaches (the copy arrives, the
+    // next image becomes current): the workspace follows once per turn of the event loop then,
+    // rather than showing and hiding the card's controls in between, and at once otherwise.
+    if (!model_.busy()) {
+        refresh();
+        return;
+    }
+    if (std::exchange(refreshQueued_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshQueued_ = false;
+            refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 int BatchWorkspace::visibleRows() const {

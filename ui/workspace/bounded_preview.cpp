@@ -59,7 +59,6 @@ void BoundedPreview::setStandIn(const QImage& image) {
     if (image.cacheKey() == standIn_.cacheKey() && image.isNull() == standIn_.isNull())
         return;
     standIn_ = image;
-    standInScaled_ = QPixmap();
     if (image_.isNull())
         update();
 }
@@ -173,16 +172,10 @@ void BoundedPreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal dpr = devicePixelRatioF();
     if (image_.isNull() && !standIn_.isNull()) {
-        const QRectF target = fitted(standIn_.size());
-        const QSize device = (target.size() * dpr).toSize();
-        if (device.isEmpty())
-            return;
-        if (standInScaled_.isNull() || standInScaled_.size() != device) {
-            standInScaled_ = QPixmap::fromImage(
-                standIn_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            standInScaled_.setDevicePixelRatio(dpr);
-        }
-        painter.drawPixmap(target.topLeft(), standInScaled_);
+        // Drawn filtered as it is painted: the stand-in changes with every image a run passes,
+        // so a smooth rescale of it would cost more than it is on screen.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(fitted(standIn_.size()), standIn_);
         return;
     }
     if (image_.isNull()) {

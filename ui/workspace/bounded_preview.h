@@ -101,7 +101,6 @@ class BoundedPreview : public QWidget {
     QImage image_;
     mutable QPixmap scaled_;
     QImage standIn_;
-    mutable QPixmap standInScaled_;
     bool loaded_ = false;         // the current url's load has finished
     bool loading_ = false;        // the current url's load is under way or waiting to start
     bool waitingForIdle_ = false; // the load waits for a decode cut short to end
