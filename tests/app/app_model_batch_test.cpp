@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -221,6 +223,26 @@ TEST_F(BatchTest, ClearDuringAScanDropsItsOutcome) {
     // The model is usable again.
     h.addAndWait({fileUrl(root)});
     EXPECT_EQ(m.items().size(), 300);
+}
+
+// The memory a run or a batch let go is handed back to the system a moment after the run ends
+// and after Clear, once for each.
+TEST(BatchMemory, IsHandedBackAfterARunAndAfterClear) {
+    FakeEngine fake;
+    FitEngine engine = fake.engine();
+    const auto releases = std::make_shared<std::atomic<int>>(0);
+    engine.releaseMemory = [releases] { ++*releases; };
+    ModelHarness h(engine);
+    h.addAndWait(fileUrls(images(h.dir() / "in", 5)));
+    EXPECT_EQ(*releases, 0);
+
+    h.fitAndWait();
+    ASSERT_EQ(h->readyCount(), 5);
+    ASSERT_TRUE(waitUntil([&] { return *releases == 1; }, 10'000));
+    h->clear();
+    ASSERT_TRUE(waitUntil([&] { return *releases == 2; }, 10'000));
+    h->waitForBackgroundWork();
+    EXPECT_EQ(*releases, 2);
 }
 
 TEST_F(BatchTest, RemovingAnItemWhilePreviewIsMade) {
