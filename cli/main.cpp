@@ -149,6 +149,26 @@ class Run {
         }
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t a, std::size_t b) { return sizes[a] > sizes[b]; });
+        // Like-named inputs keep their places in that order but take them in the order given,
+        // so that a copy waiting to be numbered after another waits only for one already
+        // being fitted (and the copies waiting stay few).
+        const std::vector<std::optional<std::size_t>> before = sameNameBefore(options);
+        std::vector<std::size_t> first(options.inputs.size());
+        std::map<std::size_t, std::vector<std::size_t>> places; // first of a name → positions
+        for (std::size_t i = 0; i < first.size(); ++i)
+            first[i] = before[i] ? first[*before[i]] : i;
+        for (std::size_t position = 0; position < order.size(); ++position)
+            places[first[order[position]]].push_back(position);
+        for (auto& [name, positions] : places) {
+            if (positions.size() < 2)
+                continue;
+            std::vector<std::size_t> members;
+            for (const std::size_t position : positions)
+                members.push_back(order[position]);
+            std::sort(members.begin(), members.end());
+            for (std::size_t k = 0; k < positions.size(); ++k)
+                order[positions[k]] = members[k];
+        }
         return order;
     }
 
