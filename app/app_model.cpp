@@ -187,7 +187,9 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
     releaseTimer_.setSingleShot(true);
     releaseTimer_.setInterval(memoryReleaseDelayMs);
     connect(&releaseTimer_, &QTimer::timeout, this, [this] {
-        pool_.start([release = engine_.releaseMemory] { release(); }, utilityPriority - 1);
+        // Not while a run fits: its end asks again.
+        if (!busy_)
+            pool_.start([release = engine_.releaseMemory] { release(); }, utilityPriority - 1);
     });
     pool_.setMaxThreadCount(thumbnailsAtOnce + 2);
 
@@ -748,8 +750,11 @@ void AppModel::thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsiz
            pass->started - pass->applied < 2 * qsizetype(thumbnailsAtOnce) &&
            pass->started - pass->applied - pass->arrived.size() < qsizetype(thumbnailsAtOnce))
         loadNextThumbnail(pass);
-    if (pass->applied == pass->entries.size())
+    if (pass->applied == pass->entries.size()) {
         setImporting(false);
+        // The decodes of the sources, large ones included, are over.
+        releaseMemorySoon();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

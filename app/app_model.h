@@ -330,7 +330,8 @@ class AppModel : public QObject {
                   const Uuid& id, FitAttempt attempt);
     void dropFitsAhead();
     void finishRun(const Task& run);
-    /// Hands the memory the engine let go back to the system, on the pool, after queued work.
+    /// Hands the memory the engine let go back to the system, on the pool, a moment later (after
+    /// a run, a thumbnail pass and a Clear).
     void releaseMemorySoon();
     void saveNext(std::shared_ptr<SaveRun> run, qsizetype index);
     void finishSave(const SaveRun& run);
