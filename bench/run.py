@@ -1287,7 +1287,9 @@ def main() -> None:
         return
 
     if args.real_window:
-        ensure_packages(not args.no_install, PACKAGES[-2:])
+        # The photos, and the X server, key events and window manager the window runs with.
+        ensure_packages(not args.no_install,
+                        PACKAGES[-2:] + ["xvfb", "xdotool", "x11-utils", "openbox"])
         brimly = find_brimly(args.brimly)
         work = Path(tempfile.mkdtemp(prefix="brimly-bench-"))
         try:
