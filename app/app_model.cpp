@@ -50,8 +50,11 @@ namespace fs = std::filesystem;
 constexpr int userInitiatedPriority = 2;
 constexpr int defaultPriority = 1;
 constexpr int utilityPriority = 0;
+static_assert(AppModel::previewPriority < userInitiatedPriority, "previews queue behind fits");
 
 constexpr std::int64_t thumbnailEdge = 400;
+// How long after a run or a Clear the memory let go is handed back to the system (ms).
+constexpr int memoryReleaseDelayMs = 1000;
 // How far ahead of the run fits are queued: up to this many fit windows, and no more than the
 // finished copies waiting for the run can hold in `heldCopiesBudget` (a result waiting holds
 // only its copy's bytes, at most the limit), but always at least one window. A shallow queue
@@ -211,6 +214,13 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
     : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)),
       thumbnails_(engine_.preview, &pool_, utilityPriority),
       refreshes_(engine_.preview, &pool_, utilityPriority) {
+    releaseTimer_.setSingleShot(true);
+    releaseTimer_.setInterval(memoryReleaseDelayMs);
+    connect(&releaseTimer_, &QTimer::timeout, this, [this] {
+        // Not while a run fits: its end asks again.
+        if (!busy_)
+            pool_.start([release = engine_.releaseMemory] { release(); }, utilityPriority - 1);
+    });
     pool_.setMaxThreadCount(thumbnailsAtOnce + 2);
     undoTimer_.setSingleShot(true);
     connect(&undoTimer_, &QTimer::timeout, this, &AppModel::dropUndo);
@@ -1308,8 +1318,11 @@ void AppModel::thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsiz
            pass->started - pass->applied < 2 * qsizetype(thumbnailsAtOnce) &&
            pass->started - pass->applied - pass->arrived.size() < qsizetype(thumbnailsAtOnce))
         loadNextThumbnail(pass);
-    if (pass->applied == pass->entries.size())
+    if (pass->applied == pass->entries.size()) {
         setImporting(false);
+        // The decodes of the sources, large ones included, are over.
+        releaseMemorySoon();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1481,8 +1494,7 @@ void AppModel::finishRun(const Task& run) {
     worker_.reset();
     dropFitsAhead();
     // The run's decodes and encodings are over: what they held goes back to the system.
-    if (engine_.releaseMemory)
-        pool_.start([release = engine_.releaseMemory] { release(); }, utilityPriority);
+    releaseMemorySoon();
     // The texts name the button the footer shows: "Fit remaining" once a copy is ready, else
     // "Make it fit".
     if (cancelled && readyCount() == 0) {
@@ -1880,8 +1892,11 @@ void AppModel::clear() {
     if (busy_ || exporting_)
         return;
     dropUndo();
-    // The items and their copies are set aside, not deleted, until the undo expires.
-    const QList<ImageItem> cleared = items_;
+    // The items and their copies are set aside, not deleted, until the undo expires; their
+    // thumbnails are not kept meanwhile (an undo reads them again).
+    QList<ImageItem> cleared = items_;
+    for (ImageItem& item : cleared)
+        item.thumbnail = QImage();
     const std::optional<Uuid> wasSelected = selected_;
     const QHash<QString, QString> wasSaved = savedCopies_;
     const std::optional<QString> wasExported = exportedDirectory_;
@@ -1926,12 +1941,15 @@ void AppModel::clear() {
                             [](const ImageItem& item) { return item.thumbnail.isNull(); }))
                 loadThumbnails();
         },
-        [cleared] {
+        [this, cleared] {
             for (const auto& item : cleared) {
                 if (item.output)
                     WorkingFolder::removeCopy(*item.output);
             }
+            releaseMemorySoon();
         });
+    // The thumbnails and whatever the batch's decodes left in the allocator.
+    releaseMemorySoon();
 }
 
 void AppModel::offerUndo(const QString& text, std::function<void()> restore,
@@ -1964,6 +1982,14 @@ void AppModel::undo() {
     setMessage(std::nullopt);
     if (restore)
         restore();
+}
+
+void AppModel::releaseMemorySoon() {
+    // A moment later, once what the views held of the batch (rows deleted later, the preview
+    // the run rests on) and the decodes cut short have let go of their memory; on the pool,
+    // behind the work queued there.
+    if (engine_.releaseMemory)
+        releaseTimer_.start();
 }
 
 void AppModel::remove(const Uuid& id) {

@@ -248,6 +248,10 @@ class AppModel : public QObject {
     DesktopServices* desktopServices() const { return services_; }
     /// The engine the model fits with; views decode their previews through it as well.
     const FitEngine& engine() const { return engine_; }
+    /// Where views decode their large previews, at previewPriority: the run's own pool, queued
+    /// behind its fits, so that a preview never holds back a fit that waits for a core.
+    QThreadPool* previewPool() { return &fitPool_; }
+    static constexpr int previewPriority = 0;
 
     // Settings and recipes ----------------------------------------------------------------
 
@@ -466,6 +470,9 @@ class AppModel : public QObject {
                   const Uuid& id, FitAttempt attempt);
     void dropFitsAhead();
     void finishRun(const Task& run);
+    /// Hands the memory the engine let go back to the system, on the pool, a moment later (after
+    /// a run, a thumbnail pass and a Clear).
+    void releaseMemorySoon();
     void saveNext(std::shared_ptr<SaveRun> run, qsizetype index);
     SaveEntry saveEntryFor(const ImageItem& item) const;
     void showSaveOutcome(const SaveEntry& entry, const std::optional<QString>& error);
@@ -529,6 +536,7 @@ class AppModel : public QObject {
     QTimer undoTimer_;
     Task task_;
     Task worker_;
+    QTimer releaseTimer_; // hands memory back to the system a moment after a run or a Clear
     // Fits of the items the run is on and will reach next, in the order started; a result
     // waits here, unwritten, until the run reaches its item.
     QList<std::shared_ptr<FitAhead>> ahead_;

@@ -6,6 +6,7 @@
 #include "preview_image.h"
 
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QThreadPool>
 #include <QtConcurrent/qtconcurrenttask.h>
 
@@ -38,6 +39,10 @@ PreviewOutcome PreviewLoader::loadNow(const FitEngine::Preview& preview,
                                       const std::filesystem::path& file, std::int64_t maxEdge,
                                       std::stop_token stop) {
     PreviewOutcome outcome;
+    if (stop.stop_requested()) { // cancelled before its turn came
+        outcome.cancelled = true;
+        return outcome;
+    }
     outcome.fileSize = regularFileSize(file);
     try {
         outcome.image = imageFromPreview(preview(file, maxEdge, stop));
@@ -59,7 +64,10 @@ void PreviewLoader::load(const std::filesystem::path& file, std::int64_t maxEdge
             [this, raw = load.get(), done = std::move(done)] {
                 const PreviewOutcome outcome = raw->watcher->result();
                 release(raw); // before `done`, which may start or cancel loads
+                const QPointer<PreviewLoader> alive(this);
                 done(outcome);
+                if (alive)
+                    noteIdle();
             });
     load->watcher->setFuture(
         QtConcurrent::task([preview = preview_, file, maxEdge, stop = load->stop.get_token()] {
@@ -76,8 +84,24 @@ void PreviewLoader::cancel() {
     for (const auto& load : loads) {
         load->stop.request_stop();
         load->watcher->disconnect(this);
-        load->watcher->deleteLater();
+        cancelled_.append(load);
+        connect(load->watcher, &QFutureWatcherBase::finished, this, [this, raw = load.get()] {
+            for (qsizetype i = 0; i < cancelled_.size(); ++i) {
+                if (cancelled_[i].get() == raw) {
+                    cancelled_[i]->watcher->disconnect(this);
+                    cancelled_[i]->watcher->deleteLater();
+                    cancelled_.removeAt(i);
+                    break;
+                }
+            }
+            noteIdle();
+        });
     }
+}
+
+void PreviewLoader::noteIdle() {
+    if (!isWorking() && idle_)
+        idle_();
 }
 
 void PreviewLoader::release(Load* load) {

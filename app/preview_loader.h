@@ -35,9 +35,10 @@ struct PreviewOutcome {
 /// Several loads may be under way at once; each outcome is handed over on its own, in the order
 /// the loads finish. cancel() stops every load under way: the engine is asked to stop at its
 /// next cancellation point and none of their outcomes is handed over, so a load cut short
-/// never replaces a newer one. Destroying the loader cancels likewise. The work gets copies of
-/// everything it needs and nothing of the loader; the pool's owner waits for it at the end.
-/// Main thread only.
+/// never replaces a newer one. A decode already in progress runs on until that point;
+/// isWorking() tells whether any is left, and the idle handler hears when the last one ends.
+/// Destroying the loader cancels likewise. The work gets copies of everything it needs and
+/// nothing of the loader; the pool's owner waits for it at the end. Main thread only.
 class PreviewLoader : public QObject {
   public:
     using Done = std::function<void(const PreviewOutcome&)>;
@@ -54,6 +55,10 @@ class PreviewLoader : public QObject {
     void cancel();
     /// Some load has not handed over its outcome yet.
     bool isLoading() const { return !loads_.isEmpty(); }
+    /// Some decode is still running or queued, a cancelled one included.
+    bool isWorking() const { return !loads_.isEmpty() || !cancelled_.isEmpty(); }
+    /// Called on the loader's thread whenever the last decode still working has ended.
+    void setIdleHandler(std::function<void()> idle) { idle_ = std::move(idle); }
 
     /// Decodes one preview on the calling thread, as a load's work does.
     static PreviewOutcome loadNow(const FitEngine::Preview& preview,
@@ -64,11 +69,14 @@ class PreviewLoader : public QObject {
     struct Load;
 
     void release(Load* load);
+    void noteIdle();
 
     FitEngine::Preview preview_;
     QThreadPool* pool_;
     int priority_;
     QList<std::shared_ptr<Load>> loads_;
+    QList<std::shared_ptr<Load>> cancelled_; // cut short, still running or queued
+    std::function<void()> idle_;
 };
 
 } // namespace brimly

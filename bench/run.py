@@ -28,7 +28,9 @@ from __future__ import annotations
 
 import argparse
 import dataclasses
+import filecmp
 import glob
+import hashlib
 import json
 import math
 import os
@@ -38,6 +40,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -719,7 +722,7 @@ class Bench:
                     got[key].append({"wall": report.get("run_s", m.wall),
                                      "thumbnails": report.get("thumbnails_s"),
                                      "peak_mb": m.rss_kb / 1024,
-                                     "after_mb": report.get("after_rss_mb"),
+                                     "after_mb": (report.get("after_rss_mb") or [None])[0],
                                      "ready": report.get("ready"), "ok": m.ok, "note": m.note})
                 else:
                     d = fresh_dir(self.work / "out", f"window-batch-{key}")
@@ -743,6 +746,298 @@ class Bench:
                         "ready": ms[0]["ready"], "ok": all(m["ok"] for m in ms),
                         "note": ms[0]["note"]}
         return res
+
+
+# ----------------------------------------------------------------------------------------------
+# The real window: the built brimly under Xvfb, driven by real key and mouse events
+
+
+def batch_folder(work: Path, name: str, count: int) -> tuple[Path, list[str], int]:
+    """`count` copies of the batch photos in a fresh folder, read once so that the first run
+    finds them in the page cache like the others. Returns the folder, its files in name order
+    and the number of distinct photos."""
+    folder = work / name
+    folder.mkdir(parents=True)
+    photos = [p for p in BATCH_PHOTOS if os.path.isfile(p)]
+    if not photos:
+        sys.exit("no batch photos: install plasma-workspace-wallpapers and mate-backgrounds")
+    for i in range(count):
+        dest = folder / f"photo{i + 1:03d}.jpg"
+        shutil.copyfile(photos[i % len(photos)], dest)
+        read_file(str(dest))
+    return folder, sorted(str(p) for p in folder.iterdir()), len(photos)
+
+
+def find_window_app(brimly: str) -> str:
+    """The brimly window from the build that holds the brimly-fit measured."""
+    app = Path(brimly).resolve().parent.parent / "ui" / "brimly"
+    if not os.access(app, os.X_OK):
+        sys.exit(f"{app} not found: build it (bash scripts/build.sh)")
+    return str(app)
+
+
+class VirtualDisplay:
+    """An Xvfb display of its own with openbox on it (when installed), so that a new window gets
+    the keyboard focus as on a desktop."""
+
+    def __init__(self, work: Path):
+        if not shutil.which("Xvfb") or not shutil.which("xdotool"):
+            sys.exit("the real window needs Xvfb and xdotool (apt-get install xvfb xdotool)")
+        read_end, write_end = os.pipe()
+        self.log = open(work / "xvfb.log", "wb")
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1600x1000x24", "-nolisten",
+             "tcp"], pass_fds=(write_end,), stdout=self.log, stderr=self.log)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        if not number:
+            sys.exit("Xvfb did not start")
+        self.name = f":{number}"
+        self.wm = None
+        if shutil.which("openbox"):
+            self.wm = subprocess.Popen(["openbox"], env=dict(os.environ, DISPLAY=self.name),
+                                       stdout=self.log, stderr=self.log)
+            time.sleep(0.5)
+
+    def env(self) -> dict:
+        return dict(os.environ, DISPLAY=self.name)
+
+    def xdotool(self, *args: str) -> str:
+        return subprocess.run(["xdotool", *args], env=self.env(), capture_output=True,
+                              text=True).stdout
+
+    def close(self) -> None:
+        for p in (self.wm, self.xvfb):
+            if p and p.poll() is None:
+                p.terminate()
+                p.wait()
+        self.log.close()
+
+
+def proc_status_kb(pid: int, field: str) -> int:
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+    return 0
+
+
+def proc_cpu_ticks(pid: int, thread: int | None = None) -> int:
+    """User and system time of a process (or of one of its threads), in clock ticks."""
+    with open(f"/proc/{pid}/task/{thread}/stat" if thread else f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime + stime
+
+
+COPY_NAME = re.compile(r"^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\.(jpg|png)$")
+
+
+def working_copies(tmp: Path) -> list[Path]:
+    """The working copies in the window's working folder (TMPDIR/Brimly-<UUID>/<UUID>.<ext>)."""
+    return [p for folder in tmp.glob("Brimly-*") for p in folder.iterdir()
+            if COPY_NAME.match(p.name)]
+
+
+def digests(paths) -> list[str]:
+    return sorted(hashlib.sha256(Path(p).read_bytes()).hexdigest() for p in paths)
+
+
+def wait_for(what: str, done, timeout: float, step: float = 0.02) -> None:
+    limit = time.perf_counter() + timeout
+    while not done():
+        if time.perf_counter() > limit:
+            raise TimeoutError(what)
+        time.sleep(step)
+
+
+class RssSampler:
+    """The largest resident set of a process, read every 10 ms on a thread of its own."""
+
+    def __init__(self, pid: int):
+        self.pid, self.peak_kb, self.stop = pid, 0, False
+        self.thread = threading.Thread(target=self.sample, daemon=True)
+        self.thread.start()
+
+    def sample(self) -> None:
+        while not self.stop:
+            try:
+                self.peak_kb = max(self.peak_kb, proc_status_kb(self.pid, "VmRSS"))
+            except OSError:
+                return
+            time.sleep(0.01)
+
+    def finish(self) -> int:
+        self.stop = True
+        self.thread.join()
+        return self.peak_kb
+
+
+def window_run(app: str, display: VirtualDisplay, folder: Path, count: int, place: Path) -> dict:
+    """One batch through the real window: start `brimly FOLDER` with a fresh HOME and TMPDIR,
+    wait for the window and its thumbnails, press Ctrl+Return, wait for every working copy, then
+    click Clear. Memory is the process's resident set: before the run, at its peak (VmHWM, reset
+    when the run starts, and the set sampled every 10 ms), 3 s after the run and 3 s after
+    Clear."""
+    home, tmp, runtime = place / "home", place / "tmp", place / "runtime"
+    for d in (home, tmp, runtime):
+        d.mkdir(parents=True)
+    runtime.chmod(0o700)
+    env = display.env()
+    env.update(HOME=str(home), TMPDIR=str(tmp), XDG_RUNTIME_DIR=str(runtime),
+               QT_QPA_PLATFORM="xcb")
+    for key in ("MALLOC_ARENA_MAX", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"):
+        env.pop(key, None)
+    log = open(place / "brimly.log", "wb")
+    proc = subprocess.Popen([app, str(folder)], env=env, stdin=subprocess.DEVNULL, stdout=log,
+                            stderr=log)
+    pid = proc.pid
+    res: dict = {"ok": False, "note": ""}
+    try:
+        window = []
+
+        def mapped() -> bool:
+            window[:] = display.xdotool("search", "--onlyvisible", "--pid", str(pid)).split()
+            return bool(window)
+
+        wait_for("the window", mapped, 60, 0.1)
+        # The thumbnails are in once the process has been idle for a second.
+        started = time.perf_counter()
+        last, idle_since = proc_cpu_ticks(pid), time.perf_counter()
+        while time.perf_counter() - idle_since < 1.0:
+            time.sleep(0.1)
+            ticks = proc_cpu_ticks(pid)
+            if ticks - last > 1:
+                idle_since = time.perf_counter()
+            last = ticks
+            if time.perf_counter() - started > 300:
+                raise TimeoutError("the thumbnails")
+        res["thumbnails"] = time.perf_counter() - started - 1.0
+        res["before_mb"] = proc_status_kb(pid, "VmRSS") / 1024
+        with open(f"/proc/{pid}/clear_refs", "w") as f:
+            f.write("5")  # resets VmHWM
+        sampler = RssSampler(pid)
+        main_before = proc_cpu_ticks(pid, pid)
+        start = time.perf_counter()
+        display.xdotool("key", "ctrl+Return")
+        wait_for("the working copies", lambda: len(working_copies(tmp)) >= count, 900)
+        res["wall"] = time.perf_counter() - start
+        # The main thread's share: the run's bookkeeping, the views and the window's drawing.
+        res["main_cpu"] = (proc_cpu_ticks(pid, pid) - main_before) / os.sysconf("SC_CLK_TCK")
+        res["peak_mb"] = max(sampler.finish(), proc_status_kb(pid, "VmHWM")) / 1024
+        res["digests"] = digests(working_copies(tmp))
+        time.sleep(3)
+        res["after_mb"] = proc_status_kb(pid, "VmRSS") / 1024
+        # Clear, clicked where it sits in the header: 45 px from the window's right edge, 58 px
+        # below its top (the menu bar included).
+        info = subprocess.run(["xwininfo", "-id", window[0]], env=display.env(),
+                              capture_output=True, text=True).stdout
+        geo = {k: int(v) for k, v in re.findall(r"(Absolute upper-left [XY]|Width):\s+(-?\d+)",
+                                                  info)}
+        x = geo["Absolute upper-left X"] + geo["Width"] - 45
+        y = geo["Absolute upper-left Y"] + 58
+        display.xdotool("mousemove", str(x), str(y), "click", "1")
+        wait_for("Clear", lambda: not working_copies(tmp), 20)
+        time.sleep(3)
+        res["cleared_mb"] = proc_status_kb(pid, "VmRSS") / 1024
+        res["ok"] = True
+    except (TimeoutError, OSError) as e:
+        res["note"] = f"gave up waiting for {e}"
+    finally:
+        if proc.poll() is None:
+            proc.terminate()
+            try:
+                proc.wait(30)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+                proc.wait()
+        log.close()
+    return res
+
+
+def real_window(brimly: str, work: Path, counts: list[int], runs: int) -> dict:
+    """The real window against brimly-fit -j <cores> on the same folder, round-robin, and
+    brimly-fit -j 1 once, whose copies every other run must repeat byte for byte."""
+    app = find_window_app(brimly)
+    cores = len(os.sched_getaffinity(0))
+    display = VirtualDisplay(work)
+    loads = []
+    out = {"cores": cores, "runs": runs, "sizes": {}}
+    try:
+        for count in counts:
+            folder, files, photos = batch_folder(work, f"real-window-{count}", count)
+            print(f"  {count} photos: brimly-fit -j 1, for the copies", file=sys.stderr)
+            reference = fresh_dir(work / "out", f"j1-{count}")
+            m1 = run([brimly, "-j", "1", "-o", str(reference), *files])
+            expected = digests(reference.iterdir())
+            got: dict[str, list[dict]] = {"window": [], "cli": []}
+            same = {"window": True, "cli": True}
+            for r in range(runs):
+                print(f"  {count} photos, window, run {r + 1}/{runs}", file=sys.stderr)
+                w = window_run(app, display, folder, count,
+                               fresh_dir(work / "window", f"{count}-{r}"))
+                same["window"] &= w.pop("digests", None) == expected
+                got["window"].append(w)
+                print(f"  {count} photos, brimly-fit -j {cores}, run {r + 1}/{runs}",
+                      file=sys.stderr)
+                d = fresh_dir(work / "out", f"jn-{count}")
+                m = run([brimly, "-j", str(cores), "-o", str(d), *files])
+                same["cli"] &= sorted(os.listdir(d)) == sorted(os.listdir(reference)) and all(
+                    filecmp.cmp(d / name, reference / name, shallow=False)
+                    for name in os.listdir(reference))
+                got["cli"].append({"wall": m.wall, "peak_mb": m.rss_kb / 1024, "ok": m.ok,
+                                   "note": m.note})
+                loads.append(os.getloadavg()[0])
+
+            def median(key: str, field: str):
+                values = [g[field] for g in got[key] if g.get(field) is not None]
+                return statistics.median(values) if values else None
+
+            size = {"photos": photos, "j1_wall": m1.wall, "same_window": same["window"],
+                    "same_cli": same["cli"]}
+            for key in got:
+                size[key] = {f: median(key, f) for f in
+                             ("wall", "main_cpu", "thumbnails", "before_mb", "peak_mb",
+                              "after_mb", "cleared_mb")}
+                size[key]["peak_mb_max"] = max((g.get("peak_mb") or 0) for g in got[key])
+                size[key]["ok"] = all(g["ok"] for g in got[key])
+                size[key]["note"] = next((g["note"] for g in got[key] if g["note"]), "")
+            out["sizes"][count] = size
+    finally:
+        display.close()
+    out["load"] = (f"{min(loads):.1f}–{max(loads):.1f}" if loads else "?")
+    return out
+
+
+def render_real_window(res: dict, markdown: bool) -> str:
+    n = res["cores"]
+    lines = [("### " if markdown else "== ") + f"The real window against brimly-fit -j {n} "
+             f"({n} cores)" + ("" if markdown else " ==")]
+    rows = []
+    for count, s in res["sizes"].items():
+        w, c = s["window"], s["cli"]
+
+        def mb(v):
+            return f"{v:,.0f}" if v is not None else "–"
+
+        ratio = (f"{w['wall'] / c['wall']:.2f}" if w["wall"] and c["wall"] else "–")
+        rows.append([str(count), fmt_s(w["wall"]) if w["wall"] else "–",
+                     fmt_s(c["wall"]) if c["wall"] else "–", ratio,
+                     f"{w['main_cpu']:.2f}" if w["main_cpu"] is not None else "–",
+                     mb(w["before_mb"]),
+                     mb(w["peak_mb"]) + f" (max {mb(w['peak_mb_max'])})", mb(w["after_mb"]),
+                     mb(w["cleared_mb"]), mb(c["peak_mb"]),
+                     "yes" if s["same_window"] and s["same_cli"] else
+                     f"window {s['same_window']}, -j {n} {s['same_cli']}",
+                     "yes" if w["ok"] and c["ok"] else (w["note"] or c["note"])])
+    lines.append(table(["photos", "window s", f"-j {n} s", "ratio", "main thread CPU s",
+                        "before MB", "peak MB",
+                        "3 s after MB", "after Clear MB", f"-j {n} peak MB",
+                        "same copies as -j 1", "ok"], rows, markdown))
+    lines.append(f"\nMedians of {res['runs']} runs each, window and brimly-fit taking turns; "
+                 f"1-minute load average {res['load']} during the runs. The window's time runs "
+                 "from Ctrl+Return to the last working copy; brimly-fit's is the whole process.")
+    return "\n".join(lines) + "\n"
 
 
 # ----------------------------------------------------------------------------------------------
@@ -978,6 +1273,10 @@ def main() -> None:
     p.add_argument("--no-window-batch", action="store_true", help="skip the window batch")
     p.add_argument("--only-window-batch", action="store_true",
                    help="measure the window batch and nothing else")
+    p.add_argument("--real-window", type=int, nargs="+", metavar="N",
+                   help="measure only the real window (brimly under Xvfb, Ctrl+Return as a key "
+                   "event) against brimly-fit -j <cores> on N photos, for each N given; "
+                   "3 runs each unless --runs says otherwise")
     p.add_argument("--no-install", action="store_true", help="never call apt-get")
     p.add_argument("--keep", action="store_true", help="keep the work folder with every copy")
     args = p.parse_args()
@@ -985,6 +1284,29 @@ def main() -> None:
         args.only.insert(0, "brimly")
     if args.render:
         render_saved(args.render, args.markdown)
+        return
+
+    if args.real_window:
+        # The photos, and the X server, key events and window manager the window runs with.
+        ensure_packages(not args.no_install,
+                        PACKAGES[-2:] + ["xvfb", "xdotool", "x11-utils", "openbox"])
+        brimly = find_brimly(args.brimly)
+        work = Path(tempfile.mkdtemp(prefix="brimly-bench-"))
+        try:
+            print(f"brimly-fit: {brimly}\nwork folder: {work}", file=sys.stderr)
+            when = time.strftime("%Y-%m-%d %H:%M")
+            res = real_window(brimly, work, args.real_window, args.runs or 3)
+            res["when"] = when
+            print(render_real_window(res, markdown=False))
+            if args.markdown:
+                Path(args.markdown).write_text(render_real_window(res, markdown=True))
+            if args.raw:
+                Path(args.raw).write_text(json.dumps(res, indent=1))
+        finally:
+            if args.keep:
+                print(f"kept {work}", file=sys.stderr)
+            else:
+                shutil.rmtree(work, ignore_errors=True)
         return
 
     # The window batch alone needs only the photos.

@@ -3,9 +3,12 @@
 // requirements (the defaults unless --limit-kb / --max-edge say otherwise) and prints one line
 // of JSON with the timings and the process's memory.
 //
-//   brimly-window-batch [--window N] [--limit-kb K] [--max-edge P] PATH…
+//   brimly-window-batch [--window N] [--limit-kb K] [--max-edge P] [--runs R] PATH…
 //
-// --window 1 fits one item at a time; 0 (the default) lets the run size its window.
+// --window 1 fits one item at a time; 0 (the default) lets the run size its window. --runs R
+// fits the batch R times, the limit 1 KB lower each time (which discards the copies), and
+// reports the memory 3 s after each run (it must not grow from run to run) and 3 s after the
+// batch is cleared.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +24,7 @@
 #include <QUrl>
 
 #include "app_model.h"
+#include "machine.h"
 
 namespace {
 
@@ -54,8 +58,10 @@ double secondsSince(Clock::time_point start) {
 } // namespace
 
 int main(int argc, char** argv) {
+    brimly::prepareProcess();
     QCoreApplication app(argc, argv);
     int window = 0;
+    int runs = 1;
     qint64 limitKB = 0;
     qint64 maxEdge = 0;
     QList<QUrl> inputs;
@@ -68,12 +74,14 @@ int main(int argc, char** argv) {
             limitKB = args[++i].toLongLong();
         else if (arg == QStringLiteral("--max-edge") && i + 1 < args.size())
             maxEdge = args[++i].toLongLong();
+        else if (arg == QStringLiteral("--runs") && i + 1 < args.size())
+            runs = std::max(1, args[++i].toInt());
         else
             inputs.append(QUrl::fromLocalFile(QDir(arg).absolutePath()));
     }
     if (inputs.isEmpty()) {
         std::fprintf(stderr, "usage: brimly-window-batch [--window N] [--limit-kb K] "
-                             "[--max-edge P] PATH…\n");
+                             "[--max-edge P] [--runs R] PATH…\n");
         return 2;
     }
 
@@ -92,20 +100,45 @@ int main(int argc, char** argv) {
     spinUntil([&] { return !model.importing() && !model.scanning(); });
     const double thumbnails = secondsSince(added);
 
-    const auto started = Clock::now();
-    model.fit(false);
-    spinUntil([&] { return !model.busy(); });
-    const double run = secondsSince(started);
-    const double peak = statusMB("VmHWM");
-    // What the process keeps once the run is over and its memory was handed back.
+    const double before = statusMB("VmRSS");
+    double run = 0;
+    double peak = 0;
+    std::string afterRuns;
+    for (int r = 0; r < runs; ++r) {
+        if (r > 0) {
+            model.setTargetKB(model.targetKB() - 1);
+            model.settingsChanged();
+        }
+        const auto started = Clock::now();
+        model.fit(false);
+        spinUntil([&] { return !model.busy(); });
+        if (r == 0) {
+            run = secondsSince(started);
+            peak = statusMB("VmHWM");
+        }
+        // What the process keeps once the run is over and its memory was handed back, read
+        // 3 s later as the real window's bench does.
+        const auto ended = Clock::now();
+        spinUntil([&] { return secondsSince(ended) >= 3; });
+        model.waitForBackgroundWork();
+        afterRuns += (r > 0 ? ", " : "") + std::to_string(statusMB("VmRSS"));
+    }
+    const qint64 items = model.items().size();
+    const qint64 ready = model.readyCount();
+    const qint64 failed = model.failedCount();
+    // And once the batch is cleared.
+    model.clear();
+    const auto cleared = Clock::now();
+    spinUntil([&] { return secondsSince(cleared) >= 3; });
     model.waitForBackgroundWork();
-    const double after = statusMB("VmRSS");
+    const double afterClear = statusMB("VmRSS");
 
     std::printf("{\"items\": %lld, \"ready\": %lld, \"failed\": %lld, \"thumbnails_s\": %.3f, "
-                "\"run_s\": %.3f, \"peak_rss_mb\": %.1f, \"after_rss_mb\": %.1f}\n",
-                static_cast<long long>(model.items().size()),
-                static_cast<long long>(model.readyCount()),
-                static_cast<long long>(model.failedCount()), thumbnails, run, peak, after);
+                "\"before_rss_mb\": %.1f, \"run_s\": %.3f, \"peak_rss_mb\": %.1f, "
+                "\"after_rss_mb\": [%s], \"cleared_rss_mb\": %.1f}\n",
+                static_cast<long long>(items), static_cast<long long>(ready),
+                static_cast<long long>(failed), thumbnails, before, run, peak, afterRuns.c_str(),
+                afterClear);
     model.cleanUp();
     return 0;
 }

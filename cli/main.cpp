@@ -37,6 +37,7 @@
 #include "export_naming.h"
 #include "fit_scheduler.h"
 #include "image_fitter.h"
+#include "machine.h"
 #include "options.h"
 #include "recipe_file.h"
 #include "report.h"
@@ -128,8 +129,9 @@ std::string summaryLine(std::size_t saved, std::size_t failed, std::size_t skipp
 class Run {
   public:
     Run(const Options& options, const OutputFolder& folder, bool progress)
-        : options_(options), folder_(folder), outcomes_(options.inputs.size()),
-          saved_(options.inputs.size()), progress_(progress, options.inputs.size()) {
+        : options_(options), folder_(folder), workers_(workerCount(options)),
+          outcomes_(options.inputs.size()), saved_(options.inputs.size()),
+          progress_(progress, options.inputs.size()) {
         groupLikeNamed();
         order_ = fittingOrder();
     }
@@ -142,12 +144,9 @@ class Run {
             std::lock_guard lock(mutex_);
             progress_.draw(0, false);
         }
-        // The jobs asked for, as many as the cores and the memory available hold side by side.
-        const std::size_t workers = std::size_t(fitsSideBySide(
-            int(std::min<std::size_t>(std::size_t(options_.jobs), options_.inputs.size()))));
         std::vector<std::thread> threads;
-        threads.reserve(workers);
-        for (std::size_t i = 0; i < workers; ++i)
+        threads.reserve(workers_);
+        for (std::size_t i = 0; i < workers_; ++i)
             threads.emplace_back([this] { work(); });
         for (std::thread& thread : threads)
             thread.join();
@@ -172,6 +171,15 @@ class Run {
     }
 
   private:
+    // The jobs asked for (by default one per usable core), as many as the cores and the memory
+    // available hold side by side.
+    static std::size_t workerCount(const Options& options) {
+        const std::size_t wanted =
+            options.jobs > 0 ? std::size_t(options.jobs) : std::size_t(usableCores());
+        return std::size_t(
+            fitsSideBySide(int(std::min<std::size_t>(wanted, options.inputs.size()))));
+    }
+
     // A copy written but not yet reported, so that it can be taken back when its line cannot
     // be written.
     struct SavedCopy {
@@ -210,7 +218,7 @@ class Run {
     std::vector<std::size_t> fittingOrder() const {
         std::vector<std::size_t> order(options_.inputs.size());
         std::iota(order.begin(), order.end(), std::size_t(0));
-        if (options_.jobs <= 1)
+        if (workers_ <= 1)
             return order;
         std::vector<std::uintmax_t> sizes;
         sizes.reserve(options_.inputs.size());
@@ -426,6 +434,7 @@ class Run {
 
     const Options& options_;
     const OutputFolder& folder_;     // every copy is created in this one open folder
+    const std::size_t workers_;      // the threads that fit side by side
     std::vector<std::size_t> order_; // indices into the inputs, in the order fitted
     std::vector<std::size_t> group_; // each input's group of like-named copies, or noGroup
     std::vector<std::vector<std::size_t>> members_; // each group's inputs, in the order given
@@ -607,5 +616,6 @@ int runTool(int argc, char** argv) {
 } // namespace brimly::cli
 
 int main(int argc, char** argv) {
+    brimly::prepareProcess();
     return brimly::cli::runTool(argc, argv);
 }

@@ -71,7 +71,7 @@ struct Options {
     std::filesystem::path outputDir;
     std::vector<std::string> arguments; ///< FILE arguments as typed, in order
     std::vector<Input> inputs;          ///< the report's lines, in order
-    int jobs = 1;
+    int jobs = 0; ///< images fitted at once; 0: as many as the run's scheduler chooses
     bool json = false;
     bool keepTree = false; ///< copies of a folder's images keep their subfolders
     bool dryRun = false;   ///< every line as it would be, nothing written

@@ -214,6 +214,8 @@ void silenceWarnings(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 void initialise() {
     static std::once_flag once;
     std::call_once(once, [] {
+        // Programs set the cap first thing in main() (prepareProcess()); this holds only for one
+        // that did not, and only while no second thread has taken an arena yet.
         limitAllocatorArenas();
         if (VIPS_INIT("brimly") != 0)
             vips_error_exit("cannot start libvips");

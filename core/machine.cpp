@@ -125,4 +125,8 @@ void limitAllocatorArenas() {
         ::mallopt(M_ARENA_MAX, arenas);
 }
 
+void prepareProcess() {
+    limitAllocatorArenas();
+}
+
 } // namespace brimly

@@ -28,7 +28,14 @@ std::int64_t cgroupMemoryRoom(std::string_view selfCgroup, const std::filesystem
 /// Lets the allocator keep at most a few arenas (unless MALLOC_ARENA_MAX says otherwise). With
 /// one arena per thread that ever allocated, the decoders' and encoders' large blocks stay
 /// scattered over dozens of arenas, which free() and malloc_trim() hand back only in part: the
-/// process kept several hundred MB after a batch. Call once, before the work's threads start.
+/// process kept several hundred MB after a batch. The allocator reads the cap once, when a
+/// second thread first asks for an arena of its own, so it must be set before any other thread
+/// exists: see prepareProcess().
 void limitAllocatorArenas();
+
+/// Sets up what must hold before the process starts its first thread (the allocator's arena
+/// cap). Every program calls it first thing in main(), before Qt, a thread pool or the engine
+/// creates a thread. Calling it again does nothing more.
+void prepareProcess();
 
 } // namespace brimly

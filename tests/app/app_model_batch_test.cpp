@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -221,6 +223,26 @@ TEST_F(BatchTest, ClearDuringAScanDropsItsOutcome) {
     // The model is usable again.
     h.addAndWait({fileUrl(root)});
     EXPECT_EQ(m.items().size(), 300);
+}
+
+// The memory the thumbnails' decodes, a run or a batch let go is handed back to the system a
+// moment after the thumbnails are in, after the run and after Clear, once for each.
+TEST(BatchMemory, IsHandedBackAfterTheThumbnailsARunAndClear) {
+    FakeEngine fake;
+    FitEngine engine = fake.engine();
+    const auto releases = std::make_shared<std::atomic<int>>(0);
+    engine.releaseMemory = [releases] { ++*releases; };
+    ModelHarness h(engine);
+    h.addAndWait(fileUrls(images(h.dir() / "in", 5)));
+    ASSERT_TRUE(waitUntil([&] { return *releases == 1; }, 10'000));
+
+    h.fitAndWait();
+    ASSERT_EQ(h->readyCount(), 5);
+    ASSERT_TRUE(waitUntil([&] { return *releases == 2; }, 10'000));
+    h->clear();
+    ASSERT_TRUE(waitUntil([&] { return *releases == 3; }, 10'000));
+    h->waitForBackgroundWork();
+    EXPECT_EQ(*releases, 3);
 }
 
 TEST_F(BatchTest, RemovingAnItemWhilePreviewIsMade) {

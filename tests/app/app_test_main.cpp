@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
+#include "machine.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
+    brimly::prepareProcess(); // as the programs do, before any thread starts
     brimly::test::usePrivateTemporaryFolder();
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -298,6 +299,39 @@ TEST_F(EndToEnd, LikeNamedImagesAreNumberedInTheOrderGivenWithOneJob) {
     ASSERT_EQ(several.lines().size(), 2u) << several.out;
     EXPECT_EQ(several.lines()[0].substr(0, small.size() + 1), small + ":");
     EXPECT_EQ(several.lines()[1].substr(0, large.size() + 1), large + ":");
+}
+
+// Several jobs fit the largest files first, and the small files given first finish first;
+// still the report and the numbers of like-named copies follow the order given, with one job,
+// several, and the default.
+TEST_F(EndToEnd, LikeNamedImagesAreNumberedInTheOrderGivenHoweverManyJobs) {
+    std::vector<std::string> sources;
+    for (const auto& [folder, width, height] :
+         {std::tuple{"a", 1800, 1200}, {"b", 300, 200}, {"c", 2400, 1600}, {"d", 200, 120}}) {
+        fs::create_directories(in / folder);
+        test::writePhoto(in / folder / "photo.jpg", width, height);
+        sources.push_back((in / folder / "photo.jpg").string());
+    }
+    const std::string names[] = {"photo-brimly.jpg", "photo-brimly-2.jpg", "photo-brimly-3.jpg",
+                                 "photo-brimly-4.jpg"};
+    int runs = 0;
+    for (const std::vector<std::string> jobs :
+         {std::vector<std::string>{}, {"-j", "1"}, {"-j", "4"}}) {
+        const fs::path folder = out / ("run" + std::to_string(++runs));
+        fs::create_directories(folder);
+        std::vector<std::string> arguments = {"--limit", "300KB", "-o", folder.string()};
+        arguments.insert(arguments.end(), jobs.begin(), jobs.end());
+        arguments.insert(arguments.end(), sources.begin(), sources.end());
+        const Finished run = runTool(arguments);
+        const std::string shown = ::testing::PrintToString(jobs);
+        EXPECT_EQ(run.exitCode, 0) << shown << run.err;
+        ASSERT_EQ(run.lines().size(), 4u) << shown << run.out;
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(run.lines()[i].substr(0, sources[i].size() + 1), sources[i] + ":") << shown;
+            EXPECT_NE(run.lines()[i].find((folder / names[i]).string()), std::string::npos)
+                << shown << ": " << run.lines()[i];
+        }
+    }
 }
 
 TEST_F(EndToEnd, FailedImagesAreReportedAndTheRestStillSaved) {
@@ -983,8 +1017,9 @@ TEST_F(EndToEnd, ProgressOnlyOnATerminalThatCanRedrawIt) {
 }
 
 // A reader that goes away (head -2) stops the run: no copy is made that could not be reported.
+// (With one job; several may have written their lines into the pipe before the reader left.)
 TEST_F(EndToEnd, AReaderThatLeavesStopsFurtherCopies) {
-    std::vector<std::string> arguments = {"--limit", "200KB", "-o", out.string()};
+    std::vector<std::string> arguments = {"--limit", "200KB", "-j", "1", "-o", out.string()};
     for (int i = 0; i < 6; ++i) {
         const std::string name = "p" + std::to_string(i) + ".jpg";
         test::writePhoto(in / name, 1600, 1200, {.seed = unsigned(i)});

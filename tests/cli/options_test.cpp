@@ -112,7 +112,7 @@ TEST_F(ParseArguments, DefaultsAndEveryOption) {
     EXPECT_EQ(defaults.options.crop, CropPosition::center);
     EXPECT_EQ(defaults.options.outputDir, out.path());
     EXPECT_EQ(pathsOf(defaults.options.inputs), std::vector<std::string>{"photo.jpg"});
-    EXPECT_EQ(defaults.options.jobs, 1);
+    EXPECT_EQ(defaults.options.jobs, 0); // the scheduler's choice
     EXPECT_FALSE(defaults.options.json);
     EXPECT_FALSE(defaults.options.keepTree);
     EXPECT_TRUE(parse({"--keep-tree"}).options.keepTree);
@@ -121,7 +121,7 @@ TEST_F(ParseArguments, DefaultsAndEveryOption) {
         std::vector<std::string> arguments;
         FitSettings settings;
         CropPosition crop = CropPosition::center;
-        int jobs = 1;
+        int jobs = 0;
         bool json = false;
     };
     const Case cases[] = {

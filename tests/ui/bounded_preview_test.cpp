@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace brimly {
@@ -177,6 +180,86 @@ TEST_F(BoundedPreviewTest, AHugeSourceIsShownFromADecodeOfAtMost1600Pixels) {
     EXPECT_EQ(preview->imageRect().width(), 480);
     EXPECT_NEAR(preview->imageRect().height(), 320, 0.5);
     screenshot(backdrop, QStringLiteral("bounded_preview_huge_source"));
+}
+
+// The real preview, counted, each decode taking at least `ms` and deaf to stop requests, like
+// a codec call in progress.
+struct CountedPreview {
+    struct Counts {
+        std::atomic<int> calls{0};
+        std::atomic<int> now{0};
+        std::atomic<int> most{0};
+    };
+    std::shared_ptr<Counts> counts = std::make_shared<Counts>();
+
+    FitEngine::Preview preview(int ms) const {
+        return [counts = counts, ms](const std::filesystem::path& url, std::int64_t maxEdge,
+                                     std::stop_token) {
+            ++counts->calls;
+            const int now = ++counts->now;
+            for (int most = counts->most;
+                 now > most && !counts->most.compare_exchange_weak(most, now);)
+                ;
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            PreviewImage image = realPreview()(url, maxEdge, {});
+            --counts->now;
+            return image;
+        };
+    }
+};
+
+TEST_F(BoundedPreviewTest, WithALoadDelayOnlyTheUrlThatStaysIsDecodedAndTheStandInShowsMeanwhile) {
+    std::vector<std::filesystem::path> files;
+    for (int i = 0; i < 8; ++i) {
+        files.push_back(dir / ("photo" + std::to_string(i) + ".png"));
+        writePhoto(files.back(), 200 + 10 * i, 150, smooth());
+    }
+    const CountedPreview counted;
+    auto* preview = new BoundedPreview(counted.preview(0));
+    Backdrop backdrop(preview, Palette::paper(), 0);
+    backdrop.resize(360, 240);
+    preview->setLoadDelay(60'000); // never reached unless the url stays
+    QImage standIn(40, 30, QImage::Format_RGB32);
+    standIn.fill(QColor(200, 30, 30));
+    preview->setStandIn(standIn);
+    backdrop.show();
+    for (const auto& file : files)
+        preview->setUrl(file);
+    QCoreApplication::processEvents();
+
+    // Nothing decoded yet: the stand-in fills the fitted frame.
+    EXPECT_EQ(counted.counts->calls, 0);
+    EXPECT_TRUE(preview->isLoading());
+    EXPECT_FALSE(preview->hasImage());
+    const QImage waiting = screenshot(backdrop, QStringLiteral("bounded_preview_stand_in"));
+    EXPECT_COLOR_NEAR(backdrop.pixel(waiting, preview, preview->rect().center()),
+                      QColor(200, 30, 30), 6);
+
+    // The run rests: only the url shown now is decoded, and it replaces the stand-in.
+    preview->setLoadDelay(0);
+    ASSERT_TRUE(waitFor([&] { return !preview->isLoading(); }));
+    EXPECT_EQ(counted.counts->calls, 1);
+    EXPECT_EQ(preview->image().size(), QSize(270, 150));
+}
+
+TEST_F(BoundedPreviewTest, ANewUrlWaitsForTheDecodeCutShortSoOnlyOneRunsAtATime) {
+    std::vector<std::filesystem::path> files;
+    for (int i = 0; i < 3; ++i) {
+        files.push_back(dir / ("photo" + std::to_string(i) + ".png"));
+        writePhoto(files.back(), 200 + 10 * i, 150, smooth());
+    }
+    const CountedPreview counted;
+    BoundedPreview preview(counted.preview(300));
+    preview.resize(360, 240);
+    preview.setUrl(files[0]);
+    preview.show();
+    ASSERT_TRUE(waitFor([&] { return counted.counts->now == 1; }));
+    preview.setUrl(files[1]); // cut short: the first decode runs on
+    preview.setUrl(files[2]);
+    ASSERT_TRUE(waitFor([&] { return !preview.isLoading(); }));
+    EXPECT_EQ(counted.counts->most, 1);
+    EXPECT_EQ(counted.counts->calls, 2); // the first, then the one still wanted
+    EXPECT_EQ(preview.image().size(), QSize(220, 150));
 }
 
 TEST_F(BoundedPreviewTest, HidingOrDestroyingWhileLoadingIsSafeAndShowingLoadsAgain) {

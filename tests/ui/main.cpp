@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
+#include "machine.h"
 
 int main(int argc, char** argv) {
+    brimly::prepareProcess(); // as the programs do, before any thread starts
     brimly::test::usePrivateTemporaryFolder();
     // Widgets are tested headless; test discovery runs the binary without ctest's environment.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

@@ -299,6 +299,34 @@ TEST_F(WindowTest, FitRunShowsItsProgressAndPauseKeepsFinishedCopies) {
     EXPECT_EQ(model().readyCount(), 3);
 }
 
+// The large preview follows a run that moves quickly without decoding every image it passes:
+// only where the run rests, one decode at a time, and the rows still show every outcome.
+TEST_F(WindowTest, FitRunDecodesTheLargePreviewOnlyWhereItRests) {
+    addAndWait(fileUrls(photos(40, 480, 320)));
+    BoundedPreview& preview = *workspace().previewCard()->preview();
+    ASSERT_TRUE(waitFor([&] { return preview.hasImage(); }));
+    const int before = engine().largePreviews();
+
+    QList<qsizetype> rowsChanged;
+    QObject::connect(&model(), &AppModel::itemChanged,
+                     [&](qsizetype row) { rowsChanged.append(row); });
+    fitAndWait();
+    ASSERT_TRUE(waitFor([&] { return preview.hasImage() && !preview.isLoading(); }));
+    settle();
+
+    EXPECT_LE(engine().largePreviews() - before, 4);
+    EXPECT_EQ(engine().mostLargePreviewsAtOnce(), 1);
+    // The run rests on the first copy, decoded at full preview size.
+    ASSERT_TRUE(model().items()[0].output.has_value());
+    EXPECT_EQ(preview.url(), toPath(*model().items()[0].output));
+    EXPECT_EQ(preview.image().size(), QSize(480, 320));
+    for (qsizetype row = 0; row < 40; ++row) {
+        EXPECT_TRUE(rowsChanged.contains(row)) << row;
+        EXPECT_EQ(list().row(int(row))->item().state, model().items()[row].state);
+        EXPECT_TRUE(list().row(int(row))->item().output.has_value()) << row;
+    }
+}
+
 TEST_F(WindowTest, FittedBatchIsComparedAndSavedThroughTheFolderDialog) {
     const auto files = photos(3, 1600, 1067);
     addAndWait(fileUrls(files));

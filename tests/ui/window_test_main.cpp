@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
+#include "machine.h"
 
 int main(int argc, char** argv) {
+    brimly::prepareProcess(); // as the programs do, before any thread starts
     brimly::test::usePrivateTemporaryFolder();
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen") {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 
 namespace brimly::window_test {
@@ -45,8 +46,40 @@ bool GatedEngine::waiting(const std::string& fileName) const {
     return state_->waiting.count(fileName) > 0;
 }
 
+int GatedEngine::largePreviews() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->largePreviews;
+}
+
+int GatedEngine::mostLargePreviewsAtOnce() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->mostLargePreviewsAtOnce;
+}
+
 FitEngine GatedEngine::engine() const {
     FitEngine engine = FitEngine::standard();
+    engine.preview = [state = state_, preview = engine.preview](const std::filesystem::path& url,
+                                                                std::int64_t maxEdge,
+                                                                std::stop_token stop) {
+        const bool large = maxEdge >= 1600;
+        if (large) {
+            std::lock_guard lock(state->mutex);
+            ++state->largePreviews;
+            state->mostLargePreviewsAtOnce =
+                std::max(state->mostLargePreviewsAtOnce, ++state->largePreviewsNow);
+        }
+        struct Done {
+            std::shared_ptr<State> state;
+            bool large;
+            ~Done() {
+                if (large) {
+                    std::lock_guard lock(state->mutex);
+                    --state->largePreviewsNow;
+                }
+            }
+        } done{state, large};
+        return preview(url, maxEdge, std::move(stop));
+    };
     engine.fit = [state = state_](const std::filesystem::path& url, const FitSettings& settings,
                                   const CropPosition& crop, std::stop_token stop) {
         const std::string name = url.filename().string();

@@ -51,6 +51,9 @@ class GatedEngine {
     void release(const std::string& fileName);
     /// True once a fit of `fileName` is waiting.
     bool waiting(const std::string& fileName) const;
+    /// Previews decoded at the large preview's size (1600) so far, and the most at once.
+    int largePreviews() const;
+    int mostLargePreviewsAtOnce() const;
 
   private:
     struct State {
@@ -59,6 +62,9 @@ class GatedEngine {
         std::set<std::string> held;
         std::set<std::string> waiting;
         bool closing = false;
+        int largePreviews = 0;
+        int largePreviewsNow = 0;
+        int mostLargePreviewsAtOnce = 0;
     };
     std::shared_ptr<State> state_;
 };

@@ -5,6 +5,7 @@
 #include "appearance.h"
 #include "brimly_app.h"
 #include "handover_folder.h"
+#include "machine.h"
 #include "main_window.h"
 #include "qt_desktop_services.h"
 #include "single_instance.h"
@@ -52,6 +53,8 @@ void quitOnSignals(QApplication& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before Qt starts a thread.
+    brimly::prepareProcess();
     QApplication::setOrganizationName(QStringLiteral("Brimly"));
     QApplication::setApplicationName(QStringLiteral("Brimly"));
     QApplication::setApplicationVersion(QStringLiteral(BRIMLY_VERSION));

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace brimly {
 
 namespace {
@@ -125,14 +127,33 @@ BatchFooter::BatchFooter(AppModel& model, QWidget* parent) : QWidget(parent), mo
     column->addWidget(progress_);
     column->addLayout(actions);
 
-    for (auto signal :
-         {&AppModel::batchChanged, &AppModel::busyChanged, &AppModel::importingChanged,
-          &AppModel::scanningChanged, &AppModel::exportingChanged, &AppModel::messageChanged,
-          &AppModel::exportedDirectoryChanged, &AppModel::previewsLoadedChanged,
-          &AppModel::completedChanged, &AppModel::requirementsChanged,
-          &AppModel::undoAvailableChanged})
-        connect(&model_, signal, this, &BatchFooter::refresh);
+    for (auto signal : {&AppModel::batchChanged, &AppModel::importingChanged,
+                        &AppModel::scanningChanged, &AppModel::exportingChanged,
+                        &AppModel::messageChanged, &AppModel::exportedDirectoryChanged,
+                        &AppModel::previewsLoadedChanged, &AppModel::completedChanged,
+                        &AppModel::requirementsChanged, &AppModel::undoAvailableChanged})
+        connect(&model_, signal, this, &BatchFooter::refreshSoon);
+    // A run starting or ending swaps the actions, and the keyboard focus goes with them at once.
+    connect(&model_, &AppModel::busyChanged, this, &BatchFooter::refresh);
     refresh();
+}
+
+void BatchFooter::refreshSoon() {
+    // A run changes the model several times for each image it reaches; the footer follows
+    // once per turn of the event loop then, and at once otherwise.
+    if (!model_.busy()) {
+        refresh();
+        return;
+    }
+    if (std::exchange(refreshQueued_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshQueued_ = false;
+            refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 void BatchFooter::refresh() {

@@ -38,8 +38,10 @@ class BatchFooter : public QWidget {
 
   private:
     void refresh();
+    void refreshSoon();
 
     AppModel& model_;
+    bool refreshQueued_ = false;
     QWidget* messageBox_;
     QLabel* message_;
     QPushButton* showInFolder_;

@@ -20,11 +20,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace brimly {
 
 namespace {
 
 constexpr int cardMinHeight = 140;
+// While a run moves from image to image, the large preview decodes only an image that stays
+// current this long (ms); until then it shows the image's thumbnail.
+constexpr int runPreviewSettleMs = 300;
 constexpr qreal cardRadius = 19;
 
 QLabel* makeLabel(const QFont& font, const QColor& color, QWidget* parent) {
@@ -143,6 +148,8 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
     setObjectName(QStringLiteral("workspace"));
 
     card_ = new PreviewCard(model_.engine().preview, this);
+    // Decoded beside the run's fits, queued behind them.
+    card_->preview_->setLoadPool(model_.previewPool(), AppModel::previewPriority);
     // The fitted copy shown large drags out as a file.
     new CopyDragSource(
         model_, card_->preview_,
@@ -207,8 +214,27 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
          {&AppModel::batchChanged, &AppModel::previewOriginalChanged,
           &AppModel::requirementsChanged, &AppModel::busyChanged, &AppModel::exportingChanged,
           &AppModel::importingChanged, &AppModel::messageChanged})
-        connect(&model_, signal, this, &BatchWorkspace::refresh);
+        connect(&model_, signal, this, &BatchWorkspace::refreshSoon);
     refresh();
+}
+
+void BatchWorkspace::refreshSoon() {
+    // A run changes the model several times for each image it reaches (the copy arrives, the
+    // next image becomes current): the workspace follows once per turn of the event loop then,
+    // rather than showing and hiding the card's controls in between, and at once otherwise.
+    if (!model_.busy()) {
+        refresh();
+        return;
+    }
+    if (std::exchange(refreshQueued_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            refreshQueued_ = false;
+            refresh();
+        },
+        Qt::QueuedConnection);
 }
 
 int BatchWorkspace::visibleRows() const {
@@ -227,9 +253,17 @@ void BatchWorkspace::refresh() {
     // Preview card.
     card_->setVisible(current.has_value());
     if (current) {
-        const QString shown =
-            model_.previewOriginal() || !current->output ? current->source : *current->output;
-        card_->preview_->setUrl(toPath(shown));
+        const bool source = model_.previewOriginal() || !current->output;
+        BoundedPreview& preview = *card_->preview_;
+        // The thumbnail stands in for the source, and for a copy that keeps the source's frame.
+        preview.setStandIn(source || !model_.exactPixels() ? current->thumbnail : QImage());
+        // During a run the load waits until the image has stayed current; once the run rests,
+        // the image it rests on is decoded at once.
+        const int delay = model_.busy() ? runPreviewSettleMs : 0;
+        if (delay > 0)
+            preview.setLoadDelay(delay);
+        preview.setUrl(toPath(source ? current->source : *current->output));
+        preview.setLoadDelay(delay);
     }
     card_->switch_->setVisible(hasOutput);
     card_->sizeLabel_->setVisible(hasOutput);

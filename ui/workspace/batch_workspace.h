@@ -80,9 +80,11 @@ class BatchWorkspace : public QWidget {
 
   private:
     void refresh();
+    void refreshSoon();
     void refreshListHeight();
 
     AppModel& model_;
+    bool refreshQueued_ = false;
     PreviewCard* card_;
     QWidget* strip_;
     QLabel* summary_;

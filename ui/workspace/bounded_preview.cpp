@@ -7,6 +7,10 @@
 #include <QHideEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 namespace brimly {
 
@@ -18,8 +22,45 @@ constexpr qreal placeholderSize = 48;
 } // namespace
 
 BoundedPreview::BoundedPreview(FitEngine::Preview preview, QWidget* parent)
-    : QWidget(parent), loader_(new PreviewLoader(std::move(preview), nullptr, 0, this)) {
+    : QWidget(parent), preview_(std::move(preview)), settle_(new QTimer(this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    settle_->setSingleShot(true);
+    connect(settle_, &QTimer::timeout, this, &BoundedPreview::beginDecode);
+    makeLoader(nullptr, 0);
+}
+
+void BoundedPreview::makeLoader(QThreadPool* pool, int priority) {
+    delete loader_; // its decodes still running end unheard
+    waitingForIdle_ = false;
+    loader_ = new PreviewLoader(preview_, pool, priority, this);
+    loader_->setIdleHandler([this] {
+        if (std::exchange(waitingForIdle_, false) && loading_ && !settle_->isActive())
+            beginDecode();
+    });
+}
+
+void BoundedPreview::setLoadPool(QThreadPool* pool, int priority) {
+    const bool wasLoading = loading_;
+    cancelLoad();
+    makeLoader(pool, priority);
+    if (wasLoading && isVisible())
+        startLoad();
+}
+
+void BoundedPreview::setLoadDelay(int ms) {
+    loadDelayMs_ = std::max(0, ms);
+    if (loadDelayMs_ == 0 && settle_->isActive()) {
+        settle_->stop();
+        beginDecode();
+    }
+}
+
+void BoundedPreview::setStandIn(const QImage& image) {
+    if (image.cacheKey() == standIn_.cacheKey() && image.isNull() == standIn_.isNull())
+        return;
+    standIn_ = image;
+    if (image_.isNull())
+        update();
 }
 
 BoundedPreview::BoundedPreview(FitEngine::Preview preview, const std::filesystem::path& url,
@@ -67,6 +108,19 @@ void BoundedPreview::startLoad() {
         return;
     }
     loading_ = true;
+    if (loadDelayMs_ > 0)
+        settle_->start(loadDelayMs_);
+    else
+        beginDecode();
+}
+
+void BoundedPreview::beginDecode() {
+    if (!loading_)
+        return;
+    if (loader_->isWorking()) {
+        waitingForIdle_ = true; // the decode cut short ends first
+        return;
+    }
     // Undecodable, refused or cancelled: no image.
     loader_->load(url_, previewEdge, [this](const PreviewOutcome& outcome) {
         loading_ = false;
@@ -78,6 +132,8 @@ void BoundedPreview::startLoad() {
 
 void BoundedPreview::cancelLoad() {
     // The decode runs on until its next cancellation check; its result is dropped.
+    settle_->stop();
+    waitingForIdle_ = false;
     loader_->cancel();
     loading_ = false;
 }
@@ -92,12 +148,16 @@ void BoundedPreview::setImage(QImage image) {
     }
 }
 
-QRectF BoundedPreview::imageRect() const {
-    if (image_.isNull() || width() <= 0 || height() <= 0)
+QRectF BoundedPreview::fitted(QSize image) const {
+    if (image.isEmpty() || width() <= 0 || height() <= 0)
         return {};
-    QSizeF fitted = QSizeF(image_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    QSizeF fitted = QSizeF(image).scaled(QSizeF(size()), Qt::KeepAspectRatio);
     return QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2),
                   fitted);
+}
+
+QRectF BoundedPreview::imageRect() const {
+    return image_.isNull() ? QRectF() : fitted(image_.size());
 }
 
 QSize BoundedPreview::sizeHint() const {
@@ -110,6 +170,14 @@ QSize BoundedPreview::minimumSizeHint() const {
 
 void BoundedPreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const qreal dpr = devicePixelRatioF();
+    if (image_.isNull() && !standIn_.isNull()) {
+        // Drawn filtered as it is painted: the stand-in changes with every image a run passes,
+        // so a smooth rescale of it would cost more than it is on screen.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(fitted(standIn_.size()), standIn_);
+        return;
+    }
     if (image_.isNull()) {
         const QSize natural(qRound(placeholderSize), qRound(placeholderSize));
         const QRect box =
@@ -119,7 +187,6 @@ void BoundedPreview::paintEvent(QPaintEvent*) {
         return;
     }
     const QRectF target = imageRect();
-    const qreal dpr = devicePixelRatioF();
     const QSize device = (target.size() * dpr).toSize();
     if (device.isEmpty())
         return;
