@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch model: the one observable object behind every view.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one rule for numbers typed into the requirement fields.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop services the batch model needs: file and folder dialogs, opening a file in the
 // image viewer, revealing a folder and opening a link. The windowed application provides an
 // implementation with real dialogs; tests provide one with canned answers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How failures read in messages and item states.
 #pragma once
 

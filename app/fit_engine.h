@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine operations the batch model calls, as replaceable functions.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where copies handed to other programs (dragged out, copied to the clipboard) are kept.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning a selection of files and folders into a flat, sorted list of new image files.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions at the edge between Qt paths and the engine's std::filesystem paths.
 //
 // Linux file names are bytes, most but not all of them UTF-8. A QString holds any such name

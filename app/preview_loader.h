@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Previews decoded in the background for the views and the batch's thumbnails.
 #pragma once
 

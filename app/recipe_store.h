@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored requirements and recipes in the user's preferences store.
 //
 // Three keys, each with a fixed value kind:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the user's preferences live: one store shared by the application and brimly-fit, opened
 // only when it is a file that can be read without waiting and written without harm.
 #pragma once

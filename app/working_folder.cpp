@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "working_folder.h"
 
 #include "error_text.h"

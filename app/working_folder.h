@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's private folder of fitted copies, and the file operations on them.
 #pragma once
 

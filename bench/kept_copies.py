@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Photos that already fit, kept as they stand against encoded afresh (--reencode), over the
 bench's photo set (bench/run.py's batch photos) at two sets of requirements.
 

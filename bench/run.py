@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Side-by-side benchmark of brimly-fit against the usual ways of getting an image under a size
 limit, on the same inputs and in one run:
 

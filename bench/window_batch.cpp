@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's batch without the window: adds the images given (files or folders) to an
 // AppModel with the real engine, waits for the thumbnails, runs "Make it fit" at the current
 // requirements (the defaults unless --limit-kb / --max-edge say otherwise) and prints one line

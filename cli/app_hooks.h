@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of brimly-fit that use the batch model's building blocks: folder arguments and
 // recipes the user saved in the application.
 #pragma once

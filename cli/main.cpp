@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brimly-fit: fits each image given on the command line to one set of requirements and saves
 // the verified copies into a folder.
 //

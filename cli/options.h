@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line options of brimly-fit: parsing, validation and the help text.
 //
 // Parsing is pure apart from one file-system check (the output folder must exist), so tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outcome of one image of a brimly-fit run and its two printed forms: a line of text and
 // a line of JSON. Plain functions of their arguments; safe on any thread.
 #pragma once

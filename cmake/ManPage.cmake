@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # brimly_man_page(TARGET SOURCE): the man page SOURCE with @PROJECT_VERSION@ filled in,
 # compressed as Debian keeps man pages, built by TARGET and installed into man1.
 find_program(GZIP_PROGRAM gzip REQUIRED)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder (scripts/package.sh) turns what
 # `cmake --install` puts under /usr into brimly_<version>_<arch>.deb.
 #

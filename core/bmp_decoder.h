@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A decoder for Windows and OS/2 bitmaps (BMP), reading a whole file held in memory.
 //
 // Pixels are produced row by row, straight from the file's bytes (or, for run-length coded

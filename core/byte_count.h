@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte counts as people read them: decimal units (1 KB = 1,000 bytes).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The codec layer over libvips. This is the only file that includes vips.
 //
 // Loaders are chosen by what the file's bytes say, never by its name, and only the loaders

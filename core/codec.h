@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The codec layer: the only code that talks to the imaging library (libvips).
 //
 // It reads headers, decodes an upright image at a bounded size, draws candidates from it and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result names and exclusive, all-or-nothing writes of fitted copies.
 #include "export_naming.h"
 #include "file_io.h"

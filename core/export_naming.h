@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving fitted copies into a folder: the folder opened once, and the error of a copy that
 // could not be saved there. The names themselves are ImageFitter::resultStem()'s.
 #pragma once

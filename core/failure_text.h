@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What people and scripts are told of a failure: one translation of every exception the engine
 // and the file system throw, shared by the window and the command line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small POSIX file helpers shared by the export and the application's working folder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many fits the process runs side by side. brimly-fit's jobs and the window's fits ahead of
 // its run both ask here; the cores each running fit's decodes, resizes and encodings get are
 // shared among the fits running at that moment (FitInProgress), and the search's encodings

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fit's search over sizes and qualities. What it runs ahead of need on spare cores is in
 // search_speculation.h.
 #include "fit_search.h"

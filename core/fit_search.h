@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search of one fit: which encodings of which candidates are tried to find the largest
 // size and the highest JPEG quality that fit the limit, and which of them run ahead of need on
 // spare cores. Only whether an encoding fits decides the search's path, so the answer is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain value types of the fitting engine: requirements, crop placement,
 // results, previews and errors. All are freely copyable between threads.
 #pragma once

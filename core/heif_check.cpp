@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libheif parses the container, finds the tiles and hands each tile's NAL units to a decoder
 // plugin. A plugin of our own, registered on this one context only, passes those units to
 // libde265 and keeps every warning libde265 gives; any warning about the stream is damage.

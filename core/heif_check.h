@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent read of a HEIF's HEVC data: libheif's own HEVC decoder (libde265) hides
 // damaged slices behind made-up pixels and reports nothing, so this read asks libde265 itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fit's stages, verification and previews. The search over sizes and qualities that a fit
 // ends with is in fit_search.cpp.
 #include "image_fitter.h"

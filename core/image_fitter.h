@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fitting engine: stateless operations that turn one image file and one set of
 // requirements into a verified copy, make previews and write results under their names.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes a JPEG at an eighth of its size (the DC coefficients only, so the cost is mostly the
 // entropy decoding) and classifies every warning libjpeg gives on the way by its code.
 #include "jpeg_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent read of a JPEG's entropy-coded data, for files the main decoder warned about.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The segment walk of a kept JPEG, its lossless turn (TurboJPEG) and the sRGB profile test.
 #include "jpeg_keep.h"
 

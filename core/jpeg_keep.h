@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A JPEG's own compressed data as a copy: its segments walked and cut down to what decoding
 // needs, turned upright without decoding where that is exact, and the test for an sRGB profile
 // that decides whether dropping a profile leaves the colours as they were.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the machine offers this process: cores and memory.
 #pragma once
 

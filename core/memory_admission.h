@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Admission of large working memory, shared by the whole process.
 //
 // Work that is about to take a lot of memory at once (a decode that holds a whole image) asks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JPEG quality search's one bisection rule, shared by the search and by the encodings it
 // starts ahead of need: both must visit the same qualities in the same order, or what runs
 // ahead would guess encodings the search never asks for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recipe files: one upload recipe in a small JSON file that a form, a school or an employer can
 // publish once and everyone opens with Brimly. The file is untrusted input.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JSON record forms of the stored values. Reading requires every key with its
 // JSON type and validates no ranges; callers apply isValid() themselves.
 #pragma once

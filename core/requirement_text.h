@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Requirements written as text, as people type them on the command line and in recipe files:
 // sizes such as "50 KB", pixel counts, "WxH" and lengths such as "35x45mm".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The encodings a fit search runs ahead of need on spare cores: which cores and memory they may
 // take (SpareCapacity), the encodings of one candidate with the ones the search may need next
 // (Trials), and smaller sizes drawn and tried ahead (AttemptAhead). None of it decides the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the fit search runs its encodings. The answer is the same either way; the sequential
 // form exists so tests and benchmarks can compare against it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image formats Brimly opens: one table for the file extensions a folder walk takes, the
 // MIME types a file dialog offers and the lists of formats that texts name.
 #pragma once

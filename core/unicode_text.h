@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Unicode-aware text helpers for names typed by people (UTF-8 in, UTF-8 out).
 // Every function is pure and may be called from any thread.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "upload_recipe.h"
 
 #include "unicode_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A named set of requirements that the user keeps and applies to later batches.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 128-bit random identifier with the standard 36-character text form.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting hostile files with small requirements. A result must be a complete image of the
 // promised size that meets the requirements, checked here without the engine's own verifier,
 // and the search that encodes ahead on spare cores must give exactly the answer of the one

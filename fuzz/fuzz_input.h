@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the fuzz targets: the input as a file, settings drawn from the input, and
 // independent checks of what the engine returns.
 #pragma once

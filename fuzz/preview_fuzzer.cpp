@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Previews of hostile files: refused with a FitError or returned within their promises.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzzing seed corpus: small photos drawn in every format and variant, plus the
 // hand-made hostile headers of the hardening tests.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The source gate's header reading: the same bytes read as a file (how sources are opened)
 // and as a buffer (how finished copies are verified) must give the same facts.
 #include <cstdio>

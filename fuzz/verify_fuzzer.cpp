@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Verification of results built from hostile bytes: it may refuse anything, but what it passes
 // must be a JPEG or PNG, as named, within the limit.
 

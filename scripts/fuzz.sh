@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets (AddressSanitizer + UndefinedBehaviorSanitizer, clang) into
 # build-fuzz/ (or $BRIMLY_FUZZ_BUILD_DIR) and runs each for a bounded time, then prints the
 # executions and findings of each.

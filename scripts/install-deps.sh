@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Brimly needs to build, run and test, and any
 # further packages named as arguments (scripts/fuzz.sh adds clang, scripts/package.sh
 # the Debian packaging tools). The GTK 3 and XDG desktop portal platform themes give

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Brimly and makes its Debian package, build/brimly_<version>_<arch>.deb (or in
 # $BRIMLY_BUILD_DIR). Installs missing Debian packages first. Extra arguments go to cmake.
 #

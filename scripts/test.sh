@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Brimly and runs every test. Installs missing Debian packages first.
 #
 #   bash scripts/test.sh              build into build/ (or $BRIMLY_BUILD_DIR) and run ctest

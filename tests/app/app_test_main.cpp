@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point for the batch model: a QCoreApplication provides the event loop that the
 // model's background work reports back through.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for driving AppModel headless: a preferences file, canned desktop services, a
 // scriptable stand-in engine and event-loop waits.
 #pragma once

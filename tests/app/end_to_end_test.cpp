@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder of real photos from adding to saved, verified copies through AppModel alone, with
 // the real engine; then the requirements and recipes on a new model over the same store.
 #include <gtest/gtest.h>

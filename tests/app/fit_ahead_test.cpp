@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run fits the next items ahead of the one it is on, with the real engine: what it leaves
 // (copies, states, messages, counts) is what fitting one item at a time leaves, also across a
 // pause and the "Fit remaining" after it.

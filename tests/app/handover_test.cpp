@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picking rows and handing their fitted copies to other programs (drag and clipboard): the
 // files handed over are the working copies under their result names, checked again first.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults around the batch model, driven through AppModel with real photos and the real engine:
 // sources and working copies that change behind its back, destinations that vanish, turn
 // read-only or fill up, names taken by links or by other writers, the privacy of the working

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PreviewLoader: what an outcome holds for each way the engine answers, and which outcomes are
 // handed over when loads overlap or are cancelled.
 #include "app_test_support.h"

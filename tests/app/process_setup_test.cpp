@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process set-up every main() makes first: the allocator keeps a few arenas however many
 // threads allocate (this binary's main() calls prepareProcess() as the programs do).
 #include <gtest/gtest.h>

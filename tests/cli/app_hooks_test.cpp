@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brimly-fit's folder arguments and recipes, through the option parser.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built brimly-fit binary on drawn photos and checks its output, exit status and the
 // files it leaves behind.
 #include <gtest/gtest.h>

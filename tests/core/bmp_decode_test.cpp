@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BMP files in every layout the engine reads decode to exactly their pixels, the same as
 // ImageMagick gives for them, and files whose pixel data is cut short or leads outside the
 // image are unreadable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // exportResult() and resultStem(): result names derived from the source name, exclusive
 // creation that never touches an existing entry, and file-system errors passed on.
 #include <gtest/gtest.h>

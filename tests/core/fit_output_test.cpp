@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What fit() hands back: format choice, transparency, pixel size, crop placement, upright
 // orientation, clean sRGB copies without metadata, and the errors of exact mode.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How many fits run side by side: what was asked, within the cores and the memory there is.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quality and size search of fit(): first quality 0.94, floor 0.45, nine bisection steps,
 // then 80 % shrinking in flexible mode. The JPEG cases compare the engine with the same search
 // run over the sizes of a reference encoder; an opaque 8-bit sRGB PNG at its own size is the

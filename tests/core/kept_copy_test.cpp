@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A JPEG that already meets the requirements comes back as its own compressed data, without
 // metadata; everything else is searched and encoded as before.
 #include <gtest/gtest.h>

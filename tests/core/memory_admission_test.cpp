@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Side-by-side work waits for memory in the order it asked, and never for ever.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // preview(): small upright images for display, bounded to 1…1600 px on the longest side.
 #include <gtest/gtest.h>
 

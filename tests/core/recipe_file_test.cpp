@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Print sizes and recipe files: exact sides in units of length, the stored record with the
 // later rules, and recipe files read as untrusted input.
 #include <gtest/gtest.h>

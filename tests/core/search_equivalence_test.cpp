@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fit search encodes ahead on spare cores and skips repeated qualities; its answer must be
 // byte for byte the one of trying every quality one after another.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A copy's smallest size and its stated print resolution: the quality raised above the first
 // one when the first stays under the minimum, and the density written into JPEG and PNG.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one table of source formats: what a folder walk takes, what dialogs offer and what the
 // desktop entry registers.
 #include <gtest/gtest.h>

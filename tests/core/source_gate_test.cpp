@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The source gate, seen through both operations that open sources: fit() and preview() must
 // accept and refuse exactly the same files with the same errors.
 #include <gtest/gtest.h>

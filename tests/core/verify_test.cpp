@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // verify(): the header re-read that every copy passes before it counts as ready.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Files (Nautilus) extension, run without Files: which selections get the action, and
 that the selection reaches the brimly program as the same paths, whatever they are called."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BMPs give exactly their pixels however large they are, however many are fitted side by side
 // and whatever state the temporary folder is in: the copy of a BMP is the copy of a PNG with
 // the same pixels. (ImageMagick's pixel cache, once it moved to a file, came out striped and

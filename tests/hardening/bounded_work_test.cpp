@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work on very large images stays within its memory and stops when asked: a very wide PNG is
 // read in bands and narrowed while it is read (libvips' loader otherwise keeps hundreds of
 // full rows), and Ctrl-C ends a run in the middle of a long decode or encoding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged image data: a decoder that had to make pixels up (grey rows after lost sync, a scan
 // without data) has not read the picture, so the file is unreadable, never a verified copy. The
 // harmless oddities that viewers accept give exactly the copy of the undamaged file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving under faults: a destination that is gone, read-only or full, names taken by links,
 // other writers racing for the same names, and a process killed while writing. Each gives its own
 // file-system error or moves on to the next name, and never leaves a partial file behind or touches

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Headers that lie: files claiming huge sizes or huge frame counts, and small files that
 // decode to huge images. Claims beyond the limits are refused from the header alone; what
 // passes the gate is decoded without the process growing past a bounded size.

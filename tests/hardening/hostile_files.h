@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-made hostile image files: headers that lie about their size, decompression bombs,
 // frame-count bombs and polyglots. Each builder returns the complete file as bytes. They are
 // shared by the hardening tests and the fuzzing seed corpus.

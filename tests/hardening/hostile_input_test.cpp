@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile inputs through the engine's entry points: truncated files, wrong names, polyglots,
 // special files that must not hang, and names that must still give a valid result name.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs an engine operation and names its outcome, so that tables of hostile inputs can state
 // what each must give in one word: "ok", or the FitError case such as "tooLarge".
 #pragma once

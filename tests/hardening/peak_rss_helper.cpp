@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one engine operation on a file and reports how far it raised the process's peak
 // resident set size. Used by the decompression-bomb tests, which must not measure themselves:
 // a fresh process has a clean peak.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole processes under a hostile environment: a temporary folder that is full, missing or
 // read-only (at start, or filled once the process runs), preferences that are no regular file
 // or are megabytes of garbage, and a window killed outright. Each case runs brimly-fit, the

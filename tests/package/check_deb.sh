@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build folder into a temporary folder and checks it: its
 # name and fields, that it holds exactly the installed files under /usr with root ownership,
 # that it depends on the libraries the programs link and recommends the desktop extras, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte-level test files made by hand: PNG headers without pixel data, animated PNGs,
 // documents that are not images, and small readers for facts the tests check in encoded bytes.
 // Nothing here uses the imaging library, so these files test the engine's own parsing.

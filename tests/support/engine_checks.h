@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shorthands for engine tests: settings builders, the outcome of a call as one word, and the
 // checks every fitted copy must pass.
 #pragma once

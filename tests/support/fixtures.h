@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixtures for the tests, drawn on the fly into a temporary folder.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawn fixtures with simple, checkable content, and a reference JPEG encoder that uses the
 // imaging library directly with the engine's published encoder settings. The tests use the
 // reference to predict the sizes the engine's search sees; they never call engine code here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BoundedPreview: placeholder, background loading, cancellation and bounded decoding.
 #include "bounded_preview.h"
 #include "fixtures.h"

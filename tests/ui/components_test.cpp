@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared components of the main window: DarkButton, BrandMark, MiniBenefit, the focus ring.
 #include "brand_mark.h"
 #include "dark_button.h"

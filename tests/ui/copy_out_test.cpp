@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitted copies copied and dragged out of the window: picking rows with Ctrl and Shift, what
 // the clipboard and a drag carry, and no drag or copy while a run is in progress.
 #include "window_test_support.h"

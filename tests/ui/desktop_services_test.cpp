@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt file dialogs behind the model's desktop services.
 #include "window_test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point for the interface: one QApplication, in the window's light appearance.
 #include "appearance.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sidebar's later rules over a real model: the minimum beside the limit, the print
 // resolution in the Dimensions header and exact sizes in units of length; each valid and
 // invalid state is saved as a screenshot.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recipe manager sheet: saving under valid and invalid names, applying and deleting.
 #include "sidebar_test_support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recipe toolbar and popover: applying examples and the user's recipes, check marks, the
 // scrolling list of many recipes.
 #include "sidebar_test_support.h"

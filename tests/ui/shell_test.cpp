@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: files that arrive before the window, the single instance, the
 // product links and the clean-up at the end.
 #include "window_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Manual viewing aid: shows the sidebar in a window on the real display, opens one of its
 // popovers or the recipe manager, and saves a capture of the whole screen.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sidebar's styles: SidebarChoice, the segmented control and SettingsCard.
 #include "fonts.h"
 #include "palette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The requirements sidebar over a real model: fields, chips, segments, hints, the maximum-edge
 // popover and the locked state during a fit run.
 #include "sidebar_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A headless host for the requirements sidebar over a real model, and ways to drive it as a
 // user would: clicks, typing, finding controls by name.
 #pragma once

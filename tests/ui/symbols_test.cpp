@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Symbols, fonts and the rounded-rectangle outline.
 #include "fonts.h"
 #include "shapes.h"

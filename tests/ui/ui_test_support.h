@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the widget tests: screenshots, waiting for the event loop, colour checks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window looks where a glance must tell the truth: controls that are disabled look it,
 // the empty state's stack is centred, sheets dim the window and keep the keyboard to
 // themselves, and About is a sheet of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven through its widgets: empty state, drops, the fit run, saving, the
 // list's height and the menu commands.
 #include "window_test_support.h"

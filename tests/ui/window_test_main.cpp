@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point for the window: one QApplication in the window's light appearance, headless.
 // The headless platform gets two screens: a large one, where the window opens at its default
 // size, and beside it a small one, as a laptop at double scale has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the window tests: a model over a temporary preferences file with canned desktop
 // services and an engine that can hold a fit, photo fixtures, waits and screenshots.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window is always drawn light, whatever the desktop's colour scheme.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dark filled button of the window's main actions.
 #pragma once
 

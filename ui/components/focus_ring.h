@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The violet ring that shows which control has the keyboard focus.
 #pragma once
 

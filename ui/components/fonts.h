@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts of the interface. Sizes are in device-independent pixels (one interface point is one
 // pixel), so text keeps its measures whatever the screen's DPI setting. Main thread only.
 #pragma once

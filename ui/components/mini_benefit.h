@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small blurb of the empty window: symbol, title and one sentence.
 #pragma once
 

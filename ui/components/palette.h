@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed colours of the desktop interface. Every widget takes its colours from here; each
 // colour is made once, on first use, and shared. Main thread only (QColor is a value type,
 // the references stay valid for the life of the process).

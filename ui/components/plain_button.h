@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A borderless button whose look is painted by its subclass.
 #pragma once
 

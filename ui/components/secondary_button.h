@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The outlined button of the window's secondary actions.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rounded-rectangle outlines shared by every custom-painted widget.
 #pragma once
 

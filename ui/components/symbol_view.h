@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A widget that shows one interface symbol at its natural size.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Named interface symbols, drawn from the Material Icons font (Debian package
 // fonts-material-design-icons-iconfont). Every symbol the interface shows is listed once in
 // symbolTable(); its glyph is filled as a vector path, so any size, colour and (simulated)

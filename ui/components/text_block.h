@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A label for short wrapped texts with extra space between their lines.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's icon: the brand mark at the usual icon sizes.
 #pragma once
 

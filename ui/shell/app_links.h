@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The product's web page and support address, and the links formed from them.
 #pragma once
 

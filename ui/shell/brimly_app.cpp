@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "brimly_app.h"
 
 #include "app_model.h"

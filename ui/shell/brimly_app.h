@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell: the one model, the window and the desktop's requests.
 #pragma once
 

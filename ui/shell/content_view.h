@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content of the main window: the requirements sidebar, the divider and the main column
 // with its header, the empty state or the batch workspace, and the footer. The whole content is
 // a drop target for files and folders, and it presents the crop editor as a sheet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brimly: the desktop application. `brimly [FILE...]` starts it with the given files and
 // folders, or hands them to the Brimly that is already running for this user.
 #include "app_icon.h"

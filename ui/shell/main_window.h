@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's one window: the menu bar and the content.
 #pragma once
 

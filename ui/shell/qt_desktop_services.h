@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop services of the windowed application: file dialogs and the desktop's own
 // handlers for files, folders and links.
 #pragma once

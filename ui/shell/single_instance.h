@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One Brimly per user session: a later start hands its files to the running one.
 #pragma once
 

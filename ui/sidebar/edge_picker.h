@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maximum-edge button of the "Dimensions" card and the list in its popover.
 #pragma once
 

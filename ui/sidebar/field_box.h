@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sidebar's small fields: a caption, a borderless text field and a unit on an inset box.
 #pragma once
 

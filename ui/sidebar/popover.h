@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A popup window attached to the control that opened it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet that saves the current requirements as a recipe and manages the saved ones.
 #pragma once
 

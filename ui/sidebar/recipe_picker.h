@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recipe toolbar of the requirements sidebar and the recipe list of its popover.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print resolution of the "Dimensions" card: a small button in the card's header and the
 // list of resolutions in its popover.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A card of the requirements sidebar: a titled header and rows of content.
 #pragma once
 

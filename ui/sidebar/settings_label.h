@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The titled header of a sidebar card: a violet icon and a title.
 #pragma once
 

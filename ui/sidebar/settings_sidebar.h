@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The requirements sidebar: the left column of the main window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one button look of the sidebar's segmented choices and preset chips.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hints under the sidebar's controls: 9-point text, secondary or red.
 #pragma once
 

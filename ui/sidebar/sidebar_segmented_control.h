@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sidebar's segmented control: a track of filled choices.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The footer under the main column: the batch message, the progress lines and the batch
 // actions. Shown whether the batch is empty or not.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch workspace: the large preview of the current image, the check strip, the queue
 // header and the image list.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A large preview of one image file, decoded in the background at a bounded size.
 #pragma once
 

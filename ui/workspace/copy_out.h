@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitted copies handed to other programs: dragged out of the window or copied to the
 // clipboard, as files (and, for one copy, as the image itself).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "crop_editor.h"
 #include "view_text.h"
 

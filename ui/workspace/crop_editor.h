@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet that moves the exact-size crop window of one image.
 #pragma once
 

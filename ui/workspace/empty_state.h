@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main column shows while the batch is empty: the drop card and three blurbs.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch's list of images: one row per item with its thumbnail, name, state and sizes.
 #pragma once
 

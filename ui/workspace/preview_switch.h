@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small pieces of the preview card: the Fitted/Original switch and the white capsule label.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # "Fit for Upload with Brimly" in the Files (Nautilus) context menu of images and folders.
 # Installed into nautilus-python's extension folder; needs python3-nautilus.
 #
