@@ -3,6 +3,7 @@
 # further packages named as arguments (scripts/fuzz.sh adds clang, scripts/package.sh
 # the Debian packaging tools). The GTK 3 and XDG desktop portal platform themes give
 # the desktop's own file dialogs under GNOME and KDE.
+# djpeg/cjpeg, tiffcp/tiffinfo, ImageMagick and PIL make and judge the damage sweep's files.
 # Idempotent: packages already installed are skipped, and apt is only
 # touched when something is missing.
 set -euo pipefail
@@ -11,6 +12,7 @@ packages=(
   build-essential cmake pkg-config ninja-build
   libvips-dev liborc-0.4-dev libheif-dev libde265-dev libjpeg62-turbo-dev libicu-dev nlohmann-json3-dev
   libgtest-dev googletest
+  libjpeg-turbo-progs libtiff-tools imagemagick python3-pil
   qt6-base-dev qt6-base-dev-tools
   xdg-utils
   fonts-material-design-icons-iconfont fonts-quicksand
