@@ -882,6 +882,72 @@ bool firstRowDecodes(const VImage& image) {
     return ok;
 }
 
+// ---- JPEG -------------------------------------------------------------------------------
+
+// A JPEG being decoded, owned by the image that streams its rows, with the next row it gives.
+struct JpegRows {
+    std::unique_ptr<JpegReader> reader;
+    FailureFlag failed;
+    int next = 0;
+};
+
+void forgetJpegRows(gpointer rows, GClosure*) {
+    delete static_cast<JpegRows*>(rows);
+}
+
+// Rows arrive in order through vips_sequential, one strip at a time, on one worker at a time.
+// A damaged file fails the strip, and the failure is recorded.
+int generateJpegRows(VipsRegion* out, void*, void* state, void*, gboolean*) {
+    auto& rows = *static_cast<JpegRows*>(state);
+    const VipsRect* r = &out->valid;
+    if (r->left != 0 || r->width != out->im->Xsize || r->top != rows.next) {
+        rows.failed->store(true);
+        return -1;
+    }
+    for (int y = r->top; y < VIPS_RECT_BOTTOM(r); ++y) {
+        if (rows.failed->load() ||
+            !rows.reader->readRow(reinterpret_cast<std::uint8_t*>(VIPS_REGION_ADDR(out, 0, y)))) {
+            rows.failed->store(true);
+            return -1;
+        }
+        rows.next = y + 1;
+    }
+    return 0;
+}
+
+// The pixels of a JPEG decoded by libjpeg at 1/`shrink` of its size, read top to bottom, with
+// its ICC profile; no image when its headers are damaged. A read that finds the data damaged
+// sets `failed` (see JpegReader for what counts).
+VImage jpegImage(int fd, int shrink, const FailureFlag& failed) {
+    std::unique_ptr<JpegReader> reader = JpegReader::open(fd, shrink);
+    if (!reader)
+        return VImage();
+    const int bands = reader->bands();
+    const VipsInterpretation interpretation = bands == 1   ? VIPS_INTERPRETATION_B_W
+                                              : bands == 4 ? VIPS_INTERPRETATION_CMYK
+                                                           : VIPS_INTERPRETATION_sRGB;
+    VipsImage* out = vips_image_new();
+    vips_image_init_fields(out, reader->width(), reader->height(), bands, VIPS_FORMAT_UCHAR,
+                           VIPS_CODING_NONE, interpretation, 1.0, 1.0);
+    if (!reader->profile().empty())
+        vips_image_set_blob_copy(out, VIPS_META_ICC_NAME, reader->profile().data(),
+                                 reader->profile().size());
+    // As libvips' own loaders do: the operations after it (shrinks, resizes) then keep the rows
+    // their windows need in caches of their own instead of asking again for rows passed.
+    vips_image_set_int(out, VIPS_META_SEQUENTIAL, 1);
+    auto* state = new JpegRows{std::move(reader), failed ? failed : FailureFlag(), 0};
+    if (!state->failed)
+        state->failed = std::make_shared<std::atomic<bool>>(false);
+    g_signal_connect_data(out, "close", G_CALLBACK(+[](VipsImage*, gpointer) {}), state,
+                          &forgetJpegRows, GConnectFlags(0));
+    if (vips_image_pipelinev(out, VIPS_DEMAND_STYLE_FATSTRIP, nullptr) != 0 ||
+        vips_image_generate(out, nullptr, &generateJpegRows, nullptr, state, nullptr) != 0) {
+        g_object_unref(out);
+        throw VError();
+    }
+    return VImage(out).sequential(VImage::option()->set("tile_height", 8));
+}
+
 // ---- BMP --------------------------------------------------------------------------------
 
 // A BMP file in memory and its decoder, owned by the image that streams its rows.
@@ -1111,6 +1177,12 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
             in = bmpImage(fd);
             if (in.get_image() == nullptr)
                 return std::nullopt;
+        } else if (header.type == Container::Jpeg) {
+            const double factor = std::min(double(header.width) / double(storedWidth),
+                                           double(header.height) / double(storedHeight));
+            in = jpegImage(fd, jpegShrinkFor(factor), failed);
+            if (in.get_image() == nullptr)
+                return std::nullopt;
         } else {
             const double factor = std::min(double(header.width) / double(storedWidth),
                                            double(header.height) / double(storedHeight));
@@ -1183,15 +1255,9 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
     }
 }
 
-// libjpeg makes up the pixels it cannot decode (grey after lost sync, a bad Huffman code or a
-// scan that ends early) and goes on with a warning, which libvips either ignores or, when asked
-// to fail on warnings, fails on — also for warnings about harmless oddities such as stray bytes
-// before a marker. So a JPEG is decoded failing on any warning first; only when that fails is
-// the file read once more on its own to tell which warnings it gives, and decoded leniently
-// when every one of them is harmless (an end marker missing after complete scans included).
-//
 // libheif's HEVC decoder hides damaged slices behind made-up pixels and reports nothing at all,
-// strict or not, so every HEIF is first read on its own through libde265's warnings.
+// strict or not, so every HEIF is first read on its own through libde265's warnings. JPEGs are
+// decoded by JpegReader, which fails on damage itself.
 std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
                                   std::int64_t storedHeight, const std::stop_token& stop) {
     if (source.header().type == Container::Heif) {
@@ -1208,13 +1274,7 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         if (!heifDataComplete(source.impl().fd, int(std::min<std::int64_t>(side, INT32_MAX)), stop))
             return std::nullopt;
     }
-    if (source.header().type != Container::Jpeg)
-        return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop);
-    if (auto image = decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_WARNING, stop))
-        return image;
-    if (stop.stop_requested() || !jpegScansComplete(source.impl().fd))
-        return std::nullopt;
-    return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_NONE, stop);
+    return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop);
 }
 
 } // namespace

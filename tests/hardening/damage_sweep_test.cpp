@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -45,7 +46,9 @@ struct Kind {
 #define CONVERT "/usr/bin/convert "
 #define PPM CONVERT "base.png ppm:base.ppm && "
 #define TIF CONVERT "base.png -compress none base.tif && "
-#define BW CONVERT "base.png -colorspace gray -threshold 50% -type bilevel -depth 1 -compress none bw.tif && "
+#define BW                                                                                         \
+    CONVERT "base.png -colorspace gray -threshold 50% -type bilevel -depth 1 -compress none "      \
+            "bw.tif && "
 
 const Kind kinds[] = {
     {"jpeg_420", "jpg", PPM "cjpeg -quality 90 -outfile out base.ppm"},
@@ -295,6 +298,56 @@ TEST_P(DamageSweep, NoDamageAnyDecoderNoticesGivesAVerifiedCopy) {
                 kind.name, static_cast<unsigned long long>(seed), files.size(), identical, refused,
                 undetectable, falselyVerified);
     std::fflush(stdout);
+}
+
+// Damage that independent decoders report and that used to come out verified: each must be
+// refused.
+TEST(DamageSweep, ReportedDamageIsRefused) {
+    const auto kind = [](std::string_view name) -> const Kind& {
+        return *std::find_if(std::begin(kinds), std::end(kinds),
+                             [&](const Kind& k) { return k.name == name; });
+    };
+    const auto cutOut = [](Bytes b, std::size_t count) {
+        const std::size_t at = b.size() / 2;
+        b.erase(b.begin() + std::ptrdiff_t(at), b.begin() + std::ptrdiff_t(at + count));
+        return b;
+    };
+    const auto randomInserted = [](Bytes b, std::size_t count) {
+        std::mt19937 random(42);
+        Bytes extra(count);
+        for (auto& byte : extra)
+            byte = std::uint8_t(random());
+        b.insert(b.begin() + std::ptrdiff_t(b.size() / 2), extra.begin(), extra.end());
+        return b;
+    };
+    const auto half = [](Bytes b) {
+        b.resize(b.size() / 2);
+        return b;
+    };
+    struct Case {
+        const char* kind;
+        const char* damage;
+        std::function<Bytes(const Bytes&)> apply;
+    };
+    const Case cases[] = {
+        {"jpeg_444", "100 bytes cut out of the middle",
+         [&](const Bytes& b) { return cutOut(b, 100); }},
+        {"jpeg_grey", "100 bytes cut out of the middle",
+         [&](const Bytes& b) { return cutOut(b, 100); }},
+        {"jpeg_420", "100 random bytes inserted in the middle",
+         [&](const Bytes& b) { return randomInserted(b, 100); }},
+        {"jpeg_arithmetic", "cut at half", half},
+        {"jpeg_arithmetic_444_restart", "cut at half", half},
+        {"jpeg_progressive", "cut at half", half},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + ", " + c.damage);
+        TempDir dir;
+        const fs::path path = dir / (std::string("damaged.") + kind(c.kind).extension);
+        writeFile(path, c.apply(cleanFile(kind(c.kind), dir.path())));
+        ASSERT_NE(independentVerdicts({path}).front(), "") << "no decoder notices the damage";
+        EXPECT_FALSE(copyOf(path)) << "verified";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamageSweep, testing::Range<std::size_t>(0, std::size(kinds)),

@@ -1,6 +1,7 @@
 // Damaged image data: a decoder that had to make pixels up (grey rows after lost sync, a scan
 // without data) has not read the picture, so the file is unreadable, never a verified copy. The
-// harmless oddities that viewers accept give exactly the copy of the undamaged file.
+// harmless oddities (zero padding, a missing end marker, data after it) give exactly the copy
+// of the undamaged file.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -64,6 +65,12 @@ std::vector<Damage> damagedFiles() {
         files.push_back({kind + ", scan data cut off before the end marker",
                          inserted(Bytes(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(third)), third,
                                   {0xFF, 0xD9})});
+        // Stray bytes other than zero padding may be what is left of a table or of a scan's
+        // data after the decoder lost its way, so they are never passed over.
+        files.push_back({kind + ", stray bytes before the end marker",
+                         inserted(jpeg, jpeg.size() - 2, {0x12, 0x34, 0x56})});
+        files.push_back({kind + ", stray bytes between the first two segments",
+                         inserted(jpeg, 2 + 2 + (jpeg[4] << 8 | jpeg[5]), {1, 2, 3, 4})});
     }
     // 136 bytes of headers for 4000 × 3000 and no scan data at all.
     PhotoOptions plain;
@@ -100,9 +107,11 @@ TEST(DamagedData, HarmlessOdditiesGiveTheCopyOfTheCleanFile) {
         const Bytes jpeg = hostile::drawn("jpg", 480, 320, jpegOptions(progressive));
         const std::size_t end = jpeg.size() - 2; // the end marker
         const Damage oddities[] = {
-            {"stray bytes between the first two segments",
-             inserted(jpeg, 2 + 2 + (jpeg[4] << 8 | jpeg[5]), {1, 2, 3, 4})},
-            {"stray bytes before the end marker", inserted(jpeg, end, {0x12, 0x34, 0x56})},
+            {"zero padding between the first two segments",
+             inserted(jpeg, 2 + 2 + (jpeg[4] << 8 | jpeg[5]), {0, 0, 0, 0})},
+            {"zero padding before the end marker", inserted(jpeg, end, Bytes(5, 0))},
+            {"zero padding and fill bytes before the end marker",
+             inserted(jpeg, end, {0, 0, 0xFF, 0xFF})},
             {"no end marker", Bytes(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(end))},
             {"data after the end marker", inserted(jpeg, jpeg.size(), Bytes(1000, 0x5A))},
         };

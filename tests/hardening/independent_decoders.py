@@ -16,10 +16,15 @@ from PIL import Image
 CONVERT = "/usr/bin/convert"
 
 
+# libjpeg's one warning about a segment that never changes a pixel.
+HARMLESS = ("unknown JFIF revision number",)
+
+
 def run(command):
     done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=60)
-    said = done.stderr.decode("utf-8", "replace").strip()
-    if done.returncode != 0 or said:
+    lines = done.stderr.decode("utf-8", "replace").strip().splitlines()
+    said = "\n".join(l for l in lines if not any(h in l for h in HARMLESS))
+    if (done.returncode != 0 and (said or not lines)) or said:
         return f"{os.path.basename(command[0])}: {said.splitlines()[0] if said else done.returncode}"
     return None
 
