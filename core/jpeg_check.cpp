@@ -193,11 +193,12 @@ boolean fillInput(j_decompress_ptr cinfo) {
         return TRUE;
     }
     s.endOfFile = true;
-    // libjpeg's arithmetic decoder takes the end of a scan's data for zeros without a warning
-    // (an encoder leaves out its final zero bytes, which may code many rows of a plain area),
-    // so the end of the file inside such a scan, before its last row, is data missing.
-    if (cinfo->arith_code && cinfo->total_iMCU_rows > 0 &&
-        cinfo->input_iMCU_row + 1 < cinfo->total_iMCU_rows && cinfo->comps_in_scan > 0)
+    // libjpeg's arithmetic decoder takes the end of a scan's data for zeros without a warning:
+    // the end of the file inside such a scan is data missing. (A complete file may leave out
+    // its final zero bytes, which can code many rows of a plain area, but it then has its end
+    // marker.)
+    if (cinfo->arith_code && cinfo->comps_in_scan > 0 &&
+        cinfo->input_iMCU_row < cinfo->total_iMCU_rows)
         damaged(s);
     s.source.next_input_byte = endMarker;
     s.source.bytes_in_buffer = sizeof endMarker;

@@ -15,7 +15,7 @@ namespace brimly::codec {
 /// marker (padding; any other stray bytes are what a scan's data left over after the decoder
 /// lost its way, or what is left of a cut table). A Huffman-coded scan must end with its last
 /// code (whole bytes after it must be zero padding). An arithmetic-coded scan that the end of
-/// the file cuts off before its last row is damaged, and so is a progressive image whose file
+/// the file cuts off is damaged, and so is a progressive image whose file
 /// ends without an end marker before every coefficient was refined. A missing end marker after
 /// complete scans and anything after the end marker are harmless.
 ///

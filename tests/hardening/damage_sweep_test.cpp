@@ -339,6 +339,13 @@ TEST(DamageSweep, ReportedDamageIsRefused) {
         {"jpeg_arithmetic", "cut at half", half},
         {"jpeg_arithmetic_444_restart", "cut at half", half},
         {"jpeg_progressive", "cut at half", half},
+        {"jpeg_progressive", "cut before its last scan",
+         [](Bytes b) {
+             const std::uint8_t sos[] = {0xFF, 0xDA};
+             auto last = std::find_end(b.begin(), b.end(), std::begin(sos), std::end(sos));
+             b.erase(last, b.end());
+             return b;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + ", " + c.damage);
@@ -348,6 +355,19 @@ TEST(DamageSweep, ReportedDamageIsRefused) {
         ASSERT_NE(independentVerdicts({path}).front(), "") << "no decoder notices the damage";
         EXPECT_FALSE(copyOf(path)) << "verified";
     }
+}
+
+// libjpeg's arithmetic encoder leaves out the zero bytes at the end of a scan's data, which may
+// code many rows of a plain area; the decoder meets the end marker early and reads zeros. Such a
+// file is complete and gives its copy.
+TEST(DamageSweep, PlainAreasAtTheEndOfArithmeticCodedDataAreRead) {
+    TempDir dir;
+    runShell(dir.path(),
+             CONVERT "-size 96x256 xc:white -fill '#204080' -draw 'rectangle 0,0 95,40' "
+                     "ppm:plain.ppm && cjpeg -arithmetic -outfile plain.jpg plain.ppm");
+    const fs::path path = dir / "plain.jpg";
+    ASSERT_EQ(independentVerdicts({path}).front(), "");
+    EXPECT_TRUE(copyOf(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamageSweep, testing::Range<std::size_t>(0, std::size(kinds)),
