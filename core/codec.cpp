@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include <fcntl.h>
@@ -29,6 +30,7 @@
 
 #include <gmodule.h>
 #include <orc/orc.h>
+#include <tiffio.h>
 #include <vips/vips8>
 
 namespace brimly::codec {
@@ -130,6 +132,9 @@ constexpr int reservedCodeRegions = 64;
 
 void silenceWarnings(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
+void onTiffError(thandle_t handle, const char* module, const char* format, va_list);
+void onTiffWarning(thandle_t handle, const char* module, const char* format, va_list);
+
 void initialise() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -152,6 +157,10 @@ void initialise() {
         // Warnings about odd but decodable files would only clutter the user's terminal.
         g_log_set_handler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
                           silenceWarnings, nullptr);
+        // libvips sets libtiff's plain handlers; the extended ones, which are told whose
+        // handle reports, are the engine's (see TiffReports).
+        TIFFSetErrorHandlerExt(&onTiffError);
+        TIFFSetWarningHandlerExt(&onTiffWarning);
     });
 }
 
@@ -378,6 +387,91 @@ void onInvalidate(VipsOperation*, FailureFlag* failed) {
 void forgetFlag(gpointer flag, GClosure*) {
     delete static_cast<FailureFlag*>(flag);
 }
+
+// ---- libtiff's reports ---------------------------------------------------------------
+//
+// libtiff reports much of the damage it meets only through its error and warning handlers and
+// then goes on: a fax decoder that finds a bad code word fills the rest of the row and decodes
+// the next one, and a JPEG-in-TIFF strip that ends early is padded by libjpeg. libvips' own
+// handlers merely log these. So every TIFF decode registers its source here, and any error or
+// warning libtiff reports for that source while its pixels are read marks the decode failed,
+// except the few warnings about tags that never change a pixel.
+//
+// libvips hands its source object to libtiff as the handle's client data, which libtiff passes
+// to the extended handlers; handles of anyone else (a TIFF read by Qt's image plugin, say) are
+// never registered and so never looked at.
+class TiffReports {
+  public:
+    static TiffReports& instance() {
+        static TiffReports reports;
+        return reports;
+    }
+
+    void listen(const void* handle, FailureFlag failed) {
+        std::lock_guard lock(mutex_);
+        listening_[handle] = std::move(failed);
+    }
+    void stop(const void* handle) {
+        std::lock_guard lock(mutex_);
+        listening_.erase(handle);
+    }
+    void report(const void* handle) {
+        std::lock_guard lock(mutex_);
+        if (const auto found = listening_.find(handle); found != listening_.end())
+            found->second->store(true);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::unordered_map<const void*, FailureFlag> listening_;
+};
+
+// Warnings about tags that leave every pixel as it is: the same file without the oddity
+// decodes to the same bytes. A strip byte count that cannot be right is replaced by the one the
+// image's size gives (a strip that is not all in the file still fails to read), and a page
+// chain that loops back only ends the count of pages. Matched on libtiff's format strings.
+bool harmlessTiffWarning(const char* format) {
+    static constexpr std::string_view harmless[] = {
+        "Unknown field with tag",
+        "ASCII value for tag",
+        "Invalid TIFF directory; tags are not sorted in ascending order",
+        "Nonstandard tile width",
+        "Nonstandard tile length",
+        "Bogus \"StripByteCounts\" field, ignoring and calculating from imagelength",
+        "TIFF directory %d has IFD looping to directory",
+    };
+    const std::string_view text(format == nullptr ? "" : format);
+    return std::any_of(std::begin(harmless), std::end(harmless),
+                       [&](std::string_view prefix) { return text.starts_with(prefix); });
+}
+
+void onTiffError(thandle_t handle, const char*, const char*, va_list) {
+    TiffReports::instance().report(handle);
+}
+
+void onTiffWarning(thandle_t handle, const char*, const char* format, va_list) {
+    if (!harmlessTiffWarning(format))
+        TiffReports::instance().report(handle);
+}
+
+// Listens for libtiff's reports about one source for as long as it lives.
+class TiffListener {
+  public:
+    TiffListener(const VSource& source, const FailureFlag& failed)
+        : handle_(failed ? source.get_source() : nullptr) {
+        if (handle_ != nullptr)
+            TiffReports::instance().listen(handle_, failed);
+    }
+    TiffListener(const TiffListener&) = delete;
+    TiffListener& operator=(const TiffListener&) = delete;
+    ~TiffListener() {
+        if (handle_ != nullptr)
+            TiffReports::instance().stop(handle_);
+    }
+
+  private:
+    const void* handle_;
+};
 
 // Runs one loader operation, listening for its failure report when `failed` is given.
 VImage callLoader(const char* nickname, vips::VOption* options, const FailureFlag& failed) {
@@ -1106,6 +1200,8 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         const std::stop_callback stopReading(stop, [failed] { failed->store(true); });
         const bool wholeFrameDecoder =
             header.type == Container::Gif || header.type == Container::Heif;
+        // Declared before every image of the decode, so that it hears the whole decode.
+        std::optional<TiffListener> tiffReports;
         VImage in;
         if (header.type == Container::Bmp) {
             in = bmpImage(fd);
@@ -1116,8 +1212,11 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
                                            double(header.height) / double(storedHeight));
             const int shrink = header.type == Container::Jpeg ? jpegShrinkFor(factor) : 1;
             const bool liftHeifLimits = std::max(header.width, header.height) > heifDefaultLimit;
-            in = loadSource(sourceAt(fd, header.type), header.type, VIPS_ACCESS_SEQUENTIAL, shrink,
-                            failed, liftHeifLimits, failOn);
+            const VSource from = sourceAt(fd, header.type);
+            if (header.type == Container::Tiff)
+                tiffReports.emplace(from, failed);
+            in = loadSource(from, header.type, VIPS_ACCESS_SEQUENTIAL, shrink, failed,
+                            liftHeifLimits, failOn);
         }
         // The file may have changed since its header was read: never decode more than that
         // header promised.
