@@ -789,10 +789,39 @@ VImage alphaToByte(const VImage& alpha) {
     return alpha.cast(VIPS_FORMAT_UCHAR);
 }
 
-// The colour bands as 8-bit sRGB: an embedded profile is honoured, CMYK without one uses a
-// standard CMYK profile, grey, 16-bit and other spaces are converted.
+// Whether the embedded colour profile describes pixels like these: a grey profile on RGB pixels
+// (or an RGB one on grey, a CMYK one on either) would read one band as the picture, so it is
+// ignored. Spaces not named here are left to the colour engine to accept or refuse.
+bool profileFits(const VImage& colour) {
+    const void* data = nullptr;
+    std::size_t length = 0;
+    if (vips_image_get_blob(colour.get_image(), VIPS_META_ICC_NAME, &data, &length) != 0 ||
+        length < 20) {
+        forgetError();
+        return false;
+    }
+    const std::string_view space(static_cast<const char*>(data) + 16, 4);
+    const bool cmyk = colour.interpretation() == VIPS_INTERPRETATION_CMYK;
+    if (space == "GRAY")
+        return colour.bands() == 1;
+    if (space == "RGB ")
+        return colour.bands() == 3 && !cmyk && colour.interpretation() != VIPS_INTERPRETATION_LAB;
+    if (space == "CMYK")
+        return cmyk;
+    return true;
+}
+
+// The colour bands as 8-bit sRGB: an embedded profile that fits the pixels is honoured, CMYK
+// without one uses a standard CMYK profile, grey, 16-bit and other spaces are converted.
+// Floating-point samples of grey and RGB pixels run from 0 to 1.
 VImage colourToSrgb(VImage colour) {
-    const bool hasProfile = colour.get_typeof(VIPS_META_ICC_NAME) != 0;
+    const bool floating =
+        colour.format() == VIPS_FORMAT_FLOAT || colour.format() == VIPS_FORMAT_DOUBLE;
+    const VipsInterpretation space = colour.interpretation();
+    if (floating && (space == VIPS_INTERPRETATION_B_W || space == VIPS_INTERPRETATION_sRGB ||
+                     space == VIPS_INTERPRETATION_RGB || space == VIPS_INTERPRETATION_MULTIBAND))
+        colour = (colour * 255.0).copy(VImage::option()->set("interpretation", space));
+    const bool hasProfile = colour.get_typeof(VIPS_META_ICC_NAME) != 0 && profileFits(colour);
     const bool cmyk = colour.interpretation() == VIPS_INTERPRETATION_CMYK;
     if (hasProfile || cmyk) {
         try {

@@ -339,6 +339,51 @@ TEST(FitColour, ColourProfilesAreConvertedToSrgb) {
     }
 }
 
+// A profile for another colour space than the pixels' would read one band as the whole
+// picture; it is ignored, so the copy is that of the same pixels without a profile.
+TEST(FitColour, ProfilesOfAnotherColourSpaceAreIgnored) {
+    TempDir dir;
+    const struct {
+        const char* file;
+        int bands;
+        const char* space;
+    } cases[] = {
+        {"rgb.jpg", 3, "GRAY"},  {"rgb.tif", 3, "GRAY"},  {"rgb.png", 3, "GRAY"},
+        {"grey.jpg", 1, "RGB "}, {"grey.tif", 1, "RGB "}, {"rgb.tif", 3, "CMYK"},
+    };
+    const auto settings = flexible(2'000'000, 0, OutputFormat::Png);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " with a " + c.space + " profile");
+        writeStripesWithProfile(dir / c.file, c.bands, {});
+        const auto plain = fitOk(dir / c.file, settings);
+        writeStripesWithProfile(dir / c.file, c.bands, minimalProfile(c.space));
+        const auto profiled = fitOk(dir / c.file, settings);
+        EXPECT_EQ(decode(profiled.data).pixels, decode(plain.data).pixels);
+    }
+    // The same minimal profile on pixels of its own space is honoured, so it is a real profile.
+    writeStripesWithProfile(dir / "grey.tif", 1, minimalProfile("GRAY"));
+    const auto grey = decode(fitOk(dir / "grey.tif", settings).data);
+    EXPECT_EQ(grey.bands, 3);
+}
+
+// Floating-point TIFF samples run from 0 (black) to 1 (white): grey levels, or linear light
+// for RGB.
+TEST(FitColour, FloatTiffsAreReadFromZeroToOne) {
+    TempDir dir;
+    for (const int bands : {1, 3}) {
+        SCOPED_TRACE(bands == 1 ? "grey" : "RGB");
+        std::vector<std::uint8_t> expected;
+        writeFloatTiff(dir / "float.tif", 64, 16, bands, expected);
+        const auto settings = flexible(2'000'000, 0, OutputFormat::Png);
+        const auto copy = decode(fitOk(dir / "float.tif", settings).data);
+        ASSERT_EQ(copy.pixels.size(), expected.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            worst = std::max(worst, std::abs(int(copy.pixels[i]) - int(expected[i])));
+        EXPECT_LE(worst, 1);
+    }
+}
+
 TEST(FitColour, NoMetadataReachesACopy) {
     TempDir dir;
     PhotoOptions exif;
