@@ -4,6 +4,7 @@
 // for the accepted containers are ever called; every other vips loader stays blocked.
 #include "codec.h"
 #include "bmp_decoder.h"
+#include "gif_check.h"
 #include "heif_check.h"
 #include "jpeg_check.h"
 #include "machine.h"
@@ -1202,6 +1203,23 @@ VImage pulledAcross(const VImage& in, int across, const FailureFlag& failed) {
     return VImage(out);
 }
 
+// libnsgif paints the part of the screen that a first frame does not cover in the background
+// colour, opaque; web browsers show it transparent, and so does the engine.
+VImage outsideFrameTransparent(const VImage& in, const GifFrame& frame) {
+    const int left = std::clamp(frame.left, 0, in.width());
+    const int top = std::clamp(frame.top, 0, in.height());
+    const int right = std::clamp(frame.left + frame.width, left, in.width());
+    const int bottom = std::clamp(frame.top + frame.height, top, in.height());
+    if (left == 0 && top == 0 && right == in.width() && bottom == in.height())
+        return in;
+    const VImage rgba = in.bands() == 4 ? in : in.bandjoin(255.0).cast(in.format());
+    const VImage xy = VImage::xyz(in.width(), in.height());
+    const VImage inside = (xy[0] >= left) & (xy[0] < right) & (xy[1] >= top) & (xy[1] < bottom);
+    return inside.ifthenelse(rgba, std::vector<double>{0, 0, 0, 0})
+        .cast(in.format())
+        .copy(VImage::option()->set("interpretation", in.interpretation()));
+}
+
 // Sources from this size on give their decoder's memory back as soon as they are decoded.
 constexpr std::int64_t trimAfterPixels = 16'000'000;
 
@@ -1210,7 +1228,8 @@ constexpr std::int64_t trimAfterPixels = 16'000'000;
 // decoder is (the BMP decoder has its own rules).
 std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWidth,
                                     std::int64_t storedHeight, VipsFailOn failOn,
-                                    const std::stop_token& stop) {
+                                    const std::stop_token& stop,
+                                    const std::optional<GifFrame>& gifFrame = std::nullopt) {
     initialise();
     const Header& header = source.header();
     const int fd = source.impl().fd;
@@ -1256,6 +1275,8 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         // for the first row here, on this thread, surfaces that error before any thread runs.
         if (wholeFrameDecoder && !firstRowDecodes(in))
             return std::nullopt;
+        if (gifFrame)
+            in = outsideFrameTransparent(in, *gifFrame);
         in = failureRecorded(in, failed);
         // 8-bit CIELab TIFFs arrive packed (L, a and b coded together in four bytes), which no
         // band operation accepts: unpack them to plain Lab first.
@@ -1319,7 +1340,9 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
 // when every one of them is harmless (an end marker missing after complete scans included).
 //
 // libheif's HEVC decoder hides damaged slices behind made-up pixels and reports nothing at all,
-// strict or not, so every HEIF is first read on its own through libde265's warnings.
+// strict or not, so every HEIF is first read on its own through libde265's warnings. libnsgif
+// paints a GIF frame whose data ends early on a cleared canvas without a word, so a GIF's LZW
+// codes are first run through on their own (see gif_check.h).
 std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
                                   std::int64_t storedHeight, const std::stop_token& stop) {
     if (source.header().type == Container::Heif) {
@@ -1335,6 +1358,15 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
             std::max(heifDefaultLimit, std::max(header.width, header.height) + 1);
         if (!heifDataComplete(source.impl().fd, int(std::min<std::int64_t>(side, INT32_MAX)), stop))
             return std::nullopt;
+    }
+    if (source.header().type == Container::Gif) {
+        const Bytes bytes(source.impl().fd);
+        const auto frame = gifFirstFrame([&](std::uint64_t offset, void* out, std::size_t size) {
+            return bytes.read(offset, out, size);
+        });
+        if (!frame)
+            return std::nullopt;
+        return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop, frame);
     }
     if (source.header().type != Container::Jpeg)
         return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop);

@@ -218,6 +218,32 @@ TEST(FitFormat, SemiTransparentPixelsOverWhite) {
     EXPECT_NEAR(png.pixel(40, 30, 3), 128, 1);
 }
 
+// A GIF's first frame may cover only part of its screen; the rest is transparent, as web
+// browsers show it: kept in a PNG copy, white in a JPEG one.
+TEST(FitFormat, GifScreenOutsideItsFrameIsTransparent) {
+    TempDir dir;
+    // An 8 × 4 screen with a 2 × 1 frame at (2, 1): one black pixel, one white.
+    writeFile(dir / "frame.gif", gifFrame(8, 4, 2, 1, 2, 1, gifCodes({4, 0, 1, 5})));
+    const PreviewImage preview = ImageFitter::preview(dir / "frame.gif", 400);
+    ASSERT_EQ(preview.channels, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
+            const std::uint8_t* p = &preview.pixels[(std::size_t(y) * 8 + std::size_t(x)) * 4];
+            const bool inFrame = y == 1 && (x == 2 || x == 3);
+            EXPECT_EQ(p[3], inFrame ? 255 : 0);
+            if (inFrame)
+                EXPECT_EQ(p[0], x == 2 ? 0 : 255);
+        }
+    const auto png =
+        checkFittedCopy(fitOk(dir / "frame.gif", flexible(100'000, 0)), flexible(100'000, 0));
+    EXPECT_EQ(png.bands, 4);
+    const auto settings = flexible(100'000, 0, OutputFormat::Jpeg);
+    const auto jpeg = checkFittedCopy(fitOk(dir / "frame.gif", settings), settings);
+    EXPECT_TRUE(near(jpeg, 0, 0, {255, 255, 255}, 8)) << rgbAt(jpeg, 0, 0);
+    EXPECT_TRUE(near(jpeg, 7, 3, {255, 255, 255}, 8)) << rgbAt(jpeg, 7, 3);
+}
+
 TEST(FitFormat, TransparencyIsJudgedOnTheWholePicture) {
     TempDir dir;
     PhotoOptions half;

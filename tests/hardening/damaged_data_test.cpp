@@ -128,6 +128,29 @@ TEST(DamagedData, TiffsWhoseDecoderReportsDamageAreUnreadable) {
     }
 }
 
+// libnsgif paints a frame whose LZW data stops early, or names what no table holds, onto a
+// cleared canvas without a word; the frame's codes are checked on their own.
+TEST(DamagedData, GifsWhoseCodesDoNotMakeTheFrameAreUnreadable) {
+    const struct {
+        const char* name;
+        Bytes file;
+    } cases[] = {
+        {"end code after one of four pixels", gifFrame(2, 2, 0, 0, 2, 2, gifCodes({4, 0, 5}))},
+        {"data ending after one of four pixels", gifFrame(2, 2, 0, 0, 2, 2, gifCodes({4, 0}))},
+        {"a code the table does not hold yet", gifFrame(2, 1, 0, 0, 2, 1, gifCodes({4, 0, 7, 5}))},
+        {"a colour past the colour table", gifFrame(2, 1, 0, 0, 2, 1, gifCodes({4, 0, 3, 5}))},
+    };
+    TempDir dir;
+    writeFile(dir / "whole.gif", gifFrame(2, 1, 0, 0, 2, 1, gifCodes({4, 0, 1, 5})));
+    ASSERT_EQ(fitOutcome(dir / "whole.gif"), "ok");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir / "damaged.gif", c.file);
+        EXPECT_EQ(fitOutcome(dir / "damaged.gif"), "unreadable");
+        EXPECT_EQ(previewOutcome(dir / "damaged.gif"), "unreadable");
+    }
+}
+
 TEST(DamagedData, HarmlessOdditiesGiveTheCopyOfTheCleanFile) {
     TempDir dir;
     for (bool progressive : {false, true}) {

@@ -230,12 +230,43 @@ Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height)
 }
 
 Bytes gifWithScreen(std::uint16_t width, std::uint16_t height) {
+    return gifFrame(width, height, 0, 0, 1, 1, {0x44, 0x01});
+}
+
+Bytes gifFrame(std::uint16_t screenWidth, std::uint16_t screenHeight, std::uint16_t left,
+               std::uint16_t top, std::uint16_t width, std::uint16_t height, const Bytes& lzw) {
+    const auto le16 = [](Bytes& out, std::uint16_t v) {
+        out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
+    };
     Bytes out{'G', 'I', 'F', '8', '9', 'a'};
-    out.insert(out.end(), {std::uint8_t(width), std::uint8_t(width >> 8), std::uint8_t(height),
-                           std::uint8_t(height >> 8), 0x80, 0, 0});
-    out.insert(out.end(), {0, 0, 0, 255, 255, 255});             // two-colour table
-    out.insert(out.end(), {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0});    // one 1 × 1 frame at 0, 0
-    out.insert(out.end(), {0x02, 0x02, 0x44, 0x01, 0x00, 0x3B}); // its pixels, trailer
+    le16(out, screenWidth);
+    le16(out, screenHeight);
+    out.insert(out.end(), {0x80, 0, 0});
+    out.insert(out.end(), {0, 0, 0, 255, 255, 255}); // two-colour table
+    out.push_back(0x2C);
+    for (std::uint16_t v : {left, top, width, height})
+        le16(out, v);
+    out.insert(out.end(), {0, 0x02, std::uint8_t(lzw.size())});
+    out.insert(out.end(), lzw.begin(), lzw.end());
+    out.insert(out.end(), {0x00, 0x3B}); // end of the data, trailer
+    return out;
+}
+
+Bytes gifCodes(const std::vector<int>& codes) {
+    Bytes out;
+    std::uint32_t bits = 0;
+    int held = 0;
+    for (int code : codes) {
+        bits |= std::uint32_t(code) << held;
+        held += 3;
+        while (held >= 8) {
+            out.push_back(std::uint8_t(bits));
+            bits >>= 8;
+            held -= 8;
+        }
+    }
+    if (held > 0)
+        out.push_back(std::uint8_t(bits));
     return out;
 }
 
