@@ -408,6 +408,12 @@ TEST(FitColour, FloatTiffsAreReadFromZeroToOne) {
             worst = std::max(worst, std::abs(int(copy.pixels[i]) - int(expected[i])));
         EXPECT_LE(worst, 1);
     }
+    // libvips reads no half floats: such a file is refused, never made a black copy.
+    writeFile(dir / "half.tif", halfFloatTiff(64, 16));
+    EXPECT_EQ(outcomeOf([&] {
+                  ImageFitter::fit(dir / "half.tif", flexible(2'000'000, 0), CropPosition::center);
+              }),
+              "unreadable");
 }
 
 TEST(FitColour, NoMetadataReachesACopy) {

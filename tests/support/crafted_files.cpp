@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -226,6 +227,46 @@ Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height)
         set32(at + 4, 1);
         set32(at + 8, tag == 256 ? width : height);
     }
+    return out;
+}
+
+Bytes halfFloatTiff(std::uint16_t width, std::uint16_t height) {
+    const auto le16 = [](Bytes& out, std::uint32_t v) {
+        out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
+    };
+    const auto le32 = [&](Bytes& out, std::uint32_t v) {
+        le16(out, v & 0xFFFF);
+        le16(out, v >> 16);
+    };
+    // A half of v in [0, 1]: exponent and ten bits of fraction (0 for 0).
+    const auto half = [](double v) -> std::uint16_t {
+        if (v <= 0)
+            return 0;
+        int exponent = 0;
+        const double fraction = std::frexp(v, &exponent); // v = fraction × 2^exponent
+        const auto bits = std::uint16_t(std::lround((fraction * 2 - 1) * 1024));
+        return std::uint16_t(((exponent - 1 + 15) << 10) + bits);
+    };
+    const std::uint32_t bytes = 2u * width * height;
+    constexpr std::uint16_t entries = 10;
+    const std::uint32_t strip = 8 + 2 + 12 * entries + 4;
+    Bytes out{'I', 'I', 42, 0};
+    le32(out, 8);
+    le16(out, entries);
+    const std::uint32_t fields[entries][3] = {
+        {256, 3, width}, {257, 3, height}, {258, 3, 16},     {259, 3, 1},     {262, 3, 1},
+        {273, 4, strip}, {277, 3, 1},      {278, 3, height}, {279, 4, bytes}, {339, 3, 3},
+    };
+    for (const auto& f : fields) {
+        le16(out, f[0]);
+        le16(out, f[1]);
+        le32(out, 1);
+        le32(out, f[2]);
+    }
+    le32(out, 0);
+    for (std::uint16_t y = 0; y < height; ++y)
+        for (std::uint16_t x = 0; x < width; ++x)
+            le16(out, half(double(x) / std::max(1, width - 1)));
     return out;
 }
 

@@ -40,6 +40,10 @@ std::size_t jpegScanData(const Bytes& jpeg);
 /// directory replaced.
 Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height);
 
+/// An uncompressed grey TIFF of `width` × `height` 16-bit floating-point samples (IEEE halves)
+/// running from 0 to 1 across.
+Bytes halfFloatTiff(std::uint16_t width, std::uint16_t height);
+
 /// A GIF whose logical screen is `width` × `height` holding one 1 × 1 frame.
 Bytes gifWithScreen(std::uint16_t width, std::uint16_t height);
 
