@@ -194,13 +194,16 @@ bool Decoder::prepare() {
         const std::uint8_t value = data[at + 1];
         at += 2;
         if (count > 0) {
-            if (count > width - x)
-                return false;
             const std::uint8_t high = rle8 ? value : value >> 4;
             const std::uint8_t low = rle8 ? value : value & 0x0F;
-            for (std::size_t i = 0; i < count; ++i)
-                if (!put(i, (i & 1) ? low : high))
-                    return false;
+            if (count > width - x || high >= colours || (count > 1 && low >= colours))
+                return false;
+            auto* run = indices_.data() + y * width + x;
+            if (rle8)
+                std::fill_n(run, count, value);
+            else
+                for (std::size_t i = 0; i < count; ++i)
+                    run[i] = (i & 1) ? low : high;
             x += count;
             continue;
         }

@@ -429,8 +429,9 @@ class TiffReports {
 
 // Warnings about tags that leave every pixel as it is: the same file without the oddity
 // decodes to the same bytes. A strip byte count that cannot be right is replaced by the one the
-// image's size gives (a strip that is not all in the file still fails to read), and a page
-// chain that loops back only ends the count of pages. Matched on libtiff's format strings.
+// image's size gives (a strip that is not all in the file still fails to read), a page chain
+// that loops back only ends the count of pages, and JPEG subsampling tags that disagree with
+// the JPEG data are set from the data. Matched on libtiff's format strings.
 bool harmlessTiffWarning(const char* format) {
     static constexpr std::string_view harmless[] = {
         "Unknown field with tag",
@@ -440,6 +441,7 @@ bool harmlessTiffWarning(const char* format) {
         "Nonstandard tile length",
         "Bogus \"StripByteCounts\" field, ignoring and calculating from imagelength",
         "TIFF directory %d has IFD looping to directory",
+        "Auto-corrected former libtiff subsampling values",
     };
     const std::string_view text(format == nullptr ? "" : format);
     return std::any_of(std::begin(harmless), std::end(harmless),
