@@ -4,6 +4,7 @@
 // for the accepted containers are ever called; every other vips loader stays blocked.
 #include "codec.h"
 #include "bmp_decoder.h"
+#include "gif_check.h"
 #include "heif_check.h"
 #include "jpeg_check.h"
 #include "machine.h"
@@ -20,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include <fcntl.h>
@@ -29,6 +31,7 @@
 
 #include <gmodule.h>
 #include <orc/orc.h>
+#include <tiffio.h>
 #include <vips/vips8>
 
 namespace brimly::codec {
@@ -130,6 +133,9 @@ constexpr int reservedCodeRegions = 64;
 
 void silenceWarnings(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
+void onTiffError(thandle_t handle, const char* module, const char* format, va_list);
+void onTiffWarning(thandle_t handle, const char* module, const char* format, va_list);
+
 void initialise() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -152,6 +158,10 @@ void initialise() {
         // Warnings about odd but decodable files would only clutter the user's terminal.
         g_log_set_handler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
                           silenceWarnings, nullptr);
+        // libvips sets libtiff's plain handlers; the extended ones, which are told whose
+        // handle reports, are the engine's (see TiffReports).
+        TIFFSetErrorHandlerExt(&onTiffError);
+        TIFFSetWarningHandlerExt(&onTiffWarning);
     });
 }
 
@@ -378,6 +388,93 @@ void onInvalidate(VipsOperation*, FailureFlag* failed) {
 void forgetFlag(gpointer flag, GClosure*) {
     delete static_cast<FailureFlag*>(flag);
 }
+
+// ---- libtiff's reports ---------------------------------------------------------------
+//
+// libtiff reports much of the damage it meets only through its error and warning handlers and
+// then goes on: a fax decoder that finds a bad code word fills the rest of the row and decodes
+// the next one, and a JPEG-in-TIFF strip that ends early is padded by libjpeg. libvips' own
+// handlers merely log these. So every TIFF decode registers its source here, and any error or
+// warning libtiff reports for that source while its pixels are read marks the decode failed,
+// except the few warnings about tags that never change a pixel.
+//
+// libvips hands its source object to libtiff as the handle's client data, which libtiff passes
+// to the extended handlers; handles of anyone else (a TIFF read by Qt's image plugin, say) are
+// never registered and so never looked at.
+class TiffReports {
+  public:
+    static TiffReports& instance() {
+        static TiffReports reports;
+        return reports;
+    }
+
+    void listen(const void* handle, FailureFlag failed) {
+        std::lock_guard lock(mutex_);
+        listening_[handle] = std::move(failed);
+    }
+    void stop(const void* handle) {
+        std::lock_guard lock(mutex_);
+        listening_.erase(handle);
+    }
+    void report(const void* handle) {
+        std::lock_guard lock(mutex_);
+        if (const auto found = listening_.find(handle); found != listening_.end())
+            found->second->store(true);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::unordered_map<const void*, FailureFlag> listening_;
+};
+
+// Warnings about tags that leave every pixel as it is: the same file without the oddity
+// decodes to the same bytes. A strip byte count that cannot be right is replaced by the one the
+// image's size gives (a strip that is not all in the file still fails to read), a page chain
+// that loops back only ends the count of pages, and JPEG subsampling tags that disagree with
+// the JPEG data are set from the data. Matched on libtiff's format strings.
+bool harmlessTiffWarning(const char* format) {
+    static constexpr std::string_view harmless[] = {
+        "Unknown field with tag",
+        "ASCII value for tag",
+        "Invalid TIFF directory; tags are not sorted in ascending order",
+        "Nonstandard tile width",
+        "Nonstandard tile length",
+        "Bogus \"StripByteCounts\" field, ignoring and calculating from imagelength",
+        "TIFF directory %d has IFD looping to directory",
+        "Auto-corrected former libtiff subsampling values",
+    };
+    const std::string_view text(format == nullptr ? "" : format);
+    return std::any_of(std::begin(harmless), std::end(harmless),
+                       [&](std::string_view prefix) { return text.starts_with(prefix); });
+}
+
+void onTiffError(thandle_t handle, const char*, const char*, va_list) {
+    TiffReports::instance().report(handle);
+}
+
+void onTiffWarning(thandle_t handle, const char*, const char* format, va_list) {
+    if (!harmlessTiffWarning(format))
+        TiffReports::instance().report(handle);
+}
+
+// Listens for libtiff's reports about one source for as long as it lives.
+class TiffListener {
+  public:
+    TiffListener(const VSource& source, const FailureFlag& failed)
+        : handle_(failed ? source.get_source() : nullptr) {
+        if (handle_ != nullptr)
+            TiffReports::instance().listen(handle_, failed);
+    }
+    TiffListener(const TiffListener&) = delete;
+    TiffListener& operator=(const TiffListener&) = delete;
+    ~TiffListener() {
+        if (handle_ != nullptr)
+            TiffReports::instance().stop(handle_);
+    }
+
+  private:
+    const void* handle_;
+};
 
 // Runs one loader operation, listening for its failure report when `failed` is given.
 VImage callLoader(const char* nickname, vips::VOption* options, const FailureFlag& failed) {
@@ -695,10 +792,39 @@ VImage alphaToByte(const VImage& alpha) {
     return alpha.cast(VIPS_FORMAT_UCHAR);
 }
 
-// The colour bands as 8-bit sRGB: an embedded profile is honoured, CMYK without one uses a
-// standard CMYK profile, grey, 16-bit and other spaces are converted.
+// Whether the embedded colour profile describes pixels like these: a grey profile on RGB pixels
+// (or an RGB one on grey, a CMYK one on either) would read one band as the picture, so it is
+// ignored. Spaces not named here are left to the colour engine to accept or refuse.
+bool profileFits(const VImage& colour) {
+    const void* data = nullptr;
+    std::size_t length = 0;
+    if (vips_image_get_blob(colour.get_image(), VIPS_META_ICC_NAME, &data, &length) != 0 ||
+        length < 20) {
+        forgetError();
+        return false;
+    }
+    const std::string_view space(static_cast<const char*>(data) + 16, 4);
+    const bool cmyk = colour.interpretation() == VIPS_INTERPRETATION_CMYK;
+    if (space == "GRAY")
+        return colour.bands() == 1;
+    if (space == "RGB ")
+        return colour.bands() == 3 && !cmyk && colour.interpretation() != VIPS_INTERPRETATION_LAB;
+    if (space == "CMYK")
+        return cmyk;
+    return true;
+}
+
+// The colour bands as 8-bit sRGB: an embedded profile that fits the pixels is honoured, CMYK
+// without one uses a standard CMYK profile, grey, 16-bit and other spaces are converted.
+// Floating-point samples of grey and RGB pixels run from 0 to 1.
 VImage colourToSrgb(VImage colour) {
-    const bool hasProfile = colour.get_typeof(VIPS_META_ICC_NAME) != 0;
+    const bool floating =
+        colour.format() == VIPS_FORMAT_FLOAT || colour.format() == VIPS_FORMAT_DOUBLE;
+    const VipsInterpretation space = colour.interpretation();
+    if (floating && (space == VIPS_INTERPRETATION_B_W || space == VIPS_INTERPRETATION_sRGB ||
+                     space == VIPS_INTERPRETATION_RGB || space == VIPS_INTERPRETATION_MULTIBAND))
+        colour = (colour * 255.0).copy(VImage::option()->set("interpretation", space));
+    const bool hasProfile = colour.get_typeof(VIPS_META_ICC_NAME) != 0 && profileFits(colour);
     const bool cmyk = colour.interpretation() == VIPS_INTERPRETATION_CMYK;
     if (hasProfile || cmyk) {
         try {
@@ -1145,6 +1271,23 @@ VImage pulledAcross(const VImage& in, int across, const FailureFlag& failed) {
     return VImage(out);
 }
 
+// libnsgif paints the part of the screen that a first frame does not cover in the background
+// colour, opaque; web browsers show it transparent, and so does the engine.
+VImage outsideFrameTransparent(const VImage& in, const GifFrame& frame) {
+    const int left = std::clamp(frame.left, 0, in.width());
+    const int top = std::clamp(frame.top, 0, in.height());
+    const int right = std::clamp(frame.left + frame.width, left, in.width());
+    const int bottom = std::clamp(frame.top + frame.height, top, in.height());
+    if (left == 0 && top == 0 && right == in.width() && bottom == in.height())
+        return in;
+    const VImage rgba = in.bands() == 4 ? in : in.bandjoin(255.0).cast(in.format());
+    const VImage xy = VImage::xyz(in.width(), in.height());
+    const VImage inside = (xy[0] >= left) & (xy[0] < right) & (xy[1] >= top) & (xy[1] < bottom);
+    return inside.ifthenelse(rgba, std::vector<double>{0, 0, 0, 0})
+        .cast(in.format())
+        .copy(VImage::option()->set("interpretation", in.interpretation()));
+}
+
 // Sources from this size on give their decoder's memory back as soon as they are decoded.
 constexpr std::int64_t trimAfterPixels = 16'000'000;
 
@@ -1153,7 +1296,8 @@ constexpr std::int64_t trimAfterPixels = 16'000'000;
 // decoder is (the BMP decoder has its own rules).
 std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWidth,
                                     std::int64_t storedHeight, VipsFailOn failOn,
-                                    const std::stop_token& stop) {
+                                    const std::stop_token& stop,
+                                    const std::optional<GifFrame>& gifFrame = std::nullopt) {
     initialise();
     const Header& header = source.header();
     const int fd = source.impl().fd;
@@ -1172,6 +1316,8 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         const std::stop_callback stopReading(stop, [failed] { failed->store(true); });
         const bool wholeFrameDecoder =
             header.type == Container::Gif || header.type == Container::Heif;
+        // Declared before every image of the decode, so that it hears the whole decode.
+        std::optional<TiffListener> tiffReports;
         VImage in;
         if (header.type == Container::Bmp) {
             in = bmpImage(fd);
@@ -1188,8 +1334,11 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
                                            double(header.height) / double(storedHeight));
             const int shrink = header.type == Container::Jpeg ? jpegShrinkFor(factor) : 1;
             const bool liftHeifLimits = std::max(header.width, header.height) > heifDefaultLimit;
-            in = loadSource(sourceAt(fd, header.type), header.type, VIPS_ACCESS_SEQUENTIAL, shrink,
-                            failed, liftHeifLimits, failOn);
+            const VSource from = sourceAt(fd, header.type);
+            if (header.type == Container::Tiff)
+                tiffReports.emplace(from, failed);
+            in = loadSource(from, header.type, VIPS_ACCESS_SEQUENTIAL, shrink, failed,
+                            liftHeifLimits, failOn);
         }
         // The file may have changed since its header was read: never decode more than that
         // header promised.
@@ -1200,6 +1349,8 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         // for the first row here, on this thread, surfaces that error before any thread runs.
         if (wholeFrameDecoder && !firstRowDecodes(in))
             return std::nullopt;
+        if (gifFrame)
+            in = outsideFrameTransparent(in, *gifFrame);
         in = failureRecorded(in, failed);
         // 8-bit CIELab TIFFs arrive packed (L, a and b coded together in four bytes), which no
         // band operation accepts: unpack them to plain Lab first.
@@ -1256,8 +1407,10 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
 }
 
 // libheif's HEVC decoder hides damaged slices behind made-up pixels and reports nothing at all,
-// strict or not, so every HEIF is first read on its own through libde265's warnings. JPEGs are
-// decoded by JpegReader, which fails on damage itself.
+// strict or not, so every HEIF is first read on its own through libde265's warnings. libnsgif
+// paints a GIF frame whose data ends early on a cleared canvas without a word, so a GIF's LZW
+// codes are first run through on their own (see gif_check.h). JPEGs are decoded by JpegReader,
+// which fails on damage itself.
 std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
                                   std::int64_t storedHeight, const std::stop_token& stop) {
     if (source.header().type == Container::Heif) {
@@ -1273,6 +1426,15 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
             std::max(heifDefaultLimit, std::max(header.width, header.height) + 1);
         if (!heifDataComplete(source.impl().fd, int(std::min<std::int64_t>(side, INT32_MAX)), stop))
             return std::nullopt;
+    }
+    if (source.header().type == Container::Gif) {
+        const Bytes bytes(source.impl().fd);
+        const auto frame = gifFirstFrame([&](std::uint64_t offset, void* out, std::size_t size) {
+            return bytes.read(offset, out, size);
+        });
+        if (!frame)
+            return std::nullopt;
+        return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop, frame);
     }
     return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop);
 }

@@ -10,7 +10,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ninja-build
-  libvips-dev liborc-0.4-dev libheif-dev libde265-dev libjpeg62-turbo-dev libicu-dev nlohmann-json3-dev
+  libvips-dev liborc-0.4-dev libheif-dev libde265-dev libtiff-dev libjpeg62-turbo-dev libicu-dev nlohmann-json3-dev
   libgtest-dev googletest
   libjpeg-turbo-progs libtiff-tools imagemagick python3-pil
   qt6-base-dev qt6-base-dev-tools

@@ -100,6 +100,64 @@ TEST(DamagedData, DamagedFilesAreUnreadable) {
     }
 }
 
+// libtiff reports much damage only as an error or warning and goes on decoding (a fax decoder
+// after a bad code word, libjpeg inside a JPEG-compressed strip): every such report counts.
+TEST(DamagedData, TiffsWhoseDecoderReportsDamageAreUnreadable) {
+    const auto middle = [](const Bytes& tiff) { return tiff.size() / 2; };
+    const struct {
+        const char* compression;
+        const char* damage;
+        std::function<Bytes(const Bytes&)> damaged;
+    } cases[] = {
+        // "Fax4Decode: Bad code word"
+        {"ccittfax4", "8 random bytes", [&](const Bytes& t) { return garbled(t, middle(t), 8); }},
+        // libjpeg: "Corrupt JPEG data: 47 extraneous bytes before marker 0xd9"
+        {"jpeg", "8 random bytes", [&](const Bytes& t) { return garbled(t, middle(t), 8); }},
+        // "LZWDecode: Not enough data at scanline 0"
+        {"lzw", "8 random bytes", [&](const Bytes& t) { return garbled(t, middle(t), 8); }},
+        // "PackBitsDecode: Discarding 89 bytes to avoid buffer overrun"
+        {"packbits", "long runs written over a row",
+         [&](const Bytes& t) {
+             Bytes runs = t;
+             std::fill_n(runs.begin() + std::ptrdiff_t(middle(t)), 64, 0x81);
+             return runs;
+         }},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.compression) + ", " + c.damage);
+        PhotoOptions options;
+        options.tiffCompression = c.compression;
+        const Bytes tiff = hostile::drawn("tif", 384, 256, options);
+        writeFile(dir / "damaged.tif", c.damaged(tiff));
+        EXPECT_EQ(fitOutcome(dir / "damaged.tif"), "unreadable");
+        EXPECT_EQ(previewOutcome(dir / "damaged.tif"), "unreadable");
+    }
+}
+
+// libnsgif paints a frame whose LZW data stops early, or names what no table holds, onto a
+// cleared canvas without a word; the frame's codes are checked on their own.
+TEST(DamagedData, GifsWhoseCodesDoNotMakeTheFrameAreUnreadable) {
+    const struct {
+        const char* name;
+        Bytes file;
+    } cases[] = {
+        {"end code after one of four pixels", gifFrame(2, 2, 0, 0, 2, 2, gifCodes({4, 0, 5}))},
+        {"data ending after one of four pixels", gifFrame(2, 2, 0, 0, 2, 2, gifCodes({4, 0}))},
+        {"a code the table does not hold yet", gifFrame(2, 1, 0, 0, 2, 1, gifCodes({4, 0, 7, 5}))},
+        {"a colour past the colour table", gifFrame(2, 1, 0, 0, 2, 1, gifCodes({4, 0, 3, 5}))},
+    };
+    TempDir dir;
+    writeFile(dir / "whole.gif", gifFrame(2, 1, 0, 0, 2, 1, gifCodes({4, 0, 1, 5})));
+    ASSERT_EQ(fitOutcome(dir / "whole.gif"), "ok");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir / "damaged.gif", c.file);
+        EXPECT_EQ(fitOutcome(dir / "damaged.gif"), "unreadable");
+        EXPECT_EQ(previewOutcome(dir / "damaged.gif"), "unreadable");
+    }
+}
+
 TEST(DamagedData, HarmlessOdditiesGiveTheCopyOfTheCleanFile) {
     TempDir dir;
     for (bool progressive : {false, true}) {

@@ -50,6 +50,8 @@ struct PhotoOptions {
     int plainBands = 0;           ///< when set, the detail only in every other band of this
                                   ///< many rows, starting with a plain band at the top
     bool withExif = false;        ///< write EXIF and GPS-like metadata (JPEG)
+    std::string tiffCompression = "deflate"; ///< TIFF: none, deflate, lzw, packbits, jpeg, or
+                                             ///< ccittfax4 (one bit a pixel, grey)
     unsigned seed = 1;
 };
 
