@@ -1293,7 +1293,7 @@ constexpr std::int64_t trimAfterPixels = 16'000'000;
 
 // Decodes image 0 and resamples it once to `storedWidth` × `storedHeight`, the size before the
 // orientation is applied; the result is then turned upright. `failOn` is how strict the
-// decoder is (the BMP decoder has its own rules).
+// libvips decoder is (the BMP and JPEG decoders have their own rules).
 std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWidth,
                                     std::int64_t storedHeight, VipsFailOn failOn,
                                     const std::stop_token& stop,
