@@ -1045,7 +1045,7 @@ int generateJpegRows(VipsRegion* out, void*, void* state, void*, gboolean*) {
 // its ICC profile; no image when its headers are damaged. A read that finds the data damaged
 // sets `failed` (see JpegReader for what counts).
 VImage jpegImage(int fd, int shrink, const FailureFlag& failed) {
-    std::unique_ptr<JpegReader> reader = JpegReader::open(fd, shrink);
+    std::unique_ptr<JpegReader> reader = JpegReader::open(fd, shrink, failed.get());
     if (!reader)
         return VImage();
     const int bands = reader->bands();

@@ -32,6 +32,7 @@ struct JpegReader::State {
     bool endOfFile = false; ///< the file ended without an end marker
     bool invert = false;
     int checkedScan = 0; ///< the last scan whose end was checked
+    const std::atomic<bool>* stop = nullptr;
     int fd = -1;
     off_t offset = 0; ///< of the end of what `buffer` holds
     std::vector<JOCTET> buffer = std::vector<JOCTET>(64 * 1024);
@@ -154,10 +155,13 @@ void checkScanEnd(j_decompress_ptr cinfo) {
         damaged(s);
 }
 
-// Called before every row read and every step of reading a progressive file's scans.
+// Called before every row read and every step of reading a progressive file's scans, which
+// a stop ends too.
 void onProgress(j_common_ptr cinfo) {
     if (!cinfo->is_decompressor)
         return;
+    if (const std::atomic<bool>* stop = stateOf(cinfo).stop; stop != nullptr && stop->load())
+        damaged(stateOf(cinfo)); // no further row is decoded
     checkScanEnd(reinterpret_cast<j_decompress_ptr>(cinfo));
 }
 
@@ -274,10 +278,11 @@ int JpegReader::bands() const {
     return state_->cinfo.output_components;
 }
 
-std::unique_ptr<JpegReader> JpegReader::open(int fd, int shrink) {
+std::unique_ptr<JpegReader> JpegReader::open(int fd, int shrink, const std::atomic<bool>* stop) {
     auto state = std::make_unique<State>();
     State& s = *state;
     s.fd = fd;
+    s.stop = stop;
     jpeg_decompress_struct& cinfo = s.cinfo;
     cinfo.err = jpeg_std_error(&s.error);
     s.error.error_exit = &onError;

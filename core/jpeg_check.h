@@ -1,6 +1,7 @@
 // A JPEG decoder over libjpeg that refuses to hand out pixels it had to make up.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,8 +24,10 @@ namespace brimly::codec {
 class JpegReader {
   public:
     /// The JPEG open on `fd`, ready for its first row; nothing when its headers (or, for a
-    /// progressive file, all its scans, which are read here) are damaged.
-    static std::unique_ptr<JpegReader> open(int fd, int shrink);
+    /// progressive file, all its scans, which are read here) are damaged, or when `stop` is
+    /// set while they are read.
+    static std::unique_ptr<JpegReader> open(int fd, int shrink,
+                                            const std::atomic<bool>* stop = nullptr);
     ~JpegReader();
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
