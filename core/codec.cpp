@@ -23,6 +23,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -1334,6 +1335,46 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
     }
 }
 
+// libvips decodes the tiles of a JPEG-compressed tiled TIFF with libjpeg itself, not through
+// libtiff, and libjpeg's warnings about them go unheard. So such a TIFF is first read through
+// libtiff alone, every tile of its first page, while listening to libtiff's reports as a decode
+// does; the file is damaged when a tile fails or anything but a harmless warning is reported.
+// Other TIFFs pass at once: libtiff decodes them for libvips.
+bool tiffJpegTilesSound(int fd, const std::stop_token& stop) {
+    const int own = ::dup(fd);
+    if (own < 0)
+        return false;
+    ::lseek(own, 0, SEEK_SET);
+    TIFF* tiff = TIFFFdOpen(own, "tiles", "rm");
+    if (tiff == nullptr) {
+        ::close(own);
+        return false;
+    }
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    bool sound = true;
+    if (TIFFIsTiled(tiff) && compression == COMPRESSION_JPEG) {
+        const auto failed = std::make_shared<std::atomic<bool>>(false);
+        // libtiff hands its handlers the descriptor as the handle's client data.
+        const void* handle = TIFFClientdata(tiff);
+        TiffReports::instance().listen(handle, failed);
+        // A JPEG tile is at most 65,535 pixels a side; anything claiming more is broken.
+        constexpr tmsize_t largestTile = tmsize_t(256) << 20;
+        const tmsize_t size = TIFFTileSize(tiff);
+        std::vector<std::uint8_t> tile;
+        if (size > 0 && size <= largestTile)
+            tile.resize(std::size_t(size));
+        const std::uint32_t tiles = TIFFNumberOfTiles(tiff);
+        for (std::uint32_t i = 0; i < tiles && sound && !stop.stop_requested(); ++i)
+            sound = !tile.empty() && TIFFReadEncodedTile(tiff, i, tile.data(), size) >= 0 &&
+                    !failed->load();
+        sound = sound && !stop.stop_requested();
+        TiffReports::instance().stop(handle);
+    }
+    TIFFClose(tiff); // closes `own`
+    return sound;
+}
+
 // libjpeg makes up the pixels it cannot decode (grey after lost sync, a bad Huffman code or a
 // scan that ends early) and goes on with a warning, which libvips either ignores or, when asked
 // to fail on warnings, fails on — also for warnings about harmless oddities such as stray bytes
@@ -1361,6 +1402,8 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         if (!heifDataComplete(source.impl().fd, int(std::min<std::int64_t>(side, INT32_MAX)), stop))
             return std::nullopt;
     }
+    if (source.header().type == Container::Tiff && !tiffJpegTilesSound(source.impl().fd, stop))
+        return std::nullopt;
     if (source.header().type == Container::Gif) {
         const Bytes bytes(source.impl().fd);
         const auto frame = gifFirstFrame([&](std::uint64_t offset, void* out, std::size_t size) {
