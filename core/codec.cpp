@@ -17,12 +17,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <malloc.h>
@@ -1406,6 +1408,73 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
     }
 }
 
+// libvips decodes the tiles of a JPEG-compressed tiled TIFF with libjpeg itself, not through
+// libtiff, and libjpeg's warnings about them go unheard. So such a TIFF is also read through
+// libtiff alone, every tile of its first page, while listening to libtiff's reports as a decode
+// does; the file is damaged when a tile fails or anything but a harmless warning is reported.
+// Other TIFFs pass at once: libtiff decodes them for libvips. The file is read through pread
+// at an offset of its own, so this may run beside the decode.
+struct TiffFile {
+    int fd;
+    std::uint64_t offset = 0;
+};
+
+tsize_t readTiffFile(thandle_t handle, tdata_t out, tsize_t size) {
+    auto* file = static_cast<TiffFile*>(handle);
+    const std::size_t n = Bytes(file->fd).read(file->offset, out, std::size_t(size));
+    file->offset += n;
+    return tsize_t(n);
+}
+tsize_t writeTiffFile(thandle_t, tdata_t, tsize_t) {
+    return -1;
+}
+toff_t seekTiffFile(thandle_t handle, toff_t offset, int whence) {
+    auto* file = static_cast<TiffFile*>(handle);
+    const std::uint64_t size = Bytes(file->fd).size();
+    const std::uint64_t base = whence == SEEK_CUR ? file->offset : whence == SEEK_END ? size : 0;
+    file->offset = base + offset;
+    return file->offset;
+}
+int closeTiffFile(thandle_t) {
+    return 0;
+}
+toff_t sizeTiffFile(thandle_t handle) {
+    return Bytes(static_cast<TiffFile*>(handle)->fd).size();
+}
+int mapTiffFile(thandle_t, tdata_t*, toff_t*) {
+    return 0;
+}
+void unmapTiffFile(thandle_t, tdata_t, toff_t) {}
+
+bool tiffJpegTilesSound(int fd, const std::stop_token& stop) {
+    TiffFile file{fd};
+    TIFF* tiff = TIFFClientOpen("tiles", "rm", &file, &readTiffFile, &writeTiffFile, &seekTiffFile,
+                                &closeTiffFile, &sizeTiffFile, &mapTiffFile, &unmapTiffFile);
+    if (tiff == nullptr)
+        return false;
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    bool sound = true;
+    if (TIFFIsTiled(tiff) && compression == COMPRESSION_JPEG) {
+        const auto failed = std::make_shared<std::atomic<bool>>(false);
+        TiffReports::instance().listen(&file, failed);
+        // A JPEG tile is at most 65,535 pixels a side; anything claiming more is broken.
+        constexpr tmsize_t largestTile = tmsize_t(256) << 20;
+        const tmsize_t size = TIFFTileSize(tiff);
+        std::vector<std::uint8_t> tile;
+        if (size > 0 && size <= largestTile)
+            tile.resize(std::size_t(size));
+        const std::uint32_t tiles = TIFFNumberOfTiles(tiff);
+        for (std::uint32_t i = 0; i < tiles && sound && !stop.stop_requested(); ++i)
+            sound = !tile.empty() && TIFFReadEncodedTile(tiff, i, tile.data(), size) >= 0 &&
+                    !failed->load();
+        sound = sound && !stop.stop_requested();
+        TiffReports::instance().stop(&file);
+    }
+    TIFFClose(tiff);
+    return sound;
+}
+
 // libheif's HEVC decoder hides damaged slices behind made-up pixels and reports nothing at all,
 // strict or not, so every HEIF is first read on its own through libde265's warnings. libnsgif
 // paints a GIF frame whose data ends early on a cleared canvas without a word, so a GIF's LZW
@@ -1427,14 +1496,28 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         if (!heifDataComplete(source.impl().fd, int(std::min<std::int64_t>(side, INT32_MAX)), stop))
             return std::nullopt;
     }
-    if (source.header().type == Container::Gif) {
-        const Bytes bytes(source.impl().fd);
-        const auto frame = gifFirstFrame([&](std::uint64_t offset, void* out, std::size_t size) {
+    const Container type = source.header().type;
+    if (type == Container::Tiff || type == Container::Gif) {
+        // The TIFF tiles' and the GIF codes' own reads run beside the decode, on a thread of
+        // their own, so that they add no time to it.
+        const int fd = source.impl().fd;
+        const Bytes bytes(fd);
+        const ReadAt read = [&](std::uint64_t offset, void* out, std::size_t size) {
             return bytes.read(offset, out, size);
-        });
-        if (!frame)
+        };
+        std::optional<GifFrame> frame;
+        if (type == Container::Gif && !(frame = gifFirstFrame(read, false)))
             return std::nullopt;
-        return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop, frame);
+        // (Should no thread be had, the read runs after the decode instead.)
+        std::future<bool> sound = std::async(std::launch::async | std::launch::deferred, [&] {
+            return type == Container::Gif ? gifFirstFrame(read).has_value()
+                                          : tiffJpegTilesSound(fd, stop);
+        });
+        auto image =
+            decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop, frame);
+        if (!sound.get())
+            return std::nullopt;
+        return image;
     }
     return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop);
 }

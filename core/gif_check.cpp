@@ -126,7 +126,7 @@ bool lzwCodesPixels(Reader& in, int minimumSize, std::uint64_t pixels, int colou
 
 } // namespace
 
-std::optional<GifFrame> gifFirstFrame(const ReadAt& read) {
+std::optional<GifFrame> gifFirstFrame(const ReadAt& read, bool checkCodes) {
     Reader in(read);
     if (!in.skip(6))
         return std::nullopt;
@@ -173,8 +173,8 @@ std::optional<GifFrame> gifFirstFrame(const ReadAt& read) {
         const auto minimumSize = in.byte();
         if (!minimumSize || *minimumSize < 1 || *minimumSize > 11)
             return std::nullopt;
-        if (!lzwCodesPixels(in, *minimumSize, std::uint64_t(*width) * std::uint64_t(*height),
-                            colours))
+        if (checkCodes && !lzwCodesPixels(in, *minimumSize,
+                                          std::uint64_t(*width) * std::uint64_t(*height), colours))
             return std::nullopt;
         frame.left = *left;
         frame.top = *top;

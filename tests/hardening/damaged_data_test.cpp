@@ -104,19 +104,23 @@ TEST(DamagedData, DamagedFilesAreUnreadable) {
 // after a bad code word, libjpeg inside a JPEG-compressed strip): every such report counts.
 TEST(DamagedData, TiffsWhoseDecoderReportsDamageAreUnreadable) {
     const auto middle = [](const Bytes& tiff) { return tiff.size() / 2; };
+    const auto eightBytes = [&](const Bytes& t) { return garbled(t, middle(t), 8); };
     const struct {
         const char* compression;
+        bool tiled;
         const char* damage;
         std::function<Bytes(const Bytes&)> damaged;
     } cases[] = {
         // "Fax4Decode: Bad code word"
-        {"ccittfax4", "8 random bytes", [&](const Bytes& t) { return garbled(t, middle(t), 8); }},
+        {"ccittfax4", false, "8 random bytes", eightBytes},
         // libjpeg: "Corrupt JPEG data: 47 extraneous bytes before marker 0xd9"
-        {"jpeg", "8 random bytes", [&](const Bytes& t) { return garbled(t, middle(t), 8); }},
+        {"jpeg", false, "8 random bytes", eightBytes},
+        // The same in tiles, which libvips decodes with libjpeg itself.
+        {"jpeg", true, "8 random bytes", eightBytes},
         // "LZWDecode: Not enough data at scanline 0"
-        {"lzw", "8 random bytes", [&](const Bytes& t) { return garbled(t, middle(t), 8); }},
+        {"lzw", false, "8 random bytes", eightBytes},
         // "PackBitsDecode: Discarding 89 bytes to avoid buffer overrun"
-        {"packbits", "long runs written over a row",
+        {"packbits", false, "long runs written over a row",
          [&](const Bytes& t) {
              Bytes runs = t;
              std::fill_n(runs.begin() + std::ptrdiff_t(middle(t)), 64, 0x81);
@@ -125,10 +129,13 @@ TEST(DamagedData, TiffsWhoseDecoderReportsDamageAreUnreadable) {
     };
     TempDir dir;
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.compression) + ", " + c.damage);
+        SCOPED_TRACE(std::string(c.compression) + (c.tiled ? " tiles, " : ", ") + c.damage);
         PhotoOptions options;
         options.tiffCompression = c.compression;
+        options.tiffTiled = c.tiled;
         const Bytes tiff = hostile::drawn("tif", 384, 256, options);
+        writeFile(dir / "clean.tif", tiff);
+        EXPECT_EQ(fitOutcome(dir / "clean.tif"), "ok");
         writeFile(dir / "damaged.tif", c.damaged(tiff));
         EXPECT_EQ(fitOutcome(dir / "damaged.tif"), "unreadable");
         EXPECT_EQ(previewOutcome(dir / "damaged.tif"), "unreadable");

@@ -151,6 +151,8 @@ void writePhoto(const std::filesystem::path& path, int width, int height, const 
         if (compression < 0)
             throw std::runtime_error("no TIFF compression " + o.tiffCompression);
         auto* options = VImage::option()->set("compression", compression);
+        if (o.tiffTiled)
+            options->set("tile", true)->set("tile_width", 64)->set("tile_height", 64);
         if (compression == VIPS_FOREIGN_TIFF_COMPRESSION_CCITTFAX4) {
             image = image.colourspace(VIPS_INTERPRETATION_B_W) > 128;
             options->set("bitdepth", 1);

@@ -52,6 +52,7 @@ struct PhotoOptions {
     bool withExif = false;        ///< write EXIF and GPS-like metadata (JPEG)
     std::string tiffCompression = "deflate"; ///< TIFF: none, deflate, lzw, packbits, jpeg, or
                                              ///< ccittfax4 (one bit a pixel, grey)
+    bool tiffTiled = false;                  ///< TIFF in tiles of 64 × 64 (else strips)
     unsigned seed = 1;
 };
 
