@@ -112,9 +112,15 @@ std::optional<Decoder> Decoder::open(std::span<const std::uint8_t> file) {
     }
     d.alpha_ = compression != biRgb && d.channels_[3].mask != 0;
 
+    // A colour count that the pixels' bits cannot index, or a colour table (of any depth; true
+    // colour files may carry one) that would run into the pixel data, means the headers are
+    // wrong.
+    if ((bpp <= 8 && coloursUsed > (1u << bpp)) ||
+        (coloursUsed != 0 &&
+         (coloursUsed > size || paletteOffset + paletteEntry * coloursUsed > d.pixelOffset_)))
+        return std::nullopt;
     if (bpp <= 8) {
-        std::size_t count =
-            coloursUsed == 0 || coloursUsed > (1u << bpp) ? (1u << bpp) : coloursUsed;
+        std::size_t count = coloursUsed == 0 ? (1u << bpp) : coloursUsed;
         // The palette lies between the headers and the pixel data.
         if (paletteOffset >= d.pixelOffset_ || d.pixelOffset_ > size)
             return std::nullopt;

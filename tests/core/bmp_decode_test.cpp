@@ -415,6 +415,19 @@ TEST(BmpDecode, DataCutShortOrLeadingOutsideTheImageIsUnreadable) {
                                              }())},
         {"run of a colour past the palette", changed(4, 4, {W, 2, 0, 0})},
         {"pixel of a colour past the palette", bmpFile(twoColours, pastPalette)},
+        {"more colours than the bits can index",
+         [&] {
+             Bytes file = bmpFile(twoColours, Bytes(std::size_t(16 * H), 1));
+             file[14 + 32] = 0x2C; // 300 colours
+             file[14 + 33] = 0x01;
+             return file;
+         }()},
+        {"a colour table running into the pixels",
+         [&] {
+             Bytes file = bmpFile(plain, rows);
+             file[14 + 32] = 1; // one colour, where the pixels begin
+             return file;
+         }()},
         {"palette image without a palette", bmpFile(paletted, Bytes(std::size_t(16 * H), 0))},
         {"embedded JPEG", bmpFile(jpeg, rows)},
     };
