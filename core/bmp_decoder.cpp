@@ -34,6 +34,8 @@ std::optional<Decoder> Decoder::open(std::span<const std::uint8_t> file) {
     Decoder d;
     d.file_ = file;
     d.pixelOffset_ = le32(f + 10);
+    const std::size_t statedSize = le32(f + 2);
+    std::size_t codedSize = 0;
     std::uint32_t compression = biRgb;
     std::uint32_t coloursUsed = 0;
     std::size_t paletteOffset = 14 + std::size_t(dibSize);
@@ -54,6 +56,7 @@ std::optional<Decoder> Decoder::open(std::span<const std::uint8_t> file) {
         d.height_ = height < 0 ? -height : height;
         d.bitsPerPixel_ = le16(f + 28);
         compression = le32(f + 30);
+        codedSize = le32(f + 34);
         coloursUsed = le32(f + 46);
         // OS/2 2.x headers (64 bytes) use codes 3 and 4 for Huffman and 24-bit run lengths.
         if (dibSize == 64 && compression >= 3)
@@ -110,9 +113,15 @@ std::optional<Decoder> Decoder::open(std::span<const std::uint8_t> file) {
     }
     d.alpha_ = compression != biRgb && d.channels_[3].mask != 0;
 
+    // A colour count that the pixels' bits cannot index, or a colour table (of any depth; true
+    // colour files may carry one) that would run into the pixel data, means the headers are
+    // wrong.
+    if ((bpp <= 8 && coloursUsed > (1u << bpp)) ||
+        (coloursUsed != 0 &&
+         (coloursUsed > size || paletteOffset + paletteEntry * coloursUsed > d.pixelOffset_)))
+        return std::nullopt;
     if (bpp <= 8) {
-        std::size_t count =
-            coloursUsed == 0 || coloursUsed > (1u << bpp) ? (1u << bpp) : coloursUsed;
+        std::size_t count = coloursUsed == 0 ? (1u << bpp) : coloursUsed;
         // The palette lies between the headers and the pixel data.
         if (paletteOffset >= d.pixelOffset_ || d.pixelOffset_ > size)
             return std::nullopt;
@@ -133,6 +142,10 @@ std::optional<Decoder> Decoder::open(std::span<const std::uint8_t> file) {
         d.stride_ = (std::size_t(d.width_) * std::size_t(bpp) + 31) / 32 * 4;
         if (d.stride_ != 0 && (size - d.pixelOffset_) / d.stride_ < std::size_t(d.height_))
             return std::nullopt;
+        // A file whose header states its length as exactly its headers and rows was written
+        // with that length; any other length means bytes were put in or cut out since.
+        if (statedSize == d.pixelOffset_ + d.stride_ * std::size_t(d.height_) && size != statedSize)
+            return std::nullopt;
         // Many programs write 32-bit pixels with alpha in their fourth byte yet no alpha mask.
         // As in web browsers, that byte is alpha unless it is 0 throughout.
         if (compression == biRgb && bpp == 32) {
@@ -148,6 +161,10 @@ std::optional<Decoder> Decoder::open(std::span<const std::uint8_t> file) {
                 d.channels_[3] = {0xFF000000, 24, 8};
         }
     }
+    // The same for run-length data, whose length the header states as well.
+    if (d.coding_ != Coding::plain && codedSize != 0 && statedSize == d.pixelOffset_ + codedSize &&
+        size != statedSize)
+        return std::nullopt;
     return d;
 }
 
@@ -157,70 +174,99 @@ std::int64_t Decoder::workingBytes() const {
 
 bool Decoder::prepare() {
     if (coding_ == Coding::plain)
-        return true;
+        return indicesInPalette();
     const std::size_t width = std::size_t(width_);
-    const std::size_t end = width * std::size_t(height_);
+    const std::size_t height = std::size_t(height_);
     // Pixels that the codes skip keep colour 0.
-    indices_.assign(end, 0);
+    indices_.assign(width * height, 0);
     const std::uint8_t* data = file_.data();
     const std::size_t size = file_.size();
+    const std::size_t colours = palette_.size();
     std::size_t at = pixelOffset_;
     const bool rle8 = coding_ == Coding::rle8;
-    // Runs fill the index plane in file order and may run on into the next row; the codes for
-    // end of line and for moving ahead place the next pixel anew.
-    std::size_t p = 0;
+    // Runs fill one row at a time; the codes for end of line and for moving ahead place the next
+    // pixel anew. Anything that leads outside the image, a palette index past the palette, and
+    // data that ends (or says it ends) before the last row is reached, mean the codes are not
+    // the picture, so the file is refused rather than its missing pixels made up.
     std::size_t x = 0;
     std::size_t y = 0;
-    while (y < std::size_t(height_)) {
-        if (p > end || at + 2 > size)
+    const auto put = [&](std::size_t i, std::uint8_t index) {
+        indices_[y * width + x + i] = index;
+        return index < colours;
+    };
+    while (y < height) {
+        if (at + 2 > size)
             return false;
         const std::uint8_t count = data[at];
         const std::uint8_t value = data[at + 1];
         at += 2;
         if (count > 0) {
-            const std::size_t n = std::min<std::size_t>(count, end - p);
-            if (rle8) {
-                std::fill_n(indices_.begin() + std::ptrdiff_t(p), n, value);
-            } else {
-                for (std::size_t i = 0; i < n; ++i)
-                    indices_[p + i] = (i & 1) ? (value & 0x0F) : (value >> 4);
-            }
-            p += n;
-            x += n;
+            const std::uint8_t high = rle8 ? value : value >> 4;
+            const std::uint8_t low = rle8 ? value : value & 0x0F;
+            if (count > width - x || high >= colours || (count > 1 && low >= colours))
+                return false;
+            auto* run = indices_.data() + y * width + x;
+            if (rle8)
+                std::fill_n(run, count, value);
+            else
+                for (std::size_t i = 0; i < count; ++i)
+                    run[i] = (i & 1) ? low : high;
+            x += count;
             continue;
         }
         switch (value) {
         case 0: // end of line
             x = 0;
             ++y;
-            p = y * width;
             break;
-        case 1: // end of bitmap
-            return true;
-        case 2: // move ahead
+        case 1: // end of bitmap: only once every pixel is placed
+            return y == height - 1 && x == width;
+        case 2: { // move ahead, within the image
             if (at + 2 > size)
                 return false;
-            x += data[at];
-            y += data[at + 1];
+            const std::size_t right = data[at];
+            const std::size_t up = data[at + 1];
             at += 2;
-            p = y * width + x;
+            if (right > width - x || up >= height - y)
+                return false;
+            x += right;
+            y += up;
             break;
+        }
         default: { // a literal run of `value` pixels, padded to a 16-bit boundary
             const std::size_t pixels = value;
             const std::size_t bytes = rle8 ? pixels : (pixels + 1) / 2;
             const std::size_t padded = (bytes + 1) / 2 * 2;
-            if (at + padded > size)
+            if (at + padded > size || pixels > width - x)
                 return false;
-            const std::size_t n = std::min(pixels, end - p);
-            for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t i = 0; i < pixels; ++i) {
                 const std::uint8_t byte = data[at + (rle8 ? i : i / 2)];
-                indices_[p + i] = rle8 ? byte : (i & 1) ? (byte & 0x0F) : (byte >> 4);
+                if (!put(i, rle8 ? byte : (i & 1) ? (byte & 0x0F) : (byte >> 4)))
+                    return false;
             }
             at += padded;
-            p += n;
-            x += n;
+            x += pixels;
             break;
         }
+        }
+    }
+    // Every row ended with its own end of line. What follows must be the end of bitmap, if
+    // anything: further codes would be pixels outside the image.
+    return at + 2 > size || (data[at] == 0 && data[at + 1] == 1);
+}
+
+bool Decoder::indicesInPalette() const {
+    const int bpp = bitsPerPixel_;
+    if (bpp > 8 || palette_.size() >= (std::size_t(1) << bpp))
+        return true;
+    const int perByte = 8 / bpp;
+    const std::uint32_t mask = (1u << bpp) - 1;
+    for (std::size_t y = 0; y < std::size_t(height_); ++y) {
+        const std::uint8_t* in = file_.data() + pixelOffset_ + y * stride_;
+        for (int x = 0; x < width_; ++x) {
+            const int shift = 8 - bpp * (x % perByte + 1);
+            if (((in[x / perByte] >> shift) & mask) >= palette_.size())
+                return false;
         }
     }
     return true;

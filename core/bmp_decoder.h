@@ -19,7 +19,8 @@ namespace brimly::bmp {
 class Decoder {
   public:
     /// Reads the headers of `file`, which must outlive the decoder. Nothing when they are
-    /// broken, when the pixel data they describe is not all in the file, or when they describe
+    /// broken, when the pixel data they describe is not all in the file, when the file is not
+    /// the length its header states for exactly those headers and pixels, or when they describe
     /// a coding that is not read here (embedded JPEG or PNG, OS/2 Huffman or 24-bit runs).
     static std::optional<Decoder> open(std::span<const std::uint8_t> file);
 
@@ -31,9 +32,10 @@ class Decoder {
     /// Bytes prepare() will hold besides the file: one a pixel for run-length coded files.
     std::int64_t workingBytes() const;
 
-    /// Expands run-length coded data; does nothing for other files. False when the data ends
-    /// before the end-of-bitmap code or the last row, or moves outside the image. Called once,
-    /// before any row is read.
+    /// Expands run-length coded data and checks that every palette index is in the palette.
+    /// False when run-length data ends (or says it ends) before every row is coded, runs past
+    /// a row, moves outside the image or goes on after the last row, or when a pixel names a
+    /// colour the palette does not have. Called once, before any row is read.
     bool prepare();
 
     /// Writes row `y` (0 is the top) as width() × channels() bytes. Safe on several threads
@@ -49,6 +51,7 @@ class Decoder {
     };
 
     Decoder() = default;
+    bool indicesInPalette() const;
     std::uint8_t channelValue(std::uint32_t pixel, const Channel& channel) const;
     void expandRow(const std::uint8_t* row, std::uint8_t* out) const;
 

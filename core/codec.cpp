@@ -5,6 +5,7 @@
 // for the accepted containers are ever called; every other vips loader stays blocked.
 #include "codec.h"
 #include "bmp_decoder.h"
+#include "gif_check.h"
 #include "heif_check.h"
 #include "jpeg_check.h"
 #include "jpeg_keep.h"
@@ -18,11 +19,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <csetjmp>
 #include <csignal>
@@ -37,6 +41,7 @@
 
 #include <gmodule.h>
 #include <orc/orc.h>
+#include <tiffio.h>
 #include <vips/vips8>
 // After vips8, which defines what it needs.
 #include <vips/vector.h>
@@ -212,6 +217,9 @@ bool populatedWithoutFault(char* start, std::size_t size) {
 
 void silenceWarnings(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
+void onTiffError(thandle_t handle, const char* module, const char* format, va_list);
+void onTiffWarning(thandle_t handle, const char* module, const char* format, va_list);
+
 void initialise() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -238,6 +246,10 @@ void initialise() {
         // Warnings about odd but decodable files would only clutter the user's terminal.
         g_log_set_handler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
                           silenceWarnings, nullptr);
+        // libvips sets libtiff's plain handlers; the extended ones, which are told whose
+        // handle reports, are the engine's (see TiffReports).
+        TIFFSetErrorHandlerExt(&onTiffError);
+        TIFFSetWarningHandlerExt(&onTiffWarning);
     });
 }
 
@@ -464,6 +476,93 @@ void onInvalidate(VipsOperation*, FailureFlag* failed) {
 void forgetFlag(gpointer flag, GClosure*) {
     delete static_cast<FailureFlag*>(flag);
 }
+
+// ---- libtiff's reports ---------------------------------------------------------------
+//
+// libtiff reports much of the damage it meets only through its error and warning handlers and
+// then goes on: a fax decoder that finds a bad code word fills the rest of the row and decodes
+// the next one, and a JPEG-in-TIFF strip that ends early is padded by libjpeg. libvips' own
+// handlers merely log these. So every TIFF decode registers its source here, and any error or
+// warning libtiff reports for that source while its pixels are read marks the decode failed,
+// except the few warnings about tags that never change a pixel.
+//
+// libvips hands its source object to libtiff as the handle's client data, which libtiff passes
+// to the extended handlers; handles of anyone else (a TIFF read by Qt's image plugin, say) are
+// never registered and so never looked at.
+class TiffReports {
+  public:
+    static TiffReports& instance() {
+        static TiffReports reports;
+        return reports;
+    }
+
+    void listen(const void* handle, FailureFlag failed) {
+        std::lock_guard lock(mutex_);
+        listening_[handle] = std::move(failed);
+    }
+    void stop(const void* handle) {
+        std::lock_guard lock(mutex_);
+        listening_.erase(handle);
+    }
+    void report(const void* handle) {
+        std::lock_guard lock(mutex_);
+        if (const auto found = listening_.find(handle); found != listening_.end())
+            found->second->store(true);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::unordered_map<const void*, FailureFlag> listening_;
+};
+
+// Warnings about tags that leave every pixel as it is: the same file without the oddity
+// decodes to the same bytes. A strip byte count that cannot be right is replaced by the one the
+// image's size gives (a strip that is not all in the file still fails to read), a page chain
+// that loops back only ends the count of pages, and JPEG subsampling tags that disagree with
+// the JPEG data are set from the data. Matched on libtiff's format strings.
+bool harmlessTiffWarning(const char* format) {
+    static constexpr std::string_view harmless[] = {
+        "Unknown field with tag",
+        "ASCII value for tag",
+        "Invalid TIFF directory; tags are not sorted in ascending order",
+        "Nonstandard tile width",
+        "Nonstandard tile length",
+        "Bogus \"StripByteCounts\" field, ignoring and calculating from imagelength",
+        "TIFF directory %d has IFD looping to directory",
+        "Auto-corrected former libtiff subsampling values",
+    };
+    const std::string_view text(format == nullptr ? "" : format);
+    return std::any_of(std::begin(harmless), std::end(harmless),
+                       [&](std::string_view prefix) { return text.starts_with(prefix); });
+}
+
+void onTiffError(thandle_t handle, const char*, const char*, va_list) {
+    TiffReports::instance().report(handle);
+}
+
+void onTiffWarning(thandle_t handle, const char*, const char* format, va_list) {
+    if (!harmlessTiffWarning(format))
+        TiffReports::instance().report(handle);
+}
+
+// Listens for libtiff's reports about one source for as long as it lives.
+class TiffListener {
+  public:
+    TiffListener(const VSource& source, const FailureFlag& failed)
+        : handle_(failed ? source.get_source() : nullptr) {
+        if (handle_ != nullptr)
+            TiffReports::instance().listen(handle_, failed);
+    }
+    TiffListener(const TiffListener&) = delete;
+    TiffListener& operator=(const TiffListener&) = delete;
+    ~TiffListener() {
+        if (handle_ != nullptr)
+            TiffReports::instance().stop(handle_);
+    }
+
+  private:
+    const void* handle_;
+};
 
 // Runs one loader operation, listening for its failure report when `failed` is given.
 VImage callLoader(const char* nickname, vips::VOption* options, const FailureFlag& failed) {
@@ -791,10 +890,39 @@ bool hasOwnProfile(const VImage& image) {
     return !isSrgbProfile(static_cast<const std::uint8_t*>(profile), size);
 }
 
-// The colour bands as 8-bit sRGB: an embedded profile other than sRGB's is honoured, CMYK
+// Whether the embedded colour profile describes pixels like these: a grey profile on RGB pixels
+// (or an RGB one on grey, a CMYK one on either) would read one band as the picture, so it is
+// ignored. Spaces not named here are left to the colour engine to accept or refuse.
+bool profileFits(const VImage& colour) {
+    const void* data = nullptr;
+    std::size_t length = 0;
+    if (vips_image_get_blob(colour.get_image(), VIPS_META_ICC_NAME, &data, &length) != 0 ||
+        length < 20) {
+        forgetError();
+        return false;
+    }
+    const std::string_view space(static_cast<const char*>(data) + 16, 4);
+    const bool cmyk = colour.interpretation() == VIPS_INTERPRETATION_CMYK;
+    if (space == "GRAY")
+        return colour.bands() == 1;
+    if (space == "RGB ")
+        return colour.bands() == 3 && !cmyk && colour.interpretation() != VIPS_INTERPRETATION_LAB;
+    if (space == "CMYK")
+        return cmyk;
+    return true;
+}
+
+// The colour bands as 8-bit sRGB: an embedded profile that fits the pixels is honoured, CMYK
 // without one uses a standard CMYK profile, grey, 16-bit and other spaces are converted.
+// Floating-point samples of grey and RGB pixels run from 0 to 1.
 VImage colourToSrgb(VImage colour) {
-    const bool hasProfile = hasOwnProfile(colour);
+    const bool floating =
+        colour.format() == VIPS_FORMAT_FLOAT || colour.format() == VIPS_FORMAT_DOUBLE;
+    const VipsInterpretation space = colour.interpretation();
+    if (floating && (space == VIPS_INTERPRETATION_B_W || space == VIPS_INTERPRETATION_sRGB ||
+                     space == VIPS_INTERPRETATION_RGB || space == VIPS_INTERPRETATION_MULTIBAND))
+        colour = (colour * 255.0).copy(VImage::option()->set("interpretation", space));
+    const bool hasProfile = hasOwnProfile(colour) && profileFits(colour);
     const bool cmyk = colour.interpretation() == VIPS_INTERPRETATION_CMYK;
     if (hasProfile || cmyk) {
         try {
@@ -976,6 +1104,72 @@ bool firstRowDecodes(const VImage& image) {
     if (!ok)
         forgetError();
     return ok;
+}
+
+// ---- JPEG -------------------------------------------------------------------------------
+
+// A JPEG being decoded, owned by the image that streams its rows, with the next row it gives.
+struct JpegRows {
+    std::unique_ptr<JpegReader> reader;
+    FailureFlag failed;
+    int next = 0;
+};
+
+void forgetJpegRows(gpointer rows, GClosure*) {
+    delete static_cast<JpegRows*>(rows);
+}
+
+// Rows arrive in order through vips_sequential, one strip at a time, on one worker at a time.
+// A damaged file fails the strip, and the failure is recorded.
+int generateJpegRows(VipsRegion* out, void*, void* state, void*, gboolean*) {
+    auto& rows = *static_cast<JpegRows*>(state);
+    const VipsRect* r = &out->valid;
+    if (r->left != 0 || r->width != out->im->Xsize || r->top != rows.next) {
+        rows.failed->store(true);
+        return -1;
+    }
+    for (int y = r->top; y < VIPS_RECT_BOTTOM(r); ++y) {
+        if (rows.failed->load() ||
+            !rows.reader->readRow(reinterpret_cast<std::uint8_t*>(VIPS_REGION_ADDR(out, 0, y)))) {
+            rows.failed->store(true);
+            return -1;
+        }
+        rows.next = y + 1;
+    }
+    return 0;
+}
+
+// The pixels of a JPEG decoded by libjpeg at 1/`shrink` of its size, read top to bottom, with
+// its ICC profile; no image when its headers are damaged. A read that finds the data damaged
+// sets `failed` (see JpegReader for what counts).
+VImage jpegImage(int fd, int shrink, const FailureFlag& failed) {
+    std::unique_ptr<JpegReader> reader = JpegReader::open(fd, shrink, failed.get());
+    if (!reader)
+        return VImage();
+    const int bands = reader->bands();
+    const VipsInterpretation interpretation = bands == 1   ? VIPS_INTERPRETATION_B_W
+                                              : bands == 4 ? VIPS_INTERPRETATION_CMYK
+                                                           : VIPS_INTERPRETATION_sRGB;
+    VipsImage* out = vips_image_new();
+    vips_image_init_fields(out, reader->width(), reader->height(), bands, VIPS_FORMAT_UCHAR,
+                           VIPS_CODING_NONE, interpretation, 1.0, 1.0);
+    if (!reader->profile().empty())
+        vips_image_set_blob_copy(out, VIPS_META_ICC_NAME, reader->profile().data(),
+                                 reader->profile().size());
+    // As libvips' own loaders do: the operations after it (shrinks, resizes) then keep the rows
+    // their windows need in caches of their own instead of asking again for rows passed.
+    vips_image_set_int(out, VIPS_META_SEQUENTIAL, 1);
+    auto* state = new JpegRows{std::move(reader), failed ? failed : FailureFlag(), 0};
+    if (!state->failed)
+        state->failed = std::make_shared<std::atomic<bool>>(false);
+    g_signal_connect_data(out, "close", G_CALLBACK(+[](VipsImage*, gpointer) {}), state,
+                          &forgetJpegRows, GConnectFlags(0));
+    if (vips_image_pipelinev(out, VIPS_DEMAND_STYLE_FATSTRIP, nullptr) != 0 ||
+        vips_image_generate(out, nullptr, &generateJpegRows, nullptr, state, nullptr) != 0) {
+        g_object_unref(out);
+        throw VError();
+    }
+    return VImage(out).sequential(VImage::option()->set("tile_height", 8));
 }
 
 // ---- BMP --------------------------------------------------------------------------------
@@ -1175,15 +1369,33 @@ VImage pulledAcross(const VImage& in, int across, const FailureFlag& failed) {
     return VImage(out);
 }
 
+// libnsgif paints the part of the screen that a first frame does not cover in the background
+// colour, opaque; web browsers show it transparent, and so does the engine.
+VImage outsideFrameTransparent(const VImage& in, const GifFrame& frame) {
+    const int left = std::clamp(frame.left, 0, in.width());
+    const int top = std::clamp(frame.top, 0, in.height());
+    const int right = std::clamp(frame.left + frame.width, left, in.width());
+    const int bottom = std::clamp(frame.top + frame.height, top, in.height());
+    if (left == 0 && top == 0 && right == in.width() && bottom == in.height())
+        return in;
+    const VImage rgba = in.bands() == 4 ? in : in.bandjoin(255.0).cast(in.format());
+    const VImage xy = VImage::xyz(in.width(), in.height());
+    const VImage inside = (xy[0] >= left) & (xy[0] < right) & (xy[1] >= top) & (xy[1] < bottom);
+    return inside.ifthenelse(rgba, std::vector<double>{0, 0, 0, 0})
+        .cast(in.format())
+        .copy(VImage::option()->set("interpretation", in.interpretation()));
+}
+
 // Sources from this size on give their decoder's memory back as soon as they are decoded.
 constexpr std::int64_t trimAfterPixels = 16'000'000;
 
 // Decodes image 0 and resamples it once to `storedWidth` × `storedHeight`, the size before the
 // orientation is applied; the result is then turned upright. `failOn` is how strict the
-// decoder is (the BMP decoder has its own rules).
+// libvips decoder is (the BMP and JPEG decoders have their own rules).
 std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWidth,
                                     std::int64_t storedHeight, VipsFailOn failOn,
-                                    const std::stop_token& stop) {
+                                    const std::stop_token& stop,
+                                    const std::optional<GifFrame>& gifFrame = std::nullopt) {
     initialise();
     const Header& header = source.header();
     const int fd = source.impl().fd;
@@ -1202,9 +1414,17 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         const std::stop_callback stopReading(stop, [failed] { failed->store(true); });
         const bool wholeFrameDecoder =
             header.type == Container::Gif || header.type == Container::Heif;
+        // Declared before every image of the decode, so that it hears the whole decode.
+        std::optional<TiffListener> tiffReports;
         VImage in;
         if (header.type == Container::Bmp) {
             in = bmpImage(fd);
+            if (in.get_image() == nullptr)
+                return std::nullopt;
+        } else if (header.type == Container::Jpeg) {
+            const double factor = std::min(double(header.width) / double(storedWidth),
+                                           double(header.height) / double(storedHeight));
+            in = jpegImage(fd, jpegShrinkFor(factor), failed);
             if (in.get_image() == nullptr)
                 return std::nullopt;
         } else {
@@ -1212,8 +1432,11 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
                                            double(header.height) / double(storedHeight));
             const int shrink = header.type == Container::Jpeg ? jpegShrinkFor(factor) : 1;
             const bool liftHeifLimits = std::max(header.width, header.height) > heifDefaultLimit;
-            in = loadSource(sourceAt(fd, header.type), header.type, VIPS_ACCESS_SEQUENTIAL, shrink,
-                            failed, liftHeifLimits, failOn);
+            const VSource from = sourceAt(fd, header.type);
+            if (header.type == Container::Tiff)
+                tiffReports.emplace(from, failed);
+            in = loadSource(from, header.type, VIPS_ACCESS_SEQUENTIAL, shrink, failed,
+                            liftHeifLimits, failOn);
         }
         // The file may have changed since its header was read: never decode more than that
         // header promised.
@@ -1224,6 +1447,8 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         // for the first row here, on this thread, surfaces that error before any thread runs.
         if (wholeFrameDecoder && !firstRowDecodes(in))
             return std::nullopt;
+        if (gifFrame)
+            in = outsideFrameTransparent(in, *gifFrame);
         in = failureRecorded(in, failed);
         // 8-bit CIELab TIFFs arrive packed (L, a and b coded together in four bytes), which no
         // band operation accepts: unpack them to plain Lab first.
@@ -1279,15 +1504,78 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
     }
 }
 
-// libjpeg makes up the pixels it cannot decode (grey after lost sync, a bad Huffman code or a
-// scan that ends early) and goes on with a warning, which libvips either ignores or, when asked
-// to fail on warnings, fails on — also for warnings about harmless oddities such as stray bytes
-// before a marker. So a JPEG is decoded failing on any warning first; only when that fails is
-// the file read once more on its own to tell which warnings it gives, and decoded leniently
-// when every one of them is harmless (an end marker missing after complete scans included).
-//
+// libvips decodes the tiles of a JPEG-compressed tiled TIFF with libjpeg itself, not through
+// libtiff, and libjpeg's warnings about them go unheard. So such a TIFF is also read through
+// libtiff alone, every tile of its first page, while listening to libtiff's reports as a decode
+// does; the file is damaged when a tile fails or anything but a harmless warning is reported.
+// Other TIFFs pass at once: libtiff decodes them for libvips. The file is read through pread
+// at an offset of its own, so this may run beside the decode.
+struct TiffFile {
+    int fd;
+    std::uint64_t offset = 0;
+};
+
+tsize_t readTiffFile(thandle_t handle, tdata_t out, tsize_t size) {
+    auto* file = static_cast<TiffFile*>(handle);
+    const std::size_t n = Bytes(file->fd).read(file->offset, out, std::size_t(size));
+    file->offset += n;
+    return tsize_t(n);
+}
+tsize_t writeTiffFile(thandle_t, tdata_t, tsize_t) {
+    return -1;
+}
+toff_t seekTiffFile(thandle_t handle, toff_t offset, int whence) {
+    auto* file = static_cast<TiffFile*>(handle);
+    const std::uint64_t size = Bytes(file->fd).size();
+    const std::uint64_t base = whence == SEEK_CUR ? file->offset : whence == SEEK_END ? size : 0;
+    file->offset = base + offset;
+    return file->offset;
+}
+int closeTiffFile(thandle_t) {
+    return 0;
+}
+toff_t sizeTiffFile(thandle_t handle) {
+    return Bytes(static_cast<TiffFile*>(handle)->fd).size();
+}
+int mapTiffFile(thandle_t, tdata_t*, toff_t*) {
+    return 0;
+}
+void unmapTiffFile(thandle_t, tdata_t, toff_t) {}
+
+bool tiffJpegTilesSound(int fd, const std::stop_token& stop) {
+    TiffFile file{fd};
+    TIFF* tiff = TIFFClientOpen("tiles", "rm", &file, &readTiffFile, &writeTiffFile, &seekTiffFile,
+                                &closeTiffFile, &sizeTiffFile, &mapTiffFile, &unmapTiffFile);
+    if (tiff == nullptr)
+        return false;
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
+    bool sound = true;
+    if (TIFFIsTiled(tiff) && compression == COMPRESSION_JPEG) {
+        const auto failed = std::make_shared<std::atomic<bool>>(false);
+        TiffReports::instance().listen(&file, failed);
+        // A JPEG tile is at most 65,535 pixels a side; anything claiming more is broken.
+        constexpr tmsize_t largestTile = tmsize_t(256) << 20;
+        const tmsize_t size = TIFFTileSize(tiff);
+        std::vector<std::uint8_t> tile;
+        if (size > 0 && size <= largestTile)
+            tile.resize(std::size_t(size));
+        const std::uint32_t tiles = TIFFNumberOfTiles(tiff);
+        for (std::uint32_t i = 0; i < tiles && sound && !stop.stop_requested(); ++i)
+            sound = !tile.empty() && TIFFReadEncodedTile(tiff, i, tile.data(), size) >= 0 &&
+                    !failed->load();
+        sound = sound && !stop.stop_requested();
+        TiffReports::instance().stop(&file);
+    }
+    TIFFClose(tiff);
+    return sound;
+}
+
 // libheif's HEVC decoder hides damaged slices behind made-up pixels and reports nothing at all,
-// strict or not, so every HEIF is first read on its own through libde265's warnings.
+// strict or not, so every HEIF is first read on its own through libde265's warnings. libnsgif
+// paints a GIF frame whose data ends early on a cleared canvas without a word, so a GIF's LZW
+// codes are first run through on their own (see gif_check.h). JPEGs are decoded by JpegReader,
+// which fails on damage itself.
 std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
                                   std::int64_t storedHeight, const std::stop_token& stop) {
     if (source.header().type == Container::Heif) {
@@ -1304,13 +1592,30 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
         if (!heifDataComplete(source.impl().fd, int(std::min<std::int64_t>(side, INT32_MAX)), stop))
             return std::nullopt;
     }
-    if (source.header().type != Container::Jpeg)
-        return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop);
-    if (auto image = decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_WARNING, stop))
+    const Container type = source.header().type;
+    if (type == Container::Tiff || type == Container::Gif) {
+        // The TIFF tiles' and the GIF codes' own reads run beside the decode, on a thread of
+        // their own, so that they add no time to it.
+        const int fd = source.impl().fd;
+        const Bytes bytes(fd);
+        const ReadAt read = [&](std::uint64_t offset, void* out, std::size_t size) {
+            return bytes.read(offset, out, size);
+        };
+        std::optional<GifFrame> frame;
+        if (type == Container::Gif && !(frame = gifFirstFrame(read, false)))
+            return std::nullopt;
+        // (Should no thread be had, the read runs after the decode instead.)
+        std::future<bool> sound = std::async(std::launch::async | std::launch::deferred, [&] {
+            return type == Container::Gif ? gifFirstFrame(read).has_value()
+                                          : tiffJpegTilesSound(fd, stop);
+        });
+        auto image =
+            decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop, frame);
+        if (!sound.get())
+            return std::nullopt;
         return image;
-    if (stop.stop_requested() || !jpegScansComplete(source.impl().fd))
-        return std::nullopt;
-    return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_NONE, stop);
+    }
+    return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop);
 }
 
 } // namespace

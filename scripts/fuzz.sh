@@ -10,6 +10,12 @@
 # build-fuzz/corpus/<target>; findings (crash-*, leak-*, timeout-*, oom-*) land in
 # build-fuzz/findings/<target>. Set BRIMLY_FUZZ_TARGETS to run only some, for example
 # BRIMLY_FUZZ_TARGETS="fit verify".
+#
+# Afterwards the damage sweep of the hardening tests runs long: BRIMLY_DAMAGE_COUNT damaged files
+# per kind of source (default 2000) from seed BRIMLY_DAMAGE_SEED (default: the current time),
+# built into build/ (or $BRIMLY_BUILD_DIR), every kind side by side. Its table lands in
+# build-fuzz/damage-sweep.log and falsely verified files in build-fuzz/damage-sweep-failures/.
+# BRIMLY_DAMAGE_COUNT=0 skips it.
 set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -66,4 +72,23 @@ for t in "${targets[@]}"; do
   printf '%-12s %14s %10s %8s  %s\n' "$t" "${execs:-?}" "${cov:-?}" "${corp:-?}" "$found in $build/findings/$t"
 done
 echo "Logs: $build/fuzz-<target>.log"
+
+# The long damage sweep, over the normal (non-fuzzing) build of the tests.
+count=${BRIMLY_DAMAGE_COUNT:-2000}
+if [ "$count" != 0 ]; then
+  seed=${BRIMLY_DAMAGE_SEED:-$(date +%s)}
+  tests_build=${BRIMLY_BUILD_DIR:-$root/build}
+  BRIMLY_BUILD_DIR=$tests_build bash "$root/scripts/build.sh" >/dev/null
+  sweep="$build/damage-sweep"
+  mkdir -p "$sweep"
+  tests="$tests_build/tests/hardening/hardening_tests"
+  # Every kind in a process of its own, as many at once as there are cores.
+  sed -n 's/^  \([^ ]*\).*/\1/p' < <("$tests" --gtest_list_tests --gtest_filter='Kinds/DamageSweep.*') |
+    xargs -P "$(nproc)" -I{} sh -c 'cd "$1" && BRIMLY_DAMAGE_COUNT="$3" BRIMLY_DAMAGE_SEED="$4" \
+      exec "$2" --gtest_filter="Kinds/DamageSweep.$5" >"$1/${5##*/}.log" 2>&1' \
+      sh "$sweep" "$tests" "$count" "$seed" {} || status=1
+  printf '\nDamage sweep, seed %s, %s damaged files per kind:\n' "$seed" "$count"
+  cat "$sweep"/*.log | grep '^damage sweep' | tee "$build/damage-sweep.log"
+  echo "Falsely verified files: $sweep/damage-sweep-failures/"
+fi
 exit $status

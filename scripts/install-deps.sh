@@ -4,14 +4,16 @@
 # further packages named as arguments (scripts/fuzz.sh adds clang, scripts/package.sh
 # the Debian packaging tools). The GTK 3 and XDG desktop portal platform themes give
 # the desktop's own file dialogs under GNOME and KDE.
+# djpeg/cjpeg, tiffcp/tiffinfo, ImageMagick and PIL make and judge the damage sweep's files.
 # Idempotent: packages already installed are skipped, and apt is only
 # touched when something is missing.
 set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ninja-build
-  libvips-dev liborc-0.4-dev libheif-dev libde265-dev libjpeg62-turbo-dev libturbojpeg0-dev libicu-dev nlohmann-json3-dev
+  libvips-dev liborc-0.4-dev libheif-dev libde265-dev libtiff-dev libjpeg62-turbo-dev libturbojpeg0-dev libicu-dev nlohmann-json3-dev
   libgtest-dev googletest
+  libjpeg-turbo-progs libtiff-tools imagemagick python3-pil
   qt6-base-dev qt6-base-dev-tools
   xdg-utils appstream python3
   fonts-material-design-icons-iconfont fonts-quicksand

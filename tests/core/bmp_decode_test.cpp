@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // BMP files in every layout the engine reads decode to exactly their pixels, the same as
-// ImageMagick gives for them, and files whose pixel data is cut short or leads outside the
-// image are unreadable.
+// ImageMagick gives for them, and files whose pixel data is cut short, leads outside the image
+// or names colours the palette lacks are unreadable.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -330,6 +330,31 @@ TEST(BmpDecode, EveryLayoutGivesItsPixelsAsImageMagickDoes) {
     }
 }
 
+// Run lengths may end with an end of line and an end of bitmap, with an end of bitmap right
+// after the last pixel, or with no end of bitmap at all once every row is coded.
+TEST(BmpDecode, RunLengthsEndingInAnyAcceptedWayGiveTheSamePixels) {
+    Layout rle;
+    rle.bpp = 8;
+    rle.compression = 1;
+    rle.colours = 4;
+    Bytes rows;
+    for (int r = 0; r < H; ++r)
+        rows.insert(rows.end(), {5, std::uint8_t(r % 4), W - 5, std::uint8_t(3 - r % 4), 0, 0});
+    Bytes withEnd = rows;
+    withEnd.insert(withEnd.end(), {0, 1});
+    Bytes endAfterLastPixel(rows.begin(), rows.end() - 2);
+    endAfterLastPixel.insert(endAfterLastPixel.end(), {0, 1});
+    TempDir dir;
+    const auto pixelsOf = [&](const Bytes& data) {
+        writeFile(dir / "rle.bmp", bmpFile(rle, data));
+        return ImageFitter::preview(dir / "rle.bmp", 400).pixels;
+    };
+    const std::vector<std::uint8_t> expected = pixelsOf(withEnd);
+    EXPECT_EQ(decodeWithImageMagick(bmpFile(rle, withEnd)).pixels, expected);
+    EXPECT_EQ(pixelsOf(endAfterLastPixel), expected);
+    EXPECT_EQ(pixelsOf(rows), expected);
+}
+
 TEST(BmpDecode, DataCutShortOrLeadingOutsideTheImageIsUnreadable) {
     Layout plain;
     const Bytes rows = plainRows(plain, [](Bytes& row, int x, int y) {
@@ -343,8 +368,20 @@ TEST(BmpDecode, DataCutShortOrLeadingOutsideTheImageIsUnreadable) {
     Bytes runs;
     for (int r = 0; r < H; ++r)
         runs.insert(runs.end(), {W, 1, 0, 0});
+    // `runs` with the code at `at` replaced by `codes`.
+    const auto changed = [&](std::size_t at, std::size_t length, const Bytes& codes) {
+        Bytes out(runs.begin(), runs.begin() + std::ptrdiff_t(at));
+        out.insert(out.end(), codes.begin(), codes.end());
+        out.insert(out.end(), runs.begin() + std::ptrdiff_t(at + length), runs.end());
+        return bmpFile(rle, out);
+    };
+    const std::size_t lastRow = runs.size() - 4;
     Layout paletted;
     paletted.bpp = 8;
+    Layout twoColours = paletted;
+    twoColours.colours = 2;
+    Bytes pastPalette(std::size_t(16 * H), 1);
+    pastPalette[20] = 2;
     Layout jpeg;
     jpeg.compression = 4;
     const struct {
@@ -352,10 +389,46 @@ TEST(BmpDecode, DataCutShortOrLeadingOutsideTheImageIsUnreadable) {
         Bytes file;
     } cases[] = {
         {"last row missing", bmpFile(plain, Bytes(rows.begin(), rows.end() - 4))},
+        {"bytes put in among the rows",
+         [&] {
+             Bytes file = bmpFile(plain, rows);
+             file.insert(file.begin() + 14 + 40 + 50, {1, 2, 3});
+             return file;
+         }()},
         {"run lengths cut short before the last row",
          bmpFile(rle, Bytes(runs.begin(), runs.end() - 8))},
         {"run lengths cut inside a literal run", bmpFile(rle, Bytes{W, 1, 0, 0, 0, 9, 1, 1, 1})},
         {"delta past the end of the image", bmpFile(rle, Bytes{0, 2, 200, 6, 2, 1, 0, 1})},
+        {"end of bitmap before the last row", changed(lastRow, 4, {0, 1})},
+        {"end of bitmap inside the last row", changed(lastRow, 4, {W - 1, 1, 0, 1})},
+        {"end of bitmap at once", bmpFile(rle, Bytes{0, 1})},
+        {"a run past the end of its row", changed(0, 4, {W + 1, 1, 0, 0})},
+        {"two runs past the end of their row", changed(0, 4, {W, 1, 1, 1, 0, 0})},
+        {"a literal run past the end of its row",
+         changed(0, 4, {W - 2, 1, 0, 3, 1, 1, 1, 0, 0, 0})},
+        {"delta past the right edge", changed(0, 4, {W - 2, 1, 0, 2, 3, 0, 0, 0})},
+        {"delta past the top", changed(0, 0, {0, 2, 0, H})},
+        {"codes after the last row", bmpFile(rle,
+                                             [&] {
+                                                 Bytes more = runs;
+                                                 more.insert(more.end(), {3, 1, 0, 0, 0, 1});
+                                                 return more;
+                                             }())},
+        {"run of a colour past the palette", changed(4, 4, {W, 2, 0, 0})},
+        {"pixel of a colour past the palette", bmpFile(twoColours, pastPalette)},
+        {"more colours than the bits can index",
+         [&] {
+             Bytes file = bmpFile(twoColours, Bytes(std::size_t(16 * H), 1));
+             file[14 + 32] = 0x2C; // 300 colours
+             file[14 + 33] = 0x01;
+             return file;
+         }()},
+        {"a colour table running into the pixels",
+         [&] {
+             Bytes file = bmpFile(plain, rows);
+             file[14 + 32] = 1; // one colour, where the pixels begin
+             return file;
+         }()},
         {"palette image without a palette", bmpFile(paletted, Bytes(std::size_t(16 * H), 0))},
         {"embedded JPEG", bmpFile(jpeg, rows)},
     };

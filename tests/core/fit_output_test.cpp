@@ -219,6 +219,32 @@ TEST(FitFormat, SemiTransparentPixelsOverWhite) {
     EXPECT_NEAR(png.pixel(40, 30, 3), 128, 1);
 }
 
+// A GIF's first frame may cover only part of its screen; the rest is transparent, as web
+// browsers show it: kept in a PNG copy, white in a JPEG one.
+TEST(FitFormat, GifScreenOutsideItsFrameIsTransparent) {
+    TempDir dir;
+    // An 8 × 4 screen with a 2 × 1 frame at (2, 1): one black pixel, one white.
+    writeFile(dir / "frame.gif", gifFrame(8, 4, 2, 1, 2, 1, gifCodes({4, 0, 1, 5})));
+    const PreviewImage preview = ImageFitter::preview(dir / "frame.gif", 400);
+    ASSERT_EQ(preview.channels, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            SCOPED_TRACE("pixel " + std::to_string(x) + ", " + std::to_string(y));
+            const std::uint8_t* p = &preview.pixels[(std::size_t(y) * 8 + std::size_t(x)) * 4];
+            const bool inFrame = y == 1 && (x == 2 || x == 3);
+            EXPECT_EQ(p[3], inFrame ? 255 : 0);
+            if (inFrame)
+                EXPECT_EQ(p[0], x == 2 ? 0 : 255);
+        }
+    const auto png =
+        checkFittedCopy(fitOk(dir / "frame.gif", flexible(100'000, 0)), flexible(100'000, 0));
+    EXPECT_EQ(png.bands, 4);
+    const auto settings = flexible(100'000, 0, OutputFormat::Jpeg);
+    const auto jpeg = checkFittedCopy(fitOk(dir / "frame.gif", settings), settings);
+    EXPECT_TRUE(near(jpeg, 0, 0, {255, 255, 255}, 8)) << rgbAt(jpeg, 0, 0);
+    EXPECT_TRUE(near(jpeg, 7, 3, {255, 255, 255}, 8)) << rgbAt(jpeg, 7, 3);
+}
+
 TEST(FitFormat, TransparencyIsJudgedOnTheWholePicture) {
     TempDir dir;
     PhotoOptions half;
@@ -338,6 +364,57 @@ TEST(FitColour, ColourProfilesAreConvertedToSrgb) {
             EXPECT_NEAR(preview.pixels[at + std::size_t(b)], srgb[std::size_t(b)], 6)
                 << file << " preview band " << b;
     }
+}
+
+// A profile for another colour space than the pixels' would read one band as the whole
+// picture; it is ignored, so the copy is that of the same pixels without a profile.
+TEST(FitColour, ProfilesOfAnotherColourSpaceAreIgnored) {
+    TempDir dir;
+    const struct {
+        const char* file;
+        int bands;
+        const char* space;
+    } cases[] = {
+        {"rgb.jpg", 3, "GRAY"},  {"rgb.tif", 3, "GRAY"},  {"rgb.png", 3, "GRAY"},
+        {"grey.jpg", 1, "RGB "}, {"grey.tif", 1, "RGB "}, {"rgb.tif", 3, "CMYK"},
+    };
+    const auto settings = flexible(2'000'000, 0, OutputFormat::Png);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " with a " + c.space + " profile");
+        writeStripesWithProfile(dir / c.file, c.bands, {});
+        const auto plain = fitOk(dir / c.file, settings);
+        writeStripesWithProfile(dir / c.file, c.bands, minimalProfile(c.space));
+        const auto profiled = fitOk(dir / c.file, settings);
+        EXPECT_EQ(decode(profiled.data).pixels, decode(plain.data).pixels);
+    }
+    // The same minimal profile on pixels of its own space is honoured, so it is a real profile.
+    writeStripesWithProfile(dir / "grey.tif", 1, minimalProfile("GRAY"));
+    const auto grey = decode(fitOk(dir / "grey.tif", settings).data);
+    EXPECT_EQ(grey.bands, 3);
+}
+
+// Floating-point TIFF samples run from 0 (black) to 1 (white): grey levels, or linear light
+// for RGB.
+TEST(FitColour, FloatTiffsAreReadFromZeroToOne) {
+    TempDir dir;
+    for (const int bands : {1, 3}) {
+        SCOPED_TRACE(bands == 1 ? "grey" : "RGB");
+        std::vector<std::uint8_t> expected;
+        writeFloatTiff(dir / "float.tif", 64, 16, bands, expected);
+        const auto settings = flexible(2'000'000, 0, OutputFormat::Png);
+        const auto copy = decode(fitOk(dir / "float.tif", settings).data);
+        ASSERT_EQ(copy.pixels.size(), expected.size());
+        int worst = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            worst = std::max(worst, std::abs(int(copy.pixels[i]) - int(expected[i])));
+        EXPECT_LE(worst, 1);
+    }
+    // libvips reads no half floats: such a file is refused, never made a black copy.
+    writeFile(dir / "half.tif", halfFloatTiff(64, 16));
+    EXPECT_EQ(outcomeOf([&] {
+                  ImageFitter::fit(dir / "half.tif", flexible(2'000'000, 0), CropPosition::center);
+              }),
+              "unreadable");
 }
 
 TEST(FitColour, NoMetadataReachesACopy) {

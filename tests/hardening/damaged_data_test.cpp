@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged image data: a decoder that had to make pixels up (grey rows after lost sync, a scan
 // without data) has not read the picture, so the file is unreadable, never a verified copy. The
-// harmless oddities that viewers accept give exactly the copy of the undamaged file.
+// harmless oddities (zero padding, a missing end marker, data after it) give exactly the copy
+// of the undamaged file.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -65,6 +66,12 @@ std::vector<Damage> damagedFiles() {
         files.push_back({kind + ", scan data cut off before the end marker",
                          inserted(Bytes(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(third)), third,
                                   {0xFF, 0xD9})});
+        // Stray bytes other than zero padding may be what is left of a table or of a scan's
+        // data after the decoder lost its way, so they are never passed over.
+        files.push_back({kind + ", stray bytes before the end marker",
+                         inserted(jpeg, jpeg.size() - 2, {0x12, 0x34, 0x56})});
+        files.push_back({kind + ", stray bytes between the first two segments",
+                         inserted(jpeg, 2 + 2 + (jpeg[4] << 8 | jpeg[5]), {1, 2, 3, 4})});
     }
     // 136 bytes of headers for 4000 × 3000 and no scan data at all.
     PhotoOptions plain;
@@ -94,6 +101,71 @@ TEST(DamagedData, DamagedFilesAreUnreadable) {
     }
 }
 
+// libtiff reports much damage only as an error or warning and goes on decoding (a fax decoder
+// after a bad code word, libjpeg inside a JPEG-compressed strip): every such report counts.
+TEST(DamagedData, TiffsWhoseDecoderReportsDamageAreUnreadable) {
+    const auto middle = [](const Bytes& tiff) { return tiff.size() / 2; };
+    const auto eightBytes = [&](const Bytes& t) { return garbled(t, middle(t), 8); };
+    const struct {
+        const char* compression;
+        bool tiled;
+        const char* damage;
+        std::function<Bytes(const Bytes&)> damaged;
+    } cases[] = {
+        // "Fax4Decode: Bad code word"
+        {"ccittfax4", false, "8 random bytes", eightBytes},
+        // libjpeg: "Corrupt JPEG data: 47 extraneous bytes before marker 0xd9"
+        {"jpeg", false, "8 random bytes", eightBytes},
+        // The same in tiles, which libvips decodes with libjpeg itself.
+        {"jpeg", true, "8 random bytes", eightBytes},
+        // "LZWDecode: Not enough data at scanline 0"
+        {"lzw", false, "8 random bytes", eightBytes},
+        // "PackBitsDecode: Discarding 89 bytes to avoid buffer overrun"
+        {"packbits", false, "long runs written over a row",
+         [&](const Bytes& t) {
+             Bytes runs = t;
+             std::fill_n(runs.begin() + std::ptrdiff_t(middle(t)), 64, 0x81);
+             return runs;
+         }},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.compression) + (c.tiled ? " tiles, " : ", ") + c.damage);
+        PhotoOptions options;
+        options.tiffCompression = c.compression;
+        options.tiffTiled = c.tiled;
+        const Bytes tiff = hostile::drawn("tif", 384, 256, options);
+        writeFile(dir / "clean.tif", tiff);
+        EXPECT_EQ(fitOutcome(dir / "clean.tif"), "ok");
+        writeFile(dir / "damaged.tif", c.damaged(tiff));
+        EXPECT_EQ(fitOutcome(dir / "damaged.tif"), "unreadable");
+        EXPECT_EQ(previewOutcome(dir / "damaged.tif"), "unreadable");
+    }
+}
+
+// libnsgif paints a frame whose LZW data stops early, or names what no table holds, onto a
+// cleared canvas without a word; the frame's codes are checked on their own.
+TEST(DamagedData, GifsWhoseCodesDoNotMakeTheFrameAreUnreadable) {
+    const struct {
+        const char* name;
+        Bytes file;
+    } cases[] = {
+        {"end code after one of four pixels", gifFrame(2, 2, 0, 0, 2, 2, gifCodes({4, 0, 5}))},
+        {"data ending after one of four pixels", gifFrame(2, 2, 0, 0, 2, 2, gifCodes({4, 0}))},
+        {"a code the table does not hold yet", gifFrame(2, 1, 0, 0, 2, 1, gifCodes({4, 0, 7, 5}))},
+        {"a colour past the colour table", gifFrame(2, 1, 0, 0, 2, 1, gifCodes({4, 0, 3, 5}))},
+    };
+    TempDir dir;
+    writeFile(dir / "whole.gif", gifFrame(2, 1, 0, 0, 2, 1, gifCodes({4, 0, 1, 5})));
+    ASSERT_EQ(fitOutcome(dir / "whole.gif"), "ok");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(dir / "damaged.gif", c.file);
+        EXPECT_EQ(fitOutcome(dir / "damaged.gif"), "unreadable");
+        EXPECT_EQ(previewOutcome(dir / "damaged.gif"), "unreadable");
+    }
+}
+
 TEST(DamagedData, HarmlessOdditiesGiveTheCopyOfTheCleanFile) {
     TempDir dir;
     for (bool progressive : {false, true}) {
@@ -101,9 +173,11 @@ TEST(DamagedData, HarmlessOdditiesGiveTheCopyOfTheCleanFile) {
         const Bytes jpeg = hostile::drawn("jpg", 480, 320, jpegOptions(progressive));
         const std::size_t end = jpeg.size() - 2; // the end marker
         const Damage oddities[] = {
-            {"stray bytes between the first two segments",
-             inserted(jpeg, 2 + 2 + (jpeg[4] << 8 | jpeg[5]), {1, 2, 3, 4})},
-            {"stray bytes before the end marker", inserted(jpeg, end, {0x12, 0x34, 0x56})},
+            {"zero padding between the first two segments",
+             inserted(jpeg, 2 + 2 + (jpeg[4] << 8 | jpeg[5]), {0, 0, 0, 0})},
+            {"zero padding before the end marker", inserted(jpeg, end, Bytes(5, 0))},
+            {"zero padding and fill bytes before the end marker",
+             inserted(jpeg, end, {0, 0, 0xFF, 0xFF})},
             {"no end marker", Bytes(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(end))},
             {"data after the end marker", inserted(jpeg, jpeg.size(), Bytes(1000, 0x5A))},
         };

@@ -113,7 +113,8 @@ TEST(HeaderLies, FrameCountsAreRefusedQuickly) {
              return hostile::drawn("gif", 64, 64, options);
          },
          "multipleFrames"},
-        {"GIF of 1 frame", [] { return hostile::gifFrames(1, 64, 64); }, "ok"},
+        // One frame whose data codes all of it (a larger frame coded by one pixel is damage).
+        {"GIF of 1 frame", [] { return hostile::gifFrames(1); }, "ok"},
     };
     TempDir dir;
     for (const auto& claim : claims) {

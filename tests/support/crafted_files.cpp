@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -230,13 +231,84 @@ Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height)
     return out;
 }
 
+Bytes halfFloatTiff(std::uint16_t width, std::uint16_t height) {
+    const auto le16 = [](Bytes& out, std::uint32_t v) {
+        out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
+    };
+    const auto le32 = [&](Bytes& out, std::uint32_t v) {
+        le16(out, v & 0xFFFF);
+        le16(out, v >> 16);
+    };
+    // A half of v in [0, 1]: exponent and ten bits of fraction (0 for 0).
+    const auto half = [](double v) -> std::uint16_t {
+        if (v <= 0)
+            return 0;
+        int exponent = 0;
+        const double fraction = std::frexp(v, &exponent); // v = fraction × 2^exponent
+        const auto bits = std::uint16_t(std::lround((fraction * 2 - 1) * 1024));
+        return std::uint16_t(((exponent - 1 + 15) << 10) + bits);
+    };
+    const std::uint32_t bytes = 2u * width * height;
+    constexpr std::uint16_t entries = 10;
+    const std::uint32_t strip = 8 + 2 + 12 * entries + 4;
+    Bytes out{'I', 'I', 42, 0};
+    le32(out, 8);
+    le16(out, entries);
+    const std::uint32_t fields[entries][3] = {
+        {256, 3, width}, {257, 3, height}, {258, 3, 16},     {259, 3, 1},     {262, 3, 1},
+        {273, 4, strip}, {277, 3, 1},      {278, 3, height}, {279, 4, bytes}, {339, 3, 3},
+    };
+    for (const auto& f : fields) {
+        le16(out, f[0]);
+        le16(out, f[1]);
+        le32(out, 1);
+        le32(out, f[2]);
+    }
+    le32(out, 0);
+    for (std::uint16_t y = 0; y < height; ++y)
+        for (std::uint16_t x = 0; x < width; ++x)
+            le16(out, half(double(x) / std::max(1, width - 1)));
+    return out;
+}
+
 Bytes gifWithScreen(std::uint16_t width, std::uint16_t height) {
+    return gifFrame(width, height, 0, 0, 1, 1, {0x44, 0x01});
+}
+
+Bytes gifFrame(std::uint16_t screenWidth, std::uint16_t screenHeight, std::uint16_t left,
+               std::uint16_t top, std::uint16_t width, std::uint16_t height, const Bytes& lzw) {
+    const auto le16 = [](Bytes& out, std::uint16_t v) {
+        out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
+    };
     Bytes out{'G', 'I', 'F', '8', '9', 'a'};
-    out.insert(out.end(), {std::uint8_t(width), std::uint8_t(width >> 8), std::uint8_t(height),
-                           std::uint8_t(height >> 8), 0x80, 0, 0});
-    out.insert(out.end(), {0, 0, 0, 255, 255, 255});             // two-colour table
-    out.insert(out.end(), {0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0});    // one 1 × 1 frame at 0, 0
-    out.insert(out.end(), {0x02, 0x02, 0x44, 0x01, 0x00, 0x3B}); // its pixels, trailer
+    le16(out, screenWidth);
+    le16(out, screenHeight);
+    out.insert(out.end(), {0x80, 0, 0});
+    out.insert(out.end(), {0, 0, 0, 255, 255, 255}); // two-colour table
+    out.push_back(0x2C);
+    for (std::uint16_t v : {left, top, width, height})
+        le16(out, v);
+    out.insert(out.end(), {0, 0x02, std::uint8_t(lzw.size())});
+    out.insert(out.end(), lzw.begin(), lzw.end());
+    out.insert(out.end(), {0x00, 0x3B}); // end of the data, trailer
+    return out;
+}
+
+Bytes gifCodes(const std::vector<int>& codes) {
+    Bytes out;
+    std::uint32_t bits = 0;
+    int held = 0;
+    for (int code : codes) {
+        bits |= std::uint32_t(code) << held;
+        held += 3;
+        while (held >= 8) {
+            out.push_back(std::uint8_t(bits));
+            bits >>= 8;
+            held -= 8;
+        }
+    }
+    if (held > 0)
+        out.push_back(std::uint8_t(bits));
     return out;
 }
 

@@ -47,8 +47,21 @@ std::size_t jpegScanData(const Bytes& jpeg);
 /// directory replaced.
 Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height);
 
+/// An uncompressed grey TIFF of `width` × `height` 16-bit floating-point samples (IEEE halves)
+/// running from 0 to 1 across.
+Bytes halfFloatTiff(std::uint16_t width, std::uint16_t height);
+
 /// A GIF whose logical screen is `width` × `height` holding one 1 × 1 frame.
 Bytes gifWithScreen(std::uint16_t width, std::uint16_t height);
+
+/// A GIF with a two-colour table (black, white) whose logical screen is `screenWidth` ×
+/// `screenHeight`, holding one frame of `width` × `height` at `left`, `top` whose LZW data
+/// (minimum code size 2, in one sub-block) is `lzw`.
+Bytes gifFrame(std::uint16_t screenWidth, std::uint16_t screenHeight, std::uint16_t left,
+               std::uint16_t top, std::uint16_t width, std::uint16_t height, const Bytes& lzw);
+
+/// LZW codes of 3 bits (minimum code size 2: clear 4, end 5), packed as GIF packs them.
+Bytes gifCodes(const std::vector<int>& codes);
 
 /// A one-page PDF document.
 std::string minimalPdf();

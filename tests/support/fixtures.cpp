@@ -156,10 +156,20 @@ void writePhoto(const std::filesystem::path& path, int width, int height, const 
                            ->set("strip", !(o.withExif || o.orientation != 1 || o.profile)));
     else if (ext == ".png")
         image.pngsave(file.c_str(), VImage::option()->set("compression", 1));
-    else if (ext == ".tif" || ext == ".tiff")
-        image.tiffsave(file.c_str(),
-                       VImage::option()->set("compression", VIPS_FOREIGN_TIFF_COMPRESSION_DEFLATE));
-    else if (ext == ".heic" || ext == ".heif")
+    else if (ext == ".tif" || ext == ".tiff") {
+        const int compression = vips_enum_from_nick(
+            "brimly-tests", VIPS_TYPE_FOREIGN_TIFF_COMPRESSION, o.tiffCompression.c_str());
+        if (compression < 0)
+            throw std::runtime_error("no TIFF compression " + o.tiffCompression);
+        auto* options = VImage::option()->set("compression", compression);
+        if (o.tiffTiled)
+            options->set("tile", true)->set("tile_width", 64)->set("tile_height", 64);
+        if (compression == VIPS_FOREIGN_TIFF_COMPRESSION_CCITTFAX4) {
+            image = image.colourspace(VIPS_INTERPRETATION_B_W) > 128;
+            options->set("bitdepth", 1);
+        }
+        image.tiffsave(file.c_str(), options);
+    } else if (ext == ".heic" || ext == ".heif")
         image.heifsave(file.c_str(), VImage::option()->set("Q", 70)->set(
                                          "compression", VIPS_FOREIGN_HEIF_COMPRESSION_HEVC));
     else if (ext == ".avif")

@@ -40,24 +40,27 @@ namespace brimly::test {
 
 /// How a drawn test photo looks and is stored.
 struct PhotoOptions {
-    bool alpha = false;            ///< add an alpha channel (opaque everywhere unless below)
-    int transparentPixels = 0;     ///< this many pixels in the top-left row get alpha 254
-    bool transparentHalf = false;  ///< right half fully transparent
-    int orientation = 1;           ///< EXIF orientation tag written into JPEG/TIFF
-    bool sixteenBit = false;       ///< 16 bits per channel (PNG, TIFF)
-    int transparentAlpha16 = 0;    ///< with sixteenBit: the 16-bit alpha of the
-                                   ///< transparentPixels, when not 254 × 257
-    bool lab = false;              ///< 8-bit CIELab (TIFF)
-    bool grey = false;             ///< one grey channel
-    bool cmyk = false;             ///< CMYK (JPEG, TIFF)
-    int quality = 92;              ///< JPEG quality of the fixture itself
-    bool progressive = false;      ///< a progressive JPEG (baseline otherwise)
-    int pages = 1;                 ///< pages (TIFF) or frames (GIF)
-    bool detailed = true;          ///< noisy, photo-like detail; false gives smooth gradients
-    int plainBands = 0;            ///< when set, the detail only in every other band of this
-                                   ///< many rows, starting with a plain band at the top
-    bool withExif = false;         ///< write EXIF and GPS-like metadata (JPEG)
-    int restartInterval = 0;       ///< JPEG: a restart marker every this many MCUs
+    bool alpha = false;           ///< add an alpha channel (opaque everywhere unless below)
+    int transparentPixels = 0;    ///< this many pixels in the top-left row get alpha 254
+    bool transparentHalf = false; ///< right half fully transparent
+    int orientation = 1;          ///< EXIF orientation tag written into JPEG/TIFF
+    bool sixteenBit = false;      ///< 16 bits per channel (PNG, TIFF)
+    int transparentAlpha16 = 0;   ///< with sixteenBit: the 16-bit alpha of the
+                                  ///< transparentPixels, when not 254 × 257
+    bool lab = false;             ///< 8-bit CIELab (TIFF)
+    bool grey = false;            ///< one grey channel
+    bool cmyk = false;            ///< CMYK (JPEG, TIFF)
+    int quality = 92;             ///< JPEG quality of the fixture itself
+    bool progressive = false;     ///< a progressive JPEG (baseline otherwise)
+    int pages = 1;                ///< pages (TIFF) or frames (GIF)
+    bool detailed = true;         ///< noisy, photo-like detail; false gives smooth gradients
+    int plainBands = 0;           ///< when set, the detail only in every other band of this
+                                  ///< many rows, starting with a plain band at the top
+    bool withExif = false;        ///< write EXIF and GPS-like metadata (JPEG)
+    std::string tiffCompression = "deflate"; ///< TIFF: none, deflate, lzw, packbits, jpeg, or
+                                             ///< ccittfax4 (one bit a pixel, grey)
+    bool tiffTiled = false;                  ///< TIFF in tiles of 64 × 64 (else strips)
+    int restartInterval = 0;                 ///< JPEG: a restart marker every this many MCUs
     const char* profile = nullptr; ///< convert to this built-in profile ("srgb", "p3") and embed it
     unsigned seed = 1;
 };

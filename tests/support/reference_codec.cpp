@@ -131,6 +131,125 @@ void writeSolidInProfile(const std::filesystem::path& path, int width, int heigh
         image.tiffsave(file.c_str());
 }
 
+void writeStripesWithProfile(const std::filesystem::path& path, int bands,
+                             const std::vector<std::uint8_t>& icc) {
+    ensureVips();
+    const std::vector<Rgb> colours = {{200, 40, 40}, {40, 180, 60}, {30, 60, 210}, {230, 220, 90}};
+    const int width = 64, height = 64;
+    VImage image = VImage::black(width, height, VImage::option()->set("bands", 3)).copy_memory();
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        image.draw_rect(colour(colours[i]), 0, int(i) * height / 4, width, height / 4,
+                        VImage::option()->set("fill", true));
+    image = asSrgb(image);
+    if (bands == 1)
+        image = image.colourspace(VIPS_INTERPRETATION_B_W);
+    image = image.copy();
+    if (!icc.empty())
+        vips_image_set_blob_copy(image.get_image(), VIPS_META_ICC_NAME, icc.data(), icc.size());
+    const auto file = path.string();
+    const auto ext = path.extension().string();
+    if (ext == ".jpg")
+        image.jpegsave(file.c_str(), VImage::option()->set("Q", 95));
+    else if (ext == ".png")
+        image.pngsave(file.c_str());
+    else
+        image.tiffsave(file.c_str());
+}
+
+namespace {
+
+void putBe32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        out[at + std::size_t(i)] = std::uint8_t(v >> (24 - 8 * i));
+}
+
+} // namespace
+
+std::vector<std::uint8_t> minimalProfile(const char* space) {
+    // Header, then a tag table pointing at one white point and one identity curve per tone
+    // reproduction tag the space needs.
+    const std::string name(space);
+    std::vector<std::string> curves;
+    if (name == "GRAY")
+        curves = {"kTRC"};
+    else
+        curves = {"rTRC", "gTRC", "bTRC"};
+    std::vector<std::pair<std::string, std::vector<std::uint8_t>>> tags;
+    std::vector<std::uint8_t> white = {'X', 'Y', 'Z', ' ', 0, 0, 0, 0};
+    for (std::uint32_t v : {0x0000F6D6u, 0x00010000u, 0x0000D32Du})
+        for (int i = 0; i < 4; ++i)
+            white.push_back(std::uint8_t(v >> (24 - 8 * i)));
+    tags.push_back({"wtpt", white});
+    const std::vector<std::uint8_t> identity = {'c', 'u', 'r', 'v', 0, 0, 0, 0, 0, 0, 0, 0};
+    for (const auto& curve : curves)
+        tags.push_back({curve, identity});
+    if (name != "GRAY") {
+        // Colorant columns of sRGB (D50), needed by RGB matrix/TRC profiles; CMYK ones carry
+        // them too, which no colour engine reads as CMYK.
+        const std::uint32_t columns[3][3] = {
+            {0x6FA2, 0x38F5, 0x0390}, {0x6299, 0xB785, 0x18DA}, {0x24A0, 0x0F84, 0xB6CF}};
+        const char* names[3] = {"rXYZ", "gXYZ", "bXYZ"};
+        for (int c = 0; c < 3; ++c) {
+            std::vector<std::uint8_t> xyz = {'X', 'Y', 'Z', ' ', 0, 0, 0, 0};
+            for (std::uint32_t v : columns[c])
+                for (int i = 0; i < 4; ++i)
+                    xyz.push_back(std::uint8_t(v >> (24 - 8 * i)));
+            tags.push_back({names[c], xyz});
+        }
+    }
+    std::vector<std::uint8_t> out(128 + 4 + 12 * tags.size(), 0);
+    std::size_t at = out.size();
+    putBe32(out, 128, std::uint32_t(tags.size()));
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        const std::size_t entry = 132 + 12 * i;
+        std::copy(tags[i].first.begin(), tags[i].first.end(), out.begin() + std::ptrdiff_t(entry));
+        putBe32(out, entry + 4, std::uint32_t(at));
+        putBe32(out, entry + 8, std::uint32_t(tags[i].second.size()));
+        out.insert(out.end(), tags[i].second.begin(), tags[i].second.end());
+        at = out.size();
+        while (out.size() % 4)
+            out.push_back(0);
+        at = out.size();
+    }
+    putBe32(out, 0, std::uint32_t(out.size()));
+    putBe32(out, 8, 0x02100000);
+    std::copy_n("mntr", 4, out.begin() + 12);
+    std::copy_n(space, 4, out.begin() + 16);
+    std::copy_n("XYZ ", 4, out.begin() + 20);
+    std::copy_n("acsp", 4, out.begin() + 36);
+    // The connection space's illuminant, D50.
+    putBe32(out, 68, 0x0000F6D6);
+    putBe32(out, 72, 0x00010000);
+    putBe32(out, 76, 0x0000D32D);
+    return out;
+}
+
+void writeFloatTiff(const std::filesystem::path& path, int width, int height, int bands,
+                    std::vector<std::uint8_t>& expected) {
+    ensureVips();
+    VImage ramp = VImage::xyz(width, height)[0] / double(std::max(1, width - 1));
+    VImage image = ramp;
+    if (bands == 3)
+        image = ramp.bandjoin(ramp * 0.5).bandjoin(1.0 - ramp);
+    image =
+        image.cast(VIPS_FORMAT_FLOAT)
+            .copy(VImage::option()->set("interpretation", bands == 1 ? VIPS_INTERPRETATION_B_W
+                                                                     : VIPS_INTERPRETATION_sRGB));
+    // Grey samples are grey levels; RGB ones are linear light (scRGB), as libvips reads them.
+    VImage shown =
+        bands == 1 ? (image * 255.0).round(VIPS_OPERATION_ROUND_RINT).cast(VIPS_FORMAT_UCHAR)
+                   : image.copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_scRGB))
+                         .colourspace(VIPS_INTERPRETATION_sRGB);
+    if (bands == 1)
+        shown = shown.bandjoin(shown).bandjoin(shown);
+    std::size_t size = 0;
+    void* memory = shown.write_to_memory(&size);
+    const auto* p = static_cast<const std::uint8_t*>(memory);
+    expected.assign(p, p + size);
+    g_free(memory);
+    image.tiffsave(path.string().c_str());
+}
+
 void writeBlankPng(const std::filesystem::path& path, int width, int height) {
     ensureVips();
     VImage image = VImage::black(width, height).cast(VIPS_FORMAT_UCHAR);

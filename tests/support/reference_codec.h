@@ -36,6 +36,22 @@ void writeSolidRgba(const std::filesystem::path& path, int width, int height, co
 void writeSolidInProfile(const std::filesystem::path& path, int width, int height, const Rgb& srgb,
                          const char* profile);
 
+/// Horizontal stripes in four colours (or four greys when `bands` is 1) with `icc` embedded as
+/// their colour profile, whatever it describes, or no profile when it is empty. Saved by
+/// extension: jpg, png or tif.
+void writeStripesWithProfile(const std::filesystem::path& path, int bands,
+                             const std::vector<std::uint8_t>& icc);
+
+/// A minimal ICC profile (display class, XYZ connection space, identity tone curves) for the
+/// colour space `space`: "GRAY", "RGB " or "CMYK".
+std::vector<std::uint8_t> minimalProfile(const char* space);
+
+/// A TIFF of `bands` (1 or 3) 32-bit floating-point samples running from 0 to 1 across: grey
+/// levels, or red, green and blue ramps of linear light. `expected` gets the 8-bit sRGB pixels
+/// it shows, interleaved.
+void writeFloatTiff(const std::filesystem::path& path, int width, int height, int bands,
+                    std::vector<std::uint8_t>& expected);
+
 /// An all-black 1-bit grey PNG: huge pixel counts stay small on disk.
 void writeBlankPng(const std::filesystem::path& path, int width, int height);
 

@@ -1,0 +1,380 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A seeded damage sweep: small clean files of every input format and kind are damaged with bit
+// flips, inserted, deleted and overwritten bytes and truncations, and each damaged file is
+// fitted losslessly at its own size. A copy that differs from the clean file's copy may only be
+// made when no independent decoder (djpeg, tiffinfo, PIL, ImageMagick) finds the file damaged
+// either: otherwise the engine has handed out pixels the file does not hold.
+//
+// Each kind prints one line: how many damaged files gave the clean file's copy, were refused,
+// changed undetectably (every independent decoder silent too), or were falsely verified.
+// BRIMLY_DAMAGE_SEED (default 1) and BRIMLY_DAMAGE_COUNT (damaged files per kind, default 16)
+// make longer runs; falsely verified files are kept in damage-sweep-failures/ in the working
+// folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fixtures.h"
+#include "hostile_files.h"
+#include "image_fitter.h"
+
+namespace brimly::test {
+namespace {
+
+namespace fs = std::filesystem;
+using hostile::Bytes;
+
+// ---- clean files --------------------------------------------------------------------------
+
+// Each kind is made in a folder holding base.png (an 8-bit RGB photo) and alpha.png (the same
+// with a transparent half) by a shell command that writes `out`.
+struct Kind {
+    const char* name;
+    const char* extension;
+    const char* command;
+};
+
+#define CONVERT "/usr/bin/convert "
+#define PPM CONVERT "base.png ppm:base.ppm && "
+#define TIF CONVERT "base.png -compress none base.tif && "
+#define BW                                                                                         \
+    CONVERT "base.png -colorspace gray -threshold 50% -type bilevel -depth 1 -compress none "      \
+            "bw.tif && "
+
+const Kind kinds[] = {
+    {"jpeg_420", "jpg", PPM "cjpeg -quality 90 -outfile out base.ppm"},
+    {"jpeg_422", "jpg", PPM "cjpeg -quality 90 -sample 2x1 -outfile out base.ppm"},
+    {"jpeg_444", "jpg", PPM "cjpeg -quality 92 -sample 1x1 -outfile out base.ppm"},
+    {"jpeg_grey", "jpg", PPM "cjpeg -quality 90 -grayscale -outfile out base.ppm"},
+    {"jpeg_progressive", "jpg", PPM "cjpeg -quality 90 -progressive -outfile out base.ppm"},
+    {"jpeg_arithmetic", "jpg", PPM "cjpeg -quality 90 -arithmetic -outfile out base.ppm"},
+    {"jpeg_restart", "jpg", PPM "cjpeg -quality 90 -restart 1 -outfile out base.ppm"},
+    {"jpeg_arithmetic_444_restart", "jpg",
+     PPM "cjpeg -quality 90 -arithmetic -sample 1x1 -restart 1 -outfile out base.ppm"},
+    {"png_rgb", "png", CONVERT "base.png PNG24:out"},
+    {"png_rgba", "png", CONVERT "alpha.png PNG32:out"},
+    {"png_palette", "png", CONVERT "base.png -colors 200 PNG8:out"},
+    {"png_16bit", "png", CONVERT "base.png -depth 16 PNG48:out"},
+    {"png_interlaced", "png", CONVERT "base.png -interlace PNG PNG24:out"},
+    {"tiff_none", "tif", TIF "tiffcp -c none -r 8 base.tif out"},
+    {"tiff_lzw", "tif", TIF "tiffcp -c lzw -r 8 base.tif out"},
+    {"tiff_deflate", "tif", TIF "tiffcp -c zip -r 8 base.tif out"},
+    {"tiff_packbits", "tif", TIF "tiffcp -c packbits -r 8 base.tif out"},
+    {"tiff_jpeg", "tif", TIF "tiffcp -c jpeg -r 16 base.tif out"},
+    {"tiff_g4", "tif", BW "tiffcp -c g4 -r 16 bw.tif out"},
+    {"tiff_tiled", "tif", TIF "tiffcp -c lzw -t -w 32 -l 32 base.tif out"},
+    {"gif", "gif", CONVERT "base.png -colors 200 GIF:out"},
+    {"bmp_24bit", "bmp", CONVERT "base.png BMP3:out"},
+    {"bmp_8bit", "bmp", CONVERT "base.png -colors 200 -type Palette -compress none BMP3:out"},
+    {"bmp_rle8", "bmp", CONVERT "base.png -colors 200 -type Palette -compress RLE BMP3:out"},
+    // ImageMagick writes no RLE4: its uncompressed 4-bit file is run-length coded below.
+    {"bmp_rle4", "bmp", CONVERT "base.png -colors 16 -type Palette -compress none BMP3:out"},
+    {"heic", "heic", nullptr},
+};
+
+std::uint32_t le32(const Bytes& b, std::size_t at) {
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+           std::uint32_t(b[at + 3]) << 24;
+}
+
+void putLe32(Bytes& b, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        b[at + std::size_t(i)] = std::uint8_t(value >> (8 * i));
+}
+
+// An uncompressed 4-bit BMP (BITMAPINFOHEADER) coded as RLE4: runs of one colour, each row
+// ended by an end-of-line code and the bitmap by an end-of-bitmap code.
+Bytes rle4(const Bytes& bmp) {
+    const std::uint32_t offset = le32(bmp, 10);
+    const auto width = std::int32_t(le32(bmp, 18));
+    const auto height = std::int32_t(le32(bmp, 22));
+    if (le32(bmp, 14) != 40 || bmp[28] != 4 || le32(bmp, 30) != 0 || height < 1)
+        throw std::runtime_error("not an uncompressed 4-bit BMP");
+    const std::size_t stride = (std::size_t(width) * 4 + 31) / 32 * 4;
+    Bytes out(bmp.begin(), bmp.begin() + offset);
+    for (std::int32_t row = 0; row < height; ++row) {
+        const std::uint8_t* line = bmp.data() + offset + std::size_t(row) * stride;
+        const auto pixel = [&](std::int32_t x) { return (line[x / 2] >> (x % 2 ? 0 : 4)) & 15; };
+        for (std::int32_t x = 0; x < width;) {
+            std::int32_t run = 1;
+            while (x + run < width && run < 255 && pixel(x + run) == pixel(x))
+                ++run;
+            out.push_back(std::uint8_t(run));
+            out.push_back(std::uint8_t(pixel(x) << 4 | pixel(x)));
+            x += run;
+        }
+        out.insert(out.end(), {0, 0});
+    }
+    out.insert(out.end(), {0, 1});
+    putLe32(out, 2, std::uint32_t(out.size()));
+    putLe32(out, 30, 2); // BI_RLE4
+    putLe32(out, 34, std::uint32_t(out.size() - offset));
+    return out;
+}
+
+void runShell(const fs::path& dir, const std::string& command) {
+    const std::string line = "cd '" + dir.string() + "' && " + command + " >/dev/null 2>&1";
+    if (std::system(line.c_str()) != 0)
+        throw std::runtime_error("could not make a fixture: " + command);
+}
+
+Bytes cleanFile(const Kind& kind, const fs::path& dir) {
+    if (kind.command == nullptr)
+        return hostile::drawn(kind.extension, 96, 64);
+    writeFile(dir / "base.png", hostile::drawn("png", 96, 64));
+    PhotoOptions alpha;
+    alpha.alpha = true;
+    alpha.transparentHalf = true;
+    writeFile(dir / "alpha.png", hostile::drawn("png", 96, 64, alpha));
+    runShell(dir, kind.command);
+    Bytes bytes = readFile(dir / "out");
+    return std::string_view(kind.name) == "bmp_rle4" ? rle4(bytes) : bytes;
+}
+
+// ---- damage -------------------------------------------------------------------------------
+
+struct Damaged {
+    Bytes bytes;
+    std::string what;
+};
+
+// Damage number `index` of a file: flips, insertions, deletions, overwrites and truncations in
+// turn, at places and of lengths drawn from the seed.
+Damaged damaged(const Bytes& clean, std::uint64_t seed, std::size_t kindIndex, int index) {
+    std::seed_seq seeds{std::uint32_t(seed), std::uint32_t(seed >> 32), std::uint32_t(kindIndex),
+                        std::uint32_t(index)};
+    std::mt19937_64 random(seeds);
+    const auto below = [&](std::size_t n) { return std::size_t(random() % n); };
+    Damaged out{clean, {}};
+    Bytes& b = out.bytes;
+    std::ostringstream what;
+    switch (index % 5) {
+    case 0: {
+        const std::size_t flips = 1 + below(3);
+        what << "bits flipped at";
+        for (std::size_t i = 0; i < flips; ++i) {
+            const std::size_t at = below(b.size());
+            const int bit = int(below(8));
+            b[at] ^= std::uint8_t(1 << bit);
+            what << ' ' << at << '.' << bit;
+        }
+        break;
+    }
+    case 1: {
+        const std::size_t at = below(b.size() + 1);
+        const std::size_t count = 1 + below(100);
+        Bytes extra(count);
+        for (auto& byte : extra)
+            byte = std::uint8_t(random());
+        b.insert(b.begin() + std::ptrdiff_t(at), extra.begin(), extra.end());
+        what << count << " random bytes inserted at " << at;
+        break;
+    }
+    case 2: {
+        const std::size_t at = below(b.size());
+        const std::size_t count = std::min(1 + below(100), b.size() - at);
+        b.erase(b.begin() + std::ptrdiff_t(at), b.begin() + std::ptrdiff_t(at + count));
+        what << count << " bytes deleted at " << at;
+        break;
+    }
+    case 3: {
+        const std::size_t at = below(b.size());
+        const std::size_t count = std::min(1 + below(32), b.size() - at);
+        for (std::size_t i = at; i < at + count; ++i)
+            b[i] = std::uint8_t(random());
+        what << count << " bytes overwritten at " << at;
+        break;
+    }
+    default: {
+        const std::size_t keep = b.size() / 8 + below(b.size() - b.size() / 8);
+        b.resize(keep);
+        what << "cut to " << keep << " bytes";
+        break;
+    }
+    }
+    out.what = what.str();
+    return out;
+}
+
+std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 10) : fallback;
+}
+
+// ---- verdicts -----------------------------------------------------------------------------
+
+// The independent decoders' verdict on each file, in order: empty when clean, else what the
+// first decoder to object said.
+std::vector<std::string> independentVerdicts(const std::vector<fs::path>& files) {
+    std::string command = "/usr/bin/python3 '" BRIMLY_INDEPENDENT_DECODERS "'";
+    for (const fs::path& file : files)
+        command += " '" + file.string() + "'";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        throw std::runtime_error("could not run the independent decoders");
+    std::string all;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+        all.append(chunk, n);
+    if (::pclose(pipe) != 0)
+        throw std::runtime_error("the independent decoders failed");
+    std::vector<std::string> verdicts;
+    std::istringstream lines(all);
+    for (std::string line; std::getline(lines, line);)
+        verdicts.push_back(line == "clean" ? std::string() : line);
+    if (verdicts.size() != files.size())
+        throw std::runtime_error("the independent decoders gave no verdict on every file");
+    return verdicts;
+}
+
+// The engine's lossless copy at the source's own size, or nothing when the file is refused.
+std::optional<Bytes> copyOf(const fs::path& path) {
+    const FitSettings settings(25'000'000, 0, OutputFormat::Png, 0, 0);
+    try {
+        return ImageFitter::fit(path, settings, CropPosition::center).data;
+    } catch (const FitError&) {
+        return std::nullopt;
+    }
+}
+
+class DamageSweep : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(DamageSweep, NoDamageAnyDecoderNoticesGivesAVerifiedCopy) {
+    const Kind& kind = kinds[GetParam()];
+    const std::uint64_t seed = envNumber("BRIMLY_DAMAGE_SEED", 1);
+    const int count = int(envNumber("BRIMLY_DAMAGE_COUNT", 16));
+    TempDir dir;
+    const Bytes clean = cleanFile(kind, dir.path());
+    const fs::path cleanPath = dir / (std::string("clean.") + kind.extension);
+    writeFile(cleanPath, clean);
+    ASSERT_EQ(independentVerdicts({cleanPath}).front(), "") << "the clean file is not clean";
+    const std::optional<Bytes> cleanCopy = copyOf(cleanPath);
+    ASSERT_TRUE(cleanCopy) << "the clean file is refused";
+
+    std::vector<Damaged> files;
+    std::vector<fs::path> paths;
+    std::vector<std::optional<Bytes>> copies;
+    for (int i = 0; i < count; ++i) {
+        Damaged file = damaged(clean, seed, GetParam(), i);
+        if (file.bytes == clean)
+            continue; // an overwrite with the same bytes
+        paths.push_back(dir / (std::to_string(i) + "." + kind.extension));
+        writeFile(paths.back(), file.bytes);
+        copies.push_back(copyOf(paths.back()));
+        files.push_back(std::move(file));
+    }
+    const std::vector<std::string> verdicts = independentVerdicts(paths);
+
+    int identical = 0, refused = 0, undetectable = 0, falselyVerified = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!copies[i]) {
+            ++refused;
+        } else if (*copies[i] == *cleanCopy) {
+            ++identical;
+        } else if (verdicts[i].empty()) {
+            ++undetectable;
+        } else {
+            ++falselyVerified;
+            const fs::path kept = fs::path("damage-sweep-failures") / kind.name;
+            fs::create_directories(kept);
+            fs::copy_file(paths[i], kept / paths[i].filename(),
+                          fs::copy_options::overwrite_existing);
+            ADD_FAILURE() << kind.name << " (seed " << seed << "), " << files[i].what
+                          << ": verified with other pixels; " << verdicts[i] << " (kept as "
+                          << (kept / paths[i].filename()).string() << ")";
+        }
+    }
+    std::printf("damage sweep %-28s seed %llu: %4zu damaged, %4d identical, %4d refused, "
+                "%4d changed undetectably, %4d falsely verified\n",
+                kind.name, static_cast<unsigned long long>(seed), files.size(), identical, refused,
+                undetectable, falselyVerified);
+    std::fflush(stdout);
+}
+
+// Damage that independent decoders report and that used to come out verified: each must be
+// refused.
+TEST(DamageSweep, ReportedDamageIsRefused) {
+    const auto kind = [](std::string_view name) -> const Kind& {
+        return *std::find_if(std::begin(kinds), std::end(kinds),
+                             [&](const Kind& k) { return k.name == name; });
+    };
+    const auto cutOut = [](Bytes b, std::size_t count) {
+        const std::size_t at = b.size() / 2;
+        b.erase(b.begin() + std::ptrdiff_t(at), b.begin() + std::ptrdiff_t(at + count));
+        return b;
+    };
+    const auto randomInserted = [](Bytes b, std::size_t count) {
+        std::mt19937 random(42);
+        Bytes extra(count);
+        for (auto& byte : extra)
+            byte = std::uint8_t(random());
+        b.insert(b.begin() + std::ptrdiff_t(b.size() / 2), extra.begin(), extra.end());
+        return b;
+    };
+    const auto half = [](Bytes b) {
+        b.resize(b.size() / 2);
+        return b;
+    };
+    struct Case {
+        const char* kind;
+        const char* damage;
+        std::function<Bytes(const Bytes&)> apply;
+    };
+    const Case cases[] = {
+        {"jpeg_444", "100 bytes cut out of the middle",
+         [&](const Bytes& b) { return cutOut(b, 100); }},
+        {"jpeg_grey", "100 bytes cut out of the middle",
+         [&](const Bytes& b) { return cutOut(b, 100); }},
+        {"jpeg_420", "100 random bytes inserted in the middle",
+         [&](const Bytes& b) { return randomInserted(b, 100); }},
+        {"jpeg_arithmetic", "cut at half", half},
+        {"jpeg_arithmetic_444_restart", "cut at half", half},
+        {"jpeg_progressive", "cut at half", half},
+        {"jpeg_progressive", "cut before its last scan",
+         [](Bytes b) {
+             const std::uint8_t sos[] = {0xFF, 0xDA};
+             auto last = std::find_end(b.begin(), b.end(), std::begin(sos), std::end(sos));
+             b.erase(last, b.end());
+             return b;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + ", " + c.damage);
+        TempDir dir;
+        const fs::path path = dir / (std::string("damaged.") + kind(c.kind).extension);
+        writeFile(path, c.apply(cleanFile(kind(c.kind), dir.path())));
+        ASSERT_NE(independentVerdicts({path}).front(), "") << "no decoder notices the damage";
+        EXPECT_FALSE(copyOf(path)) << "verified";
+    }
+}
+
+// libjpeg's arithmetic encoder leaves out the zero bytes at the end of a scan's data, which may
+// code many rows of a plain area; the decoder meets the end marker early and reads zeros. Such a
+// file is complete and gives its copy.
+TEST(DamageSweep, PlainAreasAtTheEndOfArithmeticCodedDataAreRead) {
+    TempDir dir;
+    runShell(dir.path(),
+             CONVERT "-size 96x256 xc:white -fill '#204080' -draw 'rectangle 0,0 95,40' "
+                     "ppm:plain.ppm && cjpeg -arithmetic -outfile plain.jpg plain.ppm");
+    const fs::path path = dir / "plain.jpg";
+    ASSERT_EQ(independentVerdicts({path}).front(), "");
+    EXPECT_TRUE(copyOf(path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamageSweep, testing::Range<std::size_t>(0, std::size(kinds)),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return std::string(kinds[info.param].name);
+                         });
+
+} // namespace
+} // namespace brimly::test
