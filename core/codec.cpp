@@ -516,7 +516,8 @@ class TiffReports {
 };
 
 // Warnings about tags that leave every pixel as it is: the same file without the oddity
-// decodes to the same bytes. A strip byte count that cannot be right is replaced by the one the
+// decodes to the same bytes. (Tags out of order are not among them: in a damaged directory the
+// flipped tag that broke the order may be one that places or shapes the pixels.) A strip byte count that cannot be right is replaced by the one the
 // image's size gives (a strip that is not all in the file still fails to read), a page chain
 // that loops back only ends the count of pages, and JPEG subsampling tags that disagree with
 // the JPEG data are set from the data. Matched on libtiff's format strings.
@@ -524,7 +525,6 @@ bool harmlessTiffWarning(const char* format) {
     static constexpr std::string_view harmless[] = {
         "Unknown field with tag",
         "ASCII value for tag",
-        "Invalid TIFF directory; tags are not sorted in ascending order",
         "Nonstandard tile width",
         "Nonstandard tile length",
         "Bogus \"StripByteCounts\" field, ignoring and calculating from imagelength",
