@@ -517,10 +517,11 @@ class TiffReports {
 
 // Warnings about tags that leave every pixel as it is: the same file without the oddity
 // decodes to the same bytes. (Tags out of order are not among them: in a damaged directory the
-// flipped tag that broke the order may be one that places or shapes the pixels.) A strip byte count that cannot be right is replaced by the one the
-// image's size gives (a strip that is not all in the file still fails to read), a page chain
-// that loops back only ends the count of pages, and JPEG subsampling tags that disagree with
-// the JPEG data are set from the data. Matched on libtiff's format strings.
+// flipped tag that broke the order may be one that places or shapes the pixels.) A strip byte count
+// that cannot be right is replaced by the one the image's size gives (a strip that is not all in
+// the file still fails to read), a page chain that loops back only ends the count of pages, and
+// JPEG subsampling tags that disagree with the JPEG data are set from the data. Matched on
+// libtiff's format strings.
 bool harmlessTiffWarning(const char* format) {
     static constexpr std::string_view harmless[] = {
         "Unknown field with tag",
