@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "byte_count.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
 namespace brimly {
 
-namespace {
-
-// Rounds value to the given decimals and drops trailing zeros ("1.50" → "1.5", "2.0" → "2").
 std::string trimmedDecimal(double value, int decimals) {
+    // to_chars, unlike printf, never takes the decimal point from the C locale.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text(buffer);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, result.ptr);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0')
             text.pop_back();
@@ -21,8 +21,6 @@ std::string trimmedDecimal(double value, int decimals) {
     }
     return text;
 }
-
-} // namespace
 
 std::string formatByteCount(std::int64_t bytes) {
     if (bytes == 0)

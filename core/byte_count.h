@@ -11,4 +11,8 @@ namespace brimly {
 /// with trailing zeros dropped; 0 is "Zero KB".
 std::string formatByteCount(std::int64_t bytes);
 
+/// `value` rounded to `decimals` places without trailing zeros ("1.50" → "1.5", "2.0" → "2"),
+/// always with a decimal point, whatever the C locale says.
+std::string trimmedDecimal(double value, int decimals);
+
 } // namespace brimly

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "requirement_text.h"
 
+#include "byte_count.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -169,18 +171,7 @@ std::optional<ExactLengths> parseLengths(std::string_view text) {
 }
 
 std::string lengthText(double length) {
-    // to_chars, unlike printf, never takes the decimal point from the C locale.
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, length, std::chars_format::fixed, 3);
-    std::string text(buffer, result.ptr);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    return text;
+    return trimmedDecimal(length, 3);
 }
 
 } // namespace brimly

@@ -523,28 +523,29 @@ TEST_F(SaveTest, SavesRememberTheFolderAndKnowWhatIsSaved) {
     // The dialog starts in the folder saved into, after a restart too; choosing it again asks
     // first and writes nothing.
     h.restart();
+    AppModel& again = h.model(); // the model before the restart is gone
     addFiles({{"a.jpg", "IMG"}, {"b.jpg", "IMG"}});
     h.fitAndWait();
     h.exportAndWait(qpath(out));
-    QSignalSpy asked(&m, &AppModel::saveAgainRequested);
-    m.exportCopies();
+    QSignalSpy asked(&again, &AppModel::saveAgainRequested);
+    again.exportCopies();
     EXPECT_EQ(h.services().folderRequest->startFolder, qpath(out));
     h.services().pendingFolder(qpath(out));
-    EXPECT_FALSE(m.exporting());
+    EXPECT_FALSE(again.exporting());
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0][0].toString(), qpath(out));
 
     // Another folder, or a batch with a copy not saved yet, is saved without a question.
     const fs::path other = dir / "other";
     fs::create_directories(other);
-    m.exportCopies();
+    again.exportCopies();
     h.services().pendingFolder(qpath(other));
-    EXPECT_TRUE(m.exporting());
-    ASSERT_TRUE(waitUntil([&] { return !m.exporting(); }));
+    EXPECT_TRUE(again.exporting());
+    ASSERT_TRUE(waitUntil([&] { return !again.exporting(); }));
     addFiles({{"c.jpg", "IMG"}});
     h.fitAndWait();
-    EXPECT_EQ(m.unsavedCount(), 1);
-    EXPECT_FALSE(m.savedInto(qpath(other)));
+    EXPECT_EQ(again.unsavedCount(), 1);
+    EXPECT_FALSE(again.savedInto(qpath(other)));
     EXPECT_EQ(asked.size(), 1);
 }
 

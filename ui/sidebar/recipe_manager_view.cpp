@@ -416,7 +416,7 @@ void RecipeManagerView::startRename(const Uuid& id) {
     field->setAccessibleName(QStringLiteral("New name for ") + fromUtf8(found->name));
     field->setFont(systemFont(bodyFont, QFont::Medium));
     field->setMaxLength(80);
-    static_cast<QHBoxLayout*>(row->layout())->replaceWidget(name, field);
+    delete static_cast<QHBoxLayout*>(row->layout())->replaceWidget(name, field);
     name->hide();
     field->installEventFilter(this);
     connect(field, &QLineEdit::editingFinished, this, [this] {
@@ -445,7 +445,8 @@ void RecipeManagerView::finishRename(bool commit) {
     if (list_ != listBefore)
         return; // renamed: the list was built anew
     // The name as it was comes back in the field's place.
-    static_cast<QHBoxLayout*>(field->parentWidget()->layout())->replaceWidget(field, renamedName_);
+    delete static_cast<QHBoxLayout*>(field->parentWidget()->layout())
+        ->replaceWidget(field, renamedName_);
     renamedName_->show();
     field->hide();
     field->deleteLater();

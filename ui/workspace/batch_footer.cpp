@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch_footer.h"
+
+#include "coalesced_call.h"
 #include "view_text.h"
 
 #include "app_model.h"
@@ -142,19 +144,7 @@ BatchFooter::BatchFooter(AppModel& model, QWidget* parent) : QWidget(parent), mo
 void BatchFooter::refreshSoon() {
     // A run changes the model several times for each image it reaches; the footer follows
     // once per turn of the event loop then, and at once otherwise.
-    if (!model_.busy()) {
-        refresh();
-        return;
-    }
-    if (std::exchange(refreshQueued_, true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            refreshQueued_ = false;
-            refresh();
-        },
-        Qt::QueuedConnection);
+    refreshSoon_(model_.busy());
 }
 
 void BatchFooter::refresh() {

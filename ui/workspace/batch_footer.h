@@ -3,6 +3,8 @@
 // actions. Shown whether the batch is empty or not.
 #pragma once
 
+#include "coalesced_call.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -42,7 +44,7 @@ class BatchFooter : public QWidget {
     void refreshSoon();
 
     AppModel& model_;
-    bool refreshQueued_ = false;
+    CoalescedCall refreshSoon_{this, [this] { refresh(); }};
     QWidget* messageBox_;
     QLabel* message_;
     QPushButton* showInFolder_;

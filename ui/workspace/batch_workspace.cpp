@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch_workspace.h"
 
+#include "coalesced_call.h"
+
 #include "app_model.h"
 #include "bounded_preview.h"
 #include "copy_out.h"
@@ -223,19 +225,7 @@ void BatchWorkspace::refreshSoon() {
     // A run changes the model several times for each image it reaches (the copy arrives, the
     // next image becomes current): the workspace follows once per turn of the event loop then,
     // rather than showing and hiding the card's controls in between, and at once otherwise.
-    if (!model_.busy()) {
-        refresh();
-        return;
-    }
-    if (std::exchange(refreshQueued_, true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            refreshQueued_ = false;
-            refresh();
-        },
-        Qt::QueuedConnection);
+    refreshSoon_(model_.busy());
 }
 
 int BatchWorkspace::visibleRows() const {

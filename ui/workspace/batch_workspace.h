@@ -3,6 +3,8 @@
 // header and the image list.
 #pragma once
 
+#include "coalesced_call.h"
+
 #include "fit_engine.h"
 #include "image_item.h"
 
@@ -85,7 +87,7 @@ class BatchWorkspace : public QWidget {
     void refreshListHeight();
 
     AppModel& model_;
-    bool refreshQueued_ = false;
+    CoalescedCall refreshSoon_{this, [this] { refresh(); }};
     PreviewCard* card_;
     QWidget* strip_;
     QLabel* summary_;
