@@ -1204,10 +1204,12 @@ def render_saved(raw_path: str, markdown_path: str | None) -> None:
     for key, fields in raw["sources"].items():
         for name, value in fields.items():
             setattr(SOURCES[key], name, value)
+    known = {f.name for f in dataclasses.fields(Copy)}
     for res in raw["results"]:
         for entry in res["tools"].values():
             if "copy" in entry:
-                entry["copy"] = Copy(**entry["copy"])
+                # Files from older runs may carry fields and tools this version no longer has.
+                entry["copy"] = Copy(**{k: v for k, v in entry["copy"].items() if k in known})
     print(render(raw["results"], raw["batch"], raw["info"], markdown=False))
     if markdown_path:
         Path(markdown_path).write_text(render(raw["results"], raw["batch"], raw["info"],
