@@ -5,8 +5,6 @@ limit, on the same inputs and in one run:
 
   brimly-fit         the engine: one shrink-on-load decode, then a quality and size search
   ImageMagick        mogrify -resize … -strip -define jpeg:extent=LIMIT (a JPEG quality search)
-  jpegoptim --size   a JPEG re-encoder with a size target: on the original when it already meets
-                     the pixel rule, else after a vipsthumbnail resize at Q 95 (JPEG inputs only)
   vips trial&error   vipsthumbnail run again and again, as a script would: JPEG Q 90, 80 … 50,
                      then 80 % smaller; PNG 80 % smaller each time
   vips floor         one vipsthumbnail to Brimly's final pixel size at one fixed quality (Q 85):
@@ -50,7 +48,6 @@ ROOT = Path(__file__).resolve().parent.parent
 PACKAGES = [
     "libvips-tools",  # vips, vipsthumbnail, vipsheader
     "imagemagick",  # mogrify (the Debian package puts the real tools in /usr/bin)
-    "jpegoptim",
     "ffmpeg",  # the ssim filter
     "plasma-workspace-wallpapers",  # KDE: photos (JPEG) and illustrations (JPEG, PNG)
     "mate-backgrounds",  # MATE: photos, a painting scan, PNGs with real transparency
@@ -170,11 +167,10 @@ PLAN_QUICK = {
     "original": ["gen-24mp", "gen-100mp-png"],
 }
 
-TOOLS = ["brimly", "imagemagick", "jpegoptim", "trial", "floor"]
+TOOLS = ["brimly", "imagemagick", "trial", "floor"]
 TOOL_TITLES = {
     "brimly": "brimly-fit",
     "imagemagick": "ImageMagick extent",
-    "jpegoptim": "jpegoptim --size",
     "trial": "vips trial & error",
     "floor": "vips floor",
 }
@@ -399,7 +395,6 @@ class Copy:
     fmt: str = ""
     fits: bool = False  # size, pixels and format meet the requirement
     note: str = ""
-    route: str = ""  # how jpegoptim was used: on the original, or after a resize
     ssim_y: float | None = None
     ssim_all: float | None = None
 
@@ -452,28 +447,6 @@ class Bench:
         m = run(["/usr/bin/mogrify", "-path", str(d), "-format", "jpg", *flatten, *geometry,
                  "-strip", "-define", f"jpeg:extent={req.limit}", src.path], env=self.magick_env)
         return m, output_of(d)
-
-    def t_jpegoptim(self, src, req, d: Path):
-        if not req.jpeg:
-            return None, "JPEG only"
-        if src.fmt != "jpeg":
-            return None, "JPEG inputs only"
-        size = f"--size={req.limit // 1024}"  # jpegoptim counts kilobytes of 1,024 bytes
-        needs_resize = req.exact is not None or max(src.width, src.height) > req.edge
-        if not needs_resize:
-            # Already within the pixel rule: jpegoptim works on the original, writing into d.
-            m = run(["jpegoptim", size, "--strip-all", "-q", "-d", str(d), src.path])
-            out = output_of(d)
-            if m.ok and not out:  # jpegoptim keeps the original when it cannot make it smaller
-                shutil.copyfile(src.path, d / os.path.basename(src.path))
-                out = output_of(d)
-            return m, out
-        # Resize first (high quality, to leave jpegoptim room), then fit in place.
-        resized = str(d / "resized.jpg")
-        m = run(vipsthumbnail(src, req, f"{resized}[Q=95,strip]"))
-        if m.ok:
-            m.add(run(["jpegoptim", size, "--strip-all", "-q", resized]))
-        return m, resized
 
     def t_trial(self, src, req, d: Path):
         """A thumbnailer in a loop, each try a fresh process from the original."""
@@ -561,8 +534,6 @@ class Bench:
                 measures[tool].append(m)
                 if r == 0:
                     copies[tool] = self.describe(out, req, m.note)
-                    if tool == "jpegoptim":
-                        copies[tool].route = "resized" if out.endswith("resized.jpg") else "orig."
                     if not m.ok and tool != "trial":
                         copies[tool].fits = False
                 else:
@@ -635,7 +606,7 @@ class Bench:
         return float(match.group(1)), float(match.group(2))
 
     def quality(self, req: Requirement, src: Source, result: dict) -> None:
-        for tool in ("brimly", "imagemagick", "jpegoptim", "trial"):
+        for tool in ("brimly", "imagemagick", "trial"):
             entry = result["tools"].get(tool, {})
             c: Copy | None = entry.get("copy")
             if not c or not c.path or not c.width or c.fmt != "jpeg":
@@ -1071,7 +1042,7 @@ def copy_cell(c: Copy | None, req: Requirement) -> str:
     if not c or not c.path or not c.bytes:
         return "–" if not c else (c.note or "none")[:40]
     mark = "✓" if c.fits else "✗ over" if c.bytes > req.limit else "✗"
-    text = (f"{c.route}: " if c.route else "") + f"{c.width}×{c.height} {c.bytes / KB:,.0f} KB {mark}"
+    text = f"{c.width}×{c.height} {c.bytes / KB:,.0f} KB {mark}"
     if c.ssim_y is not None:
         text += f" · {c.ssim_y:.4f}/{c.ssim_all:.4f}"
     return text
@@ -1084,7 +1055,7 @@ def render(results: list[dict], batch: dict | None, info: dict, markdown: bool) 
     out.append(f"\n{info['when']} · {info['cpus']} cores · load {info['load']} at start · "
                f"{info['mode']} · median of {info['runs']} runs ({info['heavy_runs']} for the "
                f"100 MP case) · brimly-fit {info['brimly_version']} · "
-               f"{info['vips']} · ImageMagick {info['magick']} · jpegoptim {info['jpegoptim']}")
+               f"{info['vips']} · ImageMagick {info['magick']}")
     out.append("\nTimes are wall-clock seconds for one image, ratio = Brimly / peer "
                "(below 1: Brimly is faster). The floor is one vipsthumbnail to Brimly's final "
                f"pixel size at Q {FLOOR_Q} with Brimly's encoder settings: no search at all.")
@@ -1131,7 +1102,7 @@ def render(results: list[dict], batch: dict | None, info: dict, markdown: bool) 
         out.append(f"\nCopies: pixels, size against {req.limit / KB:,.0f} KB{quality_note}:\n")
         out.append(table(["copy"] + [TOOL_TITLES[t] for t in TOOLS[:-1]], rows_q, markdown))
         out.append("\n✓ meets the requirement (size, pixels, format); ✗ over: larger than the "
-                   "limit. jpegoptim ran on the original (orig.) or after a resize (resized).")
+                   "limit.")
     out.append(h("Summary: Brimly / peer, geometric mean of the times (range)"))
     used = [k for k in REQUIREMENTS if any(key[1] == k for key in ratios)]
     rows = []
@@ -1234,10 +1205,12 @@ def render_saved(raw_path: str, markdown_path: str | None) -> None:
     for key, fields in raw["sources"].items():
         for name, value in fields.items():
             setattr(SOURCES[key], name, value)
+    known = {f.name for f in dataclasses.fields(Copy)}
     for res in raw["results"]:
         for entry in res["tools"].values():
             if "copy" in entry:
-                entry["copy"] = Copy(**entry["copy"])
+                # Files from older runs may carry fields and tools this version no longer has.
+                entry["copy"] = Copy(**{k: v for k, v in entry["copy"].items() if k in known})
     print(render(raw["results"], raw["batch"], raw["info"], markdown=False))
     if markdown_path:
         Path(markdown_path).write_text(render(raw["results"], raw["batch"], raw["info"],
@@ -1332,7 +1305,6 @@ def main() -> None:
         "brimly_version": tool_version([brimly, "--version"], r"(\d[\w.\-]*)"),
         "vips": tool_version(["vips", "--version"], r"(vips-[\d.]+)"),
         "magick": tool_version(["/usr/bin/mogrify", "-version"], r"ImageMagick ([\d.\-]+)"),
-        "jpegoptim": tool_version(["jpegoptim", "--version"], r"v([\d.]+)"),
     }
     started = time.perf_counter()
     try:
