@@ -5,6 +5,7 @@
 // for the accepted containers are ever called; every other vips loader stays blocked.
 #include "codec.h"
 #include "bmp_decoder.h"
+#include "containers.h"
 #include "gif_check.h"
 #include "heif_check.h"
 #include "jpeg_check.h"
@@ -293,163 +294,6 @@ std::shared_ptr<const Image::Impl> wrap(VImage image) {
     return impl;
 }
 
-// ---- reading raw bytes ------------------------------------------------------------------
-
-// Reads up to `size` bytes at `offset` from a file or a buffer.
-class Bytes {
-  public:
-    explicit Bytes(int fd) : fd_(fd) {}
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-    std::uint64_t size() const {
-        if (fd_ < 0)
-            return size_;
-        struct stat st {};
-        return ::fstat(fd_, &st) == 0 && st.st_size > 0 ? std::uint64_t(st.st_size) : 0;
-    }
-
-    std::size_t read(std::uint64_t offset, void* out, std::size_t size) const {
-        if (fd_ >= 0) {
-            std::size_t done = 0;
-            while (done < size) {
-                const ssize_t n = ::pread(fd_, static_cast<char*>(out) + done, size - done,
-                                          static_cast<off_t>(offset + done));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    break;
-                done += static_cast<std::size_t>(n);
-            }
-            return done;
-        }
-        if (offset >= size_)
-            return 0;
-        const std::size_t n = std::min<std::size_t>(size, size_ - offset);
-        std::memcpy(out, data_ + offset, n);
-        return n;
-    }
-
-  private:
-    int fd_ = -1;
-    const std::uint8_t* data_ = nullptr;
-    std::size_t size_ = 0;
-};
-
-std::uint32_t be32(const std::uint8_t* p) {
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
-           std::uint32_t(p[3]);
-}
-std::uint32_t le32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
-           (std::uint32_t(p[3]) << 24);
-}
-std::uint16_t le16(const std::uint8_t* p) {
-    return std::uint16_t(p[0] | (p[1] << 8));
-}
-
-constexpr std::uint8_t pngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-
-// ISO base media brands of HEIF files. Which codec a "mif1" file really uses is checked on
-// its header: only HEVC-coded images are accepted.
-bool isHeifBrand(std::string_view brand) {
-    static constexpr std::string_view brands[] = {"heic", "heix", "heim", "heis", "hevc",
-                                                  "hevx", "hevm", "hevs", "mif1", "msf1"};
-    return std::find(std::begin(brands), std::end(brands), brand) != std::end(brands);
-}
-
-Container sniff(const Bytes& bytes) {
-    std::uint8_t head[16] = {};
-    const std::size_t n = bytes.read(0, head, sizeof head);
-    if (n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF)
-        return Container::Jpeg;
-    if (n >= 8 && std::memcmp(head, pngSignature, 8) == 0)
-        return Container::Png;
-    if (n >= 6 && (std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0))
-        return Container::Gif;
-    if (n >= 4 && (std::memcmp(head, "II*\0", 4) == 0 || std::memcmp(head, "MM\0*", 4) == 0 ||
-                   std::memcmp(head, "II+\0", 4) == 0 || std::memcmp(head, "MM\0+", 4) == 0))
-        return Container::Tiff;
-    if (n >= 2 && head[0] == 'B' && head[1] == 'M')
-        return Container::Bmp;
-    if (n >= 12 && std::memcmp(head + 4, "ftyp", 4) == 0) {
-        // Major brand, then the compatible brands up to the end of the ftyp box.
-        const std::uint32_t boxSize = be32(head);
-        if (isHeifBrand(std::string_view(reinterpret_cast<const char*>(head + 8), 4)))
-            return Container::Heif;
-        const std::uint32_t end = std::min<std::uint32_t>(boxSize, 4096);
-        for (std::uint32_t offset = 16; offset + 4 <= end; offset += 4) {
-            char brand[4];
-            if (bytes.read(offset, brand, 4) != 4)
-                break;
-            if (isHeifBrand(std::string_view(brand, 4)))
-                return Container::Heif;
-        }
-    }
-    return Container::Unknown;
-}
-
-// BMP: the file header and the size fields of the DIB header, so that the claimed size is
-// checked before the file is read in full.
-std::optional<Header> bmpHeader(const Bytes& bytes) {
-    std::uint8_t h[26] = {};
-    if (bytes.read(0, h, sizeof h) != sizeof h)
-        return std::nullopt;
-    const std::uint32_t dibSize = le32(h + 14);
-    Header header;
-    header.type = Container::Bmp;
-    header.frames = 1;
-    if (dibSize == 12) { // BITMAPCOREHEADER
-        header.width = le16(h + 18);
-        header.height = le16(h + 20);
-    } else if (dibSize >= 40 && dibSize <= 256) { // BITMAPINFOHEADER and its successors
-        header.width = static_cast<std::int32_t>(le32(h + 18));
-        const auto height = static_cast<std::int32_t>(le32(h + 22));
-        header.height = height == INT32_MIN ? 0 : std::abs(height); // negative = top-down rows
-    } else {
-        return std::nullopt;
-    }
-    return header;
-}
-
-struct PngFacts {
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    std::int64_t frames = 1;
-};
-
-// PNG: the size from IHDR, and the frame count of an animated PNG from its acTL chunk, which
-// libpng ignores. Chunks are walked up to the first IDAT.
-std::optional<PngFacts> pngFacts(const Bytes& bytes) {
-    std::uint8_t ihdr[8 + 8 + 8] = {};
-    if (bytes.read(0, ihdr, sizeof ihdr) != sizeof ihdr || std::memcmp(ihdr + 12, "IHDR", 4) != 0)
-        return std::nullopt;
-    PngFacts facts;
-    const std::uint64_t fileSize = bytes.size();
-    facts.width = be32(ihdr + 16);
-    facts.height = be32(ihdr + 20);
-    std::uint64_t offset = 8;
-    for (int chunk = 0; chunk < 100000; ++chunk) {
-        std::uint8_t head[12];
-        if (bytes.read(offset, head, 8) != 8)
-            break;
-        const std::uint32_t length = be32(head);
-        // A chunk longer than the rest of the file is a lie that libpng would allocate in
-        // full (up to 2 GB) before finding out; such a file is not read at all.
-        if (offset + 12ull + length > fileSize)
-            return std::nullopt;
-        if (std::memcmp(head + 4, "IDAT", 4) == 0 || std::memcmp(head + 4, "IEND", 4) == 0)
-            break;
-        if (std::memcmp(head + 4, "acTL", 4) == 0 && length >= 8) {
-            std::uint8_t actl[4];
-            if (bytes.read(offset + 8, actl, 4) == 4)
-                facts.frames = std::max<std::int64_t>(1, be32(actl));
-            break;
-        }
-        offset += 12ull + length;
-    }
-    return facts;
-}
-
 int intField(const VImage& image, const char* name, int fallback) {
     if (image.get_typeof(name) == 0)
         return fallback;
@@ -517,10 +361,11 @@ class TiffReports {
 
 // Warnings about tags that leave every pixel as it is: the same file without the oddity
 // decodes to the same bytes. (Tags out of order are not among them: in a damaged directory the
-// flipped tag that broke the order may be one that places or shapes the pixels.) A strip byte count that cannot be right is replaced by the one the
-// image's size gives (a strip that is not all in the file still fails to read), a page chain
-// that loops back only ends the count of pages, and JPEG subsampling tags that disagree with
-// the JPEG data are set from the data. Matched on libtiff's format strings.
+// flipped tag that broke the order may be one that places or shapes the pixels.) A strip byte count
+// that cannot be right is replaced by the one the image's size gives (a strip that is not all in
+// the file still fails to read), a page chain that loops back only ends the count of pages, and
+// JPEG subsampling tags that disagree with the JPEG data are set from the data. Matched on
+// libtiff's format strings.
 bool harmlessTiffWarning(const char* format) {
     static constexpr std::string_view harmless[] = {
         "Unknown field with tag",
@@ -763,64 +608,6 @@ std::optional<Header> probe(const Bytes& bytes,
     }
     return header;
 }
-
-// A PNG as libpng is given it: the file without its text chunks (tEXt, zTXt, iTXt). Copies
-// carry no metadata, and libpng would inflate every compressed text chunk in full before the
-// first row (200 chunks of 60 MB each take 50 s), so they are never handed over. The other
-// chunks pass unchanged, CRCs and all. Read through pread at an offset of its own.
-class PngWithoutText {
-  public:
-    explicit PngWithoutText(int fd) : fd_(fd) {}
-
-    gint64 read(std::uint8_t* out, gint64 length) {
-        gint64 produced = 0;
-        while (produced < length) {
-            if (copying_ > 0) {
-                const auto want = static_cast<std::size_t>(std::min(copying_, length - produced));
-                ssize_t n = 0;
-                do {
-                    n = ::pread(fd_, out + produced, want, static_cast<off_t>(offset_));
-                } while (n < 0 && errno == EINTR);
-                if (n < 0)
-                    return produced > 0 ? produced : -1;
-                if (n == 0)
-                    break; // the file ends early; libpng reports it
-                offset_ += n;
-                copying_ -= n;
-                produced += n;
-                continue;
-            }
-            if (offset_ == 0) {
-                copying_ = sizeof pngSignature;
-                continue;
-            }
-            if (ended_)
-                break;
-            std::uint8_t head[8];
-            const std::size_t got = Bytes(fd_).read(std::uint64_t(offset_), head, sizeof head);
-            if (got < sizeof head) {
-                copying_ = gint64(got);
-                ended_ = true;
-                continue;
-            }
-            const gint64 chunk = 12 + gint64(be32(head));
-            const std::string_view type(reinterpret_cast<const char*>(head + 4), 4);
-            if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
-                offset_ += chunk;
-                continue;
-            }
-            copying_ = chunk;
-            ended_ = type == "IEND";
-        }
-        return produced;
-    }
-
-  private:
-    int fd_;
-    gint64 offset_ = 0;  // in the file
-    gint64 copying_ = 0; // bytes of the file still to pass on from offset_
-    bool ended_ = false;
-};
 
 gint64 readPngWithoutText(VipsSourceCustom*, void* out, gint64 length, PngWithoutText* png) {
     return png->read(static_cast<std::uint8_t*>(out), length);
@@ -1861,24 +1648,6 @@ std::optional<std::vector<std::uint8_t>> encodeWith(const Image& image, const En
     return sink.take();
 }
 
-// libvips writes no JFIF segment into a copy without metadata. One that states a resolution
-// goes right after the start-of-image marker: marker, length 16, "JFIF\0", version 1.1, the
-// density unit (1 = dots per inch), the two densities big-endian, and no thumbnail.
-constexpr std::size_t jfifSegmentSize = 2 + 16;
-constexpr std::size_t jfifUnitOffset = 13;
-
-bool hasJfifHeader(const std::uint8_t* data, std::size_t size) {
-    return size >= 2 + jfifSegmentSize && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF &&
-           data[3] == 0xE0 && std::memcmp(data + 6, "JFIF", 5) == 0;
-}
-
-void insertJfifHeader(std::vector<std::uint8_t>& jpeg, int pixelsPerInch) {
-    if (jpeg.size() < 2 || hasJfifHeader(jpeg.data(), jpeg.size()))
-        throw CodecError("unexpected JPEG header");
-    const auto segment = jfifSegment(pixelsPerInch);
-    jpeg.insert(jpeg.begin() + 2, segment.begin(), segment.end());
-}
-
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double quality,
@@ -1906,69 +1675,6 @@ std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double q
     return jpeg;
 }
 
-namespace {
-
-// libvips' PNG encoder writes the image's resolution as a pHYs chunk even when told to strip
-// metadata. The chunk is 21 bytes: length, type, 9 bytes of data and CRC.
-constexpr std::size_t physChunkSize = 12 + 9;
-
-// The PNG without its pHYs chunk; the other chunks and their CRCs are untouched.
-void dropPhysChunk(std::vector<std::uint8_t>& png) {
-    std::size_t offset = sizeof pngSignature;
-    while (offset + 12 <= png.size()) {
-        const std::size_t chunk = 12 + std::size_t(be32(png.data() + offset));
-        if (chunk > png.size() - offset)
-            return;
-        const std::string_view type(reinterpret_cast<const char*>(png.data() + offset + 4), 4);
-        if (type == "pHYs") {
-            png.erase(png.begin() + std::ptrdiff_t(offset),
-                      png.begin() + std::ptrdiff_t(offset + chunk));
-            return;
-        }
-        if (type == "IDAT" || type == "IEND")
-            return;
-        offset += chunk;
-    }
-}
-
-// The CRC-32 of PNG chunks (ISO 3309, reflected polynomial 0xEDB88320).
-std::uint32_t pngCrc(const std::uint8_t* data, std::size_t size) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return crc ^ 0xFFFFFFFFu;
-}
-
-void putBe32(std::uint8_t* p, std::uint32_t value) {
-    p[0] = std::uint8_t(value >> 24);
-    p[1] = std::uint8_t(value >> 16);
-    p[2] = std::uint8_t(value >> 8);
-    p[3] = std::uint8_t(value);
-}
-
-constexpr double metresPerInch = 0.0254;
-
-// A pHYs chunk stating `pixelsPerInch` (as whole pixels per metre), right after IHDR.
-void insertPhysChunk(std::vector<std::uint8_t>& png, int pixelsPerInch) {
-    const std::size_t ihdrEnd = sizeof pngSignature + 12 + 13;
-    if (png.size() < ihdrEnd)
-        throw CodecError("the encoder wrote no PNG header to state the resolution after");
-    const auto perMetre = std::uint32_t(std::lround(pixelsPerInch / metresPerInch));
-    std::uint8_t chunk[physChunkSize];
-    putBe32(chunk, 9);
-    std::memcpy(chunk + 4, "pHYs", 4);
-    putBe32(chunk + 8, perMetre);
-    putBe32(chunk + 12, perMetre);
-    chunk[16] = 1; // the unit is the metre
-    putBe32(chunk + 17, pngCrc(chunk + 4, 4 + 9));
-    png.insert(png.begin() + std::ptrdiff_t(ihdrEnd), chunk, chunk + physChunkSize);
-}
-
-} // namespace
-
 std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const EncodeLimits& limits,
                                                    int pixelsPerInch) {
     // A copy carries no metadata at all, so the pHYs chunk is taken out again; the encoding may
@@ -1992,36 +1698,6 @@ std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const Enc
     if (limits.budget >= 0 && std::int64_t(png->size()) > limits.budget)
         return std::nullopt;
     return png;
-}
-
-std::optional<int> statedPixelsPerInch(const std::uint8_t* data, std::size_t size) {
-    if (hasJfifHeader(data, size)) {
-        const std::uint8_t* p = data + jfifUnitOffset;
-        const int x = p[1] << 8 | p[2];
-        const int y = p[3] << 8 | p[4];
-        if (x != y || x == 0 || p[0] == 0)
-            return std::nullopt;
-        return p[0] == 1 ? x : int(std::lround(x * 2.54));
-    }
-    if (size < sizeof pngSignature || std::memcmp(data, pngSignature, sizeof pngSignature) != 0)
-        return std::nullopt;
-    std::size_t offset = sizeof pngSignature;
-    while (offset + 12 <= size) {
-        const std::size_t chunk = 12 + std::size_t(be32(data + offset));
-        if (chunk > size - offset)
-            return std::nullopt;
-        const std::string_view type(reinterpret_cast<const char*>(data + offset + 4), 4);
-        if (type == "pHYs" && chunk == physChunkSize) {
-            const std::uint32_t x = be32(data + offset + 8);
-            if (x != be32(data + offset + 12) || data[offset + 16] != 1)
-                return std::nullopt;
-            return int(std::lround(x * metresPerInch));
-        }
-        if (type == "IDAT" || type == "IEND")
-            return std::nullopt;
-        offset += chunk;
-    }
-    return std::nullopt;
 }
 
 PreviewImage toPreview(const Image& image) {
