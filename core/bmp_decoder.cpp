@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bmp_decoder.h"
+#include "containers.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,13 +10,8 @@ namespace brimly::bmp {
 
 namespace {
 
-std::uint16_t le16(const std::uint8_t* p) {
-    return std::uint16_t(p[0] | (p[1] << 8));
-}
-std::uint32_t le32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
-           (std::uint32_t(p[3]) << 24);
-}
+using codec::le16;
+using codec::le32;
 
 constexpr std::uint32_t biRgb = 0;
 constexpr std::uint32_t biRle8 = 1;
@@ -30,7 +26,10 @@ std::optional<Decoder> Decoder::open(std::span<const std::uint8_t> file) {
     if (size < 26 || file[0] != 'B' || file[1] != 'M')
         return std::nullopt;
     const std::uint8_t* f = file.data();
-    const std::uint32_t dibSize = le32(f + 14);
+    const std::optional<codec::BmpSize> sides = codec::bmpSize(f);
+    if (!sides)
+        return std::nullopt;
+    const std::uint32_t dibSize = sides->dibSize;
     Decoder d;
     d.file_ = file;
     d.pixelOffset_ = le32(f + 10);
@@ -41,19 +40,15 @@ std::optional<Decoder> Decoder::open(std::span<const std::uint8_t> file) {
     std::size_t paletteOffset = 14 + std::size_t(dibSize);
     std::size_t paletteEntry = 4;
     std::array<std::uint32_t, 4> masks{};
-    if (dibSize == 12) { // BITMAPCOREHEADER: unsigned 16-bit sides, 3-byte palette entries
-        d.width_ = le16(f + 18);
-        d.height_ = le16(f + 20);
+    d.width_ = sides->width;
+    d.height_ = sides->height;
+    d.topDown_ = sides->topDown;
+    if (dibSize == 12) { // BITMAPCOREHEADER: 3-byte palette entries
         d.bitsPerPixel_ = le16(f + 24);
         paletteEntry = 3;
-    } else if (dibSize >= 40 && dibSize <= 256 && 14 + std::size_t(dibSize) <= size) {
-        const auto width = static_cast<std::int32_t>(le32(f + 18));
-        const auto height = static_cast<std::int32_t>(le32(f + 22));
-        if (height == INT32_MIN)
+    } else {
+        if (14 + std::size_t(dibSize) > size)
             return std::nullopt;
-        d.width_ = width;
-        d.topDown_ = height < 0;
-        d.height_ = height < 0 ? -height : height;
         d.bitsPerPixel_ = le16(f + 28);
         compression = le32(f + 30);
         codedSize = le32(f + 34);
@@ -72,8 +67,6 @@ std::optional<Decoder> Decoder::open(std::span<const std::uint8_t> file) {
             if (dibSize == 40)
                 paletteOffset += 4 * std::size_t(count);
         }
-    } else {
-        return std::nullopt;
     }
     if (d.width_ < 1 || d.height_ < 1)
         return std::nullopt;
@@ -166,10 +159,6 @@ std::optional<Decoder> Decoder::open(std::span<const std::uint8_t> file) {
         size != statedSize)
         return std::nullopt;
     return d;
-}
-
-std::int64_t Decoder::workingBytes() const {
-    return coding_ == Coding::plain ? 0 : std::int64_t(width_) * height_;
 }
 
 bool Decoder::prepare() {

@@ -29,8 +29,6 @@ class Decoder {
     /// 3 (RGB), or 4 (RGBA, straight alpha) when the file has an alpha mask, or 32-bit pixels
     /// whose fourth byte is not 0 throughout.
     int channels() const { return alpha_ ? 4 : 3; }
-    /// Bytes prepare() will hold besides the file: one a pixel for run-length coded files.
-    std::int64_t workingBytes() const;
 
     /// Expands run-length coded data and checks that every palette index is in the palette.
     /// False when run-length data ends (or says it ends) before every row is coded, runs past

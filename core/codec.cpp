@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The codec layer over libvips. This is the only file that includes vips.
+// The codec layer over libvips: probing, decoding, drawing and encoding. With libvips' start-up
+// (codec_startup.cpp) these are the only files that include vips; the containers' own bytes are
+// read and patched in containers.cpp, without it.
 //
 // Loaders are chosen by what the file's bytes say, never by its name, and only the loaders
 // for the accepted containers are ever called; every other vips loader stays blocked.
 #include "codec.h"
 #include "bmp_decoder.h"
+#include "codec_startup.h"
+#include "containers.h"
 #include "gif_check.h"
 #include "heif_check.h"
 #include "jpeg_check.h"
@@ -28,23 +32,13 @@
 #include <utility>
 #include <vector>
 
-#include <csetjmp>
-#include <csignal>
-#include <fstream>
-#include <sstream>
-
 #include <fcntl.h>
 #include <malloc.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gmodule.h>
-#include <orc/orc.h>
 #include <tiffio.h>
 #include <vips/vips8>
-// After vips8, which defines what it needs.
-#include <vips/vector.h>
 
 namespace brimly::codec {
 
@@ -77,201 +71,6 @@ using vips::VError;
 using vips::VImage;
 using vips::VSource;
 
-// Loader operations the engine may call. Everything else that loads is blocked.
-// BMP files are read by the engine's own decoder (bmp_decoder.h).
-constexpr std::array allowedLoaders{
-    "VipsForeignLoadJpeg", "VipsForeignLoadPng",   "VipsForeignLoadHeif",
-    "VipsForeignLoadTiff", "VipsForeignLoadNsgif",
-};
-
-// liborc, which compiles libvips' resampling loops, keeps the code it compiles in 64 KB regions
-// mapped from files it creates (and unlinks at once) in the first folder that works among
-// $XDG_RUNTIME_DIR, $HOME, $TMPDIR and /tmp: without a runtime folder, in the user's home.
-// Regions are never given back, so enough of them for every program that could be alive at
-// once are made here, while the program loads and before any thread runs, with both variables
-// naming the temporary folder; they are then put back as they were, so that nothing started
-// later inherits the change. Programs compiled later reuse these regions.
-constexpr int reservedCodeRegions = 64;
-
-[[maybe_unused]] const bool jitRegionsReserved = [] {
-    const auto saved = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    const auto restore = [](const char* name, const std::optional<std::string>& value) {
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    };
-    const std::optional<std::string> runtime = saved("XDG_RUNTIME_DIR");
-    const std::optional<std::string> home = saved("HOME");
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string folder = tmp && *tmp ? tmp : "/tmp";
-    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-    ::setenv("HOME", folder.c_str(), 1);
-    orc_init();
-    // More than half a region each, so every one takes a region of its own.
-    std::array<OrcCode*, reservedCodeRegions> codes{};
-    for (OrcCode*& code : codes) {
-        code = orc_code_new();
-        orc_code_allocate_codemem(code, 32 * 1024 + 1);
-    }
-    for (OrcCode* code : codes)
-        orc_code_free(code);
-    restore("XDG_RUNTIME_DIR", runtime);
-    restore("HOME", home);
-    return true;
-}();
-
-// A region is a shared mapping of a file that holds no data yet: the file system gives it room
-// only when the compiler first writes there, and a full file system answers that write with
-// SIGBUS, which kills the program. So every page of every region gets its room now, while the
-// program loads; code compiled later is written into pages that already have it. Where the room
-// cannot be had, liborc is left unused (libvips has plain C loops for all it does).
-bool populatedWithoutFault(char* start, std::size_t size);
-
-[[maybe_unused]] const bool jitRegionsBacked = [] {
-    static_cast<void>(jitRegionsReserved);
-    bool backed = true;
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line)) {
-        // "start-end perms offset dev inode path": the regions are liborc's "orcexec." files,
-        // mapped once to write and once to run the same pages.
-        std::istringstream fields(line);
-        std::string range, perms, offset, device, inode, path;
-        fields >> range >> perms >> offset >> device >> inode;
-        std::getline(fields >> std::ws, path);
-        if (path.find("/orcexec.") == std::string::npos || perms.size() < 4 || perms[1] != 'w' ||
-            perms[3] != 's')
-            continue;
-        const std::size_t dash = range.find('-');
-        if (dash == std::string::npos)
-            continue;
-        const auto start = std::uintptr_t(std::stoull(range.substr(0, dash), nullptr, 16));
-        const auto end = std::uintptr_t(std::stoull(range.substr(dash + 1), nullptr, 16));
-        if (end <= start)
-            continue;
-        char* const begin = reinterpret_cast<char*>(start);
-        const std::size_t size = end - start;
-        // The kernel fills the pages and reports a failure as an error; kernels before 5.14
-        // lack the call, and then each page is written under a guard against the signal.
-        if (::madvise(begin, size, MADV_POPULATE_WRITE) == 0)
-            continue;
-        if (errno == EINVAL && populatedWithoutFault(begin, size))
-            continue;
-        backed = false;
-    }
-    return backed;
-}();
-
-sigjmp_buf populateFault;
-
-void onPopulateFault(int) {
-    siglongjmp(populateFault, 1);
-}
-
-// Writes each page of [start, start + size) with its own first byte, so its contents stay, and
-// returns false where the file system has no room for one (instead of dying of SIGBUS). Runs
-// while the program loads, before any other thread exists.
-bool populatedWithoutFault(char* start, std::size_t size) {
-    struct sigaction guard {};
-    struct sigaction saved {};
-    guard.sa_handler = onPopulateFault;
-    sigemptyset(&guard.sa_mask);
-    if (::sigaction(SIGBUS, &guard, &saved) != 0)
-        return false;
-    const auto page = std::size_t(::sysconf(_SC_PAGESIZE));
-    volatile bool ok = true;
-    if (sigsetjmp(populateFault, 1) == 0) {
-        for (std::size_t at = 0; at < size; at += page) {
-            volatile char* byte = start + at;
-            *byte = *byte;
-        }
-    } else {
-        ok = false;
-    }
-    ::sigaction(SIGBUS, &saved, nullptr);
-    return ok;
-}
-
-// libvips opens every loader module it was built with when it starts (HEIF, ImageMagick,
-// JPEG XL, OpenSlide, PDF): a good part of a short run's time, spent on code for loaders that
-// stay blocked. It opens them from a folder that follows its first guess of its install
-// prefix, which it keeps. That guess is made here, while the program loads and before any
-// thread runs, with VIPSHOME naming a place that cannot hold a folder; the variable is then put
-// back as it was. The one module the engine calls, HEIF, is opened when a file first needs it.
-[[maybe_unused]] const bool loaderModulesDeferred = [] {
-    const char* given = std::getenv("VIPSHOME");
-    const std::optional<std::string> saved =
-        given ? std::optional<std::string>(given) : std::nullopt;
-    ::setenv("VIPSHOME", "/dev/null", 1);
-    vips_guess_libdir("brimly", "VIPSHOME");
-    if (saved)
-        ::setenv("VIPSHOME", saved->c_str(), 1);
-    else
-        ::unsetenv("VIPSHOME");
-    return true;
-}();
-
-void silenceWarnings(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
-
-void onTiffError(thandle_t handle, const char* module, const char* format, va_list);
-void onTiffWarning(thandle_t handle, const char* module, const char* format, va_list);
-
-void initialise() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // Programs set the cap first thing in main() (prepareProcess()); this holds only for one
-        // that did not, and only while no second thread has taken an arena yet.
-        limitAllocatorArenas();
-        if (VIPS_INIT("brimly") != 0)
-            vips_error_exit("cannot start libvips");
-        // Every image is decoded once and kept by its caller, so an operation cache would only
-        // hold memory.
-        vips_cache_set_max(0);
-        vips_cache_set_max_mem(0);
-        vips_cache_set_max_files(0);
-        // Decoders here read sequentially and encoders are single-threaded, so more than a few
-        // worker threads only add buffers: four keep a 100-megapixel decode within about 1.5×
-        // its result and are as fast as one per core.
-        vips_concurrency_set(std::min(4, usableCores()));
-        if (!jitRegionsBacked)
-            vips_vector_set_enabled(FALSE);
-        vips_block_untrusted_set(TRUE);
-        vips_operation_block_set("VipsForeignLoad", TRUE);
-        for (const char* name : allowedLoaders)
-            vips_operation_block_set(name, FALSE);
-        // Warnings about odd but decodable files would only clutter the user's terminal.
-        g_log_set_handler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
-                          silenceWarnings, nullptr);
-        // libvips sets libtiff's plain handlers; the extended ones, which are told whose
-        // handle reports, are the engine's (see TiffReports).
-        TIFFSetErrorHandlerExt(&onTiffError);
-        TIFFSetWarningHandlerExt(&onTiffWarning);
-    });
-}
-
-// Opens one of libvips' loader modules, which adds its loaders and savers for good. A module
-// that cannot be opened leaves its loaders missing, so its files fail to load like unreadable
-// ones.
-void openModule(const char* file) {
-    const std::string path = std::string(BRIMLY_VIPS_LIBDIR) + "/vips-modules-" +
-                             std::to_string(vips_version(0)) + "." +
-                             std::to_string(vips_version(1)) + "/" + file + ".so";
-    // The module makes itself resident when opened; the handle is never closed.
-    g_module_open(path.c_str(), G_MODULE_BIND_LAZY);
-}
-
-// Every call of a HEIF loader comes after this, so no loader of the module is in use while its
-// blocks are set.
-void needHeifLoaders() {
-    initialise();
-    static std::once_flag once;
-    std::call_once(once, [] { openModule("vips-heif"); }); // every HEIF loader is allowed
-}
-
 // Clears vips' global error buffer after a failure so it does not grow without bound.
 void forgetError() {
     vips_error_clear();
@@ -291,163 +90,6 @@ std::shared_ptr<const Image::Impl> wrap(VImage image) {
     auto impl = std::make_shared<Image::Impl>();
     impl->image = std::move(image);
     return impl;
-}
-
-// ---- reading raw bytes ------------------------------------------------------------------
-
-// Reads up to `size` bytes at `offset` from a file or a buffer.
-class Bytes {
-  public:
-    explicit Bytes(int fd) : fd_(fd) {}
-    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-    std::uint64_t size() const {
-        if (fd_ < 0)
-            return size_;
-        struct stat st {};
-        return ::fstat(fd_, &st) == 0 && st.st_size > 0 ? std::uint64_t(st.st_size) : 0;
-    }
-
-    std::size_t read(std::uint64_t offset, void* out, std::size_t size) const {
-        if (fd_ >= 0) {
-            std::size_t done = 0;
-            while (done < size) {
-                const ssize_t n = ::pread(fd_, static_cast<char*>(out) + done, size - done,
-                                          static_cast<off_t>(offset + done));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    break;
-                done += static_cast<std::size_t>(n);
-            }
-            return done;
-        }
-        if (offset >= size_)
-            return 0;
-        const std::size_t n = std::min<std::size_t>(size, size_ - offset);
-        std::memcpy(out, data_ + offset, n);
-        return n;
-    }
-
-  private:
-    int fd_ = -1;
-    const std::uint8_t* data_ = nullptr;
-    std::size_t size_ = 0;
-};
-
-std::uint32_t be32(const std::uint8_t* p) {
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
-           std::uint32_t(p[3]);
-}
-std::uint32_t le32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
-           (std::uint32_t(p[3]) << 24);
-}
-std::uint16_t le16(const std::uint8_t* p) {
-    return std::uint16_t(p[0] | (p[1] << 8));
-}
-
-constexpr std::uint8_t pngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-
-// ISO base media brands of HEIF files. Which codec a "mif1" file really uses is checked on
-// its header: only HEVC-coded images are accepted.
-bool isHeifBrand(std::string_view brand) {
-    static constexpr std::string_view brands[] = {"heic", "heix", "heim", "heis", "hevc",
-                                                  "hevx", "hevm", "hevs", "mif1", "msf1"};
-    return std::find(std::begin(brands), std::end(brands), brand) != std::end(brands);
-}
-
-Container sniff(const Bytes& bytes) {
-    std::uint8_t head[16] = {};
-    const std::size_t n = bytes.read(0, head, sizeof head);
-    if (n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF)
-        return Container::Jpeg;
-    if (n >= 8 && std::memcmp(head, pngSignature, 8) == 0)
-        return Container::Png;
-    if (n >= 6 && (std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0))
-        return Container::Gif;
-    if (n >= 4 && (std::memcmp(head, "II*\0", 4) == 0 || std::memcmp(head, "MM\0*", 4) == 0 ||
-                   std::memcmp(head, "II+\0", 4) == 0 || std::memcmp(head, "MM\0+", 4) == 0))
-        return Container::Tiff;
-    if (n >= 2 && head[0] == 'B' && head[1] == 'M')
-        return Container::Bmp;
-    if (n >= 12 && std::memcmp(head + 4, "ftyp", 4) == 0) {
-        // Major brand, then the compatible brands up to the end of the ftyp box.
-        const std::uint32_t boxSize = be32(head);
-        if (isHeifBrand(std::string_view(reinterpret_cast<const char*>(head + 8), 4)))
-            return Container::Heif;
-        const std::uint32_t end = std::min<std::uint32_t>(boxSize, 4096);
-        for (std::uint32_t offset = 16; offset + 4 <= end; offset += 4) {
-            char brand[4];
-            if (bytes.read(offset, brand, 4) != 4)
-                break;
-            if (isHeifBrand(std::string_view(brand, 4)))
-                return Container::Heif;
-        }
-    }
-    return Container::Unknown;
-}
-
-// BMP: the file header and the size fields of the DIB header, so that the claimed size is
-// checked before the file is read in full.
-std::optional<Header> bmpHeader(const Bytes& bytes) {
-    std::uint8_t h[26] = {};
-    if (bytes.read(0, h, sizeof h) != sizeof h)
-        return std::nullopt;
-    const std::uint32_t dibSize = le32(h + 14);
-    Header header;
-    header.type = Container::Bmp;
-    header.frames = 1;
-    if (dibSize == 12) { // BITMAPCOREHEADER
-        header.width = le16(h + 18);
-        header.height = le16(h + 20);
-    } else if (dibSize >= 40 && dibSize <= 256) { // BITMAPINFOHEADER and its successors
-        header.width = static_cast<std::int32_t>(le32(h + 18));
-        const auto height = static_cast<std::int32_t>(le32(h + 22));
-        header.height = height == INT32_MIN ? 0 : std::abs(height); // negative = top-down rows
-    } else {
-        return std::nullopt;
-    }
-    return header;
-}
-
-struct PngFacts {
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    std::int64_t frames = 1;
-};
-
-// PNG: the size from IHDR, and the frame count of an animated PNG from its acTL chunk, which
-// libpng ignores. Chunks are walked up to the first IDAT.
-std::optional<PngFacts> pngFacts(const Bytes& bytes) {
-    std::uint8_t ihdr[8 + 8 + 8] = {};
-    if (bytes.read(0, ihdr, sizeof ihdr) != sizeof ihdr || std::memcmp(ihdr + 12, "IHDR", 4) != 0)
-        return std::nullopt;
-    PngFacts facts;
-    const std::uint64_t fileSize = bytes.size();
-    facts.width = be32(ihdr + 16);
-    facts.height = be32(ihdr + 20);
-    std::uint64_t offset = 8;
-    for (int chunk = 0; chunk < 100000; ++chunk) {
-        std::uint8_t head[12];
-        if (bytes.read(offset, head, 8) != 8)
-            break;
-        const std::uint32_t length = be32(head);
-        // A chunk longer than the rest of the file is a lie that libpng would allocate in
-        // full (up to 2 GB) before finding out; such a file is not read at all.
-        if (offset + 12ull + length > fileSize)
-            return std::nullopt;
-        if (std::memcmp(head + 4, "IDAT", 4) == 0 || std::memcmp(head + 4, "IEND", 4) == 0)
-            break;
-        if (std::memcmp(head + 4, "acTL", 4) == 0 && length >= 8) {
-            std::uint8_t actl[4];
-            if (bytes.read(offset + 8, actl, 4) == 4)
-                facts.frames = std::max<std::int64_t>(1, be32(actl));
-            break;
-        }
-        offset += 12ull + length;
-    }
-    return facts;
 }
 
 int intField(const VImage& image, const char* name, int fallback) {
@@ -537,6 +179,8 @@ bool harmlessTiffWarning(const char* format) {
                        [&](std::string_view prefix) { return text.starts_with(prefix); });
 }
 
+} // namespace
+
 void onTiffError(thandle_t handle, const char*, const char*, va_list) {
     TiffReports::instance().report(handle);
 }
@@ -545,6 +189,8 @@ void onTiffWarning(thandle_t handle, const char*, const char* format, va_list) {
     if (!harmlessTiffWarning(format))
         TiffReports::instance().report(handle);
 }
+
+namespace {
 
 // Listens for libtiff's reports about one source for as long as it lives.
 class TiffListener {
@@ -764,64 +410,6 @@ std::optional<Header> probe(const Bytes& bytes,
     }
     return header;
 }
-
-// A PNG as libpng is given it: the file without its text chunks (tEXt, zTXt, iTXt). Copies
-// carry no metadata, and libpng would inflate every compressed text chunk in full before the
-// first row (200 chunks of 60 MB each take 50 s), so they are never handed over. The other
-// chunks pass unchanged, CRCs and all. Read through pread at an offset of its own.
-class PngWithoutText {
-  public:
-    explicit PngWithoutText(int fd) : fd_(fd) {}
-
-    gint64 read(std::uint8_t* out, gint64 length) {
-        gint64 produced = 0;
-        while (produced < length) {
-            if (copying_ > 0) {
-                const auto want = static_cast<std::size_t>(std::min(copying_, length - produced));
-                ssize_t n = 0;
-                do {
-                    n = ::pread(fd_, out + produced, want, static_cast<off_t>(offset_));
-                } while (n < 0 && errno == EINTR);
-                if (n < 0)
-                    return produced > 0 ? produced : -1;
-                if (n == 0)
-                    break; // the file ends early; libpng reports it
-                offset_ += n;
-                copying_ -= n;
-                produced += n;
-                continue;
-            }
-            if (offset_ == 0) {
-                copying_ = sizeof pngSignature;
-                continue;
-            }
-            if (ended_)
-                break;
-            std::uint8_t head[8];
-            const std::size_t got = Bytes(fd_).read(std::uint64_t(offset_), head, sizeof head);
-            if (got < sizeof head) {
-                copying_ = gint64(got);
-                ended_ = true;
-                continue;
-            }
-            const gint64 chunk = 12 + gint64(be32(head));
-            const std::string_view type(reinterpret_cast<const char*>(head + 4), 4);
-            if (type == "tEXt" || type == "zTXt" || type == "iTXt") {
-                offset_ += chunk;
-                continue;
-            }
-            copying_ = chunk;
-            ended_ = type == "IEND";
-        }
-        return produced;
-    }
-
-  private:
-    int fd_;
-    gint64 offset_ = 0;  // in the file
-    gint64 copying_ = 0; // bytes of the file still to pass on from offset_
-    bool ended_ = false;
-};
 
 gint64 readPngWithoutText(VipsSourceCustom*, void* out, gint64 length, PngWithoutText* png) {
     return png->read(static_cast<std::uint8_t*>(out), length);
@@ -1862,24 +1450,6 @@ std::optional<std::vector<std::uint8_t>> encodeWith(const Image& image, const En
     return sink.take();
 }
 
-// libvips writes no JFIF segment into a copy without metadata. One that states a resolution
-// goes right after the start-of-image marker: marker, length 16, "JFIF\0", version 1.1, the
-// density unit (1 = dots per inch), the two densities big-endian, and no thumbnail.
-constexpr std::size_t jfifSegmentSize = 2 + 16;
-constexpr std::size_t jfifUnitOffset = 13;
-
-bool hasJfifHeader(const std::uint8_t* data, std::size_t size) {
-    return size >= 2 + jfifSegmentSize && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF &&
-           data[3] == 0xE0 && std::memcmp(data + 6, "JFIF", 5) == 0;
-}
-
-void insertJfifHeader(std::vector<std::uint8_t>& jpeg, int pixelsPerInch) {
-    if (jpeg.size() < 2 || hasJfifHeader(jpeg.data(), jpeg.size()))
-        throw CodecError("unexpected JPEG header");
-    const auto segment = jfifSegment(pixelsPerInch);
-    jpeg.insert(jpeg.begin() + 2, segment.begin(), segment.end());
-}
-
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double quality,
@@ -1907,69 +1477,6 @@ std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double q
     return jpeg;
 }
 
-namespace {
-
-// libvips' PNG encoder writes the image's resolution as a pHYs chunk even when told to strip
-// metadata. The chunk is 21 bytes: length, type, 9 bytes of data and CRC.
-constexpr std::size_t physChunkSize = 12 + 9;
-
-// The PNG without its pHYs chunk; the other chunks and their CRCs are untouched.
-void dropPhysChunk(std::vector<std::uint8_t>& png) {
-    std::size_t offset = sizeof pngSignature;
-    while (offset + 12 <= png.size()) {
-        const std::size_t chunk = 12 + std::size_t(be32(png.data() + offset));
-        if (chunk > png.size() - offset)
-            return;
-        const std::string_view type(reinterpret_cast<const char*>(png.data() + offset + 4), 4);
-        if (type == "pHYs") {
-            png.erase(png.begin() + std::ptrdiff_t(offset),
-                      png.begin() + std::ptrdiff_t(offset + chunk));
-            return;
-        }
-        if (type == "IDAT" || type == "IEND")
-            return;
-        offset += chunk;
-    }
-}
-
-// The CRC-32 of PNG chunks (ISO 3309, reflected polynomial 0xEDB88320).
-std::uint32_t pngCrc(const std::uint8_t* data, std::size_t size) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i) {
-        crc ^= data[i];
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return crc ^ 0xFFFFFFFFu;
-}
-
-void putBe32(std::uint8_t* p, std::uint32_t value) {
-    p[0] = std::uint8_t(value >> 24);
-    p[1] = std::uint8_t(value >> 16);
-    p[2] = std::uint8_t(value >> 8);
-    p[3] = std::uint8_t(value);
-}
-
-constexpr double metresPerInch = 0.0254;
-
-// A pHYs chunk stating `pixelsPerInch` (as whole pixels per metre), right after IHDR.
-void insertPhysChunk(std::vector<std::uint8_t>& png, int pixelsPerInch) {
-    const std::size_t ihdrEnd = sizeof pngSignature + 12 + 13;
-    if (png.size() < ihdrEnd)
-        throw CodecError("the encoder wrote no PNG header to state the resolution after");
-    const auto perMetre = std::uint32_t(std::lround(pixelsPerInch / metresPerInch));
-    std::uint8_t chunk[physChunkSize];
-    putBe32(chunk, 9);
-    std::memcpy(chunk + 4, "pHYs", 4);
-    putBe32(chunk + 8, perMetre);
-    putBe32(chunk + 12, perMetre);
-    chunk[16] = 1; // the unit is the metre
-    putBe32(chunk + 17, pngCrc(chunk + 4, 4 + 9));
-    png.insert(png.begin() + std::ptrdiff_t(ihdrEnd), chunk, chunk + physChunkSize);
-}
-
-} // namespace
-
 std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const EncodeLimits& limits,
                                                    int pixelsPerInch) {
     // A copy carries no metadata at all, so the pHYs chunk is taken out again; the encoding may
@@ -1993,36 +1500,6 @@ std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const Enc
     if (limits.budget >= 0 && std::int64_t(png->size()) > limits.budget)
         return std::nullopt;
     return png;
-}
-
-std::optional<int> statedPixelsPerInch(const std::uint8_t* data, std::size_t size) {
-    if (hasJfifHeader(data, size)) {
-        const std::uint8_t* p = data + jfifUnitOffset;
-        const int x = p[1] << 8 | p[2];
-        const int y = p[3] << 8 | p[4];
-        if (x != y || x == 0 || p[0] == 0)
-            return std::nullopt;
-        return p[0] == 1 ? x : int(std::lround(x * 2.54));
-    }
-    if (size < sizeof pngSignature || std::memcmp(data, pngSignature, sizeof pngSignature) != 0)
-        return std::nullopt;
-    std::size_t offset = sizeof pngSignature;
-    while (offset + 12 <= size) {
-        const std::size_t chunk = 12 + std::size_t(be32(data + offset));
-        if (chunk > size - offset)
-            return std::nullopt;
-        const std::string_view type(reinterpret_cast<const char*>(data + offset + 4), 4);
-        if (type == "pHYs" && chunk == physChunkSize) {
-            const std::uint32_t x = be32(data + offset + 8);
-            if (x != be32(data + offset + 12) || data[offset + 16] != 1)
-                return std::nullopt;
-            return int(std::lround(x * metresPerInch));
-        }
-        if (type == "IDAT" || type == "IEND")
-            return std::nullopt;
-        offset += chunk;
-    }
-    return std::nullopt;
 }
 
 PreviewImage toPreview(const Image& image) {

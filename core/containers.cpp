@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "containers.h"
+#include "jpeg_keep.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iterator>
+
+namespace brimly::codec {
+
+namespace {
+
+constexpr double metresPerInch = 0.0254;
+
+// ISO base media brands of HEIF files. Which codec a "mif1" file really uses is checked on
+// its header: only HEVC-coded images are accepted.
+bool isHeifBrand(std::string_view brand) {
+    static constexpr std::string_view brands[] = {"heic", "heix", "heim", "heis", "hevc",
+                                                  "hevx", "hevm", "hevs", "mif1", "msf1"};
+    return std::find(std::begin(brands), std::end(brands), brand) != std::end(brands);
+}
+
+} // namespace
+
+std::uint32_t be32(const std::uint8_t* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
+           std::uint32_t(p[3]);
+}
+std::uint32_t le32(const std::uint8_t* p) {
+    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
+           (std::uint32_t(p[3]) << 24);
+}
+std::uint16_t le16(const std::uint8_t* p) {
+    return std::uint16_t(p[0] | (p[1] << 8));
+}
+
+Container sniff(const Bytes& bytes) {
+    std::uint8_t head[16] = {};
+    const std::size_t n = bytes.read(0, head, sizeof head);
+    if (n >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF)
+        return Container::Jpeg;
+    if (n >= 8 && std::memcmp(head, pngSignature, 8) == 0)
+        return Container::Png;
+    if (n >= 6 && (std::memcmp(head, "GIF87a", 6) == 0 || std::memcmp(head, "GIF89a", 6) == 0))
+        return Container::Gif;
+    if (n >= 4 && (std::memcmp(head, "II*\0", 4) == 0 || std::memcmp(head, "MM\0*", 4) == 0 ||
+                   std::memcmp(head, "II+\0", 4) == 0 || std::memcmp(head, "MM\0+", 4) == 0))
+        return Container::Tiff;
+    if (n >= 2 && head[0] == 'B' && head[1] == 'M')
+        return Container::Bmp;
+    if (n >= 12 && std::memcmp(head + 4, "ftyp", 4) == 0) {
+        // Major brand, then the compatible brands up to the end of the ftyp box.
+        const std::uint32_t boxSize = be32(head);
+        if (isHeifBrand(std::string_view(reinterpret_cast<const char*>(head + 8), 4)))
+            return Container::Heif;
+        const std::uint32_t end = std::min<std::uint32_t>(boxSize, 4096);
+        for (std::uint32_t offset = 16; offset + 4 <= end; offset += 4) {
+            char brand[4];
+            if (bytes.read(offset, brand, 4) != 4)
+                break;
+            if (isHeifBrand(std::string_view(brand, 4)))
+                return Container::Heif;
+        }
+    }
+    return Container::Unknown;
+}
+
+std::optional<BmpSize> bmpSize(const std::uint8_t* head) {
+    BmpSize sides;
+    sides.dibSize = le32(head + 14);
+    if (sides.dibSize == 12) { // BITMAPCOREHEADER: unsigned 16-bit sides
+        sides.width = le16(head + 18);
+        sides.height = le16(head + 20);
+    } else if (sides.dibSize >= 40 && sides.dibSize <= 256) { // BITMAPINFOHEADER and successors
+        sides.width = static_cast<std::int32_t>(le32(head + 18));
+        const auto height = static_cast<std::int32_t>(le32(head + 22));
+        if (height == INT32_MIN)
+            return std::nullopt;
+        sides.topDown = height < 0;
+        sides.height = height < 0 ? -height : height;
+    } else {
+        return std::nullopt;
+    }
+    return sides;
+}
+
+std::optional<Header> bmpHeader(const Bytes& bytes) {
+    std::uint8_t h[26] = {};
+    if (bytes.read(0, h, sizeof h) != sizeof h)
+        return std::nullopt;
+    const std::optional<BmpSize> sides = bmpSize(h);
+    if (!sides)
+        return std::nullopt;
+    Header header;
+    header.type = Container::Bmp;
+    header.frames = 1;
+    header.width = sides->width;
+    header.height = sides->height;
+    return header;
+}
+
+std::optional<PngFacts> pngFacts(const Bytes& bytes) {
+    std::uint8_t ihdr[8 + 8 + 8] = {};
+    if (bytes.read(0, ihdr, sizeof ihdr) != sizeof ihdr || std::memcmp(ihdr + 12, "IHDR", 4) != 0)
+        return std::nullopt;
+    PngFacts facts;
+    facts.width = be32(ihdr + 16);
+    facts.height = be32(ihdr + 20);
+    const PngWalk end = walkPngChunks(
+        bytes,
+        [&](const PngChunk& chunk) {
+            if (chunk.is("IDAT") || chunk.is("IEND"))
+                return false;
+            if (chunk.is("acTL") && chunk.length >= 8) {
+                std::uint8_t actl[4];
+                if (bytes.read(chunk.offset + 8, actl, 4) == 4)
+                    facts.frames = std::max<std::int64_t>(1, be32(actl));
+                return false;
+            }
+            return true;
+        },
+        100000);
+    // A chunk longer than the rest of the file is a lie that libpng would allocate in full (up
+    // to 2 GB) before finding out; such a file is not read at all.
+    if (end == PngWalk::Overrun)
+        return std::nullopt;
+    return facts;
+}
+
+std::optional<PngChunk> pngChunkAt(const Bytes& bytes, std::uint64_t offset) {
+    std::uint8_t head[8];
+    if (bytes.read(offset, head, sizeof head) != sizeof head)
+        return std::nullopt;
+    PngChunk chunk;
+    chunk.offset = offset;
+    chunk.length = be32(head);
+    std::memcpy(chunk.type, head + 4, 4);
+    return chunk;
+}
+
+std::int64_t PngWithoutText::read(std::uint8_t* out, std::int64_t length) {
+    std::int64_t produced = 0;
+    while (produced < length) {
+        if (copying_ > 0) {
+            const auto want = static_cast<std::size_t>(std::min(copying_, length - produced));
+            ssize_t n = 0;
+            do {
+                n = ::pread(fd_, out + produced, want, static_cast<off_t>(offset_));
+            } while (n < 0 && errno == EINTR);
+            if (n < 0)
+                return produced > 0 ? produced : -1;
+            if (n == 0)
+                break; // the file ends early; libpng reports it
+            offset_ += n;
+            copying_ -= n;
+            produced += n;
+            continue;
+        }
+        if (offset_ == 0) {
+            copying_ = sizeof pngSignature;
+            continue;
+        }
+        if (ended_)
+            break;
+        const std::optional<PngChunk> chunk = pngChunkAt(Bytes(fd_), std::uint64_t(offset_));
+        if (!chunk) {
+            // What is left of a chunk head passes on as it is, and ends the file.
+            copying_ = 8;
+            ended_ = true;
+            continue;
+        }
+        if (chunk->is("tEXt") || chunk->is("zTXt") || chunk->is("iTXt")) {
+            offset_ += std::int64_t(chunk->size());
+            continue;
+        }
+        copying_ = std::int64_t(chunk->size());
+        ended_ = chunk->is("IEND");
+    }
+    return produced;
+}
+
+void putBe32(std::uint8_t* p, std::uint32_t value) {
+    p[0] = std::uint8_t(value >> 24);
+    p[1] = std::uint8_t(value >> 16);
+    p[2] = std::uint8_t(value >> 8);
+    p[3] = std::uint8_t(value);
+}
+
+// Where the density unit lies in a JFIF segment at the start of a JPEG.
+constexpr std::size_t jfifUnitOffset = 13;
+
+bool hasJfifHeader(const std::uint8_t* data, std::size_t size) {
+    return size >= 2 + jfifSegmentSize && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF &&
+           data[3] == 0xE0 && std::memcmp(data + 6, "JFIF", 5) == 0;
+}
+
+void insertJfifHeader(std::vector<std::uint8_t>& jpeg, int pixelsPerInch) {
+    if (jpeg.size() < 2 || hasJfifHeader(jpeg.data(), jpeg.size()))
+        throw CodecError("unexpected JPEG header");
+    const auto segment = jfifSegment(pixelsPerInch);
+    jpeg.insert(jpeg.begin() + 2, segment.begin(), segment.end());
+}
+
+void dropPhysChunk(std::vector<std::uint8_t>& png) {
+    std::optional<PngChunk> phys;
+    walkPngChunks(Bytes(png.data(), png.size()), [&](const PngChunk& chunk) {
+        if (chunk.is("pHYs"))
+            phys = chunk;
+        return !chunk.is("pHYs") && !chunk.is("IDAT") && !chunk.is("IEND");
+    });
+    if (phys)
+        png.erase(png.begin() + std::ptrdiff_t(phys->offset),
+                  png.begin() + std::ptrdiff_t(phys->offset + phys->size()));
+}
+
+std::uint32_t pngCrc(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void insertPhysChunk(std::vector<std::uint8_t>& png, int pixelsPerInch) {
+    const std::size_t ihdrEnd = sizeof pngSignature + 12 + 13;
+    if (png.size() < ihdrEnd)
+        throw CodecError("the encoder wrote no PNG header to state the resolution after");
+    const auto perMetre = std::uint32_t(std::lround(pixelsPerInch / metresPerInch));
+    std::uint8_t chunk[physChunkSize];
+    putBe32(chunk, 9);
+    std::memcpy(chunk + 4, "pHYs", 4);
+    putBe32(chunk + 8, perMetre);
+    putBe32(chunk + 12, perMetre);
+    chunk[16] = 1; // the unit is the metre
+    putBe32(chunk + 17, pngCrc(chunk + 4, 4 + 9));
+    png.insert(png.begin() + std::ptrdiff_t(ihdrEnd), chunk, chunk + physChunkSize);
+}
+
+std::optional<int> statedPixelsPerInch(const std::uint8_t* data, std::size_t size) {
+    if (hasJfifHeader(data, size)) {
+        const std::uint8_t* p = data + jfifUnitOffset;
+        const int x = p[1] << 8 | p[2];
+        const int y = p[3] << 8 | p[4];
+        if (x != y || x == 0 || p[0] == 0)
+            return std::nullopt;
+        return p[0] == 1 ? x : int(std::lround(x * 2.54));
+    }
+    if (size < sizeof pngSignature || std::memcmp(data, pngSignature, sizeof pngSignature) != 0)
+        return std::nullopt;
+    std::optional<int> stated;
+    walkPngChunks(Bytes(data, size), [&](const PngChunk& chunk) {
+        if (chunk.is("pHYs") && chunk.size() == physChunkSize) {
+            const std::uint8_t* p = data + chunk.offset;
+            const std::uint32_t x = be32(p + 8);
+            if (x == be32(p + 12) && p[16] == 1)
+                stated = int(std::lround(x * metresPerInch));
+            return false;
+        }
+        return !chunk.is("IDAT") && !chunk.is("IEND");
+    });
+    return stated;
+}
+
+} // namespace brimly::codec
