@@ -1093,12 +1093,17 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
     }
 }
 
-// libvips decodes the tiles of a JPEG-compressed tiled TIFF with libjpeg itself, not through
-// libtiff, and libjpeg's warnings about them go unheard. So such a TIFF is also read through
-// libtiff alone, every tile of its first page, while listening to libtiff's reports as a decode
-// does; the file is damaged when a tile fails or anything but a harmless warning is reported.
-// Other TIFFs pass at once: libtiff decodes them for libvips. The file is read through pread
-// at an offset of its own, so this may run beside the decode.
+// What libtiff lets pass in a first directory but a careful reader refuses: a photometric
+// interpretation no TIFF defines (libvips would read the samples as some other kind), and
+// strip or tile tables whose declared length is not the number of strips or tiles the image
+// has (a damaged count, with the tables' places read from elsewhere).
+//
+// And libvips decodes the tiles of a JPEG-compressed tiled TIFF with libjpeg itself, not
+// through libtiff, and libjpeg's warnings about them go unheard. So such a TIFF is also read
+// through libtiff alone, every tile of its first page, while listening to libtiff's reports as
+// a decode does; the file is damaged when a tile fails or anything but a harmless warning is
+// reported. Other TIFFs' pixels need no second read: libtiff decodes them for libvips. The file
+// is read through pread at an offset of its own, so this may run beside the decode.
 struct TiffFile {
     int fd;
     std::uint64_t offset = 0;
@@ -1131,16 +1136,40 @@ int mapTiffFile(thandle_t, tdata_t*, toff_t*) {
 }
 void unmapTiffFile(thandle_t, tdata_t, toff_t) {}
 
-bool tiffJpegTilesSound(int fd, const std::stop_token& stop) {
+bool tiffDirectorySound(TIFF* tiff, const Bytes& bytes) {
+    std::uint16_t photometric = 0;
+    if (TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric) == 1) {
+        static constexpr std::uint16_t defined[] = {
+            PHOTOMETRIC_MINISWHITE, PHOTOMETRIC_MINISBLACK, PHOTOMETRIC_RGB,   PHOTOMETRIC_PALETTE,
+            PHOTOMETRIC_MASK,       PHOTOMETRIC_SEPARATED,  PHOTOMETRIC_YCBCR, PHOTOMETRIC_CIELAB,
+            PHOTOMETRIC_ICCLAB,     PHOTOMETRIC_ITULAB,     PHOTOMETRIC_LOGL,  PHOTOMETRIC_LOGLUV};
+        if (std::find(std::begin(defined), std::end(defined), photometric) == std::end(defined))
+            return false;
+    }
+    const bool tiled = TIFFIsTiled(tiff) != 0;
+    const std::uint32_t pieces = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    const std::uint16_t tables[2][2] = {{TIFFTAG_STRIPOFFSETS, TIFFTAG_STRIPBYTECOUNTS},
+                                        {TIFFTAG_TILEOFFSETS, TIFFTAG_TILEBYTECOUNTS}};
+    for (const std::uint16_t tag : tables[tiled ? 1 : 0]) {
+        const std::optional<std::uint32_t> declared = tiffTagCount(bytes, tag);
+        if (declared && *declared != pieces)
+            return false;
+    }
+    return true;
+}
+
+bool tiffSound(int fd, const std::stop_token& stop) {
     TiffFile file{fd};
-    TIFF* tiff = TIFFClientOpen("tiles", "rm", &file, &readTiffFile, &writeTiffFile, &seekTiffFile,
+    // "c": strips as the file stores them, not cut into smaller ones as libtiff does by default
+    // for one large uncompressed strip, so that their number is the file's own.
+    TIFF* tiff = TIFFClientOpen("tiles", "rmc", &file, &readTiffFile, &writeTiffFile, &seekTiffFile,
                                 &closeTiffFile, &sizeTiffFile, &mapTiffFile, &unmapTiffFile);
     if (tiff == nullptr)
         return false;
     std::uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
-    bool sound = true;
-    if (TIFFIsTiled(tiff) && compression == COMPRESSION_JPEG) {
+    bool sound = tiffDirectorySound(tiff, Bytes(fd));
+    if (sound && TIFFIsTiled(tiff) && compression == COMPRESSION_JPEG) {
         const auto failed = std::make_shared<std::atomic<bool>>(false);
         TiffReports::instance().listen(&file, failed);
         // A JPEG tile is at most 65,535 pixels a side; anything claiming more is broken.
@@ -1195,8 +1224,7 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
             return std::nullopt;
         // (Should no thread be had, the read runs after the decode instead.)
         std::future<bool> sound = std::async(std::launch::async | std::launch::deferred, [&] {
-            return type == Container::Gif ? gifFirstFrame(read).has_value()
-                                          : tiffJpegTilesSound(fd, stop);
+            return type == Container::Gif ? gifFirstFrame(read).has_value() : tiffSound(fd, stop);
         });
         auto image =
             decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop, frame);

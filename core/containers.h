@@ -66,6 +66,11 @@ class Bytes {
 std::uint32_t be32(const std::uint8_t* p);
 std::uint32_t le32(const std::uint8_t* p);
 std::uint16_t le16(const std::uint8_t* p);
+
+/// The count a classic TIFF's first directory declares for `tag` (how many values it holds),
+/// read from the bytes themselves; nothing when the tag is absent, the file is BigTIFF or the
+/// directory cannot be read.
+std::optional<std::uint32_t> tiffTagCount(const Bytes& bytes, std::uint16_t tag);
 void putBe32(std::uint8_t* p, std::uint32_t value);
 
 inline constexpr std::uint8_t pngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};

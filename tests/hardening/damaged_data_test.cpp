@@ -101,11 +101,36 @@ TEST(DamagedData, DamagedFilesAreUnreadable) {
     }
 }
 
+// The first directory entry of a little-endian TIFF with `tag`, changed by `change` (given the
+// entry's 12 bytes: tag, type, count, value).
+Bytes withEntry(const Bytes& tiff, std::uint16_t tag,
+                const std::function<void(std::uint8_t*)>& change) {
+    Bytes out = tiff;
+    const auto u16 = [&](std::size_t at) { return std::uint16_t(out[at] | out[at + 1] << 8); };
+    const std::size_t directory =
+        std::size_t(out[4] | out[5] << 8 | out[6] << 16 | std::uint32_t(out[7]) << 24);
+    for (std::size_t i = 0; i < u16(directory); ++i) {
+        const std::size_t entry = directory + 2 + 12 * i;
+        if (u16(entry) == tag) {
+            change(&out[entry]);
+            return out;
+        }
+    }
+    ADD_FAILURE() << "no tag " << tag;
+    return out;
+}
+
 // libtiff reports much damage only as an error or warning and goes on decoding (a fax decoder
-// after a bad code word, libjpeg inside a JPEG-compressed strip): every such report counts.
+// after a bad code word, libjpeg inside a JPEG-compressed strip): every such report counts. And
+// what libtiff lets pass in the directory but a careful reader refuses counts too.
 TEST(DamagedData, TiffsWhoseDecoderReportsDamageAreUnreadable) {
     const auto middle = [](const Bytes& tiff) { return tiff.size() / 2; };
     const auto eightBytes = [&](const Bytes& t) { return garbled(t, middle(t), 8); };
+    // A count of a strip or tile table with a high bit flipped.
+    const auto countFlipped = [](std::uint16_t tag) {
+        return
+            [tag](const Bytes& t) { return withEntry(t, tag, [](std::uint8_t* e) { e[7] ^= 8; }); };
+    };
     const struct {
         const char* compression;
         bool tiled;
@@ -120,6 +145,13 @@ TEST(DamagedData, TiffsWhoseDecoderReportsDamageAreUnreadable) {
         {"jpeg", true, "8 random bytes", eightBytes},
         // "LZWDecode: Not enough data at scanline 0"
         {"lzw", false, "8 random bytes", eightBytes},
+        // No TIFF defines photometric interpretation 18; libvips would read the samples as
+        // some other kind.
+        {"none", false, "photometric interpretation 18",
+         [](const Bytes& t) { return withEntry(t, 262, [](std::uint8_t* e) { e[8] = 18; }); }},
+        // The table's values are still read, but from as many places as the count says.
+        {"none", false, "a strip table's count", countFlipped(279)},
+        {"lzw", true, "a tile table's count", countFlipped(325)},
         // "PackBitsDecode: Discarding 89 bytes to avoid buffer overrun"
         {"packbits", false, "long runs written over a row",
          [&](const Bytes& t) {
