@@ -868,10 +868,17 @@ TEST(WindowOnASmallScreen, OpensWithinTheScreenAndScrollsToTheFooter) {
     EXPECT_GE(content.width(), content.layout()->minimumSize().width());
     EXPECT_GE(content.height(), content.layout()->minimumSize().height());
 
-    fixture.addAndWait(fileUrls(fixture.photos(2)));
+    fixture.addAndWait(fileUrls(fixture.photos(3)));
     auto* scroller = window.findChild<QScrollArea*>(QStringLiteral("contentScroller"));
     ASSERT_NE(scroller, nullptr);
     QPushButton* fit = content.footer()->fitButton();
+    // The list keeps to one row and the preview shrinks, so the footer is in view at once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content.workspace()->visibleRows(), 1);
+    EXPECT_TRUE(scroller->viewport()->rect().contains(
+        QRect(fit->mapTo(scroller->viewport(), QPoint(0, 0)), fit->size())))
+        << "the footer is below the fold";
     fit->setFocus(Qt::TabFocusReason);
     scroller->ensureWidgetVisible(fit);
     QCoreApplication::processEvents();

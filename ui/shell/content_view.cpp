@@ -219,6 +219,7 @@ void ContentView::setCompact(bool compact) {
     if (compact_ == compact)
         return;
     compact_ = compact;
+    workspace_->setCompact(compact);
     updateGeometry();
 }
 

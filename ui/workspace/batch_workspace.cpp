@@ -30,6 +30,8 @@ namespace brimly {
 namespace {
 
 constexpr int cardMinHeight = 140;
+// On a screen too small for the window's minimum: room for the preview bar and a little image.
+constexpr int compactCardMinHeight = 72;
 // While a run moves from image to image, the large preview decodes only an image that stays
 // current this long (ms); until then it shows the image's thumbnail.
 constexpr int runPreviewSettleMs = 300;
@@ -73,7 +75,8 @@ QColor standardGreen() {
 // ---------------------------------------------------------------------------------------------
 // PreviewCard
 
-PreviewCard::PreviewCard(FitEngine::Preview preview, QWidget* parent) : QWidget(parent) {
+PreviewCard::PreviewCard(FitEngine::Preview preview, QWidget* parent)
+    : QWidget(parent), minimumHeight_(cardMinHeight) {
     setObjectName(QStringLiteral("previewCard"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
@@ -114,7 +117,7 @@ PreviewCard::PreviewCard(FitEngine::Preview preview, QWidget* parent) : QWidget(
 }
 
 QSize PreviewCard::minimumSizeHint() const {
-    return QSize(200, cardMinHeight);
+    return QSize(200, minimumHeight_);
 }
 QSize PreviewCard::sizeHint() const {
     return QSize(600, 320);
@@ -229,8 +232,17 @@ void BatchWorkspace::refreshSoon() {
 }
 
 int BatchWorkspace::visibleRows() const {
-    const int cap = model_.message() ? 2 : 3;
+    const int cap = compact_ ? 1 : model_.message() ? 2 : 3;
     return std::max(1, std::min(int(model_.items().size()), cap));
+}
+
+void BatchWorkspace::setCompact(bool compact) {
+    if (compact_ == compact)
+        return;
+    compact_ = compact;
+    card_->minimumHeight_ = compact ? compactCardMinHeight : cardMinHeight;
+    card_->updateGeometry();
+    refreshListHeight();
 }
 
 void BatchWorkspace::refreshListHeight() {

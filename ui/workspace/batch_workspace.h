@@ -49,6 +49,7 @@ class PreviewCard : public QWidget {
     friend class BatchWorkspace;
     void placeLayers();
 
+    int minimumHeight_;
     BoundedPreview* preview_;
     QWidget* bar_;
     PreviewSwitch* switch_;
@@ -75,8 +76,12 @@ class BatchWorkspace : public QWidget {
     ImageList* imageList() const { return list_; }
 
     /// The list shows this many rows without scrolling: the number of items, at most 2 while a
-    /// message is shown and at most 3 otherwise, and at least 1.
+    /// message is shown and at most 3 otherwise (1 when compact), and at least 1.
     int visibleRows() const;
+
+    /// On a screen too small for the window's usual minimum: the list shows one row and the
+    /// preview card may shrink below its usual 140, so that the footer stays in view.
+    void setCompact(bool compact);
 
   Q_SIGNALS:
     void cropRequested(const brimly::ImageItem& item);
@@ -87,6 +92,7 @@ class BatchWorkspace : public QWidget {
     void refreshListHeight();
 
     AppModel& model_;
+    bool compact_ = false;
     CoalescedCall refreshSoon_{this, [this] { refresh(); }};
     PreviewCard* card_;
     QWidget* strip_;
