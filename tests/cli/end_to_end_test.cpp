@@ -28,6 +28,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// In a forked child: becomes brimly-fit with `arguments`, or exits with 127.
+[[noreturn]] void execTool(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{const_cast<char*>(BRIMLY_FIT_BINARY)};
+    for (const std::string& a : arguments)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(BRIMLY_FIT_BINARY, argv.data());
+    _exit(127);
+}
+
 struct Finished {
     int exitCode = -1;
     std::string out;
@@ -73,12 +83,7 @@ class Process {
             // The harness may have started us with these ignored; the tool must see them.
             signal(SIGINT, SIG_DFL);
             signal(SIGTERM, SIG_DFL);
-            std::vector<char*> argv{const_cast<char*>(BRIMLY_FIT_BINARY)};
-            for (const std::string& a : arguments)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(BRIMLY_FIT_BINARY, argv.data());
-            _exit(127);
+            execTool(arguments);
         }
         close(out[1]);
         close(err[1]);
@@ -975,12 +980,7 @@ std::string standardErrorOnATerminal(const std::vector<std::string>& arguments, 
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         close(master), close(slave), close(null);
-        std::vector<char*> argv{const_cast<char*>(BRIMLY_FIT_BINARY)};
-        for (const std::string& a : arguments)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(BRIMLY_FIT_BINARY, argv.data());
-        _exit(127);
+        execTool(arguments);
     }
     close(slave);
     std::string err;

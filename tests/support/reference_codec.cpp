@@ -114,13 +114,10 @@ void writeSolidRgba(const std::filesystem::path& path, int width, int height, co
     asSrgb(image).pngsave(path.string().c_str());
 }
 
-void writeSolidInProfile(const std::filesystem::path& path, int width, int height, const Rgb& srgb,
-                         const char* profile) {
-    ensureVips();
-    VImage image =
-        asSrgb(VImage::black(width, height, VImage::option()->set("bands", 3)) + colour(srgb));
-    image = image.icc_transform(
-        profile, VImage::option()->set("input_profile", "srgb")->set("embedded", false));
+namespace {
+
+// Saves `image` as its name says: a JPEG at quality 95, a PNG, or else a TIFF.
+void saveByExtension(const VImage& image, const std::filesystem::path& path) {
     const auto file = path.string();
     const auto ext = path.extension().string();
     if (ext == ".jpg")
@@ -129,6 +126,18 @@ void writeSolidInProfile(const std::filesystem::path& path, int width, int heigh
         image.pngsave(file.c_str());
     else
         image.tiffsave(file.c_str());
+}
+
+} // namespace
+
+void writeSolidInProfile(const std::filesystem::path& path, int width, int height, const Rgb& srgb,
+                         const char* profile) {
+    ensureVips();
+    VImage image =
+        asSrgb(VImage::black(width, height, VImage::option()->set("bands", 3)) + colour(srgb));
+    image = image.icc_transform(
+        profile, VImage::option()->set("input_profile", "srgb")->set("embedded", false));
+    saveByExtension(image, path);
 }
 
 void writeStripesWithProfile(const std::filesystem::path& path, int bands,
@@ -146,14 +155,7 @@ void writeStripesWithProfile(const std::filesystem::path& path, int bands,
     image = image.copy();
     if (!icc.empty())
         vips_image_set_blob_copy(image.get_image(), VIPS_META_ICC_NAME, icc.data(), icc.size());
-    const auto file = path.string();
-    const auto ext = path.extension().string();
-    if (ext == ".jpg")
-        image.jpegsave(file.c_str(), VImage::option()->set("Q", 95));
-    else if (ext == ".png")
-        image.pngsave(file.c_str());
-    else
-        image.tiffsave(file.c_str());
+    saveByExtension(image, path);
 }
 
 namespace {
