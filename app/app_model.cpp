@@ -34,11 +34,10 @@
 
 namespace brimly {
 
-/// What the engine made of one item, before anything is written: the result with its bytes,
-/// or why there is none.
+/// What the engine made of one item: its copy (the bytes in memory until the run writes them
+/// into the working folder), or why there is none.
 struct FitAttempt {
-    std::optional<FitResult> result;
-    QByteArray digest; ///< of the result's bytes
+    std::optional<WorkingCopy> copy;
     bool cancelled = false;
     QString error;
 };
@@ -93,16 +92,12 @@ QString byteCountText(qint64 bytes) {
     return QString::fromStdString(formatByteCount(bytes));
 }
 
-/// A fit as the worker leaves it: the copy already written into the working folder (its bytes
-/// are not carried back), or why there is none.
-struct FitOutcome {
-    std::optional<FitResult> result; ///< without its data once written
-    QString path;                    ///< the working copy, when written
-    qint64 bytes = 0;
-    QByteArray digest;
-    bool cancelled = false;
-    QString error;
-};
+/// The row's state text while its copy is ready: "Verified · 1600 × 1067 · JPG · ≤ 500 KB".
+QString verifiedState(const WorkingCopy& copy, const FitSettings& settings) {
+    const FitResult& result = copy.result;
+    return QString::fromStdString(
+        verifiedText(result.width, result.height, result.fileExtension, settings, result.kept));
+}
 
 /// The engine's fit of one item, on a worker thread. Nothing is written: a fit made ahead of the
 /// run keeps its bytes in memory until the run reaches its item.
@@ -114,12 +109,15 @@ FitAttempt attemptFit(const FitEngine& engine, const QString& source, const FitS
         return attempt;
     }
     try {
-        attempt.result = engine.fit(toPath(source), settings, crop, stop);
+        WorkingCopy copy;
+        copy.result = engine.fit(toPath(source), settings, crop, stop);
         // Hashed here, beside the other fits, rather than when the run reaches the item: that
         // step is the one part of a run that goes one item at a time.
-        const std::vector<std::uint8_t>& bytes = attempt.result->data;
-        attempt.digest =
+        const std::vector<std::uint8_t>& bytes = copy.result.data;
+        copy.digest =
             WorkingFolder::digest(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        copy.bytes = qint64(bytes.size());
+        attempt.copy = std::move(copy);
     } catch (const Cancelled&) {
         attempt.cancelled = true;
     } catch (...) {
@@ -128,27 +126,22 @@ FitAttempt attemptFit(const FitEngine& engine, const QString& source, const FitS
     return attempt;
 }
 
-/// The copy of an attempt written as `stem` plus its extension, on a worker thread, once the
-/// run has reached its item. A stopped run writes no copy.
-FitOutcome writeCopy(FitAttempt attempt, std::stop_token stop, const QString& stem) {
-    FitOutcome outcome;
-    outcome.result = std::move(attempt.result);
-    outcome.cancelled = attempt.cancelled;
-    outcome.error = std::move(attempt.error);
-    if (outcome.result && !stop.stop_requested()) {
-        FitResult& result = *outcome.result;
-        const QString path = stem + u'.' + QString::fromStdString(result.fileExtension);
-        if (const auto writeError = WorkingFolder::writeCopy(path, result.data)) {
-            outcome.error = *writeError;
-        } else {
-            outcome.path = path;
-            outcome.bytes = qint64(result.data.size());
-            outcome.digest = std::move(attempt.digest);
-        }
+/// The attempt's copy written as `stem` plus its extension, on a worker thread, once the run has
+/// reached its item: its bytes then live in the working folder only. A copy that is not
+/// written (the run stopped, or the write failed, which `error` says) has no `path`.
+FitAttempt writeCopy(FitAttempt attempt, std::stop_token stop, const QString& stem) {
+    if (!attempt.copy)
+        return attempt;
+    WorkingCopy& copy = *attempt.copy;
+    if (!stop.stop_requested()) {
+        const QString path = stem + u'.' + QString::fromStdString(copy.result.fileExtension);
+        if (const auto writeError = WorkingFolder::writeCopy(path, copy.result.data))
+            attempt.error = *writeError;
+        else
+            copy.path = path;
     }
-    if (outcome.result)
-        outcome.result->data = {};
-    return outcome;
+    copy.result.data = {};
+    return attempt;
 }
 
 struct ScanOutcome {
@@ -167,24 +160,12 @@ struct AppModel::FitAhead {
     std::function<void(FitAttempt)> waiting; ///< the run, once it waits for this item
 };
 
-struct AppModel::SaveEntry {
-    Uuid id;
-    QString verified; // the row's state text while its copy is ready
-    QString source;
-    QString output;
-    QByteArray outputDigest;
-    qint64 width = 0;
-    qint64 height = 0;
-    QString fileExtension;
-    qint64 inputBytes = 0;
-};
-
-struct AppModel::SaveRun {
+struct AppModel::ExportRun {
     QString folder;
     // The chosen folder, opened once before the first copy: every copy is created relative to
     // it, so a link or another folder put in its place during the save redirects nothing.
     std::shared_ptr<const OutputFolder> target;
-    QList<SaveEntry> entries;
+    QList<ImageItem> items; ///< the fitted items as the save began, in batch order
     FitSettings settings;
     qint64 saved = 0;
     // Failed entries: the file name and the reason, in batch order.
@@ -200,7 +181,7 @@ struct OpenedFolder {
 };
 
 /// One copy's save: none of these set when it was saved.
-struct SaveStep {
+struct ExportStep {
     std::optional<QString> error;
     bool folderRemoved = false; ///< the folder itself is gone: no later copy can be saved
 };
@@ -565,35 +546,35 @@ qint64 AppModel::failedCount() const {
                          [](const ImageItem& i) { return i.isFailed(); });
 }
 
-qint64 AppModel::unsavedCount() const {
+qint64 AppModel::unexportedCount() const {
     return std::count_if(items_.cbegin(), items_.cend(), [this](const ImageItem& i) {
-        return i.output && !savedCopies_.contains(*i.output);
+        return i.output.path && !exportedCopies_.contains(*i.output.path);
     });
 }
 
-bool AppModel::savedInto(const QString& folder) const {
+bool AppModel::exportedInto(const QString& folder) const {
     const QString wanted = normalisedPath(folder);
     bool any = false;
     for (const auto& item : items_) {
-        if (!item.output)
+        if (!item.output.path)
             continue;
-        const auto saved = savedCopies_.constFind(*item.output);
-        if (saved == savedCopies_.cend() || normalisedPath(*saved) != wanted)
+        const auto saved = exportedCopies_.constFind(*item.output.path);
+        if (saved == exportedCopies_.cend() || normalisedPath(*saved) != wanted)
             return false;
         any = true;
     }
     return any;
 }
 
-QString AppModel::lastSaveFolder() const {
+QString AppModel::lastExportFolder() const {
     return defaults_.value(QStringLiteral("lastSaveFolder")).toString();
 }
 
 qint64 AppModel::savedBytes() const {
     qint64 total = 0;
     for (const auto& item : items_) {
-        if (item.output)
-            total += std::max<qint64>(0, item.inputBytes - item.outputBytes);
+        if (item.output.path)
+            total += std::max<qint64>(0, item.inputBytes - item.output.bytes);
     }
     return total;
 }
@@ -769,10 +750,9 @@ void AppModel::settingsChanged() {
         return;
     appliedSettings_ = settings;
     for (auto& item : items_) {
-        if (item.output)
-            WorkingFolder::removeCopy(*item.output);
-        item.output.reset();
-        item.outputBytes = 0;
+        if (item.output.path)
+            WorkingFolder::removeCopy(*item.output.path);
+        item.output.discard();
         item.state = ImageItem::notFittedText();
         item.failed = false;
     }
@@ -1278,15 +1258,15 @@ AppModel::FileStamp AppModel::stampOf(const QString& file) {
 
 void AppModel::refreshThumbnail(const Uuid& id) {
     const qsizetype row = rowOf(id);
-    if (row < 0 || !items_[row].output)
+    if (row < 0 || !items_[row].output.path)
         return;
-    const QString copy = *items_[row].output;
+    const QString copy = *items_[row].output.path;
     // Taken now: the thumbnail stands for the content fitted, so a later fit of an unchanged
     // source keeps it.
     thumbnailStamps_.insert(id, stampOf(items_[row].source));
     refreshes_.load(toPath(copy), thumbnailEdge, [this, id, copy](const PreviewOutcome& outcome) {
         const qsizetype at = rowOf(id);
-        if (outcome.cancelled || outcome.image.isNull() || at < 0 || items_[at].output != copy)
+        if (outcome.cancelled || outcome.image.isNull() || at < 0 || items_[at].output.path != copy)
             return;
         updateItem(at, [&](ImageItem& item) { item.thumbnail = outcome.image; });
     });
@@ -1301,7 +1281,7 @@ void AppModel::thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsiz
         const qsizetype row = rowOf(pass->entries[pass->applied].id);
         ++pass->applied;
         if (row >= 0) {
-            const bool markFailed = next.error && !items_[row].output && !busy_;
+            const bool markFailed = next.error && !items_[row].output.path && !busy_;
             thumbnailStamps_.insert(items_[row].id, pass->entries[pass->applied - 1].stamp);
             updateItem(row, [&](ImageItem& item) {
                 item.thumbnail = next.image;
@@ -1437,37 +1417,30 @@ void AppModel::dropFitsAhead() {
 
 void AppModel::reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot,
                         const Uuid& id, FitAttempt attempt) {
-    runInBackground<FitOutcome>(
+    runInBackground<FitAttempt>(
         userInitiatedPriority,
         [attempt = std::move(attempt), stop = worker_->stop.get_token(),
          stem = folder_.copyStem(id)]() mutable {
             return writeCopy(std::move(attempt), stop, stem);
         },
-        [this, run, ids, index, snapshot, id](const FitOutcome& outcome) {
+        [this, run, ids, index, snapshot, id](const FitAttempt& outcome) {
             const qsizetype row = rowOf(id);
+            const bool written = outcome.copy && outcome.copy->path;
             // A result that arrives after a pause is never kept.
-            const bool cancelled = outcome.cancelled || (outcome.result && run->cancelled);
+            const bool cancelled = outcome.cancelled || (outcome.copy && run->cancelled);
             if (cancelled || row < 0) {
-                if (!outcome.path.isEmpty())
-                    WorkingFolder::removeCopy(outcome.path);
+                if (written)
+                    WorkingFolder::removeCopy(*outcome.copy->path);
                 if (row >= 0)
                     updateItem(row, [](ImageItem& item) { item.state = ImageItem::pausedText(); });
                 finishRun(run);
                 return;
             }
-            if (!outcome.path.isEmpty()) {
-                const FitResult& result = *outcome.result;
-                const QString verified = QString::fromStdString(verifiedText(
-                    result.width, result.height, result.fileExtension, fitSettings(), result.kept));
+            if (written) {
+                const QString verified = verifiedState(*outcome.copy, fitSettings());
                 updateItem(row, [&](ImageItem& item) {
-                    item.output = outcome.path;
-                    item.outputBytes = outcome.bytes;
-                    item.inputBytes = result.originalBytes;
-                    item.width = result.width;
-                    item.height = result.height;
-                    item.fileExtension = QString::fromStdString(result.fileExtension);
-                    item.outputDigest = outcome.digest;
-                    item.kept = result.kept;
+                    item.output = *outcome.copy;
+                    item.inputBytes = outcome.copy->result.originalBytes;
                     item.state = verified;
                 });
                 setCompleted(completed_ + 1);
@@ -1476,7 +1449,7 @@ void AppModel::reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSe
                     refreshThumbnail(id);
             }
             const QString& failure = outcome.error;
-            if (!items_[row].output) {
+            if (!items_[row].output.path) {
                 updateItem(row, [&](ImageItem& item) {
                     item.state = failure;
                     item.failed = true;
@@ -1526,13 +1499,13 @@ void AppModel::pause() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Saving
+// Exporting
 
 void AppModel::exportCopies() {
     if (busy_ || exporting_ || readyCount() == 0 || !services_)
         return;
     FileDialogRequest request;
-    request.startFolder = lastSaveFolder();
+    request.startFolder = lastExportFolder();
     request.title = QStringLiteral("Save fitted copies");
     request.acceptLabel = QStringLiteral("Save here");
     request.choosesFiles = false;
@@ -1542,8 +1515,8 @@ void AppModel::exportCopies() {
     services_->chooseFolder(request, [model = QPointer<AppModel>(this)](const QString& folder) {
         if (!model || folder.isEmpty())
             return;
-        if (model->savedInto(folder))
-            Q_EMIT model->saveAgainRequested(folder);
+        if (model->exportedInto(folder))
+            Q_EMIT model->exportAgainRequested(folder);
         else
             model->exportTo(folder);
     });
@@ -1555,15 +1528,15 @@ void AppModel::exportTo(const QString& folder) {
     setExportedDirectory(std::nullopt);
     setExporting(true);
     defaults_.setValue(QStringLiteral("lastSaveFolder"), folder);
-    auto run = std::make_shared<SaveRun>();
+    auto run = std::make_shared<ExportRun>();
     run->folder = folder;
     run->settings = fitSettings();
     for (const auto& item : items_) {
-        if (item.output)
-            run->entries.append(saveEntryFor(item));
+        if (item.output.path)
+            run->items.append(item);
     }
-    if (run->entries.isEmpty()) {
-        finishSave(*run);
+    if (run->items.isEmpty()) {
+        finishExport(*run);
         return;
     }
     runInBackground<OpenedFolder>(
@@ -1578,76 +1551,68 @@ void AppModel::exportTo(const QString& folder) {
         [this, run](const OpenedFolder& opened) {
             if (!opened.folder) {
                 // One reason for the folder, said once for all the copies that could not go there.
-                for (const SaveEntry& entry : run->entries) {
-                    showSaveOutcome(entry, opened.error);
-                    run->failures.append({sourceName(entry.source), opened.error});
+                for (const ImageItem& item : run->items) {
+                    showExportOutcome(*run, item, opened.error);
+                    run->failures.append({sourceName(item.source), opened.error});
                 }
-                finishSave(*run);
+                finishExport(*run);
                 return;
             }
             run->target = opened.folder;
-            saveNext(run, 0);
+            exportNext(run, 0);
         });
 }
 
 // The row says whether its copy was saved; the message only sums the save up.
-void AppModel::showSaveOutcome(const SaveEntry& entry, const std::optional<QString>& error) {
-    const qsizetype row = rowOf(entry.id);
-    if (row < 0 || items_[row].output != entry.output)
+void AppModel::showExportOutcome(const ExportRun& run, const ImageItem& exported,
+                                 const std::optional<QString>& error) {
+    const qsizetype row = rowOf(exported.id);
+    if (row < 0 || !items_[row].output.path || items_[row].output.path != exported.output.path)
         return;
-    const QString state = error ? QStringLiteral("Not saved · ") + *error : entry.verified;
+    const QString state = error ? QStringLiteral("Not saved · ") + *error
+                                : verifiedState(exported.output, run.settings);
     if (items_[row].state != state)
         updateItem(row, [&](ImageItem& item) { item.state = state; });
 }
 
-AppModel::SaveEntry AppModel::saveEntryFor(const ImageItem& item) const {
-    const QString verified = QString::fromStdString(verifiedText(
-        item.width, item.height, item.fileExtension.toStdString(), fitSettings(), item.kept));
-    return {item.id,           verified,   item.source, item.output.value_or(QString()),
-            item.outputDigest, item.width, item.height, item.fileExtension,
-            item.inputBytes};
-}
-
 // A working copy as the user may have it: read back, checked against the digest taken when it
-// was written and verified again. Throws what failed. Any thread.
-FitResult AppModel::checkedCopy(const FitEngine& engine, const SaveEntry& entry,
+// was written and verified again. Returns the engine's result with its bytes; throws what
+// failed. Any thread.
+FitResult AppModel::checkedCopy(const FitEngine& engine, const WorkingCopy& copy,
                                 const FitSettings& settings) {
     QString readError;
-    const std::optional<QByteArray> bytes = WorkingFolder::readCopy(entry.output, readError);
+    const std::optional<QByteArray> bytes =
+        WorkingFolder::readCopy(copy.path.value_or(QString()), readError);
     if (!bytes)
         throw std::runtime_error(readError.toStdString());
     // A copy that changed since it was verified is not the one the user saw ready.
-    if (WorkingFolder::digest(bytes->constData(), std::size_t(bytes->size())) != entry.outputDigest)
+    if (WorkingFolder::digest(bytes->constData(), std::size_t(bytes->size())) != copy.digest)
         throw FitError(FitError::Kind::verificationFailed);
-    FitResult result;
+    FitResult result = copy.result;
     result.data.assign(bytes->begin(), bytes->end());
-    result.width = entry.width;
-    result.height = entry.height;
-    result.fileExtension = entry.fileExtension.toStdString();
-    result.originalBytes = entry.inputBytes;
     engine.verify(result, settings);
     return result;
 }
 
-// Saves one working copy into `folder` under its result name, never replacing anything there.
-// Returns the file written; throws what failed. Any thread.
-fs::path AppModel::saveCopy(const FitEngine& engine, const SaveEntry& entry,
-                            const FitSettings& settings, const OutputFolder& folder) {
-    return engine.exportResult(checkedCopy(engine, entry, settings),
-                               toPath(entry.source).filename().native(), folder);
+// Exports one item's working copy into `folder` under its result name, never replacing anything
+// there. Returns the file written; throws what failed. Any thread.
+fs::path AppModel::exportCopy(const FitEngine& engine, const ImageItem& item,
+                              const FitSettings& settings, const OutputFolder& folder) {
+    return engine.exportResult(checkedCopy(engine, item.output, settings),
+                               toPath(item.source).filename().native(), folder);
 }
 
-void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
-    if (index >= run->entries.size()) {
-        finishSave(*run);
+void AppModel::exportNext(std::shared_ptr<ExportRun> run, qsizetype index) {
+    if (index >= run->items.size()) {
+        finishExport(*run);
         return;
     }
-    const SaveEntry entry = run->entries[index];
-    runInBackground<SaveStep>(
+    const ImageItem item = run->items[index];
+    runInBackground<ExportStep>(
         defaultPriority,
-        [engine = engine_, entry, folder = run->target, settings = run->settings]() -> SaveStep {
+        [engine = engine_, item, folder = run->target, settings = run->settings]() -> ExportStep {
             try {
-                saveCopy(engine, entry, settings, *folder);
+                exportCopy(engine, item, settings, *folder);
                 return {};
             } catch (const ExportError&) {
                 return {currentErrorText(), folder->removed()};
@@ -1655,25 +1620,25 @@ void AppModel::saveNext(std::shared_ptr<SaveRun> run, qsizetype index) {
                 return {currentErrorText()};
             }
         },
-        [this, run, index, entry, name = sourceName(entry.source)](const SaveStep& step) {
-            showSaveOutcome(entry, step.error);
+        [this, run, index, item](const ExportStep& step) {
+            showExportOutcome(*run, item, step.error);
             if (step.folderRemoved) {
                 // The folder was deleted: none of the copies left can go there either.
-                for (qsizetype rest = index; rest < run->entries.size(); ++rest) {
+                for (qsizetype rest = index; rest < run->items.size(); ++rest) {
                     if (rest > index)
-                        showSaveOutcome(run->entries[rest], step.error);
-                    run->failures.append({sourceName(run->entries[rest].source), *step.error});
+                        showExportOutcome(*run, run->items[rest], step.error);
+                    run->failures.append({sourceName(run->items[rest].source), *step.error});
                 }
-                finishSave(*run);
+                finishExport(*run);
                 return;
             }
             if (step.error) {
-                run->failures.append({name, *step.error});
+                run->failures.append({sourceName(item.source), *step.error});
             } else {
                 ++run->saved;
-                savedCopies_.insert(entry.output, run->folder);
+                exportedCopies_.insert(*item.output.path, run->folder);
             }
-            saveNext(run, index + 1);
+            exportNext(run, index + 1);
         });
 }
 
@@ -1721,7 +1686,7 @@ QString failureSummary(const QList<std::pair<QString, QString>>& failures) {
 
 } // namespace
 
-void AppModel::finishSave(const SaveRun& run) {
+void AppModel::finishExport(const ExportRun& run) {
     setExporting(false);
     // The copies are in the folder that was opened, wherever it has been moved since; a folder
     // deleted meanwhile is not offered to be shown.
@@ -1736,7 +1701,7 @@ void AppModel::finishSave(const SaveRun& run) {
                    QStringLiteral(". Your originals are untouched."));
     } else {
         setMessage(QStringLiteral("Saved ") + QString::number(run.saved) + QStringLiteral(" of ") +
-                   QString::number(run.entries.size()) + QStringLiteral(". ") +
+                   QString::number(run.items.size()) + QStringLiteral(". ") +
                    failureSummary(run.failures));
     }
 }
@@ -1748,12 +1713,13 @@ QString AppModel::inspectionCopy(const Uuid& id, QString* error) {
         return QString();
     };
     const qsizetype row = rowOf(id);
-    if (row < 0 || !items_[row].output)
+    if (row < 0 || !items_[row].output.path)
         return fail(systemMessage(ENOENT));
     const ImageItem& item = items_[row];
     QString failure;
-    const QString copy =
-        folder_.makeInspectionCopy(*item.output, item.source, item.fileExtension, failure);
+    const QString copy = folder_.makeInspectionCopy(
+        *item.output.path, item.source, QString::fromStdString(item.output.result.fileExtension),
+        failure);
     if (copy.isEmpty())
         return fail(failure);
     return copy;
@@ -1762,11 +1728,11 @@ QString AppModel::inspectionCopy(const Uuid& id, QString* error) {
 QList<Uuid> AppModel::fittedSelection() const {
     QList<Uuid> ids;
     for (const ImageItem& item : items_) {
-        if (item.output && selection_.contains(item.id))
+        if (item.output.path && selection_.contains(item.id))
             ids.append(item.id);
     }
     if (ids.isEmpty() && selection_.isEmpty()) {
-        if (const auto item = current(); item && item->output)
+        if (const auto item = current(); item && item->output.path)
             ids.append(item->id);
     }
     return ids;
@@ -1784,12 +1750,12 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
             *error = QStringLiteral("A fit run or a save is in progress.");
         return {};
     }
-    QList<SaveEntry> entries;
+    QList<ImageItem> entries;
     for (const Uuid& id : ids) {
         const qsizetype row = rowOf(id);
-        if (row < 0 || !items_[row].output)
+        if (row < 0 || !items_[row].output.path)
             return fail(systemMessage(ENOENT));
-        entries.append(saveEntryFor(items_[row]));
+        entries.append(items_[row]);
     }
     if (entries.isEmpty())
         return fail(systemMessage(ENOENT));
@@ -1809,17 +1775,17 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
     constexpr qsizetype checkedAtOnce = 8;
     QStringList paths;
     for (qsizetype first = 0; first < entries.size(); first += checkedAtOnce) {
-        const QList<SaveEntry> some = entries.mid(first, checkedAtOnce);
+        const QList<ImageItem> some = entries.mid(first, checkedAtOnce);
         struct Checked {
             std::optional<FitResult> result;
             QString error;
         };
         const QList<Checked> checked = QtConcurrent::blockingMapped(
-            &pool_, some, [engine = engine_, settings](const SaveEntry& entry) {
+            &pool_, some, [engine = engine_, settings](const ImageItem& item) {
                 try {
-                    return Checked{checkedCopy(engine, entry, settings), {}};
+                    return Checked{checkedCopy(engine, item.output, settings), {}};
                 } catch (...) {
-                    return Checked{std::nullopt, sourceName(entry.source) + QStringLiteral(": ") +
+                    return Checked{std::nullopt, sourceName(item.source) + QStringLiteral(": ") +
                                                      currentErrorText()};
                 }
             });
@@ -1899,9 +1865,9 @@ void AppModel::clear() {
     for (ImageItem& item : cleared)
         item.thumbnail = QImage();
     const std::optional<Uuid> wasSelected = selected_;
-    const QHash<QString, QString> wasSaved = savedCopies_;
+    const QHash<QString, QString> exportedBefore = exportedCopies_;
     const std::optional<QString> wasExported = exportedDirectory_;
-    savedCopies_.clear();
+    exportedCopies_.clear();
     folder_.removeInspectionCopies();
     ++scanGeneration_;
     if (scanTask_) {
@@ -1924,16 +1890,16 @@ void AppModel::clear() {
     offerUndo(
         QStringLiteral("Cleared ") + QString::number(cleared.size()) +
             (cleared.size() == 1 ? QStringLiteral(" image.") : QStringLiteral(" images.")),
-        [this, cleared, wasSelected, wasSaved, wasExported] {
+        [this, cleared, wasSelected, exportedBefore, wasExported] {
             if (!items_.isEmpty() || !acceptsImages()) {
                 for (const auto& item : cleared) {
-                    if (item.output)
-                        WorkingFolder::removeCopy(*item.output);
+                    if (item.output.path)
+                        WorkingFolder::removeCopy(*item.output.path);
                 }
                 return;
             }
             items_ = cleared;
-            savedCopies_ = wasSaved;
+            exportedCopies_ = exportedBefore;
             emitItemsChanged();
             setSelected(wasSelected);
             setExportedDirectory(wasExported);
@@ -1944,8 +1910,8 @@ void AppModel::clear() {
         },
         [this, cleared] {
             for (const auto& item : cleared) {
-                if (item.output)
-                    WorkingFolder::removeCopy(*item.output);
+                if (item.output.path)
+                    WorkingFolder::removeCopy(*item.output.path);
             }
             releaseMemorySoon();
         });
@@ -1999,8 +1965,8 @@ void AppModel::remove(const Uuid& id) {
     dropUndo();
     const qsizetype row = rowOf(id);
     if (row >= 0) {
-        if (items_[row].output)
-            WorkingFolder::removeCopy(*items_[row].output);
+        if (items_[row].output.path)
+            WorkingFolder::removeCopy(*items_[row].output.path);
         items_.removeIf([&](const ImageItem& item) { return item.id == id; });
         emitItemsChanged();
     }
@@ -2014,12 +1980,11 @@ void AppModel::setCrop(const Uuid& id, const CropPosition& position) {
     const qsizetype row = rowOf(id);
     if (row < 0 || items_[row].crop == position)
         return;
-    if (items_[row].output)
-        WorkingFolder::removeCopy(*items_[row].output);
+    if (items_[row].output.path)
+        WorkingFolder::removeCopy(*items_[row].output.path);
     updateItem(row, [&](ImageItem& item) {
         item.crop = position;
-        item.output.reset();
-        item.outputBytes = 0;
+        item.output.discard();
         item.failed = false;
         item.state = ImageItem::cropAdjustedText();
     });

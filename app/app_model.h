@@ -206,13 +206,14 @@ class AppModel : public QObject {
     qint64 pendingCount() const;
     qint64 readyCount() const;
     qint64 failedCount() const;
-    /// Ready items whose copy no save of this batch has written yet.
-    qint64 unsavedCount() const;
-    /// Every ready copy has already been saved into `folder` (a save there would repeat it).
-    bool savedInto(const QString& folder) const;
-    /// The folder the last save went into (kept in the preferences); empty when none.
-    QString lastSaveFolder() const;
-    /// Over the ready items: the sum of inputBytes − outputBytes, each term at least 0.
+    /// Ready items whose copy no export of this batch has written yet.
+    qint64 unexportedCount() const;
+    /// Every ready copy has already been exported into `folder` (an export there would repeat
+    /// it).
+    bool exportedInto(const QString& folder) const;
+    /// The folder the last export went into (kept in the preferences); empty when none.
+    QString lastExportFolder() const;
+    /// Over the ready items: the sum of inputBytes − the copy's bytes, each term at least 0.
     qint64 savedBytes() const;
     /// The selected item, else the first item, else none.
     std::optional<ImageItem> current() const;
@@ -313,15 +314,15 @@ class AppModel : public QObject {
     /// 1 fits one item at a time.
     void setFitWindow(int items) { fitWindow_ = std::max(0, items); }
 
-    // Saving ------------------------------------------------------------------------------
+    // Exporting (what the window calls Save) -----------------------------------------------
 
-    /// Asks for a folder (starting in the last one saved into) and saves every ready copy into
-    /// it. When every copy has already been saved into the chosen folder, nothing is written:
-    /// saveAgainRequested() asks the window, which calls exportTo() once the user agrees.
-    /// (Not called `export`, a C++ keyword.)
+    /// Asks for a folder (starting in the last one exported into) and exports every ready copy
+    /// into it. When every copy has already been exported into the chosen folder, nothing is
+    /// written: exportAgainRequested() asks the window, which calls exportTo() once the user
+    /// agrees. (Not called `export`, a C++ keyword.)
     void exportCopies();
-    /// Saves every ready copy into `folder`, verifying each again and never overwriting a file.
-    /// Returns at once; `exporting` is true until the save has ended.
+    /// Exports every ready copy into `folder`, verifying each again and never overwriting a
+    /// file. Returns at once; `exporting` is true until the export has ended.
     void exportTo(const QString& folder);
     /// Copies the working copy of the item into the inspection folder under a fresh name and
     /// returns the copy's path; on failure returns an empty string and sets `error`.
@@ -393,8 +394,8 @@ class AppModel : public QObject {
     void previewOriginalChanged();
     void exportedDirectoryChanged();
     void undoAvailableChanged();
-    /// The folder chosen for a save already holds a save of every ready copy.
-    void saveAgainRequested(const QString& folder);
+    /// The folder chosen for an export already holds an export of every ready copy.
+    void exportAgainRequested(const QString& folder);
 
   private:
     /// The handle of a main-thread task: its cancelled flag, checked where the task may stop,
@@ -421,8 +422,7 @@ class AppModel : public QObject {
         QString source;
         FileStamp stamp; // of the source as its thumbnail was read
     };
-    struct SaveEntry;
-    struct SaveRun;
+    struct ExportRun;
     struct FitAhead;
 
     template <typename T, typename Work, typename Done>
@@ -474,13 +474,14 @@ class AppModel : public QObject {
     /// Hands the memory the engine let go back to the system, on the pool, a moment later (after
     /// a run, a thumbnail pass and a Clear).
     void releaseMemorySoon();
-    void saveNext(std::shared_ptr<SaveRun> run, qsizetype index);
-    SaveEntry saveEntryFor(const ImageItem& item) const;
-    void showSaveOutcome(const SaveEntry& entry, const std::optional<QString>& error);
-    static FitResult checkedCopy(const FitEngine& engine, const SaveEntry& entry,
+    void exportNext(std::shared_ptr<ExportRun> run, qsizetype index);
+    void showExportOutcome(const ExportRun& run, const ImageItem& exported,
+                           const std::optional<QString>& error);
+    static FitResult checkedCopy(const FitEngine& engine, const WorkingCopy& copy,
                                  const FitSettings& settings);
-    static std::filesystem::path saveCopy(const FitEngine& engine, const SaveEntry& entry,
-                                          const FitSettings& settings, const OutputFolder& folder);
+    static std::filesystem::path exportCopy(const FitEngine& engine, const ImageItem& item,
+                                            const FitSettings& settings,
+                                            const OutputFolder& folder);
     void setSelection(QList<Uuid> ids);
     /// Shows `text` as the message with an Undo that runs `restore`; `discard` runs when the
     /// undo expires or is replaced.
@@ -488,7 +489,7 @@ class AppModel : public QObject {
                    std::function<void()> discard);
     /// Ends the undo on offer without restoring (runs its discard).
     void dropUndo();
-    void finishSave(const SaveRun& run);
+    void finishExport(const ExportRun& run);
 
     QSettings& defaults_;
     DesktopServices* services_;
@@ -526,8 +527,8 @@ class AppModel : public QObject {
     std::optional<QString> message_;
     bool previewOriginal_ = false;
     std::optional<QString> exportedDirectory_;
-    // The working copies saved by this batch's saves, and the folder each went into.
-    QHash<QString, QString> savedCopies_;
+    // The working copies written by this batch's exports, and the folder each went into.
+    QHash<QString, QString> exportedCopies_;
     struct Undo {
         QString message;
         std::function<void()> restore;

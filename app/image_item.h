@@ -14,11 +14,31 @@
 
 namespace brimly {
 
+/// A fitted copy on its way from the engine to the user's folder: the engine's result, kept as
+/// the engine made it. Once the copy is written into the working folder its bytes live there
+/// (`path`) and `result.data` is empty; saving and handing over read them back, check them
+/// against `digest` and give the engine this same result with its data again.
+struct WorkingCopy {
+    FitResult result; ///< width, height, fileExtension, originalBytes, kept, and data until written
+    QByteArray digest;           ///< SHA-256 of the copy's bytes; saving re-checks it
+    std::optional<QString> path; ///< the file in the working folder, while the copy is there
+    qint64 bytes = 0;            ///< size of the copy; 0 once discarded
+
+    /// The copy is gone from the working folder (its file is removed by the caller); what it
+    /// was (its size in pixels and its format) is still told by `result`.
+    void discard() {
+        path.reset();
+        digest.clear();
+        bytes = 0;
+        result.data = {};
+    }
+};
+
 /// One image of the batch: its source, its thumbnail and the outcome of the last attempt.
 /// Plain value record, owned by AppModel and only changed there (main thread). Copies are cheap
 /// (the thumbnail is implicitly shared).
 ///
-/// Where the item stands is its condition(), named from the pair (`output`, `failed`); `state`
+/// Where the item stands is its condition(), named from the pair (`output.path`, `failed`); `state`
 /// is only the text shown for it.
 struct ImageItem {
     /// What the last attempt left. `failed` is never set while there is an output.
@@ -35,17 +55,13 @@ struct ImageItem {
     static QString pausedText() { return QStringLiteral("Paused · ready to resume"); }
     static QString cropAdjustedText() { return QStringLiteral("Crop adjusted · ready to fit"); }
 
-    Uuid id;                       ///< fixed for the item's life
-    QString source;                ///< the original file, as handed in; never written to
-    QImage thumbnail;              ///< longest edge ≤ 400 px; a null image means none yet
-    qint64 inputBytes = 0;         ///< size of the source file
-    std::optional<QString> output; ///< the verified copy in the working folder
-    QByteArray outputDigest;       ///< SHA-256 of `output` as written; saving re-checks it
-    qint64 outputBytes = 0;
-    qint64 width = 0; ///< of the fitted copy
-    qint64 height = 0;
-    QString fileExtension; ///< "jpg" or "png" once fitted
-    bool kept = false;     ///< the copy is the source's own compressed data, its metadata removed
+    Uuid id;               ///< fixed for the item's life
+    QString source;        ///< the original file, as handed in; never written to
+    QImage thumbnail;      ///< longest edge ≤ 400 px; a null image means none yet
+    qint64 inputBytes = 0; ///< size of the source file
+    /// The last fitted copy: its verified file is in the working folder while `output.path` is
+    /// present; its width, height and extension are kept when it is discarded.
+    WorkingCopy output;
     QString state = notFittedText();
     bool failed = false;
     CropPosition crop = CropPosition::center;
@@ -55,7 +71,7 @@ struct ImageItem {
     explicit ImageItem(QString source) : id(Uuid::random()), source(std::move(source)) {}
 
     Condition condition() const {
-        if (output)
+        if (output.path)
             return Condition::Fitted;
         return failed ? Condition::Failed : Condition::Pending;
     }

@@ -319,9 +319,9 @@ TEST_F(BatchTest, CropChanges) {
     m.setExactPixels(true);
     m.settingsChanged();
     h.fitAndWait();
-    ASSERT_TRUE(m.items()[0].output);
+    ASSERT_TRUE(m.items()[0].output.path);
     ASSERT_TRUE(m.items()[2].failed);
-    const QString copy = *m.items()[0].output;
+    const QString copy = *m.items()[0].output.path;
     ASSERT_TRUE(QFileInfo::exists(copy));
     EXPECT_EQ(m.completed(), 3);
     m.setPreviewOriginal(true);
@@ -335,10 +335,10 @@ TEST_F(BatchTest, CropChanges) {
 
     m.setCrop(ready, {0.0, 1.0});
     EXPECT_EQ(m.items()[0].crop, CropPosition(0.0, 1.0));
-    EXPECT_FALSE(m.items()[0].output);
+    EXPECT_FALSE(m.items()[0].output.path);
     EXPECT_FALSE(QFileInfo::exists(copy));
     EXPECT_EQ(m.items()[0].state, QStringLiteral("Crop adjusted · ready to fit"));
-    EXPECT_EQ(m.items()[0].width, 160) << "the last fitted size is kept";
+    EXPECT_EQ(m.items()[0].output.result.width, 160) << "the last fitted size is kept";
     EXPECT_EQ(m.completed(), 2);
     EXPECT_FALSE(m.previewOriginal());
     EXPECT_EQ(m.message(),

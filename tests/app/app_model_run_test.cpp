@@ -73,15 +73,16 @@ TEST_F(RunTest, OneFailureAmongThree) {
 
     // Working copies: <ID>.jpg in the working folder, with the engine's bytes.
     const ImageItem& a = m.items()[0];
-    EXPECT_EQ(*a.output, m.workingFolder() + u'/' + QString::fromStdString(a.id.toString()) +
-                             QStringLiteral(".jpg"));
-    EXPECT_EQ(test::readFile(a.output->toStdString()), std::vector<std::uint8_t>({'I', 'M', 'G'}));
-    EXPECT_EQ(a.outputBytes, 3);
+    EXPECT_EQ(*a.output.path, m.workingFolder() + u'/' + QString::fromStdString(a.id.toString()) +
+                                  QStringLiteral(".jpg"));
+    EXPECT_EQ(test::readFile(a.output.path->toStdString()),
+              std::vector<std::uint8_t>({'I', 'M', 'G'}));
+    EXPECT_EQ(a.output.bytes, 3);
     EXPECT_EQ(a.inputBytes, 5);
-    EXPECT_EQ(a.width, 160);
-    EXPECT_EQ(a.fileExtension, QStringLiteral("jpg"));
+    EXPECT_EQ(a.output.result.width, 160);
+    EXPECT_EQ(a.output.result.fileExtension, "jpg");
     EXPECT_EQ(m.savedBytes(), 2 + 2);
-    EXPECT_FALSE(m.items()[1].output);
+    EXPECT_FALSE(m.items()[1].output.path);
 
     // Nothing left to do: a second run changes nothing.
     const int calls = fake.fitCalls();
@@ -126,7 +127,7 @@ TEST_F(RunTest, PauseInTheMiddleAndResume) {
     EXPECT_EQ(m.message(), pauseMessage);
     EXPECT_EQ(m.completed(), 1);
     EXPECT_EQ(m.selected(), m.items()[0].id);
-    EXPECT_FALSE(m.items()[1].output);
+    EXPECT_FALSE(m.items()[1].output.path);
     EXPECT_FALSE(m.items()[1].failed);
 
     fake.release("2.jpg");
@@ -156,7 +157,7 @@ TEST_F(RunTest, AResultThatArrivesAfterThePauseIsDropped) {
     fake.release("2.jpg");
     ASSERT_TRUE(waitUntil([&] { return !m.busy(); }));
     EXPECT_EQ(states(), QStringList({verified, paused, "Ready"}));
-    EXPECT_FALSE(m.items()[1].output);
+    EXPECT_FALSE(m.items()[1].output.path);
     EXPECT_EQ(m.message(), pauseMessage);
     EXPECT_FALSE(QFileInfo::exists(m.workingFolder() + u'/' +
                                    QString::fromStdString(m.items()[1].id.toString()) +
@@ -256,7 +257,7 @@ TEST_F(RunTest, RunRefusedWithoutUsableRequirements) {
 TEST_F(RunTest, RequirementChangesDiscardCopies) {
     addFiles({{"1.jpg", "IMG"}, {"2.jpg", "BAD"}});
     h.fitAndWait();
-    const QString copy = *m.items()[0].output;
+    const QString copy = *m.items()[0].output.path;
     fs::create_directories(dir / "out");
     h.exportAndWait(qpath(dir / "out"));
     ASSERT_TRUE(m.exportedDirectory());
@@ -272,18 +273,18 @@ TEST_F(RunTest, RequirementChangesDiscardCopies) {
     EXPECT_FALSE(m.exportedDirectory());
     EXPECT_FALSE(m.message());
     EXPECT_FALSE(m.items()[0].thumbnail.isNull()) << "thumbnails and sizes are kept";
-    EXPECT_EQ(m.items()[0].width, 160);
+    EXPECT_EQ(m.items()[0].output.result.width, 160);
 
     // The same working copy name is written again.
     h.fitAndWait();
-    EXPECT_EQ(*m.items()[0].output, copy);
+    EXPECT_EQ(*m.items()[0].output.path, copy);
     EXPECT_TRUE(QFileInfo::exists(copy));
 
     // An edit that ends where it started keeps the copies.
     m.setOutputFormat(OutputFormat::Png);
     m.setOutputFormat(OutputFormat::Jpeg);
     m.settingsChanged();
-    EXPECT_TRUE(m.items()[0].output);
+    EXPECT_TRUE(m.items()[0].output.path);
 }
 
 TEST_F(RunTest, AWorkingCopyThatCannotBeWrittenFailsTheItem) {
@@ -291,7 +292,7 @@ TEST_F(RunTest, AWorkingCopyThatCannotBeWrittenFailsTheItem) {
     fs::remove_all(m.workingFolder().toStdString());
     h.fitAndWait();
     EXPECT_TRUE(m.items()[0].failed);
-    EXPECT_FALSE(m.items()[0].output);
+    EXPECT_FALSE(m.items()[0].output.path);
     EXPECT_EQ(m.items()[0].state, QStringLiteral("No such file or directory"));
     EXPECT_EQ(m.message(), QStringLiteral("1 couldn’t fit; see each image for details."));
 }
@@ -334,7 +335,7 @@ TEST_F(SaveTest, SaveThroughTheFolderDialogTwiceIntoOneFolder) {
 TEST_F(SaveTest, MissingWorkingCopyAndSingleCopyMessages) {
     addFiles({{"a.jpg", "IMG"}, {"b.jpg", "IMG"}, {"c.jpg", "IMG"}});
     h.fitAndWait();
-    fs::remove(m.items()[1].output->toStdString());
+    fs::remove(m.items()[1].output.path->toStdString());
     const fs::path out = dir / "out";
     fs::create_directories(out);
     h.exportAndWait(qpath(out));
@@ -419,14 +420,14 @@ TEST_F(SaveTest, InspectionCopiesAndCleanUp) {
     EXPECT_TRUE(name.endsWith(QStringLiteral("-Holiday at the beach with a very long na.jpg")))
         << name.toStdString();
     EXPECT_EQ(test::readFile(first.toStdString()),
-              test::readFile(m.items()[0].output->toStdString()));
+              test::readFile(m.items()[0].output.path->toStdString()));
 
     m.setSelected(id);
     m.inspect();
     ASSERT_EQ(h.services().opened.size(), 1);
     EXPECT_TRUE(
         h.services().opened[0].startsWith(m.workingFolder() + QStringLiteral("/Inspection/")));
-    EXPECT_NE(h.services().opened[0], *m.items()[0].output);
+    EXPECT_NE(h.services().opened[0], *m.items()[0].output.path);
 
     QString error;
     EXPECT_TRUE(m.inspectionCopy(m.items()[1].id, &error).isEmpty());
@@ -476,15 +477,15 @@ TEST_F(SaveTest, ClearCanBeUndoneUntilTheNextChangeThenRemovesCopies) {
     ASSERT_EQ(m.items().size(), 3);
     for (qsizetype i = 0; i < 3; ++i) {
         EXPECT_EQ(m.items()[i].id, before[i].id);
-        EXPECT_EQ(m.items()[i].output, before[i].output);
+        EXPECT_EQ(m.items()[i].output.path, before[i].output.path);
         EXPECT_EQ(m.items()[i].state, before[i].state);
     }
     EXPECT_EQ(m.selected(), before[1].id);
     EXPECT_EQ(m.readyCount(), 2);
     EXPECT_EQ(m.completed(), 3);
-    EXPECT_EQ(m.unsavedCount(), 0) << "the copies were saved before the Clear";
+    EXPECT_EQ(m.unexportedCount(), 0) << "the copies were saved before the Clear";
     EXPECT_EQ(m.exportedDirectory(), qpath(out));
-    EXPECT_TRUE(m.savedInto(qpath(out)));
+    EXPECT_TRUE(m.exportedInto(qpath(out)));
 
     // The next change ends the undo, and the copies go.
     m.clear();
@@ -507,7 +508,7 @@ TEST_F(SaveTest, ClearCanBeUndoneUntilTheNextChangeThenRemovesCopies) {
 TEST_F(SaveTest, SavesRememberTheFolderAndKnowWhatIsSaved) {
     addFiles({{"a.jpg", "IMG"}, {"b.jpg", "IMG"}});
     h.fitAndWait();
-    EXPECT_EQ(m.unsavedCount(), 2);
+    EXPECT_EQ(m.unexportedCount(), 2);
     m.exportCopies();
     ASSERT_TRUE(h.services().folderRequest);
     EXPECT_TRUE(h.services().folderRequest->startFolder.isEmpty());
@@ -515,10 +516,10 @@ TEST_F(SaveTest, SavesRememberTheFolderAndKnowWhatIsSaved) {
     fs::create_directories(out);
     h.services().pendingFolder(qpath(out));
     ASSERT_TRUE(waitUntil([&] { return !m.exporting(); }));
-    EXPECT_EQ(m.unsavedCount(), 0);
-    EXPECT_TRUE(m.savedInto(qpath(out)));
-    EXPECT_TRUE(m.savedInto(qpath(out) + QStringLiteral("/")));
-    EXPECT_FALSE(m.savedInto(qpath(dir.path())));
+    EXPECT_EQ(m.unexportedCount(), 0);
+    EXPECT_TRUE(m.exportedInto(qpath(out)));
+    EXPECT_TRUE(m.exportedInto(qpath(out) + QStringLiteral("/")));
+    EXPECT_FALSE(m.exportedInto(qpath(dir.path())));
 
     // The dialog starts in the folder saved into, after a restart too; choosing it again asks
     // first and writes nothing.
@@ -527,7 +528,7 @@ TEST_F(SaveTest, SavesRememberTheFolderAndKnowWhatIsSaved) {
     addFiles({{"a.jpg", "IMG"}, {"b.jpg", "IMG"}});
     h.fitAndWait();
     h.exportAndWait(qpath(out));
-    QSignalSpy asked(&again, &AppModel::saveAgainRequested);
+    QSignalSpy asked(&again, &AppModel::exportAgainRequested);
     again.exportCopies();
     EXPECT_EQ(h.services().folderRequest->startFolder, qpath(out));
     h.services().pendingFolder(qpath(out));
@@ -544,8 +545,8 @@ TEST_F(SaveTest, SavesRememberTheFolderAndKnowWhatIsSaved) {
     ASSERT_TRUE(waitUntil([&] { return !again.exporting(); }));
     addFiles({{"c.jpg", "IMG"}});
     h.fitAndWait();
-    EXPECT_EQ(again.unsavedCount(), 1);
-    EXPECT_FALSE(again.savedInto(qpath(other)));
+    EXPECT_EQ(again.unexportedCount(), 1);
+    EXPECT_FALSE(again.exportedInto(qpath(other)));
     EXPECT_EQ(asked.size(), 1);
 }
 

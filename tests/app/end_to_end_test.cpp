@@ -87,7 +87,7 @@ TEST(ModelEndToEnd, FolderOfPhotosToSavedCopiesAndBack) {
     EXPECT_EQ(m.message(),
               QStringLiteral("4 ready to save. 1 couldn’t fit; see each image for details."));
     EXPECT_EQ(m.items()[0].state, QStringLiteral("Verified · 800 × 1200 · JPG · ≤ 300 KB"));
-    EXPECT_EQ(m.items()[3].fileExtension, QStringLiteral("png")) << "real transparency keeps PNG";
+    EXPECT_EQ(m.items()[3].output.result.fileExtension, "png") << "real transparency keeps PNG";
     EXPECT_GT(m.savedBytes(), 0);
 
     const fs::path out = h.dir() / "Upload";
@@ -134,9 +134,9 @@ TEST(ModelEndToEnd, FolderOfPhotosToSavedCopiesAndBack) {
     EXPECT_EQ(m.items()[1].state, QStringLiteral("Verified · 600 × 600 · JPG · ≤ 200 KB"));
     const Uuid beach = m.items()[1].id;
     m.setCrop(beach, {0.0, 0.5});
-    EXPECT_FALSE(m.items()[1].output);
+    EXPECT_FALSE(m.items()[1].output.path);
     h.fitAndWait();
-    EXPECT_TRUE(m.items()[1].output);
+    EXPECT_TRUE(m.items()[1].output.path);
 
     // A new model on the same store: the recipe and the last requirements survive.
     h.restart();
@@ -168,21 +168,21 @@ TEST(ModelEndToEnd, PhotosThatAlreadyFitAreKeptUnlessTurnedOff) {
     EXPECT_TRUE(m.keepFitting());
     h.fitAndWait();
     const ImageItem kept = m.items()[0];
-    ASSERT_TRUE(kept.output);
+    ASSERT_TRUE(kept.output.path);
     EXPECT_EQ(kept.state, QStringLiteral("Verified · Original kept · 1200 × 800 · JPG · ≤ 1 MB"));
-    const auto copy = test::readFile(kept.output->toStdString());
+    const auto copy = test::readFile(kept.output.path->toStdString());
     EXPECT_FALSE(hasExif(test::decode(copy)));
-    EXPECT_LT(kept.outputBytes, sourceBytes);
-    EXPECT_EQ(m.savedBytes(), sourceBytes - kept.outputBytes) << "only the metadata was saved";
+    EXPECT_LT(kept.output.bytes, sourceBytes);
+    EXPECT_EQ(m.savedBytes(), sourceBytes - kept.output.bytes) << "only the metadata was saved";
 
     ASSERT_TRUE(m.saveRecipe(QStringLiteral("Same encoder")));
     m.setKeepFitting(false);
     m.settingsChanged();
-    EXPECT_FALSE(m.items()[0].output) << "a copy made the other way is discarded";
+    EXPECT_FALSE(m.items()[0].output.path) << "a copy made the other way is discarded";
     EXPECT_FALSE(m.activeRecipeName());
     ASSERT_TRUE(m.saveRecipe(QStringLiteral("Fresh encoder")));
     h.fitAndWait();
-    ASSERT_TRUE(m.items()[0].output);
+    ASSERT_TRUE(m.items()[0].output.path);
     EXPECT_EQ(m.items()[0].state, QStringLiteral("Verified · 1200 × 800 · JPG · ≤ 1 MB"));
 
     h.restart();
@@ -230,9 +230,9 @@ TEST(ModelEndToEnd, RecipeFileOpenedWithAPhotoGivesCopiesThatMeetIt) {
 
     h.fitAndWait();
     const ImageItem item = m.items().at(0);
-    ASSERT_TRUE(item.output) << item.state.toStdString();
+    ASSERT_TRUE(item.output.path) << item.state.toStdString();
     EXPECT_EQ(item.state, QStringLiteral("Verified · 276 × 354 · JPG · 20–50 KB · 200 DPI"));
-    const auto bytes = test::readFile(toPath(*item.output));
+    const auto bytes = test::readFile(toPath(*item.output.path));
     EXPECT_GE(bytes.size(), 20'000u);
     EXPECT_LE(bytes.size(), 50'000u);
     EXPECT_EQ(jfifDpi(bytes), 200);

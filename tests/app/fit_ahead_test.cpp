@@ -40,8 +40,8 @@ RunRecord record(AppModel& m) {
     RunRecord out;
     for (const ImageItem& item : m.items()) {
         out.states.append(item.state);
-        out.copies.push_back(item.output ? test::readFile(item.output->toStdString())
-                                         : std::vector<std::uint8_t>{});
+        out.copies.push_back(item.output.path ? test::readFile(item.output.path->toStdString())
+                                              : std::vector<std::uint8_t>{});
         out.failed.push_back(item.failed);
     }
     out.completed = m.completed();
@@ -195,7 +195,7 @@ TEST_F(FitAheadTest, APauseDropsWhatWasFittedAheadAndFitRemainingMakesTheSameCop
     EXPECT_EQ(paused.states[0], alone.states[0]);
     EXPECT_EQ(paused.copies[0], alone.copies[0]);
     for (int i = 1; i < 5; ++i) {
-        EXPECT_FALSE(m.items()[i].output) << "item " << i + 1;
+        EXPECT_FALSE(m.items()[i].output.path) << "item " << i + 1;
         EXPECT_FALSE(m.items()[i].failed) << "item " << i + 1;
     }
     EXPECT_EQ(paused.workingFiles, 1) << "results fitted ahead are never written";

@@ -89,7 +89,8 @@ TEST_F(Handover, HandsOverTheWorkingCopiesUnderTheirResultNames) {
     QStringList names;
     for (int i = 0; i < 3; ++i) {
         names.append(QFileInfo(files[i]).fileName());
-        EXPECT_EQ(contents(files[i].toStdString()), contents(m.items()[i].output->toStdString()));
+        EXPECT_EQ(contents(files[i].toStdString()),
+                  contents(m.items()[i].output.path->toStdString()));
         EXPECT_TRUE(files[i].startsWith(HandoverFolder::root() + QLatin1Char('/')));
     }
     // Two sources of one name get two names, as a save into one folder gives them.
@@ -113,7 +114,7 @@ TEST_F(Handover, RefusedForChangedCopiesUnfittedRowsAndDuringASave) {
     };
     QString error;
     // A working copy changed after it was verified is not handed over, and nothing is left.
-    writeText(m.items()[1].output->toStdString(), "IMG but not the bytes that were checked");
+    writeText(m.items()[1].output.path->toStdString(), "IMG but not the bytes that were checked");
     EXPECT_TRUE(m.handOverCopies({id(0), id(1)}, &error).isEmpty());
     EXPECT_TRUE(error.startsWith(QStringLiteral("beach.jpg: "))) << error.toStdString();
     EXPECT_EQ(handOverCount(), 0);

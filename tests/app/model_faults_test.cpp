@@ -206,8 +206,8 @@ class ModelFaults : public ::testing::Test {
     void expectOnlyWorkingCopies() const {
         std::set<std::string> expected;
         for (const auto& item : m.items()) {
-            if (item.output)
-                expected.insert(item.id.toString() + "." + item.fileExtension.toStdString());
+            if (item.output.path)
+                expected.insert(item.id.toString() + "." + item.output.result.fileExtension);
         }
         EXPECT_EQ(names(m.workingFolder().toStdString()), expected);
     }
@@ -274,7 +274,7 @@ TEST_F(ModelFaults, ThumbnailFollowsASourceReplacedBeforeItsFit) {
     test::writePhoto(replaced, 200, 400, options);
     h.fitAndWait();
     ASSERT_EQ(m.readyCount(), 2);
-    EXPECT_EQ(m.items()[0].width, 200);
+    EXPECT_EQ(m.items()[0].output.result.width, 200);
     ASSERT_TRUE(waitUntil([&] { return m.items()[0].thumbnail.size() == QSize(200, 400); }))
         << "the thumbnail shows what was fitted";
     EXPECT_EQ(m.items()[1].thumbnail.cacheKey(), keptThumbnail) << "an unchanged source keeps it";
@@ -297,7 +297,7 @@ TEST_F(ModelFaults, WorkingCopiesChangedBeforeSaving) {
     h.addAndWait(fileUrls(sources));
     h.fitAndWait();
     ASSERT_EQ(m.readyCount(), 7);
-    auto copyOf = [&](int row) { return fs::path(m.items()[row].output->toStdString()); };
+    auto copyOf = [&](int row) { return fs::path(m.items()[row].output.path->toStdString()); };
 
     // Outside the working folder: a file that would pass every check if it were followed.
     const fs::path outside = dir / "outside";
@@ -364,7 +364,7 @@ TEST_F(ModelFaults, LinksPlacedInTheWorkingFolderAreNeverFollowedOut) {
     h.fitAndWait();
     EXPECT_EQ(states(), QStringList({verified, QStringLiteral("Is a directory"), verified}));
     EXPECT_EQ(readFile(outside / "notes.txt").size(), 7u) << "the link was followed out";
-    const auto copy = fs::symlink_status(m.items()[0].output->toStdString());
+    const auto copy = fs::symlink_status(m.items()[0].output.path->toStdString());
     EXPECT_EQ(copy.type(), fs::file_type::regular) << "the link was replaced by the copy";
     fs::remove(working / (m.items()[1].id.toString() + ".jpg"));
     expectOnlyWorkingCopies();
@@ -380,7 +380,7 @@ TEST_F(ModelFaults, LinksPlacedInTheWorkingFolderAreNeverFollowedOut) {
     fs::create_directory(out);
     h.exportAndWait(qpath(out));
     EXPECT_EQ(m.message(), QStringLiteral("Saved 2 fitted copies. Your originals are untouched."));
-    EXPECT_EQ(readFile(out / "a-brimly.jpg"), readFile(m.items()[0].output->toStdString()));
+    EXPECT_EQ(readFile(out / "a-brimly.jpg"), readFile(m.items()[0].output.path->toStdString()));
     m.clear();
     EXPECT_EQ(names(outside), std::set<std::string>({"notes.txt"})) << "clearing stays inside";
     m.cleanUp();
@@ -514,13 +514,13 @@ TEST_F(ModelFaults, FullDestinationKeepsNoPartialCopy) {
     h.addAndWait(fileUrls({photo("a.jpg"), photo("big.jpg", 1600, 1200), photo("c.jpg")}));
     h.fitAndWait();
     ASSERT_EQ(m.readyCount(), 3);
-    ASSERT_GT(m.items()[1].outputBytes, 300'000) << "the big copy must not fit on the disk";
+    ASSERT_GT(m.items()[1].output.bytes, 300'000) << "the big copy must not fit on the disk";
 
     h.exportAndWait(qpath(out));
     EXPECT_EQ(m.message(), QStringLiteral("Saved 2 of 3. big.jpg: Couldn’t save into ") +
                                qpath(out) + QStringLiteral(": No space left on device"));
     EXPECT_EQ(names(out), std::set<std::string>({"a-brimly.jpg", "c-brimly.jpg"}));
-    EXPECT_EQ(readFile(out / "c-brimly.jpg"), readFile(m.items()[2].output->toStdString()));
+    EXPECT_EQ(readFile(out / "c-brimly.jpg"), readFile(m.items()[2].output.path->toStdString()));
     expectOnlyWorkingCopies();
 }
 
@@ -611,7 +611,8 @@ TEST_F(ModelFaults, TakenNamesInTheDestinationAreNeverOverwritten) {
                                                                              {"b-brimly-2.jpg", 1},
                                                                              {"c-brimly-3.jpg", 2},
                                                                              {"d-brimly-2.jpg", 3}})
-        EXPECT_EQ(readFile(out / saved), readFile(m.items()[row].output->toStdString())) << saved;
+        EXPECT_EQ(readFile(out / saved), readFile(m.items()[row].output.path->toStdString()))
+            << saved;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -861,8 +862,8 @@ TEST(ModelFaultsWorkingFolder, NothingOutsideItIsWrittenButTheSavedCopies) {
     ASSERT_EQ(services.opened.size(), 1);
     std::set<std::string> expectedWorking{"Inspection"};
     for (const auto& item : m.items()) {
-        if (item.output)
-            expectedWorking.insert(item.id.toString() + "." + item.fileExtension.toStdString());
+        if (item.output.path)
+            expectedWorking.insert(item.id.toString() + "." + item.output.result.fileExtension);
     }
     EXPECT_EQ(names(working), expectedWorking);
     for (int round = 0; round < 2; ++round) {
@@ -935,7 +936,7 @@ TEST_F(ModelFaults, HostileNamesThroughTheWholeRun) {
                i.source.contains(QStringLiteral("caf"));
     });
     ASSERT_NE(row, m.items().cend());
-    fs::remove(row->output->toStdString());
+    fs::remove(row->output.path->toStdString());
     h.exportAndWait(qpath(out));
     EXPECT_EQ(m.message(), QStringLiteral("Saved 7 of 8. caf\uFFFD.jpg: ") + noSuchFile);
     const QString inspected = m.inspectionCopy(m.items().last().id);

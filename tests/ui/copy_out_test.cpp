@@ -54,7 +54,7 @@ class CopyOut : public ::testing::Test, public ModelFixture {
         for (qsizetype i = 0; i < std::min(urls.size(), rows.size()); ++i) {
             const QString file = urls[i].toLocalFile();
             names.append(QFileInfo(file).fileName());
-            EXPECT_EQ(bytesOf(file), bytesOf(*model().items()[rows[i]].output));
+            EXPECT_EQ(bytesOf(file), bytesOf(*model().items()[rows[i]].output.path));
             gnome += '\n' + urls[i].toEncoded();
         }
         EXPECT_EQ(data->data(QStringLiteral("x-special/gnome-copied-files")), gnome);
@@ -75,7 +75,7 @@ TEST_F(CopyOut, PickedRowsAreCopiedAsTheirVerifiedCopies) {
     window.copyAction()->trigger();
     EXPECT_EQ(copiedNames({1}), QStringList{QStringLiteral("photo-2-brimly.jpg")});
     const QMimeData* one = QApplication::clipboard()->mimeData();
-    EXPECT_EQ(one->data(QStringLiteral("image/jpeg")), bytesOf(*model().items()[1].output));
+    EXPECT_EQ(one->data(QStringLiteral("image/jpeg")), bytesOf(*model().items()[1].output.path));
     EXPECT_TRUE(one->hasImage());
 
     // Ctrl adds rows, Shift picks a range; the picked rows show as picked.

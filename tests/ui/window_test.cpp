@@ -248,7 +248,7 @@ TEST_F(WindowTest, FitRunShowsItsProgressAndPauseKeepsFinishedCopies) {
     settle();
 
     // Mid-run: one copy done, the bar at 1 of 3, only the pause action, editing locked.
-    EXPECT_TRUE(model().items()[0].output.has_value());
+    EXPECT_TRUE(model().items()[0].output.path.has_value());
     EXPECT_TRUE(footer().progressBar()->isVisible());
     EXPECT_EQ(footer().progressBar()->maximum(), 3);
     EXPECT_EQ(footer().progressBar()->value(), 1);
@@ -318,13 +318,13 @@ TEST_F(WindowTest, FitRunDecodesTheLargePreviewOnlyWhereItRests) {
     EXPECT_LE(engine().largePreviews() - before, 4);
     EXPECT_EQ(engine().mostLargePreviewsAtOnce(), 1);
     // The run rests on the first copy, decoded at full preview size.
-    ASSERT_TRUE(model().items()[0].output.has_value());
-    EXPECT_EQ(preview.url(), toPath(*model().items()[0].output));
+    ASSERT_TRUE(model().items()[0].output.path.has_value());
+    EXPECT_EQ(preview.url(), toPath(*model().items()[0].output.path));
     EXPECT_EQ(preview.image().size(), QSize(480, 320));
     for (qsizetype row = 0; row < 40; ++row) {
         EXPECT_TRUE(rowsChanged.contains(row)) << row;
         EXPECT_EQ(list().row(int(row))->item().state, model().items()[row].state);
-        EXPECT_TRUE(list().row(int(row))->item().output.has_value()) << row;
+        EXPECT_TRUE(list().row(int(row))->item().output.path.has_value()) << row;
     }
 }
 
@@ -345,10 +345,11 @@ TEST_F(WindowTest, FittedBatchIsComparedAndSavedThroughTheFolderDialog) {
     EXPECT_TRUE(card.previewSwitch()->isVisible());
     EXPECT_TRUE(card.inspectButton()->isVisible());
     EXPECT_FALSE(card.cropButton()->isVisible());
-    EXPECT_EQ(card.sizeLabel()->text(),
-              QStringLiteral("%1 × %2 · JPG").arg(first.width).arg(first.height));
-    EXPECT_EQ(card.preview()->url(), toPath(*first.output));
-    EXPECT_EQ(list().row(0)->item().outputBytes, first.outputBytes);
+    EXPECT_EQ(card.sizeLabel()->text(), QStringLiteral("%1 × %2 · JPG")
+                                            .arg(first.output.result.width)
+                                            .arg(first.output.result.height));
+    EXPECT_EQ(card.preview()->url(), toPath(*first.output.path));
+    EXPECT_EQ(list().row(0)->item().output.bytes, first.output.bytes);
 
     // "Original" shows the source and its size, and stays on while another row is chosen.
     QTest::mouseClick(card.previewSwitch()->originalSegment(), Qt::LeftButton);
@@ -363,7 +364,7 @@ TEST_F(WindowTest, FittedBatchIsComparedAndSavedThroughTheFolderDialog) {
     EXPECT_EQ(card.preview()->url(), toPath(model().items()[2].source));
     QTest::mouseClick(card.previewSwitch()->fittedSegment(), Qt::LeftButton);
     EXPECT_FALSE(model().previewOriginal());
-    EXPECT_EQ(card.preview()->url(), toPath(*model().items()[2].output));
+    EXPECT_EQ(card.preview()->url(), toPath(*model().items()[2].output.path));
 
     // Inspecting hands a copy in the working folder to the image viewer.
     QTest::mouseClick(card.inspectButton(), Qt::LeftButton);
@@ -493,7 +494,7 @@ TEST_F(WindowTest, ClearCanBeUndoneAndQuittingAsksWhileCopiesAreUnsaved) {
     // Once everything is saved the window closes without a question.
     bool closed = false;
     QObject::connect(&window, &MainWindow::closed, [&] { closed = true; });
-    EXPECT_EQ(model().unsavedCount(), 0);
+    EXPECT_EQ(model().unexportedCount(), 0);
     window.quitAction()->trigger();
     EXPECT_TRUE(closed);
     EXPECT_FALSE(window.question());
@@ -530,7 +531,7 @@ TEST_F(WindowTest, RowsTellKeptPhotosFromEncodedOnes) {
               QStringLiteral("fits-1.jpg, ") + kept);
     EXPECT_EQ(list().row(1)->item().state, QStringLiteral("Verified · 2560 × 1707 · JPG · ≤ 1 MB"));
     const ImageItem first = model().items()[0];
-    EXPECT_LE(first.outputBytes, first.inputBytes);
+    EXPECT_LE(first.output.bytes, first.inputBytes);
     EXPECT_EQ(workspace().savedLabel()->text(),
               byteCountText(model().savedBytes()) + QStringLiteral(" lighter"));
     ASSERT_TRUE(waitFor([&] { return workspace().previewCard()->preview()->hasImage(); }));

@@ -94,7 +94,7 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
           &AppModel::batchChanged, &AppModel::requirementsChanged, &AppModel::exactPixelsChanged,
           &AppModel::selectionChanged, &AppModel::undoAvailableChanged})
         connect(&model_, signal, this, &MainWindow::refreshCommands);
-    connect(&model_, &AppModel::saveAgainRequested, this, &MainWindow::askBeforeSavingAgain);
+    connect(&model_, &AppModel::exportAgainRequested, this, &MainWindow::askBeforeExportingAgain);
     refreshCommands();
 
     // The content starts at its default size; the menu bar comes on top of it.
@@ -198,7 +198,7 @@ void MainWindow::askBeforeQuitting(qint64 unsaved) {
     box->open();
 }
 
-void MainWindow::askBeforeSavingAgain(const QString& folder) {
+void MainWindow::askBeforeExportingAgain(const QString& folder) {
     if (question_)
         return;
     auto* box = new QMessageBox(this);
@@ -242,7 +242,7 @@ void MainWindow::showAbout() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Fitted copies live in the working folder, which goes when the application ends.
-    if (const qint64 unsaved = model_.unsavedCount(); unsaved > 0 && !quitConfirmed_) {
+    if (const qint64 unsaved = model_.unexportedCount(); unsaved > 0 && !quitConfirmed_) {
         event->ignore();
         askBeforeQuitting(unsaved);
         return;

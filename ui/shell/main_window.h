@@ -75,7 +75,7 @@ class MainWindow : public QMainWindow {
     /// Asks whether to quit although fitted copies are unsaved.
     void askBeforeQuitting(qint64 unsaved);
     /// Asks whether to save the batch again into `folder`, which holds a save of it already.
-    void askBeforeSavingAgain(const QString& folder);
+    void askBeforeExportingAgain(const QString& folder);
 
     AppModel& model_;
     AppLinks links_;

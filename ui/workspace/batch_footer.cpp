@@ -206,7 +206,7 @@ void BatchFooter::refresh() {
     // Once every copy is saved, the button says that another click saves the batch again.
     save_->setText(
         exporting ? QStringLiteral("Saving…")
-        : model_.unsavedCount() == 0
+        : model_.unexportedCount() == 0
             ? QStringLiteral("Save again…")
             : QStringLiteral("Save ") + QString::number(readyCount) +
                   (readyCount == 1 ? QStringLiteral(" image…") : QStringLiteral(" images…")));

@@ -161,7 +161,7 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
         model_, card_->preview_,
         [this]() -> QList<Uuid> {
             const std::optional<ImageItem> shown = model_.current();
-            if (!shown || !shown->output || model_.previewOriginal())
+            if (!shown || !shown->isReady() || model_.previewOriginal())
                 return {};
             return {shown->id};
         },
@@ -251,12 +251,12 @@ void BatchWorkspace::refreshListHeight() {
 
 void BatchWorkspace::refresh() {
     const std::optional<ImageItem> current = model_.current();
-    const bool hasOutput = current && current->output;
+    const bool hasOutput = current && current->isReady();
 
     // Preview card.
     card_->setVisible(current.has_value());
     if (current) {
-        const bool source = model_.previewOriginal() || !current->output;
+        const bool source = model_.previewOriginal() || !current->isReady();
         BoundedPreview& preview = *card_->preview_;
         // The thumbnail stands in for the source, and for a copy that keeps the source's frame.
         preview.setStandIn(source || !model_.exactPixels() ? current->thumbnail : QImage());
@@ -265,7 +265,7 @@ void BatchWorkspace::refresh() {
         const int delay = model_.busy() ? runPreviewSettleMs : 0;
         if (delay > 0)
             preview.setLoadDelay(delay);
-        preview.setUrl(toPath(source ? current->source : *current->output));
+        preview.setUrl(toPath(source ? current->source : *current->output.path));
         preview.setLoadDelay(delay);
     }
     card_->switch_->setVisible(hasOutput);
@@ -276,9 +276,9 @@ void BatchWorkspace::refresh() {
         card_->sizeLabel_->setText(
             model_.previewOriginal()
                 ? QStringLiteral("Original · ") + byteCountText(current->inputBytes)
-                : QString::number(current->width) + QStringLiteral(" × ") +
-                      QString::number(current->height) + QStringLiteral(" · ") +
-                      current->fileExtension.toUpper());
+                : QString::number(current->output.result.width) + QStringLiteral(" × ") +
+                      QString::number(current->output.result.height) + QStringLiteral(" · ") +
+                      QString::fromStdString(current->output.result.fileExtension).toUpper());
         card_->sizeLabel_->updateGeometry();
     }
     const bool crop = model_.cropAvailable();

@@ -159,7 +159,7 @@ RowSelectButton::Layout RowSelectButton::computeLayout() const {
 
     // Trailing part: the size column, then the check mark for a ready item.
     const bool ready = item_.isReady();
-    layout.sizeText = byteCountText(ready ? item_.outputBytes : item_.inputBytes);
+    layout.sizeText = byteCountText(ready ? item_.output.bytes : item_.inputBytes);
     if (ready)
         layout.fromText = QStringLiteral("from ") + byteCountText(item_.inputBytes);
     const QFontMetrics sizeMetrics(sizeFont());
@@ -432,7 +432,7 @@ void ImageList::rebuild() {
                     const ImageItem& shown = row->item();
                     if (model_.selection().contains(shown.id))
                         return model_.fittedSelection();
-                    return shown.output ? QList<Uuid>{shown.id} : QList<Uuid>();
+                    return shown.isReady() ? QList<Uuid>{shown.id} : QList<Uuid>();
                 },
                 [row] {
                     const QImage& thumbnail = row->item().thumbnail;
