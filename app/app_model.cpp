@@ -1095,15 +1095,23 @@ void AppModel::add(const QList<QUrl>& given) {
     }
     if ((locations.isEmpty() && !given.isEmpty()) || !acceptsImages())
         return;
-    const bool anyFolder =
-        std::any_of(locations.begin(), locations.end(), [](const QUrl& location) {
-            std::error_code error;
-            return location.isLocalFile() && fs::is_directory(toPath(localPath(location)), error);
-        });
+    // Only local files are read; any other location is left out here.
+    QStringList paths;
+    for (const QUrl& location : locations) {
+        if (location.isLocalFile())
+            paths.append(localPath(location));
+    }
+    const bool anyFolder = std::any_of(paths.begin(), paths.end(), [](const QString& path) {
+        std::error_code error;
+        return fs::is_directory(toPath(path), error);
+    });
     if (!anyFolder) {
-        appendImages(locations);
+        appendImages(paths);
         return;
     }
+    std::vector<fs::path> chosen;
+    for (const QString& path : paths)
+        chosen.push_back(toPath(path));
 
     const qint64 generation = ++scanGeneration_;
     const QSet<QString> excluding = normalisedSources();
@@ -1117,10 +1125,10 @@ void AppModel::add(const QList<QUrl>& given) {
     scanTask_ = scan;
     runInBackground<ScanOutcome>(
         userInitiatedPriority,
-        [locations, excluding, capacity, stop = scan->stop.get_token()] {
+        [chosen = std::move(chosen), excluding, capacity, stop = scan->stop.get_token()] {
             ScanOutcome outcome;
             try {
-                outcome.selection = ImageImport::expand(locations, excluding, capacity, stop);
+                outcome.selection = ImageImport::expand(chosen, excluding, capacity, stop);
             } catch (const Cancelled&) {
                 outcome.cancelled = true;
             } catch (...) {
@@ -1151,10 +1159,13 @@ void AppModel::add(const QList<QUrl>& given) {
                 loadThumbnails();
                 return;
             }
-            appendImages(selection.urls);
+            QStringList found;
+            for (const fs::path& file : selection.files)
+                found.append(fromPath(file));
+            appendImages(found);
             if (!importing_)
                 loadThumbnails();
-            const qint64 added = selection.urls.size();
+            const qint64 added = found.size();
             const qint64 passedOver = selection.skipped + selection.unreadable;
             if (added == 0) {
                 setMessage(QStringLiteral("No new supported images found. Hidden files, links and "
@@ -1170,13 +1181,10 @@ void AppModel::add(const QList<QUrl>& given) {
         });
 }
 
-void AppModel::appendImages(const QList<QUrl>& locations) {
+void AppModel::appendImages(const QStringList& paths) {
     QSet<QString> known = normalisedSources();
     QStringList kept;
-    for (const QUrl& location : locations) {
-        if (!location.isLocalFile())
-            continue;
-        const QString path = localPath(location);
+    for (const QString& path : paths) {
         const QString normalised = normalisedPath(path);
         if (known.contains(normalised))
             continue;

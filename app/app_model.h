@@ -454,7 +454,8 @@ class AppModel : public QObject {
     /// cannot be made.
     bool createWorkingFolder();
 
-    void appendImages(const QList<QUrl>& locations);
+    /// Adds the local files at `paths` not in the batch yet, in their order.
+    void appendImages(const QStringList& paths);
     void loadThumbnails();
     struct ThumbnailPass;
     void loadNextThumbnail(const std::shared_ptr<ThumbnailPass>& pass);

@@ -91,25 +91,21 @@ class Walk {
         : seen_(excluding), limit_(limit), stop_(std::move(stop)) {}
 
     /// True when the selection may go on; false once the limit stopped it.
-    bool addLocation(const QUrl& location) {
-        if (!location.isLocalFile())
-            return true;
+    bool addLocation(const fs::path& location) {
         checkCancelled();
-        const QString path = localPath(location);
-        const fs::path native = toPath(path);
-        const Properties properties = propertiesOf(native);
+        const Properties properties = propertiesOf(location);
         if (properties.symbolicLink || properties.package) {
             ++result_.skipped;
             ++result_.links;
             return true;
         }
         if (properties.directory)
-            return walkFolder(native);
+            return walkFolder(location);
 
         // A file chosen directly: kept whatever its type, refused later by the engine if need be.
-        if (!countEntry(path))
+        if (!countEntry(fromPath(location)))
             return true;
-        const Properties again = propertiesOf(native);
+        const Properties again = propertiesOf(location);
         if (again.symbolicLink || again.package) {
             ++result_.skipped;
             ++result_.links;
@@ -121,11 +117,17 @@ class Walk {
     }
 
     ImportSelection finish() {
+        // The order is the collator's on each path as text, keyed once per file.
+        std::vector<std::pair<QString, fs::path>> keyed;
+        keyed.reserve(result_.files.size());
+        for (fs::path& file : result_.files)
+            keyed.emplace_back(fromPath(file), std::move(file));
         QCollator collator = naturalOrder();
-        std::stable_sort(result_.urls.begin(), result_.urls.end(),
-                         [&](const QUrl& a, const QUrl& b) {
-                             return collator.compare(localPath(a), localPath(b)) < 0;
-                         });
+        std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+            return collator.compare(a.first, b.first) < 0;
+        });
+        for (std::size_t i = 0; i < keyed.size(); ++i)
+            result_.files[i] = std::move(keyed[i].second);
         return std::move(result_);
     }
 
@@ -162,9 +164,9 @@ class Walk {
         return true;
     }
 
-    bool accept(const QUrl& location) {
-        result_.urls.append(location);
-        if (result_.urls.size() > limit_) {
+    bool accept(const fs::path& location) {
+        result_.files.push_back(location);
+        if (qint64(result_.files.size()) > limit_) {
             result_.stoppedAtLimit = true;
             return false;
         }
@@ -175,7 +177,7 @@ class Walk {
     /// reading a folder are counted and the walk goes on.
     void unreadableEntry(const fs::path& path, const std::error_code& error, bool folder = true) {
         ++result_.unreadable;
-        result_.unreadableEntries.append({fromPath(path), error.value(), folder});
+        result_.unreadableEntries.append({path, error.value(), folder});
     }
 
     bool walkFolder(const fs::path& root) {
@@ -229,7 +231,7 @@ class Walk {
                 ++result_.skipped;
                 ++result_.unsupported;
             } else if (hasSupportedExtension(QFileInfo(path).fileName())) {
-                if (!accept(fileUrl(path)))
+                if (!accept(entry.path()))
                     return false;
             } else {
                 ++result_.skipped;
@@ -248,10 +250,11 @@ class Walk {
 
 } // namespace
 
-ImportSelection ImageImport::expand(const QList<QUrl>& selection, const QSet<QString>& excluding,
-                                    qint64 limit, std::stop_token stop) {
+ImportSelection ImageImport::expand(const std::vector<fs::path>& selection,
+                                    const QSet<QString>& excluding, qint64 limit,
+                                    std::stop_token stop) {
     Walk walk(excluding, limit, std::move(stop));
-    for (const QUrl& location : selection) {
+    for (const fs::path& location : selection) {
         if (!walk.addLocation(location))
             return walk.partial();
     }

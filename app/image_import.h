@@ -2,27 +2,28 @@
 // Turning a selection of files and folders into a flat, sorted list of new image files.
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
 #include <stop_token>
+#include <vector>
 
 #include <QList>
 #include <QSet>
 #include <QString>
-#include <QUrl>
 
 namespace brimly {
 
 /// A folder the walk could not open or read to its end, or an entry whose properties could not
 /// be read (a path too long, say), with the system's error number.
 struct UnreadableEntry {
-    QString path;
+    std::filesystem::path path;
     int error = 0;
     bool folder = true; ///< false for an entry whose properties could not be read
 };
 
 /// The outcome of one folder expansion. Plain value record.
 struct ImportSelection {
-    QList<QUrl> urls; ///< accepted image files, as found (not normalised)
+    std::vector<std::filesystem::path> files; ///< accepted image files, as found (not normalised)
     qint64 skipped =
         0; ///< links, packages, non-regular files, unsupported types, unreadable properties
     qint64 unreadable = 0; ///< folders that could not be opened and errors met while walking
@@ -33,7 +34,7 @@ struct ImportSelection {
     qint64 unsupported = 0; ///< files without a supported extension, non-regular files
     qint64 hidden = 0;      ///< entries whose name starts with a dot
     bool stoppedAtLimit =
-        false; ///< more than `limit` images were found; `urls` is then partial and unsorted
+        false; ///< more than `limit` images were found; `files` is then partial and unsorted
 };
 
 /// The walk met more entries than a selection may hold. what() is the user-facing message.
@@ -61,8 +62,8 @@ inline constexpr qint64 entryLimit = 20'000;
 /// Reads only file-system properties. Any thread; shares no state. Throws brimly::Cancelled
 /// when `stop` is requested (checked before each selected location and each walked entry) and
 /// ImportTooLarge after the 20,000th entry.
-ImportSelection expand(const QList<QUrl>& selection, const QSet<QString>& excluding, qint64 limit,
-                       std::stop_token stop = {});
+ImportSelection expand(const std::vector<std::filesystem::path>& selection,
+                       const QSet<QString>& excluding, qint64 limit, std::stop_token stop = {});
 
 } // namespace ImageImport
 

@@ -14,7 +14,6 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
-#include <QUrl>
 
 #include "image_import.h"
 #include "path_conversion.h"
@@ -147,8 +146,7 @@ void expandFolder(const std::string& argument, const fs::path& real, const fs::p
     ImportSelection found;
     try {
         // Nothing excluded: a folder whose images all have their lines already has images.
-        found = ImageImport::expand({fileUrl(fromPath(walked))}, {},
-                                    std::numeric_limits<qint64>::max() - 1);
+        found = ImageImport::expand({walked}, {}, std::numeric_limits<qint64>::max() - 1);
     } catch (const ImportTooLarge& e) {
         options.inputs.push_back(refusedInput(argument, "folderTooLarge", e.what()));
         return;
@@ -159,13 +157,13 @@ void expandFolder(const std::string& argument, const fs::path& real, const fs::p
 
     // The walk follows no link inside the folder, so a real location is the real folder
     // joined with the path inside it.
-    const auto inside = [&](const QString& path) {
-        return toPath(path).lexically_normal().lexically_relative(walked);
+    const auto inside = [&](const fs::path& path) {
+        return path.lexically_normal().lexically_relative(walked);
     };
     std::size_t added = 0;
     const Seen::First* firstRepeat = nullptr;
-    for (const QUrl& url : found.urls) {
-        const fs::path relative = inside(localPath(url));
+    for (const fs::path& file : found.files) {
+        const fs::path relative = inside(file);
         const fs::path location = real / relative;
         if (isWithin(location, outputReal)) {
             ++options.leftOut.outputFolder;

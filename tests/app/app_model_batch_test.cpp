@@ -139,8 +139,10 @@ TEST_F(BatchTest, FolderMessages) {
     writeText(dir / "loose.txt", "plain text");
 
     QSignalSpy scanningSpy(&m, &AppModel::scanningChanged);
-    // A folder and a loose file: both go through the expansion, the loose file whatever its type.
-    h.addAndWait({fileUrl(root), fileUrl(dir / "loose.txt")});
+    // A folder and a loose file: both go through the expansion, the loose file whatever its type;
+    // a location that is no local file is left out without a word.
+    h.addAndWait({fileUrl(root), QUrl(QStringLiteral("https://example.com/cat.jpg")),
+                  fileUrl(dir / "loose.txt")});
     EXPECT_EQ(scanningSpy.count(), 2);
     EXPECT_EQ(m.items().size(), 8);
     EXPECT_EQ(m.message(),

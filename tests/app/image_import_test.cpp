@@ -15,15 +15,14 @@ namespace brimly {
 namespace {
 
 namespace fs = std::filesystem;
-using test::fileUrl;
 using test::qpath;
 using test::TempDir;
 using test::writeText;
 
-QStringList names(const QList<QUrl>& urls, const fs::path& base) {
+QStringList names(const std::vector<fs::path>& files, const fs::path& base) {
     QStringList out;
-    for (const auto& url : urls)
-        out.append(QDir(qpath(base)).relativeFilePath(url.toLocalFile()));
+    for (const auto& file : files)
+        out.append(QDir(qpath(base)).relativeFilePath(qpath(file)));
     return out;
 }
 
@@ -48,8 +47,8 @@ TEST(ImageImport, WalkAcceptsImagesAndCountsWhatItPassesOver) {
     fs::create_directory_symlink(dir / "elsewhere", root / "linked folder"); // skipped, not entered
     ASSERT_EQ(::mkfifo((root / "pipe.png").c_str(), 0600), 0); // not a regular file: skipped
 
-    const auto selection = ImageImport::expand({fileUrl(root)}, {}, 500);
-    EXPECT_EQ(names(selection.urls, root),
+    const auto selection = ImageImport::expand({root}, {}, 500);
+    EXPECT_EQ(names(selection.files, root),
               QStringList({"IMG_0001.JPG", "scan.Tiff", "trip/beach.heic", "trip/day 2/a.jfif"}));
     EXPECT_EQ(selection.skipped, 7);
     EXPECT_EQ(selection.unreadable, 0);
@@ -63,8 +62,8 @@ TEST(ImageImport, NaturalCaseInsensitiveOrder) {
         fs::create_directories((dir / name).parent_path());
         writeText(dir / name, "x");
     }
-    const auto selection = ImageImport::expand({fileUrl(dir.path())}, {}, 500);
-    EXPECT_EQ(names(selection.urls, dir.path()),
+    const auto selection = ImageImport::expand({dir.path()}, {}, 500);
+    EXPECT_EQ(names(selection.files, dir.path()),
               QStringList({"A1/z.png", "a9/z.png", "a10/z.png", "b/a.png", "Img1.png", "img2.png",
                            "img10.png"}));
 }
@@ -77,10 +76,10 @@ TEST(ImageImport, DuplicatesAppearOnceAndAreNotCounted) {
     writeText(dir / "a" / "b" / "three.jpg", "x");
     // Already in the batch, given in a different spelling of the same location.
     const QSet<QString> excluding{normalisedPath(qpath(dir / "a" / "b" / "." / "three.jpg"))};
-    const QList<QUrl> selection{fileUrl(dir / "a"), fileUrl(dir / "a" / "b"),
-                                fileUrl(dir / "a" / ".." / "a" / "one.jpg")};
+    const std::vector<fs::path> selection{dir / "a", dir / "a" / "b",
+                                          dir / "a" / ".." / "a" / "one.jpg"};
     const auto result = ImageImport::expand(selection, excluding, 500);
-    EXPECT_EQ(names(result.urls, dir.path()), QStringList({"a/b/two.jpg", "a/one.jpg"}));
+    EXPECT_EQ(names(result.files, dir.path()), QStringList({"a/b/two.jpg", "a/one.jpg"}));
     EXPECT_EQ(result.skipped, 0);
     EXPECT_EQ(result.unreadable, 0);
 }
@@ -92,15 +91,14 @@ TEST(ImageImport, FilesChosenDirectly) {
     fs::create_symlink(dir / "real.png", dir / "alias.png");
     fs::create_directories(dir / "folder");
     writeText(dir / "folder" / "inside.gif", "x");
-    const QList<QUrl> selection{
-        fileUrl(dir / "folder"),
-        fileUrl(dir / "notes.txt"), // any extension is kept when chosen directly
-        fileUrl(dir / "alias.png"), // a link is skipped
-        QUrl(QStringLiteral("https://example.com/cat.jpg")), // not a file: ignored
-        fileUrl(dir / "gone.jpg"),                           // properties unreadable: still kept
+    const std::vector<fs::path> selection{
+        dir / "folder",
+        dir / "notes.txt", // any extension is kept when chosen directly
+        dir / "alias.png", // a link is skipped
+        dir / "gone.jpg",  // properties unreadable: still kept
     };
     const auto result = ImageImport::expand(selection, {}, 500);
-    EXPECT_EQ(names(result.urls, dir.path()),
+    EXPECT_EQ(names(result.files, dir.path()),
               QStringList({"folder/inside.gif", "gone.jpg", "notes.txt"}));
     EXPECT_EQ(result.skipped, 1);
 }
@@ -109,17 +107,17 @@ TEST(ImageImport, StopsOnceMoreThanTheLimitIsFound) {
     TempDir dir;
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
         writeText(dir / name, "x");
-    const auto none = ImageImport::expand({fileUrl(dir.path())}, {}, 0);
+    const auto none = ImageImport::expand({dir.path()}, {}, 0);
     EXPECT_TRUE(none.stoppedAtLimit);
-    EXPECT_EQ(none.urls.size(), 1);
+    EXPECT_EQ(none.files.size(), 1u);
 
-    const auto two = ImageImport::expand({fileUrl(dir.path()), fileUrl(dir / "later.txt")}, {}, 2);
+    const auto two = ImageImport::expand({dir.path(), dir / "later.txt"}, {}, 2);
     EXPECT_TRUE(two.stoppedAtLimit);
-    EXPECT_EQ(two.urls.size(), 3);
+    EXPECT_EQ(two.files.size(), 3u);
 
-    const auto enough = ImageImport::expand({fileUrl(dir.path())}, {}, 3);
+    const auto enough = ImageImport::expand({dir.path()}, {}, 3);
     EXPECT_FALSE(enough.stoppedAtLimit);
-    EXPECT_EQ(enough.urls.size(), 3);
+    EXPECT_EQ(enough.files.size(), 3u);
 }
 
 TEST(ImageImport, EntryCap) {
@@ -131,13 +129,13 @@ TEST(ImageImport, EntryCap) {
         writeText(root / ("f" + std::to_string(i) + ".txt"), "");
     writeText(root / "sub" / "last.jpg", "");
     writeText(root / ".DS_Store", "");
-    const auto full = ImageImport::expand({fileUrl(root)}, {}, 500);
-    EXPECT_EQ(full.urls.size(), 1);
+    const auto full = ImageImport::expand({root}, {}, 500);
+    EXPECT_EQ(full.files.size(), 1u);
     EXPECT_EQ(full.skipped, 19'998);
 
     writeText(root / "one-more.txt", "");
     try {
-        ImageImport::expand({fileUrl(root)}, {}, 500);
+        ImageImport::expand({root}, {}, 500);
         FAIL() << "expected the entries error";
     } catch (const ImportTooLarge& error) {
         EXPECT_STREQ(error.what(), "This folder has more than 20,000 entries. Choose a smaller "
@@ -162,9 +160,8 @@ TEST(ImageImport, UnreadableFoldersAreCountedAndTheWalkGoesOn) {
     test::PermissionChecksEnforced enforced;
     if (!enforced.permissionsApply())
         GTEST_SKIP() << "cannot make a folder unreadable for this process";
-    const auto result = ImageImport::expand(
-        {fileUrl(root), fileUrl(dir / "closed"), fileUrl(dir / "after.png")}, {}, 500);
-    EXPECT_EQ(result.urls.size(), 8);
+    const auto result = ImageImport::expand({root, dir / "closed", dir / "after.png"}, {}, 500);
+    EXPECT_EQ(result.files.size(), 8u);
     EXPECT_EQ(result.skipped, 2);
     EXPECT_EQ(result.unreadable, 2);
 }
@@ -174,7 +171,7 @@ TEST(ImageImport, Cancelled) {
     writeText(dir / "a.jpg", "x");
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_THROW(ImageImport::expand({fileUrl(dir.path())}, {}, 500, stop.get_token()), Cancelled);
+    EXPECT_THROW(ImageImport::expand({dir.path()}, {}, 500, stop.get_token()), Cancelled);
 }
 
 } // namespace
