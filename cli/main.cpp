@@ -131,7 +131,7 @@ class Run {
   public:
     Run(const Options& options, const OutputFolder& folder, bool progress)
         : options_(options), folder_(folder), workers_(workerCount(options)),
-          outcomes_(options.inputs.size()), saved_(options.inputs.size()),
+          outcomes_(options.inputs.size()), exported_(options.inputs.size()),
           progress_(progress, options.inputs.size()) {
         groupLikeNamed();
         order_ = fittingOrder();
@@ -167,7 +167,7 @@ class Run {
     bool anyCancelled() const { return cancelled_ > 0; }
 
     std::string summary() const {
-        return summaryLine(saved_count_, failed_, skipped_, cancelled_, options_.leftOut,
+        return summaryLine(exportedCount_, failed_, skipped_, cancelled_, options_.leftOut,
                            options_.dryRun);
     }
 
@@ -183,7 +183,7 @@ class Run {
 
     // A copy written but not yet reported, so that it can be taken back when its line cannot
     // be written.
-    struct SavedCopy {
+    struct ExportedCopy {
         std::filesystem::path subfolder; // inside the output folder; empty for itself
         std::string name;
     };
@@ -345,8 +345,8 @@ class Run {
         }
         try {
             if (options_.dryRun) {
-                Outcome would = savedOutcome(std::move(source), result,
-                                             nameForDryRun(named, result), options_.settings);
+                Outcome would = exportedOutcome(std::move(source), result,
+                                                nameForDryRun(named, result), options_.settings);
                 if (result.fileExtension == "jpg")
                     would.quality = jpegQuality(result.data);
                 return would;
@@ -358,9 +358,10 @@ class Run {
                                                 folder_.subfolder(named.subfolder), true);
             {
                 std::lock_guard lock(mutex_);
-                saved_[index] = SavedCopy{named.subfolder, written.filename().string()};
+                exported_[index] = ExportedCopy{named.subfolder, written.filename().string()};
             }
-            return savedOutcome(std::move(source), result, std::move(written), options_.settings);
+            return exportedOutcome(std::move(source), result, std::move(written),
+                                   options_.settings);
         } catch (...) {
             // The copy was made: its size and pixels are known, whatever kept it from the folder.
             Outcome failed = failureOutcome(std::move(source));
@@ -375,9 +376,9 @@ class Run {
     // Removes a copy whose line could not be written: a copy nobody was told of is not left.
     // Called with the mutex held.
     void takeBack(std::size_t index) {
-        if (!saved_[index])
+        if (!exported_[index])
             return;
-        const SavedCopy& copy = *saved_[index];
+        const ExportedCopy& copy = *exported_[index];
         try {
             // A subfolder is opened again as the copy was saved, step by step, never
             // through a link.
@@ -388,7 +389,7 @@ class Run {
         } catch (const ExportError&) {
             // The folder is gone or was replaced: the copy is no longer there to take back.
         }
-        saved_[index].reset();
+        exported_[index].reset();
     }
 
     void finish(std::size_t index, Outcome outcome) {
@@ -416,7 +417,7 @@ class Run {
             }
             if (reportError_ == 0) {
                 if (ready.ok)
-                    ++saved_count_;
+                    ++exportedCount_;
                 else if (ready.skipped)
                     ++skipped_;
                 else if (ready.error == "cancelled")
@@ -424,7 +425,7 @@ class Run {
                 else
                     ++failed_;
             }
-            saved_[printed_].reset();
+            exported_[printed_].reset();
             outcomes_[printed_].reset();
             ++printed_;
         }
@@ -448,10 +449,10 @@ class Run {
     std::vector<bool> finished_;
     std::set<std::string> dryRunNames_;
     std::vector<std::optional<Outcome>> outcomes_;
-    std::vector<std::optional<SavedCopy>> saved_;
+    std::vector<std::optional<ExportedCopy>> exported_;
     std::size_t printed_ = 0;
     std::size_t done_ = 0;
-    std::size_t saved_count_ = 0;
+    std::size_t exportedCount_ = 0;
     std::size_t failed_ = 0;
     std::size_t skipped_ = 0;
     std::size_t cancelled_ = 0;

@@ -12,8 +12,8 @@
 
 namespace brimly::cli {
 
-Outcome savedOutcome(std::string source, const FitResult& result, std::filesystem::path output,
-                     const FitSettings& settings) {
+Outcome exportedOutcome(std::string source, const FitResult& result, std::filesystem::path output,
+                        const FitSettings& settings) {
     Outcome outcome;
     outcome.source = std::move(source);
     outcome.ok = true;

@@ -49,8 +49,8 @@ struct Outcome {
 int jpegQuality(const std::vector<std::uint8_t>& jpeg);
 
 /// A copy that was fitted to `settings` and written to `output`.
-Outcome savedOutcome(std::string source, const FitResult& result, std::filesystem::path output,
-                     const FitSettings& settings);
+Outcome exportedOutcome(std::string source, const FitResult& result, std::filesystem::path output,
+                        const FitSettings& settings);
 /// The failure being handled (call inside a catch block), as currentFailure() names and
 /// describes it; an engine error keeps the best copy's size and pixels it carries.
 Outcome failureOutcome(std::string source);

@@ -53,8 +53,8 @@ TEST(Report, VerifiedText) {
 TEST(Report, TextLines) {
     const FitSettings settings(500'000, 2560, OutputFormat::Auto, 0, 0);
     EXPECT_EQ(
-        textLine(savedOutcome("in/beach.jpg", result(1600, 1067, "jpg", 480'000, 4'000'000),
-                              "out/beach-brimly.jpg", settings)),
+        textLine(exportedOutcome("in/beach.jpg", result(1600, 1067, "jpg", 480'000, 4'000'000),
+                                 "out/beach-brimly.jpg", settings)),
         "in/beach.jpg: Verified · 1600 × 1067 · JPG · 480 KB ≤ 500 KB → out/beach-brimly.jpg");
     EXPECT_EQ(
         textLine(failing("anim.gif", FitError(FitError::Kind::multipleFrames))),
@@ -82,8 +82,8 @@ TEST(Report, JsonObjectsHaveExactlyTheKeysInOrder) {
 
     const FitSettings settings(2'000'000, 0, OutputFormat::Png, 1080, 1080);
     const auto saved =
-        parse(savedOutcome("shots/a.png", result(1080, 1080, "png", 1'234'567, 9'000'000),
-                           "out/a-brimly.png", settings));
+        parse(exportedOutcome("shots/a.png", result(1080, 1080, "png", 1'234'567, 9'000'000),
+                              "out/a-brimly.png", settings));
     EXPECT_EQ(saved["source"], "shots/a.png");
     EXPECT_EQ(saved["ok"], true);
     EXPECT_EQ(saved["output"], "out/a-brimly.png");
@@ -97,8 +97,8 @@ TEST(Report, JsonObjectsHaveExactlyTheKeysInOrder) {
     EXPECT_EQ(saved["kept"], false);
     FitResult original = result(1080, 1080, "jpg", 1'234'567, 1'300'000);
     original.kept = true;
-    const auto kept = parse(savedOutcome("shots/b.jpg", original, "out/b-brimly.jpg",
-                                         FitSettings(2'000'000, 0, OutputFormat::Auto, 0, 0)));
+    const auto kept = parse(exportedOutcome("shots/b.jpg", original, "out/b-brimly.jpg",
+                                            FitSettings(2'000'000, 0, OutputFormat::Auto, 0, 0)));
     EXPECT_EQ(kept["kept"], true);
     EXPECT_EQ(kept["message"], "Verified · Original kept · 1080 × 1080 · JPG · ≤ 2 MB");
 
@@ -156,8 +156,8 @@ TEST(Report, NamesThatAreNotTextAreEscapedAndCanBeReadBack) {
         const std::string line = textLine(cancelledOutcome(c.name));
         EXPECT_EQ(line, c.text + ": Cancelled");
         EXPECT_EQ(line.find('\n'), std::string::npos);
-        const auto object = nlohmann::json::parse(jsonLine(
-            savedOutcome(c.name, result(100, 100, "jpg", 1000, 2000), "out/" + c.name, settings)));
+        const auto object = nlohmann::json::parse(jsonLine(exportedOutcome(
+            c.name, result(100, 100, "jpg", 1000, 2000), "out/" + c.name, settings)));
         EXPECT_EQ(object["source"], c.json);
         EXPECT_EQ(object["output"], "out/" + c.json);
         EXPECT_EQ(object.contains("escaped"), c.escaped);
