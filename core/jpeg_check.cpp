@@ -227,8 +227,13 @@ void termSource(j_decompress_ptr) {}
 
 // A file that ended without its end marker lost nothing only if its scans were complete: a
 // progressive image must have every coefficient of every component refined to the last bit, and
-// a sequential image in several scans cannot tell, so it counts as cut off.
+// a sequential image in several scans cannot tell, so it counts as cut off. Arithmetic-coded
+// data cannot tell either: its decoder reads zeros once it meets a marker inside a scan, which
+// a complete file ends with, so the scan may have been cut short by a marker that is only
+// damage (one whose segment then runs past the end of the file, say).
 bool completeAtEndOfFile(j_decompress_ptr cinfo) {
+    if (cinfo->arith_code)
+        return false;
     if (!jpeg_has_multiple_scans(cinfo))
         return true;
     if (!cinfo->progressive_mode || cinfo->coef_bits == nullptr)
@@ -344,6 +349,8 @@ bool JpegReader::readRow(std::uint8_t* row) {
         checkScanEnd(&cinfo);
         // (A file in several scans was read whole, and judged, when it was opened.)
         jpeg_finish_decompress(&cinfo);
+        if (s.endOfFile && !completeAtEndOfFile(&cinfo))
+            damaged(s);
         s.finished = true;
     }
     return true;

@@ -339,6 +339,19 @@ TEST(DamageSweep, ReportedDamageIsRefused) {
          [&](const Bytes& b) { return randomInserted(b, 100); }},
         {"jpeg_arithmetic", "cut at half", half},
         {"jpeg_arithmetic_444_restart", "cut at half", half},
+        // The decoder reads zeros from the marker on, for the last few codes, then skips the
+        // segment to the end of the file.
+        {"jpeg_arithmetic", "a marker near the end of its data whose segment runs past the end",
+         [](Bytes b) {
+             const std::uint8_t marker[] = {0xFF, 0xE7, 0x7F, 0xFF};
+             std::copy(std::begin(marker), std::end(marker), b.end() - 2 - 5);
+             return b;
+         }},
+        {"jpeg_arithmetic", "its end marker cut off",
+         [](Bytes b) {
+             b.resize(b.size() - 2);
+             return b;
+         }},
         {"jpeg_progressive", "cut at half", half},
         {"jpeg_progressive", "cut before its last scan",
          [](Bytes b) {
