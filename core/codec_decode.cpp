@@ -22,15 +22,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -197,8 +194,8 @@ VImage callLoader(const char* nickname, vips::VOption* options, const FailureFla
     return out;
 }
 
-// A decoder read through a pass-through (see codec_private.h), so that its failures are
-// recorded and never stop an evaluation inside the thread pool.
+// The generate function of a decoder's pass-through (see passThrough()): a failed read is
+// recorded and its rows read as black, never reported to the thread pool.
 int recordFailure(VipsRegion* out, void* seq, void*, void* state, gboolean*) {
     const FailureFlag& failed = *static_cast<FailureFlag*>(state);
     if (!failed->load() && passRegion(out, static_cast<VipsRegion*>(seq)) == 0)
