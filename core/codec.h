@@ -4,6 +4,10 @@
 // It reads headers, decodes an upright image at a bounded size, draws candidates from it and
 // encodes them, and hands the engine plain values. Everything here is reentrant and may be
 // called from any thread; an Image is immutable once made and may be shared between threads.
+//
+// Headers and decoding are in codec_decode.cpp, images in memory and the drawing operations in
+// codec_draw.cpp, the encoders in codec_encode.cpp; what they share is in codec_private.h, and
+// libvips' start-up in codec_startup.cpp.
 #pragma once
 
 #include <atomic>

@@ -15,7 +15,8 @@ void initialise();
 // Starts libvips and opens the HEIF loaders; every call of a HEIF loader comes after this.
 void needHeifLoaders();
 
-// libtiff's extended handlers, which mark the decode of the handle's source failed (codec.cpp).
+// libtiff's extended handlers, which mark the decode of the handle's source failed
+// (codec_decode.cpp).
 void onTiffError(thandle_t handle, const char* module, const char* format, va_list);
 void onTiffWarning(thandle_t handle, const char* module, const char* format, va_list);
 

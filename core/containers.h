@@ -102,7 +102,7 @@ struct PngFacts {
 };
 
 // PNG: the size from IHDR, and the frame count of an animated PNG from its acTL chunk, which
-// libpng ignores. Chunks are walked up to the first IDAT.
+// libpng ignores. Chunks are walked up to the first chunk of image data.
 std::optional<PngFacts> pngFacts(const Bytes& bytes);
 
 // ---- PNG chunks ----------------------------------------------------------------------

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The codec layer over libvips: probing, decoding, drawing and encoding. With libvips' start-up
-// (codec_startup.cpp) these are the only files that include vips; the containers' own bytes are
-// read and patched in containers.cpp, without it.
+// The codec layer's decoding: probing a file's or a buffer's header, the loaders and what they
+// are told, libtiff's reports and the TIFF soundness pass, the engine's own JPEG and BMP image
+// sources, the GIF frame and HEIF checks run beside a decode, banded decoding of wide sources
+// and the memory a decode holds, conversion of decoded pixels to 8-bit sRGB, the upright decode
+// itself, a JPEG source's own data kept as it is, and the strict decode of an encoded JPEG
+// compared with the image it was made from.
 //
 // Loaders are chosen by what the file's bytes say, never by its name, and only the loaders
 // for the accepted containers are ever called; every other vips loader stays blocked.
-#include "codec.h"
 #include "bmp_decoder.h"
+#include "codec.h"
+#include "codec_private.h"
 #include "codec_startup.h"
 #include "containers.h"
 #include "gif_check.h"
@@ -17,16 +21,13 @@
 #include "memory_admission.h"
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
+#include <atomic>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -42,55 +43,11 @@
 
 namespace brimly::codec {
 
-struct Image::Impl {
-    vips::VImage image;
-};
-
-struct Source::Impl {
-    int fd = -1;
-    Header header;
-    ~Impl() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
-int Image::width() const {
-    return impl_->image.width();
-}
-int Image::height() const {
-    return impl_->image.height();
-}
-bool Image::hasAlpha() const {
-    return impl_->image.bands() == 4;
-}
-
 namespace {
 
 using vips::VError;
 using vips::VImage;
 using vips::VSource;
-
-// Clears vips' global error buffer after a failure so it does not grow without bound.
-void forgetError() {
-    vips_error_clear();
-}
-
-// Runs `work`, turning a failure of the imaging library into a CodecError.
-template <typename Work> auto orCodecError(Work&& work) -> decltype(work()) {
-    try {
-        return work();
-    } catch (const VError& e) {
-        forgetError();
-        throw CodecError(e.what());
-    }
-}
-
-std::shared_ptr<const Image::Impl> wrap(VImage image) {
-    auto impl = std::make_shared<Image::Impl>();
-    impl->image = std::move(image);
-    return impl;
-}
 
 int intField(const VImage& image, const char* name, int fallback) {
     if (image.get_typeof(name) == 0)
@@ -237,41 +194,8 @@ VImage callLoader(const char* nickname, vips::VOption* options, const FailureFla
     return out;
 }
 
-// ---- evaluations that never fail inside the thread pool ----------------------------------
-//
-// libvips 8.14's thread pool can abort the whole process when an evaluation stops early: a
-// worker that has just checked that the pool is still running asserts it once more before it
-// takes work, and the calling thread may mark the pool stopped in between (after a worker's
-// read failed, after a kill, after a write failed). So nothing here fails an evaluation that
-// runs on several workers: a decoder's failure is recorded and its rows read as black, and an
-// encoding, which may be stopped, runs on a single worker and is stopped from that worker.
-
-// Makes `out` a pass-through of `in` computed by `generate`, which is handed `state`;
-// `release` frees `state` when `out` is closed.
-VImage passThrough(const VImage& in, VipsGenerateFn generate, void* state, GClosureNotify release,
-                   VipsDemandStyle demand) {
-    VipsImage* input = in.get_image();
-    VipsImage* out = vips_image_new();
-    g_signal_connect_data(out, "close", G_CALLBACK(+[](VipsImage*, gpointer) {}), state, release,
-                          GConnectFlags(0));
-    if (vips_image_pipelinev(out, demand, input, nullptr) != 0 ||
-        vips_image_generate(out, vips_start_one, generate, vips_stop_one, input, state) != 0) {
-        g_object_unref(out);
-        throw VError();
-    }
-    // The input must outlive its pass-through.
-    g_object_ref(input);
-    vips_object_local(out, input);
-    return VImage(out);
-}
-
-int passRegion(VipsRegion* out, VipsRegion* in) {
-    const VipsRect* r = &out->valid;
-    if (vips_region_prepare(in, r) != 0)
-        return -1;
-    return vips_region_region(out, in, r, r->left, r->top);
-}
-
+// The generate function of a decoder's pass-through (see passThrough()): a failed read is
+// recorded and its rows read as black, never reported to the thread pool.
 int recordFailure(VipsRegion* out, void* seq, void*, void* state, gboolean*) {
     const FailureFlag& failed = *static_cast<FailureFlag*>(state);
     if (!failed->load() && passRegion(out, static_cast<VipsRegion*>(seq)) == 0)
@@ -288,7 +212,6 @@ VImage failureRecorded(const VImage& in, const FailureFlag& failed) {
                        VIPS_DEMAND_STYLE_THINSTRIP);
 }
 
-// Opens the primary image of a source with the loader for its container.
 // libheif refuses images above 16384 px a side unless its limits are lifted; those limits also
 // keep it from allocating a canvas that a file's grid claims beyond its stated size. They are
 // lifted only for an image whose stated size really is that large.
@@ -297,6 +220,7 @@ constexpr std::int64_t heifDefaultLimit = 16384;
 // The most pixels one byte of GIF image data can describe (4096 pixels per 12-bit code).
 constexpr double gifPixelsPerByte = 4096.0 * 8.0 / 12.0;
 
+// Opens the primary image of a source with the loader for its container.
 VImage loadSource(const VSource& source, Container type, VipsAccess access, int jpegShrink = 1,
                   const FailureFlag& failed = {}, bool liftHeifLimits = false,
                   VipsFailOn failOn = VIPS_FAIL_ON_ERROR) {
@@ -538,102 +462,7 @@ VImage colourToSrgb(VImage colour) {
     return colour;
 }
 
-thread_local int threadWorkers = 0;
-
-// The image to evaluate, carrying this thread's worker count when one is set. An image already
-// in memory needs no evaluation, and a copy of it would be evaluated into a second one.
-VImage withWorkers(const VImage& image) {
-    if (threadWorkers <= 0 || !vips_image_ispartial(image.get_image()))
-        return image;
-    VImage own = image.copy();
-    own.set(VIPS_META_CONCURRENCY, threadWorkers);
-    return own;
-}
-
-VImage materialise(const VImage& image) {
-    return withWorkers(image).copy_memory().copy(
-        VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
-}
-
-// liborc 0.4.33, the code generator behind libvips' vertical resampler, hands out and takes back
-// its code memory without a lock of its own. Programs are compiled when a resize is built and
-// freed when the last image of its pipeline goes, so two threads doing either at once can
-// corrupt the heap (seen as crashes in orc_code_free about once in 100,000 fits side by side).
-// Both happen under this lock: resizes are built, and resampled pipelines released, only here.
-std::mutex jitMutex;
-
-// A resampled pipeline. It is let go under jitMutex; evaluate it with image() meanwhile.
-class Resampled {
-  public:
-    explicit Resampled(VImage image) : image_(std::move(image)) {}
-    Resampled(Resampled&& other) noexcept : image_(std::exchange(other.image_, VImage())) {}
-    Resampled(const Resampled&) = delete;
-    Resampled& operator=(const Resampled&) = delete;
-    Resampled& operator=(Resampled&&) = delete;
-    ~Resampled() { release(); }
-
-    const VImage& image() const { return image_; }
-    void replace(VImage image) { image_ = std::move(image); }
-
-  private:
-    void release() {
-        if (image_.get_image() == nullptr)
-            return;
-        std::lock_guard lock(jitMutex);
-        image_ = VImage();
-    }
-
-    VImage image_;
-};
-
-// Resamples to exactly width × height. Alpha is premultiplied while resampling so that
-// transparent pixels do not bleed their colour into their neighbours.
-//
-// `boxShrink` lets libvips block-shrink large factors first, which is faster; decoders that
-// produce a whole frame at once (GIF, HEIF) never report their errors through their operation,
-// and libvips' box shrink can lose errors, so their pixels are resampled without it.
-Resampled resample(const VImage& in, int width, int height, bool boxShrink = true) {
-    if (in.width() == width && in.height() == height)
-        return Resampled(in);
-    const bool alpha = in.bands() == 4;
-    Resampled out(alpha ? in.premultiply() : in);
-    {
-        std::lock_guard lock(jitMutex);
-        out.replace(out.image().resize(double(width) / in.width(),
-                                       VImage::option()
-                                           ->set("vscale", double(height) / in.height())
-                                           ->set("kernel", VIPS_KERNEL_LANCZOS3)
-                                           ->set("gap", boxShrink ? 2.0 : 0.0)));
-    }
-    if (alpha)
-        out.replace(out.image().unpremultiply());
-    out.replace(out.image().cast(VIPS_FORMAT_UCHAR));
-    // The resizer rounds each side to the nearest pixel; settle any last-pixel difference.
-    const VImage& image = out.image();
-    if (image.width() != width || image.height() != height) {
-        out.replace(image
-                        .embed(0, 0, std::max(width, image.width()),
-                               std::max(height, image.height()),
-                               VImage::option()->set("extend", VIPS_EXTEND_COPY))
-                        .extract_area(0, 0, width, height));
-    }
-    return out;
-}
-
 } // namespace
-
-// ---- settings ---------------------------------------------------------------------------
-
-void setThreadWorkers(int workers) {
-    threadWorkers = std::max(0, workers);
-}
-
-void releaseUnusedMemory() {
-    // The operation cache is off (see the start-up above) and vips_cache_drop_all() would tear
-    // the cache down under other threads, so only the allocator has memory to give back: the
-    // free blocks vips' decoders, regions and encoders left in the arenas of every thread.
-    ::malloc_trim(0);
-}
 
 // ---- headers ----------------------------------------------------------------------------
 
@@ -840,7 +669,8 @@ VImage bmpImage(int fd) {
 // reused. For a very wide image that is hundreds of megabytes (99,999 × 1,000 16-bit RGBA:
 // 400 MB on one thread, 700 MB on four).
 std::int64_t loaderCacheRows(const Header& header) {
-    const int workers = threadWorkers > 0 ? threadWorkers : std::max(1, vips_concurrency_get());
+    const int set = threadWorkers();
+    const int workers = set > 0 ? set : std::max(1, vips_concurrency_get());
     return std::min<std::int64_t>(header.height, 512 * std::int64_t(workers));
 }
 
@@ -1310,7 +1140,7 @@ int differenceFromJpeg(const std::uint8_t* data, std::size_t size, const Image& 
         return -1;
     const VImage& expected = reference.impl().image;
     try {
-        // A decoder failure is recorded, never raised inside the thread pool (see above).
+        // A decoder failure is recorded, never raised inside the thread pool (see codec_private.h).
         const auto failed = std::make_shared<std::atomic<bool>>(false);
         VImage in = loadSource(VSource::new_from_memory(data, size), Container::Jpeg,
                                VIPS_ACCESS_SEQUENTIAL, 1, failed, false, VIPS_FAIL_ON_WARNING);
@@ -1333,218 +1163,6 @@ int differenceFromJpeg(const std::uint8_t* data, std::size_t size, const Image& 
         forgetError();
         return -1;
     }
-}
-
-// ---- drawing ----------------------------------------------------------------------------
-
-bool containsTransparency(const Image& image) {
-    if (!image.hasAlpha())
-        return false;
-    return orCodecError([&] { return image.impl().image.extract_band(3).min() < 255.0; });
-}
-
-Image flattenOnWhite(const Image& image) {
-    if (!image.hasAlpha())
-        return image;
-    return orCodecError([&] {
-        const VImage flat = image.impl().image.flatten(
-            VImage::option()->set("background", std::vector<double>{255, 255, 255}));
-        return Image(wrap(materialise(flat.cast(VIPS_FORMAT_UCHAR))));
-    });
-}
-
-Image resized(const Image& image, int width, int height) {
-    if (width < 1 || height < 1)
-        throw CodecError("empty canvas");
-    if (image.width() == width && image.height() == height)
-        return image;
-    return orCodecError([&] {
-        return Image(wrap(materialise(resample(image.impl().image, width, height).image())));
-    });
-}
-
-Image coverCrop(const Image& image, int width, int height, double x, double y) {
-    if (width < 1 || height < 1 || image.width() < 1 || image.height() < 1)
-        throw CodecError("empty canvas");
-    const double k = std::max(double(width) / image.width(), double(height) / image.height());
-    const int scaledWidth = std::max(width, int(std::lround(image.width() * k)));
-    const int scaledHeight = std::max(height, int(std::lround(image.height() * k)));
-    return orCodecError([&] {
-        const Resampled resampled = resample(image.impl().image, scaledWidth, scaledHeight);
-        const VImage& scaled = resampled.image();
-        const int left = int(std::lround(std::clamp(x, 0.0, 1.0) * (scaledWidth - width)));
-        const int top = int(std::lround(std::clamp(y, 0.0, 1.0) * (scaledHeight - height)));
-        return Image(wrap(materialise(scaled.extract_area(left, top, width, height))));
-    });
-}
-
-std::optional<RowSample> sampleRows(const Image& image) {
-    // Bands of one 4:2:0 MCU row; every `step`th band is kept, at least twelve of them.
-    constexpr int band = 16;
-    constexpr int fewestBands = 12;
-    const VImage& vi = image.impl().image;
-    const int bands = vi.height() / band;
-    const int step = std::min(16, bands / fewestBands);
-    if (step < 4)
-        return std::nullopt;
-    return orCodecError([&] {
-        std::vector<VImage> strips;
-        for (int i = 0; i < bands; i += step)
-            strips.push_back(vi.extract_area(0, i * band, vi.width(), band));
-        const VImage joined = VImage::arrayjoin(strips, VImage::option()->set("across", 1));
-        return RowSample{Image(wrap(materialise(joined))),
-                         double(strips.size()) * band / vi.height()};
-    });
-}
-
-// ---- encoding ---------------------------------------------------------------------------
-
-int jpegQuality(double quality) {
-    // The small epsilon keeps halves such as 0.695 from rounding down through binary error.
-    return int(std::clamp<long>(std::lround(quality * 100.0 + 1e-9), 1, 100));
-}
-
-namespace {
-
-// Collects encoded bytes in memory and refuses further writes once the output has grown past
-// its budget or the encoding was abandoned; the encoder then stops with an error.
-class BudgetTarget {
-  public:
-    explicit BudgetTarget(const EncodeLimits& limits) : limits_(limits) {
-        VipsTargetCustom* custom = vips_target_custom_new();
-        g_signal_connect(custom, "write", G_CALLBACK(&BudgetTarget::onWrite), this);
-        target_ = vips::VTarget(VIPS_TARGET(custom));
-    }
-
-    const vips::VTarget& target() const { return target_; }
-    bool stopped() const { return stopped_; }
-    std::vector<std::uint8_t> take() { return std::move(bytes_); }
-
-  private:
-    static gint64 onWrite(VipsTargetCustom*, const void* data, gint64 length, BudgetTarget* self) {
-        const auto& limits = self->limits_;
-        const bool abandoned = limits.abandoned();
-        const bool overBudget =
-            limits.budget >= 0 && std::int64_t(self->bytes_.size()) + length > limits.budget;
-        if (abandoned || overBudget) {
-            self->stopped_ = true;
-            return -1;
-        }
-        const auto* p = static_cast<const std::uint8_t*>(data);
-        self->bytes_.insert(self->bytes_.end(), p, p + length);
-        return length;
-    }
-
-    EncodeLimits limits_;
-    vips::VTarget target_{nullptr};
-    std::vector<std::uint8_t> bytes_;
-    bool stopped_ = false;
-};
-
-int stopWhenAbandoned(VipsRegion* out, void* seq, void*, void* state, gboolean*) {
-    if (static_cast<const EncodeLimits*>(state)->abandoned()) {
-        vips_error("brimly", "encoding abandoned");
-        return -1;
-    }
-    return passRegion(out, static_cast<VipsRegion*>(seq));
-}
-
-void forgetLimits(gpointer limits, GClosure*) {
-    delete static_cast<EncodeLimits*>(limits);
-}
-
-template <typename Save>
-std::optional<std::vector<std::uint8_t>> encodeWith(const Image& image, const EncodeLimits& limits,
-                                                    Save&& save) {
-    BudgetTarget sink(limits);
-    try {
-        // The encoder pulls pixels through a check, so an abandoned encoding stops at its next
-        // rows, long before it would write its first byte (a progressive encoder writes only
-        // when it has seen every row). The encoder itself is single-threaded and the pixels are
-        // in memory, so one worker feeds it as fast as several, and a stop from that worker
-        // is safe in the thread pool.
-        VImage own = passThrough(image.impl().image, &stopWhenAbandoned, new EncodeLimits(limits),
-                                 &forgetLimits, VIPS_DEMAND_STYLE_ANY);
-        own.set(VIPS_META_CONCURRENCY, 1);
-        save(own, sink.target());
-    } catch (const VError& e) {
-        forgetError();
-        if (sink.stopped() || limits.abandoned())
-            return std::nullopt;
-        throw CodecError(e.what());
-    }
-    if (sink.stopped())
-        return std::nullopt;
-    return sink.take();
-}
-
-} // namespace
-
-std::optional<std::vector<std::uint8_t>> encodeJpeg(const Image& image, double quality,
-                                                    const EncodeLimits& limits, int pixelsPerInch) {
-    if (image.hasAlpha())
-        throw CodecError("JPEG has no alpha");
-    // A stated resolution takes a segment of its own, which the encoding leaves room for.
-    EncodeLimits withJfif = limits;
-    if (pixelsPerInch != 0 && withJfif.budget >= 0)
-        withJfif.budget =
-            std::max<std::int64_t>(0, withJfif.budget - std::int64_t(jfifSegmentSize));
-    auto jpeg = encodeWith(image, withJfif, [&](const VImage& own, const vips::VTarget& target) {
-        // Chroma is always subsampled 4:2:0: libjpeg would otherwise switch to 4:4:4 at high
-        // quality by itself and make sizes jump, which the quality search must not see.
-        // Progressive scans with optimised tables make the same pixels about 5 % smaller.
-        own.jpegsave_target(target, VImage::option()
-                                        ->set("Q", jpegQuality(quality))
-                                        ->set("optimize_coding", true)
-                                        ->set("interlace", true)
-                                        ->set("subsample_mode", VIPS_FOREIGN_SUBSAMPLE_ON)
-                                        ->set("strip", true));
-    });
-    if (jpeg && pixelsPerInch != 0)
-        insertJfifHeader(*jpeg, pixelsPerInch);
-    return jpeg;
-}
-
-std::optional<std::vector<std::uint8_t>> encodePng(const Image& image, const EncodeLimits& limits,
-                                                   int pixelsPerInch) {
-    // A copy carries no metadata at all, so the pHYs chunk is taken out again; the encoding may
-    // grow by that chunk's size before it counts as over budget.
-    EncodeLimits withPhys = limits;
-    if (withPhys.budget >= 0)
-        withPhys.budget += std::int64_t(physChunkSize);
-    auto png = encodeWith(image, withPhys, [&](const VImage& own, const vips::VTarget& target) {
-        // zlib level 6 with adaptive row filters: close to the smallest lossless output at a
-        // fraction of the time of level 9.
-        own.pngsave_target(target, VImage::option()
-                                       ->set("compression", 6)
-                                       ->set("filter", VIPS_FOREIGN_PNG_FILTER_ALL)
-                                       ->set("strip", true));
-    });
-    if (!png)
-        return png;
-    dropPhysChunk(*png);
-    if (pixelsPerInch != 0)
-        insertPhysChunk(*png, pixelsPerInch);
-    if (limits.budget >= 0 && std::int64_t(png->size()) > limits.budget)
-        return std::nullopt;
-    return png;
-}
-
-PreviewImage toPreview(const Image& image) {
-    PreviewImage preview;
-    const VImage& vi = image.impl().image;
-    preview.width = vi.width();
-    preview.height = vi.height();
-    preview.channels = vi.bands();
-    const std::size_t size = std::size_t(preview.width) * preview.height * preview.channels;
-    preview.pixels.resize(size);
-    orCodecError([&] {
-        std::size_t written = 0;
-        void* memory = vi.write_to_memory(&written);
-        std::memcpy(preview.pixels.data(), memory, std::min(written, size));
-        g_free(memory);
-    });
-    return preview;
 }
 
 } // namespace brimly::codec
