@@ -348,8 +348,10 @@ bool JpegReader::readRow(std::uint8_t* row) {
         // The rest of the file up to the end marker: later scans and stray bytes count too.
         checkScanEnd(&cinfo);
         // (A file in several scans was read whole, and judged, when it was opened.)
+        const bool arithmetic = cinfo.arith_code;
         jpeg_finish_decompress(&cinfo);
-        if (s.endOfFile && !completeAtEndOfFile(&cinfo))
+        // (That is the end of the file for a file in one scan: see completeAtEndOfFile.)
+        if (s.endOfFile && arithmetic)
             damaged(s);
         s.finished = true;
     }
