@@ -61,8 +61,29 @@ bool skipSubBlocks(Reader& in) {
     }
 }
 
+// After a frame's last pixel: the rest of its data sub-blocks (`left` bytes of the current one,
+// then whole ones) and then the next block, an extension, another frame or the trailer. Any
+// other byte there means the blocks lost their lengths, in the frame's data most likely, so its
+// pixels cannot be trusted. A file that ends on the way has lost nothing of the frame.
+bool blocksGoOnAfterFrame(Reader& in, int left) {
+    if (!in.skip(std::size_t(left)))
+        return true;
+    for (;;) {
+        const auto length = in.byte();
+        if (!length)
+            return true;
+        if (*length == 0)
+            break;
+        if (!in.skip(*length))
+            return true;
+    }
+    const auto next = in.byte();
+    return !next || *next == 0x21 || *next == 0x2C || *next == 0x3B;
+}
+
 // Runs through the frame's LZW codes (least significant bit first, in sub-blocks) and counts the
-// pixels they code, without making them. True once `pixels` are coded.
+// pixels they code, without making them. True once `pixels` are coded and the blocks after the
+// frame's data are sound.
 bool lzwCodesPixels(Reader& in, int minimumSize, std::uint64_t pixels, int colours) {
     constexpr int maxCodes = 4096;
     const int clear = 1 << minimumSize;
@@ -121,7 +142,7 @@ bool lzwCodesPixels(Reader& in, int minimumSize, std::uint64_t pixels, int colou
         previous = code;
         coded += count;
         if (coded >= pixels)
-            return true;
+            return blocksGoOnAfterFrame(in, block);
     }
 }
 

@@ -27,7 +27,8 @@ struct GifFrame {
 /// The first frame of the GIF read through `read` when its LZW data codes every one of its
 /// pixels, with nothing but colours of its colour table, before the data or its end code comes;
 /// nothing when the data ends early, when a code names an entry the table does not yet hold,
-/// when the blocks before the frame are broken, or when there is no frame. Without
+/// when the blocks before the frame, or the byte after its data, are not what a GIF holds there,
+/// or when there is no frame. Without
 /// `checkCodes` only the blocks up to the frame's own header are read.
 std::optional<GifFrame> gifFirstFrame(const ReadAt& read, bool checkCodes = true);
 

@@ -186,6 +186,12 @@ TEST(DamagedData, GifsWhoseCodesDoNotMakeTheFrameAreUnreadable) {
         {"data ending after one of four pixels", gifFrame(2, 2, 0, 0, 2, 2, gifCodes({4, 0}))},
         {"a code the table does not hold yet", gifFrame(2, 1, 0, 0, 2, 1, gifCodes({4, 0, 7, 5}))},
         {"a colour past the colour table", gifFrame(2, 1, 0, 0, 2, 1, gifCodes({4, 0, 3, 5}))},
+        {"no block after the frame's data",
+         [] {
+             Bytes file = gifFrame(2, 1, 0, 0, 2, 1, gifCodes({4, 0, 1, 5}));
+             file.back() = 0x41; // in place of the trailer
+             return file;
+         }()},
     };
     TempDir dir;
     writeFile(dir / "whole.gif", gifFrame(2, 1, 0, 0, 2, 1, gifCodes({4, 0, 1, 5})));
