@@ -88,10 +88,6 @@ QString formatPart(OutputFormat format) {
     return QStringLiteral("Auto format");
 }
 
-QString byteCountText(qint64 bytes) {
-    return QString::fromStdString(formatByteCount(bytes));
-}
-
 /// The row's state text while its copy is ready: "Verified · 1600 × 1067 · JPG · ≤ 500 KB".
 QString verifiedState(const WorkingCopy& copy, const FitSettings& settings) {
     const FitResult& result = copy.result;
@@ -1230,7 +1226,7 @@ void AppModel::loadThumbnails() {
     auto pass = std::make_shared<ThumbnailPass>();
     for (const auto& item : items_) {
         if (item.thumbnail.isNull())
-            pass->entries.append({item.id, item.source});
+            pass->entries.append({item.id, item.source, {}});
     }
     setImporting(true);
     setPreviewsLoaded(items_.size() - pass->entries.size());

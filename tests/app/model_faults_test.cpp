@@ -330,12 +330,13 @@ TEST_F(ModelFaults, WorkingCopiesChangedBeforeSaving) {
                                QStringLiteral(" • garbage.jpg and 1 more: ") + notVerified);
     for (const ImageItem& item : m.items()) {
         SCOPED_TRACE(item.source.toStdString());
-        if (item.source.endsWith(QStringLiteral("kept.jpg")))
+        if (item.source.endsWith(QStringLiteral("kept.jpg"))) {
             EXPECT_FALSE(item.state.startsWith(QStringLiteral("Not saved")));
-        else if (item.source.endsWith(QStringLiteral("other.jpg")))
+        } else if (item.source.endsWith(QStringLiteral("other.jpg"))) {
             EXPECT_EQ(item.state, QStringLiteral("Not saved · ") + notVerified);
-        else if (item.source.endsWith(QStringLiteral("pipe.jpg")))
+        } else if (item.source.endsWith(QStringLiteral("pipe.jpg"))) {
             EXPECT_EQ(item.state, QStringLiteral("Not saved · ") + noSuchFile);
+        }
     }
     EXPECT_EQ(names(out), std::set<std::string>({"kept-brimly.jpg"}));
     EXPECT_EQ(readFile(outside / "private.jpg"), privateBytes);

@@ -321,7 +321,7 @@ TEST_F(EndToEnd, LikeNamedImagesAreNumberedInTheOrderGivenHoweverManyJobs) {
     const std::string names[] = {"photo-brimly.jpg", "photo-brimly-2.jpg", "photo-brimly-3.jpg",
                                  "photo-brimly-4.jpg"};
     int runs = 0;
-    for (const std::vector<std::string> jobs :
+    for (const std::vector<std::string>& jobs :
          {std::vector<std::string>{}, {"-j", "1"}, {"-j", "4"}}) {
         const fs::path folder = out / ("run" + std::to_string(++runs));
         fs::create_directories(folder);
@@ -775,11 +775,12 @@ TEST_F(EndToEnd, WalksLeaveOutTheOutputFolderAndAnswerEveryArgument) {
             EXPECT_EQ(fitted.lines().size(), 2u) << fitted.out;
             if (run == 0)
                 first = treeOf(inside);
-            if (run == 2)
+            if (run == 2) {
                 EXPECT_NE(fitted.err.find("2 saved · left out of folders: 1 link, 4 in the "
                                           "output folder"),
                           std::string::npos)
                     << fitted.err;
+            }
         }
         // Three runs, three copies of each source, and never a copy of a copy.
         EXPECT_EQ(treeOf(inside).size(), 3 * first.size());
@@ -849,10 +850,11 @@ TEST_F(EndToEnd, UnreadableFoldersAndEntriesFailWithTheSystemsReason) {
                                std::make_error_code(std::errc::filename_too_long).message()),
               1u)
         << run.out;
-    if (geteuid() != 0)
+    if (geteuid() != 0) {
         EXPECT_EQ(failed.count("Couldn’t read this folder: " +
                                std::make_error_code(std::errc::permission_denied).message()),
                   1u);
+    }
 }
 
 // Like-named images from several folders get the same names on every run whatever -j is:

@@ -233,8 +233,9 @@ TEST(FitFormat, GifScreenOutsideItsFrameIsTransparent) {
             const std::uint8_t* p = &preview.pixels[(std::size_t(y) * 8 + std::size_t(x)) * 4];
             const bool inFrame = y == 1 && (x == 2 || x == 3);
             EXPECT_EQ(p[3], inFrame ? 255 : 0);
-            if (inFrame)
+            if (inFrame) {
                 EXPECT_EQ(p[0], x == 2 ? 0 : 255);
+            }
         }
     const auto png =
         checkFittedCopy(fitOk(dir / "frame.gif", flexible(100'000, 0)), flexible(100'000, 0));

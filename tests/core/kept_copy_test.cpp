@@ -148,6 +148,7 @@ TEST(KeptCopy, SourcesThatFitAsTheyStandAreKeptAndTheRestEncoded) {
         {"PNG asked for", plain, flexible(2'000'000, 0, OutputFormat::Png), "encoded"},
         {"JPEG asked for", plain, flexible(2'000'000, 0, OutputFormat::Jpeg), "kept"},
         {"a stated resolution", plain, withDpi, "kept"},
+        {"a minimum above its own size", plain, minimumAbove, "encoded"},
         {"every copy encoded afresh", plain, reencode, "encoded"},
         {"PNG source", photo("photo.png", {}), roomy, "encoded"},
     };
@@ -161,14 +162,16 @@ TEST(KeptCopy, SourcesThatFitAsTheyStandAreKeptAndTheRestEncoded) {
         EXPECT_LE(result.data.size(), source.size() + (c.settings.dpi != 0 ? 18 : 0));
         EXPECT_EQ(result.originalBytes, std::int64_t(source.size()));
         for (const char* secret : {"secret", "TestCam", "Exif", "ICC_PROFILE", "MPF", "JFIF"}) {
-            if (c.settings.dpi == 0 || std::string_view(secret) != "JFIF")
+            if (c.settings.dpi == 0 || std::string_view(secret) != "JFIF") {
                 EXPECT_FALSE(containsText(result.data, secret)) << secret;
+            }
         }
         // The copy ends with its own end marker: nothing of the second picture follows.
         EXPECT_EQ(std::count(result.data.end() - 2, result.data.end(), 0xD9), 1);
-        if (c.settings.dpi != 0)
+        if (c.settings.dpi != 0) {
             EXPECT_EQ(codec::statedPixelsPerInch(result.data.data(), result.data.size()),
                       int(c.settings.dpi));
+        }
         const Decoded original = decode(source);
         const Decoded copy = decode(result.data);
         if (original.width == copy.width) {
