@@ -33,6 +33,8 @@ struct JpegReader::State {
     bool endOfFile = false; ///< the file ended without an end marker
     bool invert = false;
     int checkedScan = 0; ///< the last scan whose end was checked
+    /// The bits after that scan's last code are padding: ones, then nothing but zeros.
+    bool paddedWithOnes = true;
     const std::atomic<bool>* stop = nullptr;
     int fd = -1;
     off_t offset = 0; ///< of the end of what `buffer` holds
@@ -138,7 +140,9 @@ constexpr bool huffmanBitsKnown = false;
 // A Huffman-coded scan's data ends with its last code and at most seven bits of padding. The
 // decoder fetches up to eight bytes ahead and drops what it did not use at the end of the scan
 // without a word, so whole bytes left over are looked at here: zero bytes are padding; anything
-// else is data the decoder did not need, because it lost its way earlier (or junk).
+// else is data the decoder did not need, because it lost its way earlier (or junk). Whether the
+// bits after the last code are the encoder's padding is noted for a file that turns out to have
+// no end marker.
 void checkScanEnd(j_decompress_ptr cinfo) {
     State& s = stateOf(cinfo);
     if (!huffmanBitsKnown || cinfo->arith_code || cinfo->entropy == nullptr ||
@@ -147,7 +151,22 @@ void checkScanEnd(j_decompress_ptr cinfo) {
         return;
     s.checkedScan = cinfo->input_scan_number;
     const auto* bits = reinterpret_cast<const HuffmanBits*>(cinfo->entropy);
-    if (bits->bitsLeft < 8 || bits->bitsLeft > 64)
+    if (bits->bitsLeft < 0 || bits->bitsLeft > 64)
+        return;
+    // The bits left, first bit first: an encoder pads the last byte with ones (fewer than eight),
+    // and the decoder adds zeros once it meets a marker or the end of the file.
+    const int left = bits->bitsLeft;
+    const std::uint64_t rest =
+        left == 0 ? 0
+                  : std::uint64_t(bits->buffer) &
+                        (left >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << left) - 1);
+    int ones = 0;
+    while (ones < left && (rest >> (left - 1 - ones) & 1) != 0)
+        ++ones;
+    const int after = left - ones;
+    const std::uint64_t tail = after >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << after) - 1;
+    s.paddedWithOnes = ones < 8 && (rest & tail) == 0;
+    if (left < 8)
         return;
     const int bytes = bits->bitsLeft / 8;
     const std::uint64_t mask =
@@ -349,9 +368,12 @@ bool JpegReader::readRow(std::uint8_t* row) {
         checkScanEnd(&cinfo);
         // (A file in several scans was read whole, and judged, when it was opened.)
         const bool arithmetic = cinfo.arith_code;
+        const bool oneScan = !jpeg_has_multiple_scans(&cinfo);
         jpeg_finish_decompress(&cinfo);
-        // (That is the end of the file for a file in one scan: see completeAtEndOfFile.)
-        if (s.endOfFile && arithmetic)
+        // (That is the end of the file for a file in one scan: see completeAtEndOfFile.) Without
+        // its end marker, a file whose last bytes were damaged can still give every block: then
+        // only its padding tells, which a cut-off file keeps as the encoder wrote it.
+        if (s.endOfFile && (arithmetic || (oneScan && !s.paddedWithOnes)))
             damaged(s);
         s.finished = true;
     }

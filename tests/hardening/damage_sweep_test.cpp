@@ -337,6 +337,14 @@ TEST(DamageSweep, ReportedDamageIsRefused) {
          [&](const Bytes& b) { return cutOut(b, 100); }},
         {"jpeg_420", "100 random bytes inserted in the middle",
          [&](const Bytes& b) { return randomInserted(b, 100); }},
+        // Every block still decodes from the garbage, which ends in zero bits where the
+        // encoder's padding was ones.
+        {"jpeg_422", "its last data and its end marker overwritten",
+         [](Bytes b) {
+             const std::uint8_t garbage[] = {0xAF, 0x4A, 0x4B, 0x84, 0x61, 0xF7, 0x12, 0x36};
+             std::copy(std::begin(garbage), std::end(garbage), b.end() - 8);
+             return b;
+         }},
         {"jpeg_arithmetic", "cut at half", half},
         {"jpeg_arithmetic_444_restart", "cut at half", half},
         // The decoder reads zeros from the marker on, for the last few codes, then skips the
