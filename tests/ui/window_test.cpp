@@ -517,6 +517,35 @@ TEST_F(WindowTest, QuitAnywayClosesTheWindow) {
     EXPECT_FALSE(window.isVisible());
 }
 
+// While a fit run goes on no save can start, so the question offers Save… only once it ends.
+TEST_F(WindowTest, QuittingDuringAFitRunOffersSaveOnceTheRunEnds) {
+    addAndWait(fileUrls(photos(2, 900, 600)));
+    engine().hold("photo-2.jpg");
+    model().fit(false);
+    ASSERT_TRUE(waitFor([&] { return model().readyCount() == 1; }, 120'000));
+    ASSERT_TRUE(model().busy());
+    window.close();
+    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+    QMessageBox& question = *window.question();
+    QAbstractButton* save = nullptr;
+    for (QAbstractButton* button : question.buttons()) {
+        if (button->text() == QStringLiteral("Save…"))
+            save = button;
+    }
+    ASSERT_TRUE(save);
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_EQ(question.defaultButton()->text(), QStringLiteral("Cancel"));
+    screenshot(question, QStringLiteral("quit-question-during-a-run"));
+
+    engine().release("photo-2.jpg");
+    ASSERT_TRUE(waitFor([&] { return !model().busy(); }, 120'000));
+    EXPECT_TRUE(save->isEnabled());
+    EXPECT_EQ(question.defaultButton(), save);
+    QTest::keyClick(&question, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !window.question(); }));
+    EXPECT_TRUE(window.isVisible());
+}
+
 // A photo that already fits is kept as it stands and its row says so; one larger than the
 // maximum edge is encoded. Turning the sidebar's option off makes both copies afresh.
 TEST_F(WindowTest, RowsTellKeptPhotosFromEncodedOnes) {

@@ -183,7 +183,15 @@ void MainWindow::askBeforeQuitting(qint64 unsaved) {
     QPushButton* save = box->addButton(QStringLiteral("Save…"), QMessageBox::AcceptRole);
     QPushButton* quit = box->addButton(QStringLiteral("Quit Anyway"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
-    box->setDefaultButton(save);
+    // A save cannot start while a fit run or another save goes on: Save… waits for it to end.
+    const auto offerSave = [this, box, save, cancel] {
+        const bool can = !model_.busy() && !model_.exporting();
+        save->setEnabled(can);
+        box->setDefaultButton(can ? save : cancel);
+    };
+    offerSave();
+    connect(&model_, &AppModel::busyChanged, box, offerSave);
+    connect(&model_, &AppModel::exportingChanged, box, offerSave);
     box->setEscapeButton(cancel);
     connect(box, &QMessageBox::buttonClicked, this, [this, save, quit](QAbstractButton* button) {
         if (button == save) {
