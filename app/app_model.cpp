@@ -563,7 +563,7 @@ bool AppModel::exportedInto(const QString& folder) const {
 }
 
 QString AppModel::lastExportFolder() const {
-    return defaults_.value(QStringLiteral("lastSaveFolder")).toString();
+    return defaults_.value(QLatin1String(PreferenceKeys::lastSaveFolder)).toString();
 }
 
 qint64 AppModel::savedBytes() const {
@@ -1531,7 +1531,7 @@ void AppModel::exportTo(const QString& folder) {
         return;
     setExportedDirectory(std::nullopt);
     setExporting(true);
-    defaults_.setValue(QStringLiteral("lastSaveFolder"), folder);
+    defaults_.setValue(QLatin1String(PreferenceKeys::lastSaveFolder), folder);
     auto run = std::make_shared<ExportRun>();
     run->folder = folder;
     run->settings = fitSettings();

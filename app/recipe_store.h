@@ -17,14 +17,9 @@
 
 #include "fit_types.h"
 #include "upload_recipe.h"
+#include "user_preferences.h"
 
 namespace brimly {
-
-namespace PreferenceKeys {
-inline constexpr const char* lastSettings = "lastSettings.v1";
-inline constexpr const char* activeRecipeName = "activeRecipeName.v1";
-inline constexpr const char* uploadRecipes = "uploadRecipes.v1";
-} // namespace PreferenceKeys
 
 /// Most recipes a user keeps.
 inline constexpr qsizetype maxRecipes = 20;

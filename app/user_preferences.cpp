@@ -23,12 +23,6 @@ namespace brimly {
 
 namespace {
 
-// Every key Brimly reads or writes.
-constexpr const char* brimlyKeys[] = {
-    "lastSettings.v1", "activeRecipeName.v1",  "uploadRecipes.v1",
-    "links/website",   "links/supportAddress",
-};
-
 constexpr const char* checkedProperty = "brimlyForeignKeysChecked";
 
 // Why the file at `path` must not be opened, or nothing when it may.
@@ -132,7 +126,7 @@ void dropForeignKeys(QSettings& store) {
         return;
     store.setProperty(checkedProperty, true);
     QStringList keep;
-    for (const char* key : brimlyKeys)
+    for (const char* key : PreferenceKeys::all)
         keep.append(QLatin1StringView(key));
     bool foreign = false;
     for (const QString& key : store.allKeys()) {

@@ -10,6 +10,19 @@
 
 namespace brimly {
 
+/// Every key Brimly reads or writes in the preferences store; any other key is dropped
+/// (dropForeignKeys()).
+namespace PreferenceKeys {
+inline constexpr const char* lastSettings = "lastSettings.v1";
+inline constexpr const char* activeRecipeName = "activeRecipeName.v1";
+inline constexpr const char* uploadRecipes = "uploadRecipes.v1";
+inline constexpr const char* lastSaveFolder = "lastSaveFolder"; ///< the folder last exported into
+inline constexpr const char* website = "links/website";
+inline constexpr const char* supportAddress = "links/supportAddress";
+inline constexpr const char* all[] = {lastSettings,   activeRecipeName, uploadRecipes,
+                                      lastSaveFolder, website,          supportAddress};
+} // namespace PreferenceKeys
+
 /// The user's preferences store, and why it is not the user's file when it is not.
 struct UserPreferences {
     std::unique_ptr<QSettings> settings;

@@ -1097,6 +1097,32 @@ TEST(ModelFaultsPreferences, NoRegularFileIsReadOrWritten) {
 // A file grown to 50 MB of lines that are not Brimly's: the first write keeps a copy of it
 // beside it and drops those lines, so every later write is small again; Brimly's own values
 // stay.
+// Every key Brimly writes is its own: the next session keeps it and makes no backup.
+TEST(ModelFaultsPreferences, TheLastSaveFolderOutlivesTheNextSessionsFirstWrite) {
+    test::TempDir dir;
+    const fs::path file = dir / "Brimly.conf";
+    const fs::path out = dir / "out";
+    fs::create_directory(out);
+    {
+        QSettings store(qpath(file), QSettings::IniFormat);
+        AppModel m(store);
+        m.settingsChanged();
+        m.exportTo(qpath(out));
+        m.waitForBackgroundWork();
+        m.cleanUp();
+    }
+    QSettings store(qpath(file), QSettings::IniFormat);
+    AppModel m(store);
+    m.setOutputFormat(OutputFormat::Png);
+    m.settingsChanged();
+    EXPECT_EQ(m.lastExportFolder(), qpath(out));
+    m.cleanUp();
+    store.sync();
+    EXPECT_EQ(names(dir.path()), std::set<std::string>({"Brimly.conf", "out"})) << "no backup";
+    QSettings reread(qpath(file), QSettings::IniFormat);
+    EXPECT_EQ(AppModel(reread).lastExportFolder(), qpath(out));
+}
+
 TEST(ModelFaultsPreferences, ForeignKeysAreDroppedAtTheFirstWriteAfterOneBackup) {
     test::TempDir dir;
     const fs::path file = dir / "Brimly.conf";

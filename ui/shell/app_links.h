@@ -5,7 +5,7 @@
 #include <QString>
 #include <QUrl>
 
-class QSettings;
+#include "user_preferences.h"
 
 namespace brimly {
 
@@ -13,8 +13,8 @@ namespace brimly {
 /// read from the preferences store (keys below) and fall back to the built-in defaults when a
 /// key is absent or its value unusable.
 struct AppLinks {
-    static constexpr const char* websiteKey = "links/website";
-    static constexpr const char* supportAddressKey = "links/supportAddress";
+    static constexpr const char* websiteKey = PreferenceKeys::website;
+    static constexpr const char* supportAddressKey = PreferenceKeys::supportAddress;
     static QString defaultWebsite() { return QStringLiteral("https://brimly.app"); }
     static QString defaultSupportAddress() { return QStringLiteral("support@brimly.app"); }
 
