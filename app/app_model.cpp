@@ -454,6 +454,11 @@ void AppModel::chooseOutputFormat(OutputFormat format) {
     settingsChanged();
 }
 
+void AppModel::chooseKeepFitting(bool on) {
+    setKeepFitting(on);
+    settingsChanged();
+}
+
 void AppModel::chooseExactPixels(bool on) {
     setExactPixels(on);
     settingsChanged();

@@ -187,6 +187,8 @@ class AppModel : public QObject {
     void chooseLimit(qint64 kb);
     void chooseMaxEdge(qint64 pixels);
     void chooseOutputFormat(OutputFormat format);
+    /// Whether photos that already fit are kept as they stand.
+    void chooseKeepFitting(bool on);
     void chooseExactPixels(bool on);
     void editExactWidth(const QString& text);
     void editExactHeight(const QString& text);

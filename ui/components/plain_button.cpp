@@ -6,8 +6,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QPainter>
 #include <QPixmap>
 

@@ -47,8 +47,8 @@ FieldBox::FieldBox(const QString& caption, QLineEdit* field, const QString& unit
     field->setParent(this);
     row->addWidget(field, 1, Qt::AlignVCenter);
     if (!unit.isEmpty()) {
-        unit_ = makeLabel(unit, captionFont, SidebarPalette::secondary(), this);
-        row->addWidget(unit_, 0, Qt::AlignVCenter);
+        row->addWidget(makeLabel(unit, captionFont, SidebarPalette::secondary(), this), 0,
+                       Qt::AlignVCenter);
     }
 }
 

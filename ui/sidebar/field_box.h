@@ -21,13 +21,8 @@ class FieldBox : public QWidget {
     FieldBox(const QString& caption, QLineEdit* field, const QString& unit,
              QWidget* parent = nullptr);
 
-    QLabel* unitLabel() const { return unit_; }
-
   protected:
     void paintEvent(QPaintEvent* event) override;
-
-  private:
-    QLabel* unit_ = nullptr;
 };
 
 } // namespace brimly

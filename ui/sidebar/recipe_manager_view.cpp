@@ -90,7 +90,6 @@ class RecipeNameButton : public PlainButton {
         const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, width());
         painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
     }
-    qreal focusRadius() const override { return 4; }
     void mouseDoubleClickEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && onDoubleClick)
             onDoubleClick();

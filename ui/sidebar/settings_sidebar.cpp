@@ -42,18 +42,6 @@ namespace brimly {
 
 namespace {
 
-TextBlock* makeHint(QWidget* parent, const char* objectName) {
-    return makeSidebarHint(parent, objectName);
-}
-
-void setHint(TextBlock* hint, const QString& text, bool problem) {
-    setSidebarHint(hint, text, problem);
-}
-
-QLineEdit* makePlainField(const QFont& font, QWidget* parent) {
-    return makeSidebarField(font, parent);
-}
-
 void syncText(QLineEdit* field, const QString& text) {
     if (field->text() != text)
         field->setText(text);
@@ -287,7 +275,7 @@ SettingsCard* SettingsSidebar::buildFileSizeCard() {
         new SettingsCard(QStringLiteral("File size"), "arrow.down.document", scrollContent_);
     card->setObjectName(QStringLiteral("fileSizeCard"));
 
-    sizeField_ = makePlainField(roundedFont(25, QFont::DemiBold), nullptr);
+    sizeField_ = makeSidebarField(roundedFont(25, QFont::DemiBold), nullptr);
     sizeField_->setObjectName(QStringLiteral("sizeField"));
     sizeField_->setPlaceholderText(QStringLiteral("Limit"));
     sizeField_->setAccessibleName(QStringLiteral("Custom limit in kilobytes"));
@@ -318,7 +306,7 @@ SettingsCard* SettingsSidebar::buildFileSizeCard() {
     card->addRow(chips);
 
     // The minimum: off while empty.
-    minimumField_ = makePlainField(systemFont(12, QFont::Medium), nullptr);
+    minimumField_ = makeSidebarField(systemFont(12, QFont::Medium), nullptr);
     minimumField_->setObjectName(QStringLiteral("minimumField"));
     minimumField_->setPlaceholderText(QStringLiteral("none"));
     minimumField_->setAccessibleName(QStringLiteral("Minimum size in kilobytes"));
@@ -350,7 +338,7 @@ SettingsCard* SettingsSidebar::buildFileSizeCard() {
     });
     card->setAccessory(minimumLink_);
 
-    sizeHint_ = makeHint(card, "sizeHint");
+    sizeHint_ = makeSidebarHint(card, "sizeHint");
     card->addRow(sizeHint_);
     return card;
 }
@@ -392,7 +380,7 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
     exact->setSpacing(6);
     auto makeSideField = [this](const char* objectName, const QString& letter,
                                 const QString& accessible, void (AppModel::*edit)(const QString&)) {
-        QLineEdit* field = makePlainField(systemFont(12, QFont::Medium), nullptr);
+        QLineEdit* field = makeSidebarField(systemFont(12, QFont::Medium), nullptr);
         field->setObjectName(QString::fromLatin1(objectName));
         field->setPlaceholderText(letter);
         field->setAccessibleName(accessible);
@@ -431,7 +419,7 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
     });
     unitControl_->setSelectedIndex(0);
     exactBlock->addWidget(unitControl_);
-    exactHint_ = makeHint(card, "exactHint");
+    exactHint_ = makeSidebarHint(card, "exactHint");
     card->addRow(exactHint_);
 
     // Flexible: the maximum-edge button.
@@ -440,7 +428,7 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
     connect(edgeButton_, &QAbstractButton::clicked, this,
             [this] { setShowEdgePicker(!showEdgePicker()); });
     card->addRow(edgeButton_);
-    edgeHint_ = makeHint(card, "edgeHint");
+    edgeHint_ = makeSidebarHint(card, "edgeHint");
     card->addRow(edgeHint_);
     return card;
 }
@@ -465,7 +453,7 @@ SettingsCard* SettingsSidebar::buildFormatCard() {
         refresh();
     });
     card->addRow(formatControl_);
-    formatHint_ = makeHint(card, "formatHint");
+    formatHint_ = makeSidebarHint(card, "formatHint");
     card->addRow(formatHint_);
 
     // Photos that already meet the requirements as they stand: kept, or encoded afresh.
@@ -475,12 +463,11 @@ SettingsCard* SettingsSidebar::buildFormatCard() {
     keepFittingChip_->setCheckBox(true);
     keepFittingChip_->setAccessibleName(QStringLiteral("Keep photos that already fit"));
     connect(keepFittingChip_, &QAbstractButton::clicked, this, [this] {
-        model_.setKeepFitting(!model_.keepFitting());
-        model_.settingsChanged();
+        model_.chooseKeepFitting(!model_.keepFitting());
         refresh();
     });
     card->addRow(keepFittingChip_);
-    keepFittingHint_ = makeHint(card, "keepFittingHint");
+    keepFittingHint_ = makeSidebarHint(card, "keepFittingHint");
     card->addRow(keepFittingHint_);
     return card;
 }
@@ -610,22 +597,23 @@ void SettingsSidebar::refresh() {
     minimumBox_->setVisible(minimumShown);
     minimumLink_->setVisible(!minimumShown);
     if (!sizeValid)
-        setHint(sizeHint_, QStringLiteral("Enter a limit from 10 to 25,000 KB."), true);
+        setSidebarHint(sizeHint_, QStringLiteral("Enter a limit from 10 to 25,000 KB."), true);
     else if (!model_.minimumValid())
-        setHint(sizeHint_,
-                QStringLiteral("Make the minimum 1 KB or more and less than the %1 limit, or "
-                               "leave it empty.")
-                    .arg(QString::fromStdString(
-                        formatByteCount(model_.targetKB() * FitSettings::bytesPerKB))),
-                true);
+        setSidebarHint(
+            sizeHint_,
+            QStringLiteral("Make the minimum 1 KB or more and less than the %1 limit, or "
+                           "leave it empty.")
+                .arg(QString::fromStdString(
+                    formatByteCount(model_.targetKB() * FitSettings::bytesPerKB))),
+            true);
     else if (!model_.minimumKB().isEmpty())
-        setHint(sizeHint_,
-                QStringLiteral("Per image · ") +
-                    QString::fromStdString(sizeRuleText(model_.fitSettings().minBytes,
-                                                        model_.fitSettings().targetBytes)),
-                false);
+        setSidebarHint(sizeHint_,
+                       QStringLiteral("Per image · ") +
+                           QString::fromStdString(sizeRuleText(model_.fitSettings().minBytes,
+                                                               model_.fitSettings().targetBytes)),
+                       false);
     else
-        setHint(sizeHint_, QStringLiteral("Per image · 10 KB to 25 MB"), false);
+        setSidebarHint(sizeHint_, QStringLiteral("Per image · 10 KB to 25 MB"), false);
 
     // Dimensions.
     const bool exact = model_.exactPixels();
@@ -643,25 +631,25 @@ void SettingsSidebar::refresh() {
     refreshExactHint();
     const qint64 edge = model_.maxEdge();
     edgeButton_->setEdge(edge);
-    setHint(edgeHint_,
-            edge == 0 ? QStringLiteral("Up to %1 px. May shrink to fit.\nNever enlarged.")
-                            .arg(FitSettings::uncappedLongestSide)
-                      : QStringLiteral("May shrink to fit the KB limit.\nNever enlarged."),
-            false);
+    setSidebarHint(edgeHint_,
+                   edge == 0 ? QStringLiteral("Up to %1 px. May shrink to fit.\nNever enlarged.")
+                                   .arg(FitSettings::uncappedLongestSide)
+                             : QStringLiteral("May shrink to fit the KB limit.\nNever enlarged."),
+                   false);
     edgePicker_->setCurrent(edge);
     if (exact && showEdgePicker())
         setShowEdgePicker(false); // its button is gone
 
     // Format.
     formatControl_->setSelectedIndex(formatIndex(model_.outputFormat()));
-    setHint(formatHint_, formatHint(model_.outputFormat()), false);
+    setSidebarHint(formatHint_, formatHint(model_.outputFormat()), false);
     keepFittingChip_->setSelected(model_.keepFitting());
-    setHint(keepFittingHint_,
-            model_.keepFitting()
-                ? QStringLiteral("JPEGs that fit keep their own pixels.\nTheir metadata is "
-                                 "still removed.")
-                : QStringLiteral("Every photo is encoded afresh."),
-            false);
+    setSidebarHint(keepFittingHint_,
+                   model_.keepFitting()
+                       ? QStringLiteral("JPEGs that fit keep their own pixels.\nTheir metadata is "
+                                        "still removed.")
+                       : QStringLiteral("Every photo is encoded afresh."),
+                   false);
 
     // Print resolution.
     resolutionButton_->setResolution(model_.resolution(), model_.resolutionValid());
@@ -693,15 +681,16 @@ void SettingsSidebar::refreshExactHint() {
     const LengthUnit unit = model_.exactUnit();
     if (unit == LengthUnit::Pixels) {
         if (model_.exactSidesValid())
-            setHint(exactHint_,
-                    QStringLiteral("Adjust each crop in the preview.\n%1–%2 px per side.")
-                        .arg(sides.min)
-                        .arg(sides.max),
-                    false);
+            setSidebarHint(exactHint_,
+                           QStringLiteral("Adjust each crop in the preview.\n%1–%2 px per side.")
+                               .arg(sides.min)
+                               .arg(sides.max),
+                           false);
         else
-            setHint(exactHint_,
-                    QStringLiteral("Use %1–%2 pixels for each side.").arg(sides.min).arg(sides.max),
-                    true);
+            setSidebarHint(
+                exactHint_,
+                QStringLiteral("Use %1–%2 pixels for each side.").arg(sides.min).arg(sides.max),
+                true);
         return;
     }
     const QString unitText = QString::fromLatin1(rawValue(unit).data());
@@ -709,29 +698,30 @@ void SettingsSidebar::refreshExactHint() {
     const bool lengthsRead = parseDecimal(model_.pixelWidth().toStdString()).value_or(0) > 0 &&
                              parseDecimal(model_.pixelHeight().toStdString()).value_or(0) > 0;
     if (!lengthsRead)
-        setHint(exactHint_, QStringLiteral("Enter each side in %1, such as 35 × 45.").arg(unitText),
-                true);
+        setSidebarHint(exactHint_,
+                       QStringLiteral("Enter each side in %1, such as 35 × 45.").arg(unitText),
+                       true);
     else if (model_.resolution().isEmpty() || !model_.resolutionValid())
-        setHint(
+        setSidebarHint(
             exactHint_,
             QStringLiteral("Sizes in %1 need a print resolution: choose one above.").arg(unitText),
             true);
     else if (!model_.exactSidesValid() && made)
-        setHint(exactHint_,
-                QStringLiteral("That makes %1 × %2 px at %3 DPI. Use %4–%5 px per side.")
-                    .arg(made->first)
-                    .arg(made->second)
-                    .arg(model_.resolution())
-                    .arg(sides.min)
-                    .arg(sides.max),
-                true);
+        setSidebarHint(exactHint_,
+                       QStringLiteral("That makes %1 × %2 px at %3 DPI. Use %4–%5 px per side.")
+                           .arg(made->first)
+                           .arg(made->second)
+                           .arg(model_.resolution())
+                           .arg(sides.min)
+                           .arg(sides.max),
+                       true);
     else if (made)
-        setHint(exactHint_,
-                QStringLiteral("%1 × %2 px at %3 DPI.\nAdjust each crop in the preview.")
-                    .arg(made->first)
-                    .arg(made->second)
-                    .arg(model_.resolution()),
-                false);
+        setSidebarHint(exactHint_,
+                       QStringLiteral("%1 × %2 px at %3 DPI.\nAdjust each crop in the preview.")
+                           .arg(made->first)
+                           .arg(made->second)
+                           .arg(model_.resolution()),
+                       false);
 }
 
 void SettingsSidebar::refreshLock() {

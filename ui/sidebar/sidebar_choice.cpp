@@ -6,8 +6,6 @@
 #include "shapes.h"
 #include "symbols.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 

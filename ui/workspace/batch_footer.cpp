@@ -6,7 +6,6 @@
 
 #include "app_model.h"
 #include "dark_button.h"
-#include "desktop_services.h"
 #include "fonts.h"
 #include "palette.h"
 #include "secondary_button.h"
@@ -20,8 +19,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <utility>
 
 namespace brimly {
 
