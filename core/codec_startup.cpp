@@ -46,17 +46,19 @@ constexpr std::array allowedLoaders{
 // later inherits the change. Programs compiled later reuse these regions.
 constexpr int reservedCodeRegions = 64;
 
+// An environment variable as it stands, and put back as it stood.
+std::optional<std::string> saved(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+void restore(const char* name, const std::optional<std::string>& value) {
+    if (value)
+        ::setenv(name, value->c_str(), 1);
+    else
+        ::unsetenv(name);
+}
+
 [[maybe_unused]] const bool jitRegionsReserved = [] {
-    const auto saved = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    const auto restore = [](const char* name, const std::optional<std::string>& value) {
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    };
     const std::optional<std::string> runtime = saved("XDG_RUNTIME_DIR");
     const std::optional<std::string> home = saved("HOME");
     const char* tmp = std::getenv("TMPDIR");
@@ -156,15 +158,10 @@ bool populatedWithoutFault(char* start, std::size_t size) {
 // thread runs, with VIPSHOME naming a place that cannot hold a folder; the variable is then put
 // back as it was. The one module the engine calls, HEIF, is opened when a file first needs it.
 [[maybe_unused]] const bool loaderModulesDeferred = [] {
-    const char* given = std::getenv("VIPSHOME");
-    const std::optional<std::string> saved =
-        given ? std::optional<std::string>(given) : std::nullopt;
+    const std::optional<std::string> given = saved("VIPSHOME");
     ::setenv("VIPSHOME", "/dev/null", 1);
     vips_guess_libdir("brimly", "VIPSHOME");
-    if (saved)
-        ::setenv("VIPSHOME", saved->c_str(), 1);
-    else
-        ::unsetenv("VIPSHOME");
+    restore("VIPSHOME", given);
     return true;
 }();
 

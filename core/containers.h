@@ -63,6 +63,7 @@ class Bytes {
     std::size_t size_ = 0;
 };
 
+std::uint16_t be16(const std::uint8_t* p);
 std::uint32_t be32(const std::uint8_t* p);
 std::uint32_t le32(const std::uint8_t* p);
 std::uint16_t le16(const std::uint8_t* p);

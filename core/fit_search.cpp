@@ -6,15 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <deque>
-#include <exception>
 #include <functional>
-#include <future>
-#include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <stop_token>
-#include <system_error>
 #include <utility>
 
 #include "quality_bisection.h"

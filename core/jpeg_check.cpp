@@ -4,6 +4,7 @@
 // end, arithmetic-coded data cut off by the end of the file, and progressive files cut off
 // between two scans.
 #include "jpeg_check.h"
+#include "containers.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -86,11 +87,7 @@ bool strayBytesArePadding(const State& s, long count) {
         return false;
     const off_t start = std::max<off_t>(0, end - off_t(window));
     std::vector<JOCTET> bytes(std::size_t(end - start));
-    ssize_t n = 0;
-    do {
-        n = ::pread(s.fd, bytes.data(), bytes.size(), start);
-    } while (n < 0 && errno == EINTR);
-    if (n != ssize_t(bytes.size()))
+    if (Bytes(s.fd).read(std::uint64_t(start), bytes.data(), bytes.size()) != bytes.size())
         return false;
     std::size_t last = bytes.size();
     while (last > 0 && bytes[last - 1] == 0xFF)

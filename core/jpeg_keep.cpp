@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The segment walk of a kept JPEG, its lossless turn (TurboJPEG) and the sRGB profile test.
 #include "jpeg_keep.h"
+#include "containers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,14 +17,6 @@ namespace {
 constexpr std::uint8_t markerSOI = 0xD8;
 constexpr std::uint8_t markerEOI = 0xD9;
 constexpr std::uint8_t markerSOS = 0xDA;
-
-std::uint16_t be16(const std::uint8_t* p) {
-    return std::uint16_t(p[0] << 8 | p[1]);
-}
-std::uint32_t be32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 |
-           std::uint32_t(p[3]);
-}
 
 bool isRestart(std::uint8_t marker) {
     return marker >= 0xD0 && marker <= 0xD7;

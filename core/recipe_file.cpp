@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -81,6 +79,14 @@ constexpr const char* knownKeys[] = {"brimlyRecipe", "name",    "limit",
                                      "minimum",      "maxEdge", "exact",
                                      "dpi",          "format",  "keepPhotosThatFit"};
 
+// The exact sides as a recipe names them: "600 × 600 px", "35 × 45 mm".
+std::string exactSidesText(const FitSettings& s) {
+    if (s.exactUnit == LengthUnit::Pixels)
+        return std::to_string(s.exactWidth) + " × " + std::to_string(s.exactHeight) + " px";
+    return lengthText(s.exactWidthLength) + " × " + lengthText(s.exactHeightLength) + " " +
+           std::string(rawValue(s.exactUnit));
+}
+
 } // namespace
 
 std::string recipeFileText(const UploadRecipe& recipe) {
@@ -96,12 +102,7 @@ std::string recipeFileText(const UploadRecipe& recipe) {
     if (s.minBytes != 0)
         line("minimum", kilobyteText(s.minBytes));
     if (s.isExact()) {
-        if (s.exactUnit == LengthUnit::Pixels)
-            line("exact",
-                 std::to_string(s.exactWidth) + " × " + std::to_string(s.exactHeight) + " px");
-        else
-            line("exact", lengthText(s.exactWidthLength) + " × " + lengthText(s.exactHeightLength) +
-                              " " + std::string(rawValue(s.exactUnit)));
+        line("exact", exactSidesText(s));
     } else {
         line("maxEdge",
              s.maxEdge == 0 ? std::string("original") : std::to_string(s.maxEdge) + " px");
@@ -303,11 +304,8 @@ bool sameRules(const FitSettings& a, const FitSettings& b) {
 
 std::string recipeRulesText(const FitSettings& s) {
     std::string text = sizeRuleText(s.minBytes, s.targetBytes) + " · ";
-    if (s.exactUnit != LengthUnit::Pixels)
-        text += lengthText(s.exactWidthLength) + " × " + lengthText(s.exactHeightLength) + " " +
-                std::string(rawValue(s.exactUnit));
-    else if (s.isExact())
-        text += std::to_string(s.exactWidth) + " × " + std::to_string(s.exactHeight) + " px";
+    if (s.exactUnit != LengthUnit::Pixels || s.isExact())
+        text += exactSidesText(s);
     else
         text += "up to " + std::to_string(s.longestSideLimit()) + " px";
     if (s.dpi != 0)
