@@ -88,6 +88,12 @@ QString formatPart(OutputFormat format) {
     return QStringLiteral("Auto format");
 }
 
+/// Removes the item's working copy, if it has one. The item itself is left as it is.
+void removeWorkingCopy(const ImageItem& item) {
+    if (item.output.path)
+        WorkingFolder::removeCopy(*item.output.path);
+}
+
 /// The row's state text while its copy is ready: "Verified · 1600 × 1067 · JPG · ≤ 500 KB".
 QString verifiedState(const WorkingCopy& copy, const FitSettings& settings) {
     const FitResult& result = copy.result;
@@ -751,8 +757,7 @@ void AppModel::settingsChanged() {
         return;
     appliedSettings_ = settings;
     for (auto& item : items_) {
-        if (item.output.path)
-            WorkingFolder::removeCopy(*item.output.path);
+        removeWorkingCopy(item);
         item.output.discard();
         item.state = ImageItem::notFittedText();
         item.failed = false;
@@ -773,15 +778,19 @@ void AppModel::applyRecipe(const UploadRecipe& recipe) {
     persistSettings();
 }
 
+qsizetype AppModel::recipeRowNamed(std::string_view name) const {
+    for (qsizetype i = 0; i < recipes_.size(); ++i) {
+        if (equalsIgnoringCase(recipes_[i].name, name))
+            return i;
+    }
+    return -1;
+}
+
 bool AppModel::saveRecipe(const QString& name) {
     if (requirementsLocked() || !requirementsReady())
         return false;
     const std::string trimmed = trimmedWhitespace(name.toStdString());
-    qsizetype found = -1;
-    for (qsizetype i = 0; i < recipes_.size() && found < 0; ++i) {
-        if (equalsIgnoringCase(recipes_[i].name, trimmed))
-            found = i;
-    }
+    const qsizetype found = recipeRowNamed(trimmed);
     const UploadRecipe recipe(found >= 0 ? recipes_[found].id : Uuid::random(), trimmed,
                               fitSettings());
     if (!recipe.isValid())
@@ -905,11 +914,7 @@ void AppModel::openRecipeFile(const QString& path) {
                    QString::fromUtf8(error.what()));
         return;
     }
-    qsizetype found = -1;
-    for (qsizetype i = 0; i < recipes_.size() && found < 0; ++i) {
-        if (equalsIgnoringCase(recipes_[i].name, recipe.name))
-            found = i;
-    }
+    const qsizetype found = recipeRowNamed(recipe.name);
     if (found < 0) {
         keepOpenedRecipe(recipe, -1);
         return;
@@ -1901,10 +1906,8 @@ void AppModel::clear() {
             (cleared.size() == 1 ? QStringLiteral(" image.") : QStringLiteral(" images.")),
         [this, cleared, wasSelected, exportedBefore, wasExported] {
             if (!items_.isEmpty() || !acceptsImages()) {
-                for (const auto& item : cleared) {
-                    if (item.output.path)
-                        WorkingFolder::removeCopy(*item.output.path);
-                }
+                for (const auto& item : cleared)
+                    removeWorkingCopy(item);
                 return;
             }
             items_ = cleared;
@@ -1918,10 +1921,8 @@ void AppModel::clear() {
                 loadThumbnails();
         },
         [this, cleared] {
-            for (const auto& item : cleared) {
-                if (item.output.path)
-                    WorkingFolder::removeCopy(*item.output.path);
-            }
+            for (const auto& item : cleared)
+                removeWorkingCopy(item);
             releaseMemorySoon();
         });
     // The thumbnails and whatever the batch's decodes left in the allocator.
@@ -1974,8 +1975,7 @@ void AppModel::remove(const Uuid& id) {
     dropUndo();
     const qsizetype row = rowOf(id);
     if (row >= 0) {
-        if (items_[row].output.path)
-            WorkingFolder::removeCopy(*items_[row].output.path);
+        removeWorkingCopy(items_[row]);
         items_.removeIf([&](const ImageItem& item) { return item.id == id; });
         emitItemsChanged();
     }
@@ -1989,8 +1989,7 @@ void AppModel::setCrop(const Uuid& id, const CropPosition& position) {
     const qsizetype row = rowOf(id);
     if (row < 0 || items_[row].crop == position)
         return;
-    if (items_[row].output.path)
-        WorkingFolder::removeCopy(*items_[row].output.path);
+    removeWorkingCopy(items_[row]);
     updateItem(row, [&](ImageItem& item) {
         item.crop = position;
         item.output.discard();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <string_view>
 #include <utility>
 
 #include <QHash>
@@ -448,6 +449,8 @@ class AppModel : public QObject {
     template <typename Change> void updateItem(qsizetype row, Change change);
 
     void applySettingsToFields(const FitSettings& settings);
+    /// The row of the saved recipe with this name in any case, or −1.
+    qsizetype recipeRowNamed(std::string_view name) const;
     void keepOpenedRecipe(const UploadRecipe& recipe, qsizetype replacing);
     void writeRecipeFile(const UploadRecipe& recipe, const QString& path);
     void persistSettings();

@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_hooks.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <iterator>
 #include <limits>
 #include <system_error>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QHash>
-#include <QList>
 #include <QSet>
 
 #include "image_import.h"

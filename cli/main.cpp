@@ -14,11 +14,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <numeric>
 #include <optional>

@@ -3,13 +3,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <limits>
 #include <system_error>
 
 #include "byte_count.h"
@@ -411,10 +408,8 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
         return failure(std::move(result),
                        refused("--crop", typed.cropText,
                                "X and Y must each be 0–1 (0,0 is top left, 1,1 bottom right)"));
-    const ValueRange limits{FitSettings::targetKBRange.min * FitSettings::bytesPerKB,
-                            FitSettings::targetKBRange.max * FitSettings::bytesPerKB};
     if (!typed.minBytes && settings.minBytes > 0 && settings.minBytes >= settings.targetBytes &&
-        limits.contains(settings.targetBytes))
+        limitRange.contains(settings.targetBytes))
         // A recipe's minimum under a smaller limit typed now.
         return failure(std::move(result),
                        usage("the recipe's minimum of " + formatByteCount(settings.minBytes) +
