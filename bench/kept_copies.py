@@ -28,7 +28,8 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from run import BATCH_PHOTOS, find_brimly  # noqa: E402  (the same photos and binary lookup)
+# The same photos, binary lookup and output folders as the main bench.
+from run import BATCH_PHOTOS, find_brimly, fresh_dir  # noqa: E402
 
 REQUIREMENTS = {
     "default": ("1000 KB · longest side 2560 px · auto", []),
@@ -37,9 +38,7 @@ REQUIREMENTS = {
 
 
 def fit_once(brimly: str, photo: str, args: list[str], out: Path) -> tuple[dict, float]:
-    if out.exists():
-        shutil.rmtree(out)
-    out.mkdir(parents=True)
+    fresh_dir(out.parent, out.name)
     start = time.perf_counter()
     done = subprocess.run([brimly, "--json", *args, "-o", str(out), photo], check=False,
                           capture_output=True, text=True)
@@ -58,9 +57,7 @@ def batch_timing(brimly: str, photos: list[str], extra: list[str], runs: int, ou
     walls = {"kept": [], "fresh": []}
     for _ in range(runs):
         for mode, flags in (("kept", []), ("fresh", ["--reencode"])):
-            if out.exists():
-                shutil.rmtree(out)
-            out.mkdir(parents=True)
+            fresh_dir(out.parent, out.name)
             start = time.perf_counter()
             subprocess.run([brimly, *extra, *flags, "-j", "1", "-o", str(out), *photos],
                            check=True, capture_output=True)

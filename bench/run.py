@@ -670,14 +670,7 @@ class Bench:
 
     def window_batch(self, count: int, runs: int) -> dict:
         driver = find_window_driver(self.brimly)
-        folder = self.work / "window-batch"
-        folder.mkdir()
-        photos = [p for p in BATCH_PHOTOS if os.path.isfile(p)]
-        for i in range(count):
-            dest = folder / f"photo{i + 1:03d}.jpg"
-            shutil.copyfile(photos[i % len(photos)], dest)
-            read_file(str(dest))
-        files = sorted(str(p) for p in folder.iterdir())
+        folder, files, photos = batch_folder(self.work, "window-batch", count)
         cores = len(os.sched_getaffinity(0))
         configs = {"window-1": ["--window", "1"], "window": ["--window", "0"],
                    "j1": 1, f"j{cores}": cores}
@@ -702,7 +695,7 @@ class Bench:
                     got[key].append({"wall": m.wall, "thumbnails": None,
                                      "peak_mb": m.rss_kb / 1024, "after_mb": None,
                                      "ready": None, "ok": m.ok, "note": m.note})
-        res = {"count": count, "cores": cores, "photos": len(photos), "runs": runs,
+        res = {"count": count, "cores": cores, "photos": photos, "runs": runs,
                "load": " ".join(f"{v:.1f}" for v in os.getloadavg())}
 
         def median(values):

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -22,11 +20,6 @@ using test::fileUrls;
 using test::ModelHarness;
 using test::qpath;
 using test::writeText;
-
-std::string contents(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 class Handover : public ::testing::Test {
   protected:
@@ -89,8 +82,8 @@ TEST_F(Handover, HandsOverTheWorkingCopiesUnderTheirResultNames) {
     QStringList names;
     for (int i = 0; i < 3; ++i) {
         names.append(QFileInfo(files[i]).fileName());
-        EXPECT_EQ(contents(files[i].toStdString()),
-                  contents(m.items()[i].output.path->toStdString()));
+        EXPECT_EQ(test::readFile(files[i].toStdString()),
+                  test::readFile(m.items()[i].output.path->toStdString()));
         EXPECT_TRUE(files[i].startsWith(HandoverFolder::root() + QLatin1Char('/')));
     }
     // Two sources of one name get two names, as a save into one folder gives them.

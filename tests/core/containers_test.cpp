@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "containers.h"
+#include "crafted_files.h"
 
 namespace brimly::codec {
 namespace {
@@ -19,17 +20,6 @@ using Bytes8 = std::vector<std::uint8_t>;
 
 void append(Bytes8& out, const Bytes8& more) {
     out.insert(out.end(), more.begin(), more.end());
-}
-
-Bytes8 chunk(const std::string& type, const Bytes8& data) {
-    Bytes8 c(8);
-    putBe32(c.data(), std::uint32_t(data.size()));
-    std::copy(type.begin(), type.end(), c.begin() + 4);
-    append(c, data);
-    std::uint8_t crc[4];
-    putBe32(crc, pngCrc(c.data() + 4, 4 + data.size()));
-    c.insert(c.end(), crc, crc + 4);
-    return c;
 }
 
 Bytes8 be(std::uint32_t value) {
@@ -42,14 +32,14 @@ Bytes8 ihdr(std::uint32_t width, std::uint32_t height) {
     Bytes8 data = be(width);
     append(data, be(height));
     append(data, {8, 2, 0, 0, 0});
-    return chunk("IHDR", data);
+    return test::pngChunk("IHDR", data);
 }
 
 Bytes8 phys(std::uint32_t perMetre) {
     Bytes8 data = be(perMetre);
     append(data, be(perMetre));
     data.push_back(1);
-    return chunk("pHYs", data);
+    return test::pngChunk("pHYs", data);
 }
 
 Bytes8 png(const std::vector<Bytes8>& chunks) {
@@ -60,12 +50,12 @@ Bytes8 png(const std::vector<Bytes8>& chunks) {
 }
 
 TEST(PngChunks, HeaderFactsStopAtPixelsAndRefuseAChunkLongerThanTheFile) {
-    const Bytes8 idat = chunk("IDAT", {1, 2, 3});
-    const Bytes8 iend = chunk("IEND", {});
+    const Bytes8 idat = test::pngChunk("IDAT", {1, 2, 3});
+    const Bytes8 iend = test::pngChunk("IEND", {});
     Bytes8 actl = be(7);
     append(actl, be(0));
     // A lying length after IDAT is never reached; before it, it refuses the file.
-    Bytes8 lie = chunk("tEXt", {'a'});
+    Bytes8 lie = test::pngChunk("tEXt", {'a'});
     putBe32(lie.data(), 1u << 30);
 
     const Bytes8 still = png({ihdr(640, 480), idat, lie});
@@ -75,7 +65,7 @@ TEST(PngChunks, HeaderFactsStopAtPixelsAndRefuseAChunkLongerThanTheFile) {
     EXPECT_EQ(plain->height, 480);
     EXPECT_EQ(plain->frames, 1);
 
-    const Bytes8 animated = png({ihdr(2, 3), chunk("acTL", actl), idat, iend});
+    const Bytes8 animated = png({ihdr(2, 3), test::pngChunk("acTL", actl), idat, iend});
     const auto facts = pngFacts(Bytes(animated.data(), animated.size()));
     ASSERT_TRUE(facts);
     EXPECT_EQ(facts->frames, 7);
@@ -85,9 +75,9 @@ TEST(PngChunks, HeaderFactsStopAtPixelsAndRefuseAChunkLongerThanTheFile) {
 }
 
 TEST(PngChunks, PhysIsReadDroppedAndWrittenAmongOtherChunks) {
-    const Bytes8 text = chunk("tEXt", {'k', 0, 'v'});
-    const Bytes8 idat = chunk("IDAT", {1, 2, 3});
-    const Bytes8 iend = chunk("IEND", {});
+    const Bytes8 text = test::pngChunk("tEXt", {'k', 0, 'v'});
+    const Bytes8 idat = test::pngChunk("IDAT", {1, 2, 3});
+    const Bytes8 iend = test::pngChunk("IEND", {});
     Bytes8 file = png({ihdr(4, 4), text, phys(2835), idat, iend});
     EXPECT_EQ(statedPixelsPerInch(file.data(), file.size()), 72);
 
@@ -122,12 +112,13 @@ Bytes8 streamed(const Bytes8& file, std::int64_t step) {
 }
 
 TEST(PngChunks, StreamForLibpngLeavesOutTextChunksOnly) {
-    const Bytes8 idat = chunk("IDAT", {1, 2, 3, 4, 5});
-    const Bytes8 iend = chunk("IEND", {});
-    const Bytes8 file = png({ihdr(4, 4), chunk("tEXt", {'a'}), phys(2835), chunk("zTXt", {'b'}),
-                             idat, chunk("iTXt", {'c'}), iend, chunk("tEXt", {'d'})});
+    const Bytes8 idat = test::pngChunk("IDAT", {1, 2, 3, 4, 5});
+    const Bytes8 iend = test::pngChunk("IEND", {});
+    const Bytes8 file =
+        png({ihdr(4, 4), test::pngChunk("tEXt", {'a'}), phys(2835), test::pngChunk("zTXt", {'b'}),
+             idat, test::pngChunk("iTXt", {'c'}), iend, test::pngChunk("tEXt", {'d'})});
     const Bytes8 expected = png({ihdr(4, 4), phys(2835), idat, iend});
-    Bytes8 cut = png({ihdr(4, 4), chunk("tEXt", {'a'}), idat});
+    Bytes8 cut = png({ihdr(4, 4), test::pngChunk("tEXt", {'a'}), idat});
     cut.insert(cut.end(), {0, 0, 0}); // a chunk head cut short passes on as it is
     Bytes8 cutExpected = png({ihdr(4, 4), idat});
     cutExpected.insert(cutExpected.end(), {0, 0, 0});

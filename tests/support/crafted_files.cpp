@@ -271,10 +271,6 @@ Bytes halfFloatTiff(std::uint16_t width, std::uint16_t height) {
     return out;
 }
 
-Bytes gifWithScreen(std::uint16_t width, std::uint16_t height) {
-    return gifFrame(width, height, 0, 0, 1, 1, {0x44, 0x01});
-}
-
 Bytes gifFrame(std::uint16_t screenWidth, std::uint16_t screenHeight, std::uint16_t left,
                std::uint16_t top, std::uint16_t width, std::uint16_t height, const Bytes& lzw) {
     const auto le16 = [](Bytes& out, std::uint16_t v) {

@@ -51,9 +51,6 @@ Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height)
 /// running from 0 to 1 across.
 Bytes halfFloatTiff(std::uint16_t width, std::uint16_t height);
 
-/// A GIF whose logical screen is `width` × `height` holding one 1 × 1 frame.
-Bytes gifWithScreen(std::uint16_t width, std::uint16_t height);
-
 /// A GIF with a two-colour table (black, white) whose logical screen is `screenWidth` ×
 /// `screenHeight`, holding one frame of `width` × `height` at `left`, `top` whose LZW data
 /// (minimum code size 2, in one sub-block) is `lzw`.
