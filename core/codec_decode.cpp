@@ -149,14 +149,17 @@ void onTiffWarning(thandle_t handle, const char*, const char* format, va_list) {
 
 namespace {
 
-// Listens for libtiff's reports about one source for as long as it lives.
+// Listens for libtiff's reports about one client handle (a source, or a file read through
+// libtiff directly) for as long as it lives.
 class TiffListener {
   public:
-    TiffListener(const VSource& source, const FailureFlag& failed)
-        : handle_(failed ? source.get_source() : nullptr) {
+    TiffListener(const void* handle, const FailureFlag& failed)
+        : handle_(failed ? handle : nullptr) {
         if (handle_ != nullptr)
             TiffReports::instance().listen(handle_, failed);
     }
+    TiffListener(const VSource& source, const FailureFlag& failed)
+        : TiffListener(source.get_source(), failed) {}
     TiffListener(const TiffListener&) = delete;
     TiffListener& operator=(const TiffListener&) = delete;
     ~TiffListener() {
@@ -1001,7 +1004,7 @@ bool tiffSound(int fd, const std::stop_token& stop) {
     bool sound = tiffDirectorySound(tiff, Bytes(fd));
     if (sound && TIFFIsTiled(tiff) && compression == COMPRESSION_JPEG) {
         const auto failed = std::make_shared<std::atomic<bool>>(false);
-        TiffReports::instance().listen(&file, failed);
+        const TiffListener listener(&file, failed);
         // A JPEG tile is at most 65,535 pixels a side; anything claiming more is broken.
         constexpr tmsize_t largestTile = tmsize_t(256) << 20;
         const tmsize_t size = TIFFTileSize(tiff);
@@ -1013,7 +1016,6 @@ bool tiffSound(int fd, const std::stop_token& stop) {
             sound = !tile.empty() && TIFFReadEncodedTile(tiff, i, tile.data(), size) >= 0 &&
                     !failed->load();
         sound = sound && !stop.stop_requested();
-        TiffReports::instance().stop(&file);
     }
     TIFFClose(tiff);
     return sound;

@@ -29,6 +29,14 @@ struct ValidatedSource {
     std::int64_t fileSize;
     std::int64_t width;  // stored, before orientation
     std::int64_t height; // stored, before orientation
+
+    // The sides once turned upright: swapped by a quarter turn (orientations 5 to 8).
+    bool quarterTurn() const {
+        const int orientation = source.header().orientation;
+        return orientation >= 5 && orientation <= 8;
+    }
+    std::int64_t uprightWidth() const { return quarterTurn() ? height : width; }
+    std::int64_t uprightHeight() const { return quarterTurn() ? width : height; }
 };
 
 // The one gate every source passes before any pixel is decoded. Only file attributes and
@@ -84,10 +92,8 @@ WorkingGeometry workingGeometry(const ValidatedSource& source, const FitSettings
     }
     const std::int64_t ew = settings.exactWidth;
     const std::int64_t eh = settings.exactHeight;
-    const int orientation = source.source.header().orientation;
-    const bool quarterTurn = orientation >= 5 && orientation <= 8;
-    const std::int64_t ow = quarterTurn ? ph : pw;
-    const std::int64_t oh = quarterTurn ? pw : ph;
+    const std::int64_t ow = source.uprightWidth();
+    const std::int64_t oh = source.uprightHeight();
     if (ow < ew || oh < eh)
         fail(Kind::sourceTooSmall);
     // Cover scale s = max(ew / ow, eh / oh), kept as a fraction so the ceiling is exact.
@@ -161,10 +167,8 @@ std::optional<FitResult> keptCopy(const ValidatedSource& source, const FitSettin
     if (settings.reencode || settings.outputFormat == OutputFormat::Png ||
         source.source.header().type != codec::Container::Jpeg || working.hasAlpha())
         return std::nullopt;
-    const bool quarterTurn =
-        source.source.header().orientation >= 5 && source.source.header().orientation <= 8;
-    const std::int64_t uprightWidth = quarterTurn ? source.height : source.width;
-    const std::int64_t uprightHeight = quarterTurn ? source.width : source.height;
+    const std::int64_t uprightWidth = source.uprightWidth();
+    const std::int64_t uprightHeight = source.uprightHeight();
     if (working.width() != uprightWidth || working.height() != uprightHeight)
         return std::nullopt;
     if (settings.isExact() &&

@@ -1096,11 +1096,6 @@ TEST_F(EndToEnd, InterruptStopsCleanlyAndLeavesOnlyFinishedCopies) {
 namespace brimly::cli {
 namespace {
 
-std::string readText(const std::string& path) {
-    const auto bytes = test::readFile(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 // A recipe file written by --save-recipe and used by --recipe gives copies that meet it.
 TEST_F(EndToEnd, SavedRecipeFilesAreUsedAndNeverOverwritten) {
     const std::string recipe = (dir / "exam.brimly-recipe").string();
@@ -1109,14 +1104,14 @@ TEST_F(EndToEnd, SavedRecipeFilesAreUsedAndNeverOverwritten) {
                  "50KB", "--dpi", "200", "--exact", "35x45mm"});
     ASSERT_EQ(saved.exitCode, 0) << saved.err;
     EXPECT_EQ(saved.out, "");
-    const std::string text = readText(recipe);
+    const std::string text = test::readText(recipe);
     EXPECT_NE(text.find("\"exact\": \"35 × 45 mm\""), std::string::npos) << text;
 
     const Finished again = runTool({"--save-recipe", recipe, "--limit", "80KB"});
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_EQ(again.err, "brimly-fit: " + recipe +
                              ": A file of that name already exists; nothing was overwritten.\n");
-    EXPECT_EQ(readText(recipe), text);
+    EXPECT_EQ(test::readText(recipe), text);
 
     test::writePhoto(in / "portrait.jpg", 1600, 2000);
     const Finished run = runTool({"--recipe", recipe, "-o", out.string(), src("portrait.jpg")});

@@ -46,11 +46,6 @@ struct Ended {
     std::string err;
 };
 
-std::string fileText(const fs::path& path) {
-    const auto bytes = readFile(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 /// A process started with `argv`, the environment changed by `env` (an empty value unsets the
 /// variable) and no standard input; what it prints goes to files in `scratch`.
 class Process {
@@ -107,8 +102,8 @@ class Process {
             ended.signal = WTERMSIG(status);
         else
             ended.status = WEXITSTATUS(status);
-        ended.out = fileText(out_);
-        ended.err = fileText(err_);
+        ended.out = readText(out_);
+        ended.err = readText(err_);
         return ended;
     }
     /// Sends `signal` and waits for the end.

@@ -31,6 +31,8 @@ class TempDir {
 void usePrivateTemporaryFolder();
 
 std::vector<std::uint8_t> readFile(const std::filesystem::path& path);
+/// The file's bytes as a string (empty when it cannot be read).
+std::string readText(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 void writeFile(const std::filesystem::path& path, const std::string& text);
 
