@@ -553,6 +553,11 @@ qint64 AppModel::failedCount() const {
                          [](const ImageItem& i) { return i.isFailed(); });
 }
 
+bool AppModel::hasPausedItems() const {
+    return std::any_of(items_.cbegin(), items_.cend(),
+                       [](const ImageItem& i) { return i.state == ImageItem::pausedText(); });
+}
+
 qint64 AppModel::unexportedCount() const {
     return std::count_if(items_.cbegin(), items_.cend(), [this](const ImageItem& i) {
         return i.output.path && !exportedCopies_.contains(*i.output.path);

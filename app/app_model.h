@@ -209,6 +209,8 @@ class AppModel : public QObject {
     qint64 pendingCount() const;
     qint64 readyCount() const;
     qint64 failedCount() const;
+    /// Some item still waits where a paused run left it: fitting the rest resumes that run.
+    bool hasPausedItems() const;
     /// Ready items whose copy no export of this batch has written yet.
     qint64 unexportedCount() const;
     /// Every ready copy has already been exported into `folder` (an export there would repeat

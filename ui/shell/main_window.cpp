@@ -156,11 +156,8 @@ void MainWindow::refreshCommands() {
     importRecipe_->setEnabled(!busy && !exporting);
     exportRecipe_->setEnabled(model_.requirementsReady());
     // Resuming is fitting the rest of a batch that a pause stopped.
-    const bool paused =
-        std::any_of(model_.items().cbegin(), model_.items().cend(),
-                    [](const ImageItem& item) { return item.state == ImageItem::pausedText(); });
     pause_->setText(busy ? QStringLiteral("Pause") : QStringLiteral("Resume"));
-    pause_->setEnabled(busy || (paused && fit_->isEnabled()));
+    pause_->setEnabled(busy || (model_.hasPausedItems() && fit_->isEnabled()));
     undo_->setEnabled(model_.undoAvailable() && !busy && !exporting);
 }
 

@@ -467,13 +467,7 @@ void ImageList::rebuild() {
         }
     }
     order_ = std::move(order);
-    // Tab goes through the rows in batch order, after the control before the list.
-    QWidget* previous = tabAfter_ ? tabAfter_.data() : this;
-    for (ImageRow* row : order_) {
-        QWidget::setTabOrder(previous, row->selectButton());
-        QWidget::setTabOrder(row->selectButton(), row->removeButton());
-        previous = row->removeButton();
-    }
+    refreshTabOrder();
     currentId_.reset();
     refreshCurrent();
     refreshRemovable();
@@ -528,7 +522,17 @@ void ImageList::refreshPicked() {
 
 void ImageList::setTabAfter(QWidget* widget) {
     tabAfter_ = widget;
-    rebuild();
+    refreshTabOrder();
+}
+
+// Tab goes through the rows in batch order, after the control before the list.
+void ImageList::refreshTabOrder() {
+    QWidget* previous = tabAfter_ ? tabAfter_.data() : this;
+    for (ImageRow* row : order_) {
+        QWidget::setTabOrder(previous, row->selectButton());
+        QWidget::setTabOrder(row->selectButton(), row->removeButton());
+        previous = row->removeButton();
+    }
 }
 
 int ImageList::rowIndexOf(const QObject* widget) const {

@@ -120,6 +120,7 @@ class ImageList : public QScrollArea {
     /// Selects row `index` and gives its select button the keyboard focus.
     void focusRow(int index);
     void rebuild();
+    void refreshTabOrder();
     void revealCurrent();
     void refreshRow(qsizetype index);
     void refreshCurrent();
