@@ -144,20 +144,24 @@ void EdgeRow::paintContent(QPainter& painter) {
 
 // --- EdgePicker -------------------------------------------------------------------------------
 
-EdgePicker::EdgePicker(std::span<const qint64> presets, QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("edgePicker"));
-    setFixedWidth(popoverWidth);
-    QPalette p = palette();
+std::pair<QVBoxLayout*, QLabel*> presetColumn(QWidget* panel, int width, const QString& heading) {
+    panel->setFixedWidth(width);
+    QPalette p = panel->palette();
     p.setColor(QPalette::WindowText, SidebarPalette::ink());
-    setPalette(p);
-
-    auto* column = new QVBoxLayout(this);
+    panel->setPalette(p);
+    auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(5);
-    auto* heading = new QLabel(QStringLiteral("Maximum edge"), this);
-    heading->setFont(systemFont(13, QFont::DemiBold));
+    auto* label = new QLabel(heading, panel);
+    label->setFont(systemFont(13, QFont::DemiBold));
+    column->addWidget(label);
+    return {column, label};
+}
+
+EdgePicker::EdgePicker(std::span<const qint64> presets, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("edgePicker"));
+    const auto [column, heading] = presetColumn(this, popoverWidth, QStringLiteral("Maximum edge"));
     heading->setContentsMargins(0, 0, 0, 5);
-    column->addWidget(heading);
     for (qint64 edge : presets) {
         auto* row = new EdgeRow(edge, this);
         row->setObjectName(QStringLiteral("edgeRow") + QString::number(edge));

@@ -6,7 +6,11 @@
 
 #include <QWidget>
 
+class QLabel;
+class QVBoxLayout;
+
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace brimly {
@@ -35,6 +39,11 @@ class EdgeButton : public PlainButton {
   private:
     qint64 edge_ = -1;
 };
+
+/// The column a preset popover is laid out in, on `panel` (which gets the sidebar's ink and
+/// `width`): 12 around, 5 apart, `heading` in 13 semibold first. Returns the column and the
+/// heading's label.
+std::pair<QVBoxLayout*, QLabel*> presetColumn(QWidget* panel, int width, const QString& heading);
 
 /// One preset of the maximum-edge popover: its label ("Original · up to 8192 px" or
 /// "<n> px"), flexible space and, on the current row only, a violet "checkmark"; 12 px, 9 of

@@ -81,17 +81,8 @@ void ResolutionButton::paintContent(QPainter& painter) {
 
 ResolutionPicker::ResolutionPicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("resolutionPicker"));
-    setFixedWidth(popoverWidth);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, SidebarPalette::ink());
-    setPalette(p);
-
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(5);
-    auto* heading = new QLabel(QStringLiteral("Print resolution"), this);
-    heading->setFont(systemFont(13, QFont::DemiBold));
-    column->addWidget(heading);
+    QVBoxLayout* column =
+        presetColumn(this, popoverWidth, QStringLiteral("Print resolution")).first;
     auto* about = new TextBlock(
         QStringLiteral("Written into every copy. Needed for exact sizes in mm, cm or in."), this);
     about->setFont(systemFont(9));
