@@ -8,6 +8,7 @@
 #include "handover_folder.h"
 #include "machine.h"
 #include "main_window.h"
+#include "path_conversion.h"
 #include "qt_desktop_services.h"
 #include "single_instance.h"
 #include "user_preferences.h"
@@ -81,14 +82,22 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     QStringList files;
-    for (const QString& argument : parser.positionalArguments())
-        files.append(brimly::AppDelegate::locationFor(argument).toLocalFile());
+    for (const QString& argument :
+         brimly::AppDelegate::commandLinePaths(parser.positionalArguments(), argc, argv))
+        files.append(brimly::localPath(brimly::AppDelegate::locationFor(argument)));
 
     // One Brimly per user session: a running one takes the files and comes to the front.
     brimly::SingleInstance instance;
     const brimly::SingleInstance::Role role = instance.claim(files);
     if (role == brimly::SingleInstance::Role::Forwarded)
         return 0;
+    if (role == brimly::SingleInstance::Role::Unreachable) {
+        // Starting a second window here would leave two windows importing the same files.
+        std::fprintf(stderr,
+                     "brimly: Brimly is already running but did not answer; nothing was handed "
+                     "to it. Try again once its window responds.\n");
+        return 1;
+    }
 
     brimly::applyLightAppearance(app);
     app.setWindowIcon(brimly::brandIcon());
