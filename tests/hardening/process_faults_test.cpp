@@ -412,6 +412,25 @@ TEST(ProcessFaults, TheWindowStartsWithBrokenPreferencesOrAFullTemporaryFolder) 
     }
 }
 
+// After "--" every argument is a file: a Qt option there changes nothing (an unknown platform
+// plugin named to Qt ends the program before the window comes up).
+TEST(ProcessFaults, TheWindowTakesQtOptionsAfterTheDashesAsFiles) {
+    TempDir dir;
+    writePhoto(dir / "photo.jpg", 640, 480);
+    const fs::path temp = dir / "temp";
+    fs::create_directories(dir / "home");
+    fs::create_directories(temp);
+    Process window(dir,
+                   {BRIMLY_APP_BINARY, "--", "-platform", "no-such-platform", "-reverse",
+                    (dir / "photo.jpg").string()},
+                   windowEnvironment(dir / "home", temp, dir / "runtime"));
+    EXPECT_TRUE(eventually([&] { return workingFolders(temp).size() == 1; }))
+        << "the window did not come up";
+    const Ended ended = window.end(SIGTERM, std::chrono::seconds(30));
+    EXPECT_EQ(ended.signal, 0) << describe(ended);
+    EXPECT_EQ(ended.status, 0) << describe(ended);
+}
+
 // A window killed outright leaves its working folder; the next start removes it.
 TEST(ProcessFaults, AKilledWindowsWorkingFolderIsGoneAfterTheNextStart) {
     TempDir dir;

@@ -6,6 +6,7 @@
 #include "appearance.h"
 #include "brimly_app.h"
 #include "handover_folder.h"
+#include "launch_arguments.h"
 #include "machine.h"
 #include "main_window.h"
 #include "qt_desktop_services.h"
@@ -19,8 +20,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -67,7 +70,16 @@ int main(int argc, char** argv) {
         brimly::QtDesktopServices::platformThemeFor(qgetenv("XDG_CURRENT_DESKTOP"), chosenTheme);
     if (!theme.isEmpty())
         qputenv("QT_QPA_PLATFORMTHEME", theme);
-    QApplication app(argc, argv);
+    // Qt reads its own options (-style, -platform…) only before "--": after it every argument is
+    // a file. Options that would make Qt load code from a path never reach it.
+    brimly::LaunchArguments launch =
+        brimly::splitLaunchArguments(std::vector<std::string>(argv, argv + argc));
+    std::vector<char*> qtArgv;
+    for (std::string& argument : launch.forQt)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArgv.size()) - 1;
+    QApplication app(qtArgc, qtArgv.data());
     if (!theme.isEmpty())
         qunsetenv("QT_QPA_PLATFORMTHEME");
 
@@ -83,6 +95,9 @@ int main(int argc, char** argv) {
     QStringList files;
     for (const QString& argument : parser.positionalArguments())
         files.append(brimly::AppDelegate::locationFor(argument).toLocalFile());
+    for (const std::string& argument : launch.files)
+        files.append(
+            brimly::AppDelegate::locationFor(QString::fromLocal8Bit(argument)).toLocalFile());
 
     // One Brimly per user session: a running one takes the files and comes to the front.
     brimly::SingleInstance instance;
