@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
     QStringList files;
     // Qt has taken its own options out of qtArgv: what is left are the files before "--",
     // matched back to their bytes so that a name that is not UTF-8 stays the same file.
-    for (const QString& argument : brimly::AppDelegate::commandLinePaths(
-             parser.positionalArguments(), qtArgc, qtArgv.data()))
+    for (const QString& argument :
+         brimly::AppDelegate::commandLinePaths(parser.positionalArguments(), qtArgc, qtArgv.data()))
         files.append(brimly::localPath(brimly::AppDelegate::locationFor(argument)));
     for (const std::string& argument : launch.files)
         files.append(brimly::localPath(
