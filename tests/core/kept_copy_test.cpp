@@ -263,24 +263,6 @@ TEST(KeptCopy, SegmentWalkRefusesWhatItCannotCarryOver) {
         EXPECT_FALSE(codec::jpegEssentials(bytes.data(), bytes.size())) << what;
 }
 
-// Where the `n`th scan header (from 0) starts: scans' data never holds 0xFF 0xDA.
-std::size_t scanHeaderAt(const Bytes& jpeg, int n) {
-    const Bytes sos{0xFF, 0xDA};
-    auto at = jpeg.begin();
-    for (int i = 0; i <= n; ++i) {
-        at = std::search(i == 0 ? at : at + 1, jpeg.end(), sos.begin(), sos.end());
-        if (at == jpeg.end())
-            ADD_FAILURE() << "no scan " << n;
-    }
-    return std::size_t(at - jpeg.begin());
-}
-
-Bytes withSegmentsAt(Bytes jpeg, std::size_t at, const std::vector<Bytes>& segments) {
-    for (auto it = segments.rbegin(); it != segments.rend(); ++it)
-        jpeg.insert(jpeg.begin() + std::ptrdiff_t(at), it->begin(), it->end());
-    return jpeg;
-}
-
 // An Adobe segment saying `transform` (0 RGB, 1 YCbCr), with `more` after its 12 bytes.
 Bytes adobeSegment(int transform, std::string_view more = {}) {
     Bytes body = text(std::string_view("Adobe\0\x64\0\0\0\0", 11));
@@ -350,11 +332,11 @@ TEST(KeptCopy, HoldsOnlyTheTablesItsScansUseAndAnAdobeSegmentWhereItCounts) {
         {"a quantisation table defined again before any scan",
          withSegmentsAfterStart(baseline, {quantisationTable(0, hidden("q"))}), 0},
         {"Huffman tables no scan uses",
-         withSegmentsAt(baseline, scanHeaderAt(baseline, 0),
+         withSegmentsAt(baseline, jpegScanHeaderAt(baseline, 0),
                         {huffmanTable(0, 2, hidden("D")), huffmanTable(1, 3, hidden("C"))}),
          0},
         {"tables defined between scans that no later scan uses",
-         withSegmentsAt(progressive, scanHeaderAt(progressive, 2),
+         withSegmentsAt(progressive, jpegScanHeaderAt(progressive, 2),
                         {quantisationTable(0, hidden("B")), huffmanTable(0, 3, hidden("H"))}),
          0},
     };
