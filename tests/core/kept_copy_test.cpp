@@ -252,12 +252,22 @@ TEST(KeptCopy, SegmentWalkRefusesWhatItCannotCarryOver) {
     Bytes noEnd(good.begin(), good.end() - 2);
     Bytes stray = good;
     stray.insert(stray.begin() + 2, {0x12, 0x34});
+    // A quantisation table segment one byte longer than its tables.
+    Bytes pastTables = good;
+    const Bytes dqtMarker{0xFF, 0xDB};
+    const auto dqt = std::size_t(
+        std::search(good.begin(), good.end(), dqtMarker.begin(), dqtMarker.end()) - good.begin());
+    const std::size_t length = std::size_t(good[dqt + 2] << 8 | good[dqt + 3]);
+    pastTables[dqt + 2] = std::uint8_t((length + 1) >> 8);
+    pastTables[dqt + 3] = std::uint8_t((length + 1) & 0xFF);
+    pastTables.insert(pastTables.begin() + std::ptrdiff_t(dqt + 2 + length), 'x');
     const std::pair<const char*, Bytes> cases[] = {
         {"arithmetic coding", changed(std::size_t(sof), 0xC9)},
         {"lossless", changed(std::size_t(sof), 0xC3)},
         {"12-bit samples", changed(std::size_t(sof) + 3, 12)},
         {"no end marker", noEnd},
         {"bytes outside a segment", stray},
+        {"bytes after a segment's tables", pastTables},
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_FALSE(codec::jpegEssentials(bytes.data(), bytes.size())) << what;
