@@ -136,7 +136,6 @@ struct Layout {
     std::vector<int> quantSlots;       ///< of each component of the frame
     bool jfif = false;                 ///< a JFIF segment libjpeg reads as one
     std::optional<int> adobeTransform; ///< of the last Adobe segment libjpeg reads as one
-    std::size_t largestAdobe = 0;      ///< body size of the largest Adobe segment
     bool metadata = false;             ///< any other application segment, or a comment
     bool jfifWithMore = false;         ///< a JFIF segment of more than its 14 bytes
     bool strayBytes = false;           ///< bytes outside any segment
