@@ -202,14 +202,12 @@ class JpegWalk {
     bool started() const { return started_; }
     /// Where the walk is: just after the last marker's segment.
     std::uint64_t position() const { return pos_; }
-    /// Whether the walk met its end marker.
-    bool ended() const { return ended_; }
 
   private:
     int byteAt(std::uint64_t offset);
     std::uint64_t nextFF(std::uint64_t from);
 
-    const Bytes& bytes_;
+    Bytes bytes_;
     const std::uint8_t* memory_;
     std::uint64_t size_;
     std::uint64_t pos_ = 2;
