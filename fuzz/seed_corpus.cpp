@@ -70,6 +70,17 @@ int main(int argc, char** argv) {
     o.withExif = true;
     photo("exif", "jpg", 32, 24, o);
     o = {};
+    o.progressive = true;
+    photo("progressive", "jpg", 48, 32, o);
+    o.restartInterval = 1;
+    photo("progressive-restarts", "jpg", 48, 32, o);
+    o = {};
+    o.restartInterval = 2;
+    photo("restarts", "jpg", 48, 32, o);
+    o = {};
+    o.profile = "srgb";
+    photo("srgb-profile", "jpg", 32, 24, o);
+    o = {};
     o.detailed = false;
     photo("smooth", "jpg", 300, 200, o);
     photo("smooth", "png", 300, 200, o);

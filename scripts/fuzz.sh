@@ -6,7 +6,7 @@
 #
 #   bash scripts/fuzz.sh [seconds-per-target]     (default 60)
 #
-# The targets run side by side, one process each (four in total). The corpus grows in
+# The targets run side by side, one process each (five in total). The corpus grows in
 # build-fuzz/corpus/<target>; findings (crash-*, leak-*, timeout-*, oom-*) land in
 # build-fuzz/findings/<target>. Set BRIMLY_FUZZ_TARGETS to run only some, for example
 # BRIMLY_FUZZ_TARGETS="fit verify".
@@ -20,7 +20,7 @@ set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BRIMLY_FUZZ_BUILD_DIR:-$root/build-fuzz}
-targets=(${BRIMLY_FUZZ_TARGETS:-source_gate preview fit verify})
+targets=(${BRIMLY_FUZZ_TARGETS:-source_gate preview fit verify jpeg_segments})
 
 # Only fuzzing needs clang and its fuzzer runtime.
 bash "$root/scripts/install-deps.sh" clang-14 libclang-rt-14-dev

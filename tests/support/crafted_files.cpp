@@ -498,4 +498,23 @@ Bytes withSegmentsAfterStart(const Bytes& jpeg, const std::vector<Bytes>& segmen
     return out;
 }
 
+std::size_t jpegScanHeaderAt(const Bytes& jpeg, int n) {
+    const Bytes sos{0xFF, 0xDA};
+    auto at = jpeg.begin();
+    for (int i = 0; i <= n; ++i) {
+        at = std::search(i == 0 ? at : at + 1, jpeg.end(), sos.begin(), sos.end());
+        if (at == jpeg.end())
+            throw std::runtime_error("JPEG with fewer scans");
+    }
+    return std::size_t(at - jpeg.begin());
+}
+
+Bytes withSegmentsAt(const Bytes& jpeg, std::size_t at, const std::vector<Bytes>& segments) {
+    Bytes out(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(at));
+    for (const auto& segment : segments)
+        out.insert(out.end(), segment.begin(), segment.end());
+    out.insert(out.end(), jpeg.begin() + std::ptrdiff_t(at), jpeg.end());
+    return out;
+}
+
 } // namespace brimly::test

@@ -40,6 +40,12 @@ Bytes jpegSegment(std::uint8_t marker, const Bytes& body);
 /// `jpeg` with `segments` inserted right after its start-of-image marker, in order.
 Bytes withSegmentsAfterStart(const Bytes& jpeg, const std::vector<Bytes>& segments);
 
+/// Where the `n`th scan header (from 0) of a JPEG starts; scans' data never holds 0xFF 0xDA.
+std::size_t jpegScanHeaderAt(const Bytes& jpeg, int n);
+
+/// `jpeg` with `segments` (or any bytes) inserted at `at`, in order.
+Bytes withSegmentsAt(const Bytes& jpeg, std::size_t at, const std::vector<Bytes>& segments);
+
 /// Where the entropy-coded data of a JPEG's first scan starts: just after its SOS segment.
 std::size_t jpegScanData(const Bytes& jpeg);
 
