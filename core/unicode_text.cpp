@@ -100,6 +100,7 @@ TextFault lineFault(std::string_view text) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
     bool visible = false;
+    int marks = 0;
     for (int32_t i = 0; i < length;) {
         UChar32 c;
         U8_NEXT(bytes, i, length, c);
@@ -110,6 +111,9 @@ TextFault lineFault(std::string_view text) {
             return TextFault::controlCharacter;
         if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
             return TextFault::directionControl;
+        marks = (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0 ? marks + 1 : 0;
+        if (marks > maxMarksInARow)
+            return TextFault::markPile;
         visible = visible || (!u_isUWhiteSpace(c) &&
                               !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT));
     }

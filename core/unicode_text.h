@@ -30,9 +30,14 @@ enum class TextFault {
     controlCharacter, ///< a control character (C0, DEL, C1) or a line or paragraph separator
     directionControl, ///< a bidirectional embedding, override or isolate (U+202A–202E,
                       ///< U+2066–2069); the marks LRM, RLM and ALM are allowed
+    markPile,         ///< more than maxMarksInARow combining marks in a row, stacked on one
+                      ///< character
     blank,            ///< nothing left once white space and invisible (default-ignorable)
                       ///< characters are left out
 };
+/// The most combining marks in a row that a line holds: the bound of Unicode's stream-safe text
+/// format, which no language's writing needs to exceed.
+inline constexpr int maxMarksInARow = 30;
 TextFault lineFault(std::string_view text);
 
 /// Whether two texts read as the same to a person: equal after compatibility normalisation and

@@ -20,6 +20,8 @@ std::optional<NameProblem> nameProblem(std::string_view name) {
         return NameProblem::controlCharacter;
     case TextFault::directionControl:
         return NameProblem::directionControl;
+    case TextFault::markPile:
+        return NameProblem::markPile;
     case TextFault::blank:
         return NameProblem::length;
     case TextFault::none:
@@ -74,6 +76,9 @@ std::string nameRuleText(NameProblem problem, std::string_view name) {
         return "must be one line without control characters";
     case NameProblem::directionControl:
         return "must not hold characters that change the text’s direction";
+    case NameProblem::markPile:
+        return "must have no more than " + std::to_string(maxMarksInARow) +
+               " accents or other marks on one character";
     case NameProblem::exampleName:
         if (const UploadRecipe* example = exampleLike(name))
             return "must differ from the example “" + example->name + "”";

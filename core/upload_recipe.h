@@ -49,12 +49,14 @@ enum class NameProblem {
     notUtf8,          ///< not UTF-8 text
     controlCharacter, ///< a control character or a line break inside it
     directionControl, ///< a character that changes the text's direction
+    markPile,         ///< more than 30 combining marks stacked on one character
     exampleName,      ///< reads as the name of a built-in example
 };
 
 /// What keeps `name` from being a recipe's name: one line of UTF-8 text a person can read, of
 /// 1–40 characters and at most maxNameBytes bytes, visible once white space and invisible
-/// characters are left out, with no control character and nothing that changes its direction.
+/// characters are left out, with no control character, nothing that changes its direction and no
+/// more than 30 combining marks on a character.
 std::optional<NameProblem> nameProblem(std::string_view name);
 
 /// nameProblem() for a name given to a new or renamed recipe with `settings` (a recipe file, the

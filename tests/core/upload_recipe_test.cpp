@@ -56,6 +56,9 @@ TEST(UploadRecipe, NameRulesCountCharactersNotBytes) {
         {repeat(kiss, 40), std::nullopt},
         {"a" + repeat("\u0301", 31'900), NameProblem::bytes}, // one character of 63,801 bytes
         {repeat("e\u0301", 40) + repeat("\u0301", 700), NameProblem::bytes},
+        {"a" + repeat("\u0301", 30) + "b" + repeat("\u0301\u20DD", 15), std::nullopt},
+        {"a" + repeat("\u0301", 31), NameProblem::markPile},
+        {"a" + repeat("\u0301\u20DD", 16), NameProblem::markPile}, // enclosing marks count too
         {"\xff", NameProblem::notUtf8},
         {"Exam\xc3", NameProblem::notUtf8},
         {"Two\nlines", NameProblem::controlCharacter},
