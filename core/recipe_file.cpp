@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include <fcntl.h>
@@ -94,7 +95,7 @@ std::string exactSidesText(const FitSettings& s) {
 json strictJson(std::string_view bytes) {
     if (bytes.find('\0') != std::string_view::npos)
         return json(json::value_t::discarded);
-    std::vector<std::vector<std::string>> keys; // the keys of each open object
+    std::vector<std::unordered_set<std::string>> keys; // the keys of each open object
     bool repeated = false;
     const json::parser_callback_t once = [&](int, json::parse_event_t event, json& parsed) {
         switch (event) {
@@ -106,14 +107,8 @@ json strictJson(std::string_view bytes) {
                 keys.pop_back();
             break;
         case json::parse_event_t::key:
-            if (!keys.empty()) {
-                auto& seen = keys.back();
-                const std::string& key = parsed.get_ref<const std::string&>();
-                if (std::find(seen.begin(), seen.end(), key) != seen.end())
-                    repeated = true;
-                else
-                    seen.push_back(key);
-            }
+            if (!keys.empty() && !keys.back().insert(parsed.get<std::string>()).second)
+                repeated = true;
             break;
         default:
             break;
@@ -180,8 +175,11 @@ UploadRecipe readRecipeFile(std::string_view bytes) {
     }
 
     const std::string& name = textField(file, "name", "\"Exam photo\"");
+    const auto refuseName = [&name](NameProblem problem) {
+        refuse("The recipe’s " + inQuotes("name") + " " + nameRuleText(problem, name) + ".");
+    };
     if (const auto problem = nameProblem(name))
-        refuse("The recipe’s " + inQuotes("name") + " " + nameRuleText(*problem, name) + ".");
+        refuseName(*problem);
 
     FitSettings settings = FitSettings::defaults();
     const ValueRange kb = FitSettings::targetKBRange;
@@ -268,7 +266,7 @@ UploadRecipe readRecipeFile(std::string_view bytes) {
     }
 
     if (const auto problem = newNameProblem(name, settings))
-        refuse("The recipe’s " + inQuotes("name") + " " + nameRuleText(*problem, name) + ".");
+        refuseName(*problem);
     UploadRecipe recipe(Uuid::random(), name, settings);
     if (!recipe.isValid()) // every rule was checked above; this keeps the promise regardless
         refuse("The recipe file’s requirements can’t be met.");
