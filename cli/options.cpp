@@ -473,11 +473,11 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     }
 
     if (saving) {
-        const UploadRecipe recipe(Uuid(), savedRecipeName(options), options.settings);
-        if (!recipe.isValid())
-            return failure(std::move(result),
-                           usage("the recipe's name must have 1–40 characters (use "
-                                 "--name NAME)"));
+        const std::string name = savedRecipeName(options);
+        if (const auto problem = newNameProblem(name, options.settings))
+            return failure(
+                std::move(result),
+                usage("the recipe's name " + nameRuleText(*problem, name) + " (use --name NAME)"));
         result.action = ParseAction::saveRecipe;
         return result;
     }

@@ -26,6 +26,7 @@
 #include "byte_count.h"
 #include "fit_types.h"
 #include "fixtures.h"
+#include "recipe_file.h"
 
 namespace brimly {
 namespace {
@@ -1151,6 +1152,30 @@ TEST_F(EndToEnd, SavedRecipeFilesAreUsedAndNeverOverwritten) {
     EXPECT_EQ(again.err, "brimly-fit: " + recipe +
                              ": A file of that name already exists; nothing was overwritten.\n");
     EXPECT_EQ(test::readText(recipe), text);
+
+    // A name that is no UTF-8 text is an option error; a file name that is none is a path of
+    // bytes like any other, which names no recipe by itself.
+    const std::string bytesName = (dir / "r\xff.brimly-recipe").string();
+    for (const auto& [arguments, message] :
+         {std::pair{std::vector<std::string>{"--save-recipe", (dir / "a.brimly-recipe").string(),
+                                             "--name", "\xff", "--limit", "50KB"},
+                    "the recipe's name must be UTF-8 text (use --name NAME)"},
+          std::pair{std::vector<std::string>{"--save-recipe", bytesName, "--limit", "50KB"},
+                    "the recipe's name must be UTF-8 text (use --name NAME)"},
+          std::pair{std::vector<std::string>{"--save-recipe", (dir / "b.brimly-recipe").string(),
+                                             "--name", "Web photo", "--limit", "50KB"},
+                    "the recipe's name must differ from the example “Web photo” (use --name "
+                    "NAME)"}}) {
+        const Finished refused = runTool(arguments);
+        EXPECT_EQ(refused.exitCode, 2) << refused.err;
+        EXPECT_EQ(refused.err.substr(0, refused.err.find('\n')),
+                  std::string("brimly-fit: ") + message);
+    }
+    EXPECT_FALSE(fs::exists(dir / "a.brimly-recipe"));
+    const Finished named =
+        runTool({"--save-recipe", bytesName, "--name", "Bytes", "--limit", "50KB"});
+    ASSERT_EQ(named.exitCode, 0) << named.err;
+    EXPECT_EQ(loadRecipeFile(bytesName).name, "Bytes");
 
     test::writePhoto(in / "portrait.jpg", 1600, 2000);
     const Finished run = runTool({"--recipe", recipe, "-o", out.string(), src("portrait.jpg")});
