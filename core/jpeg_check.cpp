@@ -74,11 +74,21 @@ State& stateOf(j_decompress_ptr cinfo) {
     damaged(stateOf(cinfo));
 }
 
+// The warning of a JFIF segment of a later version, told by its text too: the library loaded
+// may number its messages otherwise than the headers built against.
+bool laterJfif(const jpeg_error_mgr& error) {
+    constexpr std::string_view text = "Warning: unknown JFIF revision";
+    const int code = error.msg_code;
+    return code == JWRN_JFIF_MAJOR && code <= error.last_jpeg_message &&
+           error.jpeg_message_table[code] != nullptr &&
+           std::string_view(error.jpeg_message_table[code]).starts_with(text);
+}
+
 // Warnings end the decode, except for a JFIF version from the future (the segment is only
 // informative). Stray bytes before a marker are damage whatever their value: the data the
 // decoder did not need, or what is left of a cut table. Trace messages (level ≥ 0) are ignored.
 void onMessage(j_common_ptr cinfo, int level) {
-    if (level >= 0 || cinfo->err->msg_code == JWRN_JFIF_MAJOR)
+    if (level >= 0 || laterJfif(*cinfo->err))
         return;
     damaged(stateOf(cinfo));
 }
