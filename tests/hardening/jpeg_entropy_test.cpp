@@ -106,6 +106,13 @@ const JpegDataEnd& firstRestart(const std::vector<JpegDataEnd>& ends) {
 TEST(JpegEntropy, DataThatZerosReplacedAndBytesBeforeMarkersAreFound) {
     Pictures pictures;
     const Case cases[] = {
+        // Sixteen 1-bits: libjpeg's tables never give the code of all ones.
+        {"a code the table does not hold", "-optimize",
+         [](Bytes& b, const std::vector<JpegDataEnd>&) {
+             const std::uint8_t ones[] = {0xFF, 0x00, 0xFF, 0x00};
+             b.insert(b.begin() + std::ptrdiff_t(jpegScanData(b)), std::begin(ones),
+                      std::end(ones));
+         }},
         {"the last 10 % of the data zero-filled to the end marker", "-optimize",
          [](Bytes& b, const std::vector<JpegDataEnd>& ends) {
              const std::size_t start = jpegScanData(b);
