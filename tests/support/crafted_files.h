@@ -49,6 +49,17 @@ Bytes withSegmentsAt(const Bytes& jpeg, std::size_t at, const std::vector<Bytes>
 /// Where the entropy-coded data of a JPEG's first scan starts: just after its SOS segment.
 std::size_t jpegScanData(const Bytes& jpeg);
 
+/// A marker that ends a run of a JPEG's entropy-coded data: a restart marker or the marker after
+/// a scan's data, at `offset`.
+struct JpegDataEnd {
+    std::size_t offset = 0;
+    std::uint8_t code = 0;
+    bool restart() const { return code >= 0xD0 && code <= 0xD7; }
+};
+
+/// Every such marker of `jpeg`, in order, found by walking its segments and its scans' data.
+std::vector<JpegDataEnd> jpegDataEnds(const Bytes& jpeg);
+
 /// `tiff` (one page, little- or big-endian) with the ImageWidth and ImageLength of its first
 /// directory replaced.
 Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height);
