@@ -15,7 +15,7 @@
 #include "containers.h"
 #include "gif_check.h"
 #include "heif_check.h"
-#include "jpeg_check.h"
+#include "jpeg_decoder.h"
 #include "jpeg_keep.h"
 #include "machine.h"
 #include "memory_admission.h"

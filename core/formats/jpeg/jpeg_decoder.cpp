@@ -4,7 +4,7 @@
 // about: a scan whose last code comes before its end, codes its tables do not hold, data cut
 // short and filled with zeros. It also watches for arithmetic-coded data cut off by the end of
 // the file, and progressive files cut off between two scans.
-#include "jpeg_check.h"
+#include "jpeg_decoder.h"
 #include "containers.h"
 #include "jpeg_entropy.h"
 
