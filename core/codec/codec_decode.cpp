@@ -15,6 +15,7 @@
 #include "containers.h"
 #include "gif_check.h"
 #include "heif_check.h"
+#include "icc_profile.h"
 #include "jpeg_decoder.h"
 #include "jpeg_keep.h"
 #include "machine.h"

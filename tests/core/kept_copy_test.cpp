@@ -10,6 +10,7 @@
 #include "crafted_files.h"
 #include "engine_checks.h"
 #include "fixtures.h"
+#include "icc_profile.h"
 #include "image_fitter.h"
 #include "jpeg_keep.h"
 #include "reference_codec.h"

@@ -36,7 +36,7 @@ struct JpegReader::State {
     bool finished = false;
     bool endOfFile = false; ///< the file ended without an end marker
     bool invert = false;
-    const std::atomic<bool>* stop = nullptr;
+    const std::atomic<bool>* decodeFailed = nullptr; ///< the caller's failure flag
     /// Ends the entropy walk early once its verdict is not wanted.
     std::atomic<bool> entropyNotWanted{false};
     /// The entropy walk's verdict (its thread, if it has one, is waited for when this goes).
@@ -96,11 +96,12 @@ void onMessage(j_common_ptr cinfo, int level) {
 void onOutput(j_common_ptr) {}
 
 // Called before every row read and every step of reading a progressive file's scans, which
-// a stop ends too.
+// the decode's failure flag ends too.
 void onProgress(j_common_ptr cinfo) {
     if (!cinfo->is_decompressor)
         return;
-    if (const std::atomic<bool>* stop = stateOf(cinfo).stop; stop != nullptr && stop->load())
+    if (const std::atomic<bool>* failed = stateOf(cinfo).decodeFailed;
+        failed != nullptr && failed->load())
         damaged(stateOf(cinfo)); // no further row is decoded
 }
 
@@ -215,11 +216,11 @@ int JpegReader::bands() const {
     return state_->cinfo.output_components;
 }
 
-std::unique_ptr<JpegReader> JpegReader::open(int fd, int shrink, const std::atomic<bool>* stop) {
+std::unique_ptr<JpegReader> JpegReader::open(int fd, int shrink, const std::atomic<bool>* failed) {
     auto state = std::make_unique<State>();
     State& s = *state;
     s.fd = fd;
-    s.stop = stop;
+    s.decodeFailed = failed;
     jpeg_decompress_struct& cinfo = s.cinfo;
     cinfo.err = jpeg_std_error(&s.error);
     s.error.error_exit = &onError;

@@ -25,10 +25,11 @@ namespace brimly::codec {
 class JpegReader {
   public:
     /// The JPEG open on `fd`, ready for its first row; nothing when its headers (or, for a
-    /// progressive file, all its scans, which are read here) are damaged, or when `stop` is
-    /// set while they are read.
+    /// progressive file, all its scans, which are read here) are damaged. `failed` is the
+    /// decode's own failure flag, set by whoever finds it failed (a stop, a read further down
+    /// the pipeline): once it is set, no further row or scan is decoded.
     static std::unique_ptr<JpegReader> open(int fd, int shrink,
-                                            const std::atomic<bool>* stop = nullptr);
+                                            const std::atomic<bool>* failed = nullptr);
     ~JpegReader();
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;

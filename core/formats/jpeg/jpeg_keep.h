@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A JPEG's own compressed data as a copy: its segments walked and cut down to what decoding
 // needs (the tables its scans decode with, in their defined lengths), turned upright without
-// decoding where that is exact, and the test for an sRGB profile that decides whether dropping
-// a profile leaves the colours as they were.
+// decoding where that is exact.
 //
 // Internal to the codec layer. Pure functions over bytes; any thread.
 #pragma once
@@ -66,10 +65,5 @@ std::optional<std::vector<std::uint8_t>> turnedUpright(const std::uint8_t* data,
 int largestTurnedPlaneDifference(const std::uint8_t* source, std::size_t sourceSize,
                                  const std::uint8_t* turned, std::size_t turnedSize,
                                  int orientation);
-
-/// True when `profile` is an RGB matrix profile with sRGB's primaries, white point and tone
-/// curves, so that pixels read with it and pixels read as plain sRGB are the same. A profile
-/// with lookup tables, or one that cannot be read, is not taken for sRGB.
-bool isSrgbProfile(const std::uint8_t* profile, std::size_t size);
 
 } // namespace brimly::codec
