@@ -3,12 +3,21 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace brimly {
 
 namespace {
 
 using namespace std::string_view_literals;
+
+/// One format of source image.
+struct SourceFormat {
+    std::string_view name;                        ///< as texts name it, e.g. "JPEG"
+    std::span<const std::string_view> extensions; ///< lower case, without the dot
+    std::span<const std::string_view> mimeTypes;
+    bool inShortList; ///< named in the window's one-line list of formats
+};
 
 constexpr std::array jpegExtensions{"jpg"sv, "jpeg"sv, "jpe"sv, "jfif"sv};
 constexpr std::array jpegTypes{"image/jpeg"sv};
@@ -40,10 +49,6 @@ char lower(char c) {
 }
 
 } // namespace
-
-std::span<const SourceFormat> sourceFormats() {
-    return formats;
-}
 
 bool hasSourceExtension(std::string_view fileName) {
     const auto dot = fileName.rfind('.');

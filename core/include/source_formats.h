@@ -3,23 +3,11 @@
 // MIME types a file dialog offers and the lists of formats that texts name.
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace brimly {
-
-/// One format of source image.
-struct SourceFormat {
-    std::string_view name;                        ///< as texts name it, e.g. "JPEG"
-    std::span<const std::string_view> extensions; ///< lower case, without the dot
-    std::span<const std::string_view> mimeTypes;
-    bool inShortList; ///< named in the window's one-line list of formats
-};
-
-/// Every format, in the order texts name them: JPEG, PNG, HEIC, HEIF, TIFF, BMP, GIF.
-std::span<const SourceFormat> sourceFormats();
 
 /// The file name ends in a dot and the extension of a source format, in any letter case.
 bool hasSourceExtension(std::string_view fileName);

@@ -31,7 +31,6 @@ class Uuid {
     /// The 36-character upper-case hyphenated form, e.g. "E621E1F8-C36C-495A-93FC-0C247A3E6E5F".
     std::string toString() const;
 
-    bool isNil() const;
     const std::array<std::uint8_t, 16>& bytes() const { return bytes_; }
 
     friend bool operator==(const Uuid&, const Uuid&) = default;

@@ -72,12 +72,4 @@ std::string Uuid::toString() const {
     return text;
 }
 
-bool Uuid::isNil() const {
-    for (auto b : bytes_) {
-        if (b != 0)
-            return false;
-    }
-    return true;
-}
-
 } // namespace brimly

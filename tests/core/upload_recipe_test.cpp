@@ -119,7 +119,7 @@ TEST(UploadRecipe, ExamplesAreFixedAndStable) {
     std::set<Uuid> ids;
     for (const auto& recipe : examples) {
         EXPECT_TRUE(recipe.isValid()) << recipe.name;
-        EXPECT_FALSE(recipe.id.isNil());
+        EXPECT_NE(recipe.id, Uuid()) << "a nil id";
         ids.insert(recipe.id);
     }
     EXPECT_EQ(ids.size(), 3u);
