@@ -37,6 +37,12 @@ struct Header {
     int pixelBytes = 0;      ///< bytes of one decoded pixel of image 0; 0 when not known
 };
 
+/// True for the EXIF orientations 5 to 8, which turn the image by a quarter: its upright width is
+/// its stored height.
+constexpr bool quarterTurn(int orientation) {
+    return orientation >= 5 && orientation <= 8;
+}
+
 /// Raised for any failure of the imaging library while drawing or encoding.
 class CodecError : public std::runtime_error {
   public:
@@ -66,6 +72,11 @@ void setThreadWorkers(int workers);
 /// resizes and encodings left in the allocator's arenas. Costs a few milliseconds; for the end
 /// of a batch and after a large image, not after every small one. Safe beside running work.
 void releaseUnusedMemory();
+
+/// Images from this many pixels on are large: the memory their decode or their fit held goes
+/// back to the system as soon as it ends. (After small ones that only makes every thread fault
+/// its memory in again.)
+constexpr std::int64_t largeImagePixels = 16'000'000;
 
 /// Opens a file and reads its header without decoding pixels. Returns nothing when the file
 /// cannot be read, is not one of the accepted containers (JPEG, PNG, HEVC-coded HEIF, TIFF,

@@ -517,10 +517,6 @@ std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size) {
 
 namespace {
 
-bool quarterTurn(int orientation) {
-    return orientation >= 5 && orientation <= 8;
-}
-
 bool firstRowDecodes(const VImage& image) {
     VipsRegion* region = vips_region_new(image.get_image());
     if (region == nullptr)
@@ -814,9 +810,6 @@ VImage outsideFrameTransparent(const VImage& in, const GifFrame& frame) {
         .copy(VImage::option()->set("interpretation", in.interpretation()));
 }
 
-// Sources from this size on give their decoder's memory back as soon as they are decoded.
-constexpr std::int64_t trimAfterPixels = 16'000'000;
-
 // Decodes image 0 and resamples it once to `storedWidth` × `storedHeight`, the size before the
 // orientation is applied; the result is then turned upright. `failOn` is how strict the
 // libvips decoder is (the BMP and JPEG decoders have their own rules).
@@ -911,10 +904,9 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         }
         // A large source's decoder buffers were spread over vips' worker threads; hand them
         // back to the system now, before the search's encoders ask for memory of their own.
-        // (Trimming after small decodes only makes every thread fault its memory in again.)
         in = VImage();
         colour = VImage();
-        if (header.width * header.height >= trimAfterPixels)
+        if (header.width * header.height >= largeImagePixels)
             ::malloc_trim(0);
 
         // Turning upright works on the small image in memory.

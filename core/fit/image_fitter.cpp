@@ -20,9 +20,6 @@ using Kind = FitError::Kind;
 
 constexpr std::int64_t exactExtraPixels = 2;
 constexpr std::int64_t maxPreviewEdge = 1600;
-// Working images from this many pixels up are "large": their memory goes back to the system
-// as soon as their fit ends.
-constexpr std::int64_t largeImagePixels = 16'000'000;
 
 struct ValidatedSource {
     codec::Source source;
@@ -30,11 +27,8 @@ struct ValidatedSource {
     std::int64_t width;  // stored, before orientation
     std::int64_t height; // stored, before orientation
 
-    // The sides once turned upright: swapped by a quarter turn (orientations 5 to 8).
-    bool quarterTurn() const {
-        const int orientation = source.header().orientation;
-        return orientation >= 5 && orientation <= 8;
-    }
+    // The sides once turned upright.
+    bool quarterTurn() const { return codec::quarterTurn(source.header().orientation); }
     std::int64_t uprightWidth() const { return quarterTurn() ? height : width; }
     std::int64_t uprightHeight() const { return quarterTurn() ? width : height; }
 };
@@ -220,7 +214,8 @@ FitResult ImageFitter::fit(const std::filesystem::path& path, const FitSettings&
         }
     } releaseAfter;
     codec::Image working = decodeWorking(source, geometry, stop);
-    releaseAfter.large = std::int64_t(working.width()) * working.height() >= largeImagePixels;
+    releaseAfter.large =
+        std::int64_t(working.width()) * working.height() >= codec::largeImagePixels;
     if (auto kept = keptCopy(source, settings, working, stop)) {
         verify(*kept, settings);
         return std::move(*kept);

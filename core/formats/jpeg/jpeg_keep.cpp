@@ -519,7 +519,7 @@ int largestTurnedPlaneDifference(const std::uint8_t* source, std::size_t sourceS
     tjDestroy(handle);
     if (!a || !b)
         return -1;
-    const bool quarter = orientation >= 5;
+    const bool quarter = quarterTurn(orientation);
     int most = 0;
     for (std::size_t c = 0; c < 3; ++c) {
         const int w = a->planeWidth[c];
