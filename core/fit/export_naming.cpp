@@ -28,7 +28,7 @@ namespace brimly {
 
 namespace {
 
-constexpr std::size_t maxStemBytes = 200;
+constexpr std::size_t maxStemBytes = ImageFitter::maxStemBytes;
 constexpr int maxNameNumber = ImageFitter::maxNameNumber;
 
 // Strict UTF-8: no overlong forms, surrogates or code points past U+10FFFF.

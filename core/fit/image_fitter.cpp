@@ -19,7 +19,6 @@ namespace {
 using Kind = FitError::Kind;
 
 constexpr std::int64_t exactExtraPixels = 2;
-constexpr std::int64_t maxPreviewEdge = 1600;
 
 struct ValidatedSource {
     codec::Source source;

@@ -35,7 +35,10 @@ class ImageFitter {
     /// that fails.
     static void verify(const FitResult& result, const FitSettings& settings);
 
-    /// An upright preview whose longest side is at most `maxEdge` clamped to 1…1600.
+    /// The longest side a preview may have.
+    static constexpr std::int64_t maxPreviewEdge = 1600;
+
+    /// An upright preview whose longest side is at most `maxEdge` clamped to 1…maxPreviewEdge.
     /// Refuses the same files as fit(). Throws FitError or Cancelled (checked before and
     /// after decoding).
     static PreviewImage preview(const std::filesystem::path& path, std::int64_t maxEdge,
@@ -62,10 +65,10 @@ class ImageFitter {
     static void releaseUnusedMemory();
 
     /// The file name stem exportResult() uses for `originalName`: extension and leading dots
-    /// removed, NFC, at most 200 UTF-8 bytes cut at grapheme boundaries, "image" when empty.
-    /// Bytes that are not UTF-8 become U+FFFD, unless `keepBytes`: then such a stem keeps its
-    /// bytes unchanged (not normalised), cut at 200 bytes before any sequence the cut would
-    /// split.
+    /// removed, NFC, at most maxStemBytes UTF-8 bytes cut at grapheme boundaries, "image" when
+    /// empty. Bytes that are not UTF-8 become U+FFFD, unless `keepBytes`: then such a stem keeps
+    /// its bytes unchanged (not normalised), cut at maxStemBytes before any sequence the cut
+    /// would split.
     static std::string resultStem(std::string_view originalName, bool keepBytes = false);
 
     /// The name exportResult() tries the `n`th time (1…10,000) for `stem` and `extension`:
@@ -73,6 +76,8 @@ class ImageFitter {
     static std::string resultName(std::string_view stem, std::string_view extension, int n);
     /// How many names exportResult() tries before it gives up.
     static constexpr int maxNameNumber = 10'000;
+    /// The longest stem resultStem() gives, in bytes.
+    static constexpr std::size_t maxStemBytes = 200;
 };
 
 } // namespace brimly
