@@ -1217,7 +1217,7 @@ void AppModel::appendImages(const QStringList& paths) {
         return;
     }
     if (items_.size() + kept.size() > batchLimit) {
-        setMessage(QStringLiteral("Add up to 500 images per batch."));
+        setMessage(QStringLiteral("Add up to %1 images per batch.").arg(batchLimit));
         return;
     }
     // The size is read now (one stat per file), so no row reads "Zero KB" until its thumbnail

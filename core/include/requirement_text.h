@@ -52,4 +52,12 @@ std::optional<ExactLengths> parseLengths(std::string_view text);
 /// "3.5", "1.375").
 std::string lengthText(double length);
 
+/// A whole number as texts show it: "8192", and from 10,000 on with a comma between thousands
+/// ("25,000").
+std::string countText(std::int64_t count);
+
+/// The file-size limits one may ask for, FitSettings::targetKBRange as people read it:
+/// "10 KB to 25 MB".
+std::string sizeLimitRangeText();
+
 } // namespace brimly

@@ -187,7 +187,8 @@ UploadRecipe readRecipeFile(std::string_view bytes) {
     if (!limit ||
         !ValueRange{kb.min * FitSettings::bytesPerKB, kb.max * FitSettings::bytesPerKB}.contains(
             *limit))
-        refuse(inQuotes("limit") + " must be a size from 10 KB to 25 MB, such as \"50 KB\".");
+        refuse(inQuotes("limit") + " must be a size from " + sizeLimitRangeText() +
+               ", such as \"50 KB\".");
     settings.targetBytes = *limit;
 
     if (file.contains("minimum")) {

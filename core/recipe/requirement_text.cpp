@@ -173,4 +173,19 @@ std::string lengthText(double length) {
     return trimmedDecimal(length, 3);
 }
 
+std::string countText(std::int64_t count) {
+    std::string digits = std::to_string(count < 0 ? -count : count);
+    if (digits.size() > 4) {
+        for (auto at = std::ptrdiff_t(digits.size()) - 3; at > 0; at -= 3)
+            digits.insert(std::size_t(at), 1, ',');
+    }
+    return count < 0 ? "-" + digits : digits;
+}
+
+std::string sizeLimitRangeText() {
+    constexpr ValueRange kb = FitSettings::targetKBRange;
+    return formatByteCount(kb.min * FitSettings::bytesPerKB) + " to " +
+           formatByteCount(kb.max * FitSettings::bytesPerKB);
+}
+
 } // namespace brimly

@@ -112,6 +112,15 @@ UploadRecipe recipe(std::string name, FitSettings settings) {
     return UploadRecipe(Uuid::random(), std::move(name), settings);
 }
 
+TEST(RequirementText, CountsAndTheSizeRangeAsTextsShowThem) {
+    const std::pair<std::int64_t, const char*> counts[] = {
+        {0, "0"},           {1200, "1200"},           {8192, "8192"},      {10'000, "10,000"},
+        {25'000, "25,000"}, {1'234'567, "1,234,567"}, {-25'000, "-25,000"}};
+    for (const auto& [count, text] : counts)
+        EXPECT_EQ(countText(count), text);
+    EXPECT_EQ(sizeLimitRangeText(), "10 KB to 25 MB");
+}
+
 TEST(RecipeFile, WritesPeopleCanReadAndReadsBack) {
     const UploadRecipe exam = recipe("Exam portal", printed(200, LengthUnit::Millimetres, 35, 45));
     EXPECT_EQ(recipeFileText(exam), "{\n"

@@ -7,6 +7,7 @@
 #include "palette.h"
 #include "path_conversion.h"
 #include "plain_button.h"
+#include "recipe_store.h"
 #include "secondary_button.h"
 #include "shapes.h"
 #include "symbols.h"
@@ -205,7 +206,8 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     column_->addLayout(nameRow);
 
     column_->addWidget(makeWrappedLabel(
-        QStringLiteral("Saving an existing name replaces that recipe. Up to 20 recipes."),
+        QStringLiteral("Saving an existing name replaces that recipe. Up to %1 recipes.")
+            .arg(maxRecipes),
         systemFont(captionFont), Palette::muted(), this));
 
     feedbackLabel_ = makeWrappedLabel(QString(), systemFont(captionFont), Palette::ink(), this);

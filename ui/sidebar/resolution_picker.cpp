@@ -102,9 +102,11 @@ ResolutionPicker::ResolutionPicker(QWidget* parent) : QWidget(parent) {
 
     field_ = makeSidebarField(systemFont(12, QFont::Medium));
     field_->setObjectName(QStringLiteral("resolutionField"));
-    field_->setPlaceholderText(QStringLiteral("72–1200"));
+    constexpr ValueRange dpi = FitSettings::dpiRange;
+    field_->setPlaceholderText(QStringLiteral("%1–%2").arg(dpi.min).arg(dpi.max));
     field_->setAccessibleName(QStringLiteral("Print resolution in DPI"));
-    field_->setAccessibleDescription(QStringLiteral("72 to 1200 dots per inch; empty for none"));
+    field_->setAccessibleDescription(
+        QStringLiteral("%1 to %2 dots per inch; empty for none").arg(dpi.min).arg(dpi.max));
     connect(field_, &QLineEdit::textEdited, this, &ResolutionPicker::resolutionEdited);
     column->addWidget(new FieldBox(QStringLiteral("Other"), field_, QStringLiteral("DPI"), this));
     hint_ = makeSidebarHint(this, "resolutionHint");

@@ -279,7 +279,10 @@ SettingsCard* SettingsSidebar::buildFileSizeCard() {
     sizeField_->setObjectName(QStringLiteral("sizeField"));
     sizeField_->setPlaceholderText(QStringLiteral("Limit"));
     sizeField_->setAccessibleName(QStringLiteral("Custom limit in kilobytes"));
-    sizeField_->setAccessibleDescription(QStringLiteral("10 to 25,000 kilobytes per image"));
+    sizeField_->setAccessibleDescription(
+        QStringLiteral("%1 to %2 kilobytes per image")
+            .arg(FitSettings::targetKBRange.min)
+            .arg(QString::fromStdString(countText(FitSettings::targetKBRange.max))));
     connect(sizeField_, &QLineEdit::textEdited, this, &SettingsSidebar::sizeFieldEdited);
     auto* unit = makeLabel(QStringLiteral("KB max"), systemFont(10, QFont::Medium),
                            SidebarPalette::secondary(), nullptr);
@@ -597,7 +600,11 @@ void SettingsSidebar::refresh() {
     minimumBox_->setVisible(minimumShown);
     minimumLink_->setVisible(!minimumShown);
     if (!sizeValid)
-        setSidebarHint(sizeHint_, QStringLiteral("Enter a limit from 10 to 25,000 KB."), true);
+        setSidebarHint(sizeHint_,
+                       QStringLiteral("Enter a limit from %1 to %2 KB.")
+                           .arg(FitSettings::targetKBRange.min)
+                           .arg(QString::fromStdString(countText(FitSettings::targetKBRange.max))),
+                       true);
     else if (!model_.minimumValid())
         setSidebarHint(
             sizeHint_,
@@ -613,7 +620,9 @@ void SettingsSidebar::refresh() {
                                                                model_.fitSettings().targetBytes)),
                        false);
     else
-        setSidebarHint(sizeHint_, QStringLiteral("Per image · 10 KB to 25 MB"), false);
+        setSidebarHint(
+            sizeHint_,
+            QStringLiteral("Per image · ") + QString::fromStdString(sizeLimitRangeText()), false);
 
     // Dimensions.
     const bool exact = model_.exactPixels();
