@@ -83,6 +83,7 @@ using test::fileUrls;
 using test::ModelHarness;
 using test::qpath;
 using test::readFile;
+using test::snapshot;
 using test::waitUntil;
 using test::writeFile;
 
@@ -797,32 +798,6 @@ TEST(ModelFaultsWorkingFolder, ANextStartRemovesTheFoldersOfKilledRunsOnly) {
     running.removeAll();
 }
 
-/// What a tree looks like: every entry below `root` with its type, mode, size, modification
-/// time and contents (or link target).
-std::map<std::string, std::string> snapshot(const fs::path& root) {
-    std::map<std::string, std::string> tree;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
-         ++it) {
-        struct stat info {};
-        EXPECT_EQ(::lstat(it->path().c_str(), &info), 0);
-        std::string text = std::to_string(info.st_mode) + " " + std::to_string(info.st_size) + " " +
-                           std::to_string(info.st_mtim.tv_sec) + "." +
-                           std::to_string(info.st_mtim.tv_nsec);
-        if (S_ISLNK(info.st_mode)) {
-            text += " -> " + fs::read_symlink(it->path()).string();
-        } else if (S_ISREG(info.st_mode)) {
-            const Bytes bytes = readFile(it->path());
-            text += " " +
-                    QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())),
-                                             QCryptographicHash::Sha256)
-                        .toHex()
-                        .toStdString();
-        }
-        tree[fs::relative(it->path(), root).string()] = text;
-    }
-    return tree;
-}
-
 TEST(ModelFaultsWorkingFolder, NothingOutsideItIsWrittenButTheSavedCopies) {
     test::TempDir preferences;
     test::TempDir sandbox;
@@ -861,7 +836,7 @@ TEST(ModelFaultsWorkingFolder, NothingOutsideItIsWrittenButTheSavedCopies) {
     ASSERT_EQ(m.readyCount(), 3);
     m.inspect();
     ASSERT_EQ(services.opened.size(), 1);
-    std::set<std::string> expectedWorking{"Inspection"};
+    std::set<std::string> expectedWorking{".brimly-working-folder", "Inspection"};
     for (const auto& item : m.items()) {
         if (item.output.path)
             expectedWorking.insert(item.id.toString() + "." + item.output.result.fileExtension);
