@@ -38,9 +38,8 @@ bool isCopyName(std::string_view name) {
     constexpr std::string_view temporaryPrefix = ".brimly-";
     constexpr std::string_view temporarySuffix = ".part";
     if (name.starts_with(temporaryPrefix) && name.ends_with(temporarySuffix))
-        return isIdentifier(name.substr(temporaryPrefix.size(), name.size() -
-                                                                    temporaryPrefix.size() -
-                                                                    temporarySuffix.size()));
+        return isIdentifier(name.substr(
+            temporaryPrefix.size(), name.size() - temporaryPrefix.size() - temporarySuffix.size()));
     const auto dot = name.rfind('.');
     if (dot == std::string_view::npos || name.starts_with('.'))
         return false;
@@ -94,8 +93,8 @@ int sweep(std::chrono::seconds age, std::stop_token stop, const std::function<vo
         [&](const std::string& name, int, const struct stat& info) {
             if (beforeEach)
                 beforeEach();
-            const auto changed = std::chrono::system_clock::time_point(
-                std::chrono::seconds(info.st_mtim.tv_sec));
+            const auto changed =
+                std::chrono::system_clock::time_point(std::chrono::seconds(info.st_mtim.tv_sec));
             return now - changed > age && !madeHere().contains(name);
         },
         stop);

@@ -172,8 +172,8 @@ std::string markerText(std::string_view folderName) {
 
 int writeMarker(int folder, std::string_view name, const OwnedFolderKind& kind) {
     const std::string marker(kind.marker);
-    const int fd =
-        ::openat(folder, marker.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::openat(folder, marker.c_str(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return errno;
     const std::string text = markerText(name);
@@ -222,9 +222,9 @@ bool removeOwnedFolder(int parent, const std::string& name, const OwnedFolderKin
             return false;
     }
 
-    if (subfolder && (!unlinkAll(subfolder.get(), *subfolderFiles) ||
-                      ::unlinkat(folder.get(), std::string(kind.subfolder).c_str(),
-                                 AT_REMOVEDIR) != 0))
+    if (subfolder &&
+        (!unlinkAll(subfolder.get(), *subfolderFiles) ||
+         ::unlinkat(folder.get(), std::string(kind.subfolder).c_str(), AT_REMOVEDIR) != 0))
         return false;
     if (!unlinkAll(folder.get(), *files))
         return false;
@@ -240,10 +240,10 @@ bool removeOwnedFolder(int parent, const std::string& name, const OwnedFolderKin
     return false;
 }
 
-int removeOwnedFolders(int parent, const OwnedFolderKind& kind,
-                       const std::function<bool(const std::string& name, int folder,
-                                                const struct stat& info)>& accept,
-                       std::stop_token stop) {
+int removeOwnedFolders(
+    int parent, const OwnedFolderKind& kind,
+    const std::function<bool(const std::string& name, int folder, const struct stat& info)>& accept,
+    std::stop_token stop) {
     const auto found = names(parent);
     if (!found)
         return 0;

@@ -90,10 +90,10 @@ bool removeOwnedFolder(int parent, const std::string& name, const OwnedFolderKin
 
 /// Removes every folder of `kind` in the open folder `parent` that removeOwnedFolder() takes,
 /// in the order the system lists them, until `stop` is requested. Returns how many went.
-int removeOwnedFolders(int parent, const OwnedFolderKind& kind,
-                       const std::function<bool(const std::string& name, int folder,
-                                                const struct stat& info)>& accept,
-                       std::stop_token stop = {});
+int removeOwnedFolders(
+    int parent, const OwnedFolderKind& kind,
+    const std::function<bool(const std::string& name, int folder, const struct stat& info)>& accept,
+    std::stop_token stop = {});
 
 /// Removes the subfolder of `kind` inside the open owned folder `folder` when it holds only
 /// regular files of this user; returns whether it is gone (or was never there).

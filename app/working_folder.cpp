@@ -63,8 +63,8 @@ bool isInspectionCopyName(std::string_view name) {
     return name.size() > 37 && name[36] == '-' && isIdentifier(name.substr(0, 36));
 }
 
-const OwnedFolderKind workingFolderKind{isWorkingFolderName, ".brimly-working-folder",
-                                        "Inspection", isCopyName, isInspectionCopyName};
+const OwnedFolderKind workingFolderKind{isWorkingFolderName, ".brimly-working-folder", "Inspection",
+                                        isCopyName, isInspectionCopyName};
 
 // Where the temporary folder may hold a private folder: a folder that only its owner (this
 // user or root) can change, or one where the sticky bit keeps others from renaming what is
@@ -127,7 +127,8 @@ std::optional<QString> WorkingFolder::create() {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &open) == 0 && open.st_nlink > 0 &&
             ::lstat(native.c_str(), &named) == 0 && sameFile(open, named)) {
             lock_ = fd;
-            const int failure = writeMarker(fd, toPath(path_).filename().native(), workingFolderKind);
+            const int failure =
+                writeMarker(fd, toPath(path_).filename().native(), workingFolderKind);
             if (failure == 0)
                 return std::nullopt;
             removeAll();
@@ -202,8 +203,7 @@ void WorkingFolder::removeAll() {
     if (lock_ < 0)
         return;
     const fs::path path = toPath(path_);
-    const FileHandle parent(
-        ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileHandle parent(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat held {};
     if (parent && ::fstat(lock_, &held) == 0)
         removeOwnedFolder(parent.get(), path.filename().native(), workingFolderKind,

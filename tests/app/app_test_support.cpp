@@ -10,8 +10,8 @@
 #include <iterator>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 

@@ -147,7 +147,8 @@ class HandoverCleanUp : public ::testing::Test {
         fs::create_directory(lookalike);
         fs::permissions(lookalike, fs::perms::owner_all);
         writeText(lookalike / "b-brimly.jpg", "another photo");
-        writeText(lookalike / ".brimly-handover", "Brimly\n" + lookalike.filename().string() + "\n");
+        writeText(lookalike / ".brimly-handover",
+                  "Brimly\n" + lookalike.filename().string() + "\n");
         for (const fs::path& folder : {documents / "Taxes", lookalike, documents})
             makeOld(folder);
     }
@@ -170,8 +171,8 @@ class HandoverCleanUp : public ::testing::Test {
                 const std::string path = folder ? folder->toStdString() : std::string();
                 if (!path.empty())
                     writeText(path + "/" + file, "IMG");
-                [[maybe_unused]] const auto written = ::write(pipe[1], (path + "\n").data(),
-                                                              path.size() + 1);
+                [[maybe_unused]] const auto written =
+                    ::write(pipe[1], (path + "\n").data(), path.size() + 1);
             }
             _exit(0);
         }
@@ -293,8 +294,9 @@ TEST_F(HandoverCleanUp, LinksOnTheWayAreNeverFollowed) {
 class TestMount {
   public:
     TestMount(const fs::path& at, const fs::path& source = {}) : at_(at) {
-        mounted_ = source.empty() ? ::mount("tmpfs", at.c_str(), "tmpfs", 0, "mode=0700") == 0
-                                  : ::mount(source.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        mounted_ = source.empty()
+                       ? ::mount("tmpfs", at.c_str(), "tmpfs", 0, "mode=0700") == 0
+                       : ::mount(source.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) == 0;
         if (!mounted_)
             why_ = std::strerror(errno);
     }
