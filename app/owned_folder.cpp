@@ -76,21 +76,23 @@ bool holdsMarker(int folder, std::string_view name, const OwnedFolderKind& kind)
 }
 
 // The files of the open folder `folder` when it holds nothing else: regular files of this user,
-// each of a name `allowed` takes (any name when `allowed` is null). `skip` names entries the
-// caller looks at itself.
+// each of a name `allowed` takes (any name when `allowed` is null), or with `held` anything but a
+// folder. `skip` names entries the caller looks at itself.
 std::optional<std::vector<std::string>>
-ownFiles(int folder, bool (*allowed)(std::string_view),
-         const std::function<bool(const std::string&)>& skip = {}) {
+ownFiles(int folder, bool (*allowed)(std::string_view), bool held,
+         const std::function<bool(const std::string&, const struct stat&)>& skip = {}) {
     auto found = names(folder);
     if (!found)
         return std::nullopt;
     std::vector<std::string> files;
     for (std::string& name : *found) {
-        if (skip && skip(name))
-            continue;
         struct stat info {};
-        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !isOwnFile(info) ||
-            (allowed != nullptr && !allowed(name)))
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return std::nullopt;
+        if (skip && skip(name, info))
+            continue;
+        if (held ? S_ISDIR(info.st_mode)
+                 : !isOwnFile(info) || (allowed != nullptr && !allowed(name)))
             return std::nullopt;
         files.push_back(std::move(name));
     }
@@ -186,7 +188,8 @@ int writeMarker(int folder, std::string_view name, const OwnedFolderKind& kind) 
 }
 
 bool removeOwnedFolder(int parent, const std::string& name, const OwnedFolderKind& kind,
-                       const std::function<bool(int folder, const struct stat& info)>& accept) {
+                       const std::function<bool(int folder, const struct stat& info)>& accept,
+                       bool held) {
     if (kind.folderName != nullptr && !kind.folderName(name))
         return false;
     struct stat info {};
@@ -198,16 +201,17 @@ bool removeOwnedFolder(int parent, const std::string& name, const OwnedFolderKin
     // stays whole.
     const bool marked = holdsMarker(folder.get(), name, kind);
     bool hasSubfolder = false;
-    const auto files = ownFiles(folder.get(), marked ? nullptr : kind.earlierFileName,
-                                [&](const std::string& entry) {
-                                    if (marked && entry == kind.marker)
-                                        return true;
-                                    if (!kind.subfolder.empty() && entry == kind.subfolder) {
-                                        hasSubfolder = true;
-                                        return true;
-                                    }
-                                    return false;
-                                });
+    const auto files = ownFiles(
+        folder.get(), marked ? nullptr : kind.earlierFileName, held && marked,
+        [&](const std::string& entry, const struct stat& entryInfo) {
+            if (marked && entry == kind.marker)
+                return true;
+            if (!kind.subfolder.empty() && entry == kind.subfolder && S_ISDIR(entryInfo.st_mode)) {
+                hasSubfolder = true;
+                return true;
+            }
+            return false;
+        });
     if (!files)
         return false;
     FileHandle subfolder;
@@ -216,8 +220,8 @@ bool removeOwnedFolder(int parent, const std::string& name, const OwnedFolderKin
         subfolder = openOwnFolder(folder.get(), std::string(kind.subfolder).c_str());
         if (!subfolder)
             return false;
-        subfolderFiles =
-            ownFiles(subfolder.get(), marked ? nullptr : kind.earlierSubfolderFileName);
+        subfolderFiles = ownFiles(subfolder.get(), marked ? nullptr : kind.earlierSubfolderFileName,
+                                  held && marked);
         if (!subfolderFiles)
             return false;
     }
@@ -263,10 +267,15 @@ int removeOwnedFolders(
 
 bool removeOwnedSubfolder(int folder, const OwnedFolderKind& kind) {
     const std::string name(kind.subfolder);
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    if (!S_ISDIR(info.st_mode)) // placed there by something else; the name alone goes
+        return ::unlinkat(folder, name.c_str(), 0) == 0;
     const FileHandle subfolder = openOwnFolder(folder, name.c_str());
     if (!subfolder)
-        return errno == ENOENT;
-    const auto files = ownFiles(subfolder.get(), nullptr);
+        return false;
+    const auto files = ownFiles(subfolder.get(), nullptr, true);
     return files && unlinkAll(subfolder.get(), *files) &&
            ::unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0;
 }

@@ -83,10 +83,12 @@ int writeMarker(int folder, std::string_view name, const OwnedFolderKind& kind);
 /// parent's mount, holding its marker (or, lacking one, only files of earlier versions' names),
 /// regular files of this user and at most the kind's subfolder of such files. `accept`, given
 /// the open folder and its status, can refuse it before anything is removed. Anything else in
-/// it (a link, a folder, a device, another mount) keeps the whole folder as it is. Returns
-/// whether the folder is gone.
+/// it (a link, a folder, a device, another mount) keeps the whole folder as it is. `held` is
+/// for the marked folder this process holds: then whatever is not a folder (a link placed in
+/// it, a pipe) is unlinked too, which never follows it. Returns whether the folder is gone.
 bool removeOwnedFolder(int parent, const std::string& name, const OwnedFolderKind& kind,
-                       const std::function<bool(int folder, const struct stat& info)>& accept = {});
+                       const std::function<bool(int folder, const struct stat& info)>& accept = {},
+                       bool held = false);
 
 /// Removes every folder of `kind` in the open folder `parent` that removeOwnedFolder() takes,
 /// in the order the system lists them, until `stop` is requested. Returns how many went.
@@ -95,8 +97,9 @@ int removeOwnedFolders(
     const std::function<bool(const std::string& name, int folder, const struct stat& info)>& accept,
     std::stop_token stop = {});
 
-/// Removes the subfolder of `kind` inside the open owned folder `folder` when it holds only
-/// regular files of this user; returns whether it is gone (or was never there).
+/// Removes the subfolder of `kind` inside the open folder `folder` that this process holds, when
+/// it holds no folder (what is not a folder is unlinked, never followed; a link in its place goes
+/// itself). Returns whether it is gone (or was never there).
 bool removeOwnedSubfolder(int folder, const OwnedFolderKind& kind);
 
 } // namespace brimly

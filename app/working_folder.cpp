@@ -127,12 +127,10 @@ std::optional<QString> WorkingFolder::create() {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &open) == 0 && open.st_nlink > 0 &&
             ::lstat(native.c_str(), &named) == 0 && sameFile(open, named)) {
             lock_ = fd;
-            const int failure =
-                writeMarker(fd, toPath(path_).filename().native(), workingFolderKind);
-            if (failure == 0)
-                return std::nullopt;
-            removeAll();
-            return systemMessage(failure);
+            // Without its marker (a full disk) the folder still works; it is then told by its
+            // copies' names alone, as earlier versions' folders are.
+            writeMarker(fd, toPath(path_).filename().native(), workingFolderKind);
+            return std::nullopt;
         }
         error = EEXIST;
         ::close(fd);
@@ -206,8 +204,9 @@ void WorkingFolder::removeAll() {
     const FileHandle parent(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat held {};
     if (parent && ::fstat(lock_, &held) == 0)
-        removeOwnedFolder(parent.get(), path.filename().native(), workingFolderKind,
-                          [&](int, const struct stat& info) { return sameFile(info, held); });
+        removeOwnedFolder(
+            parent.get(), path.filename().native(), workingFolderKind,
+            [&](int, const struct stat& info) { return sameFile(info, held); }, true);
     ::close(lock_);
     lock_ = -1;
 }

@@ -212,7 +212,7 @@ class ModelFaults : public ::testing::Test {
     /// The working folder holds exactly the working copies of the ready items: no temporary
     /// or stray files.
     void expectOnlyWorkingCopies() const {
-        std::set<std::string> expected;
+        std::set<std::string> expected{".brimly-working-folder"};
         for (const auto& item : m.items()) {
             if (item.output.path)
                 expected.insert(item.id.toString() + "." + item.output.result.fileExtension);
@@ -563,8 +563,9 @@ TEST(ModelFaultsWorkingDisk, FullWorkingFolderDisk) {
     EXPECT_EQ(states, QStringList({verified, QStringLiteral("No space left on device"), verified}));
     EXPECT_EQ(m.message(),
               QStringLiteral("2 ready to save. 1 couldn’t fit; see each image for details."));
-    EXPECT_EQ(names(working), std::set<std::string>({m.items()[0].id.toString() + ".jpg",
-                                                     m.items()[2].id.toString() + ".jpg"}))
+    EXPECT_EQ(names(working),
+              std::set<std::string>({".brimly-working-folder", m.items()[0].id.toString() + ".jpg",
+                                     m.items()[2].id.toString() + ".jpg"}))
         << "no partial or temporary file is left";
 
     // With the disk full to the last byte, an inspection copy fails whole.
