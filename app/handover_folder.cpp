@@ -23,11 +23,6 @@ namespace brimly {
 
 namespace {
 
-bool isIdentifier(std::string_view name) {
-    const auto parsed = Uuid::parse(name);
-    return parsed && parsed->toString() == name;
-}
-
 bool isNumber(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
@@ -38,7 +33,7 @@ bool isCopyName(std::string_view name) {
     constexpr std::string_view temporaryPrefix = ".brimly-";
     constexpr std::string_view temporarySuffix = ".part";
     if (name.starts_with(temporaryPrefix) && name.ends_with(temporarySuffix))
-        return isIdentifier(name.substr(
+        return isIdentifierName(name.substr(
             temporaryPrefix.size(), name.size() - temporaryPrefix.size() - temporarySuffix.size()));
     const auto dot = name.rfind('.');
     if (dot == std::string_view::npos || name.starts_with('.'))
@@ -56,7 +51,7 @@ bool isCopyName(std::string_view name) {
     return stem.size() > suffix.size() && stem.ends_with(suffix);
 }
 
-const OwnedFolderKind handoverKind{isIdentifier, ".brimly-handover", {}, isCopyName, nullptr};
+const OwnedFolderKind handoverKind{isIdentifierName, ".brimly-handover", {}, isCopyName, nullptr};
 
 // The hand-overs this process made, which no sweep removes whatever their age.
 struct MadeHere {

@@ -14,14 +14,11 @@
 #include <unistd.h>
 
 #include "file_io.h"
+#include "uuid.h"
 
 namespace brimly {
 
 namespace {
-
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
 
 std::optional<std::uint64_t> mountId(int fd) {
     struct statx info {};
@@ -109,6 +106,15 @@ bool unlinkAll(int folder, const std::vector<std::string>& files) {
 }
 
 } // namespace
+
+bool isIdentifierName(std::string_view name) {
+    const auto parsed = Uuid::parse(name);
+    return parsed && parsed->toString() == name;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 void FileHandle::reset() {
     if (fd_ >= 0)

@@ -57,6 +57,11 @@ struct OwnedFolderKind {
     bool (*earlierSubfolderFileName)(std::string_view name) = nullptr;
 };
 
+/// Whether `name` is an identifier in its upper-case text form, as Brimly names its folders.
+bool isIdentifierName(std::string_view name);
+/// Whether two statuses are of one file.
+bool sameFile(const struct stat& a, const struct stat& b);
+
 /// Whether the open files `a` and `b` are on the same mount: the same device, and the same
 /// mount where the system tells it (a bind mount shares its device with the folder it shows).
 bool sameMount(int a, int b);

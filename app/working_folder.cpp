@@ -34,20 +34,9 @@ QString freshName(const QString& parent) {
            QString::fromStdString(Uuid::random().toString());
 }
 
-bool isIdentifier(std::string_view name);
-
 // A name a working folder can have: the prefix and an upper-case identifier.
 bool isWorkingFolderName(std::string_view name) {
-    return name.starts_with(namePrefix) && isIdentifier(name.substr(namePrefix.size()));
-}
-
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-bool isIdentifier(std::string_view name) {
-    const auto parsed = Uuid::parse(name);
-    return parsed && parsed->toString() == name;
+    return name.starts_with(namePrefix) && isIdentifierName(name.substr(namePrefix.size()));
 }
 
 // The names of earlier versions' working copies: "<identifier>.<ext>", and the hidden temporary
@@ -55,12 +44,12 @@ bool isIdentifier(std::string_view name) {
 bool isCopyName(std::string_view name) {
     if (name.starts_with('.'))
         name = name.substr(1);
-    return name.size() > 37 && name[36] == '.' && isIdentifier(name.substr(0, 36));
+    return name.size() > 37 && name[36] == '.' && isIdentifierName(name.substr(0, 36));
 }
 
 // An inspection copy: "<identifier>-<stem>.<ext>".
 bool isInspectionCopyName(std::string_view name) {
-    return name.size() > 37 && name[36] == '-' && isIdentifier(name.substr(0, 36));
+    return name.size() > 37 && name[36] == '-' && isIdentifierName(name.substr(0, 36));
 }
 
 const OwnedFolderKind workingFolderKind{isWorkingFolderName, ".brimly-working-folder", "Inspection",
