@@ -1829,8 +1829,7 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
                 }
             }
             if (!failure.isEmpty()) {
-                std::error_code ignored;
-                fs::remove_all(toPath(*folder), ignored);
+                HandoverFolder::discard(*folder);
                 return fail(failure);
             }
         }
