@@ -42,6 +42,7 @@
 
 #include <tiffio.h>
 #include <vips/vips8>
+#include <zlib.h>
 
 namespace brimly::codec {
 
@@ -1037,6 +1038,40 @@ bool tiffDirectorySound(TIFF* tiff, const Bytes& bytes) {
     return true;
 }
 
+// Whether every strip or tile of a deflate-compressed TIFF's first page is a complete zlib
+// stream whose Adler-32 holds. libtiff stops inflating once a piece has given the bytes it
+// needs, so data damaged into a stream that gives as many bytes (or more) is never checked.
+bool tiffDeflateComplete(TIFF* tiff, std::uint64_t fileSize, const std::stop_token& stop) {
+    const bool tiled = TIFFIsTiled(tiff) != 0;
+    const std::uint32_t pieces = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    std::vector<std::uint8_t> raw, out(1 << 16);
+    for (std::uint32_t i = 0; i < pieces && !stop.stop_requested(); ++i) {
+        const std::uint64_t size = TIFFGetStrileByteCount(tiff, i);
+        if (size == 0 || size > fileSize)
+            return false;
+        raw.resize(std::size_t(size));
+        const tmsize_t got = tiled ? TIFFReadRawTile(tiff, i, raw.data(), tmsize_t(size))
+                                   : TIFFReadRawStrip(tiff, i, raw.data(), tmsize_t(size));
+        if (got != tmsize_t(size))
+            return false;
+        z_stream zs{};
+        if (inflateInit(&zs) != Z_OK)
+            return false;
+        zs.next_in = raw.data();
+        zs.avail_in = uInt(raw.size());
+        int state = Z_OK;
+        while (state == Z_OK) {
+            zs.next_out = out.data();
+            zs.avail_out = uInt(out.size());
+            state = inflate(&zs, Z_NO_FLUSH);
+        }
+        inflateEnd(&zs);
+        if (state != Z_STREAM_END)
+            return false;
+    }
+    return !stop.stop_requested();
+}
+
 bool tiffSound(int fd, const std::stop_token& stop) {
     TiffFile file{Bytes(fd)};
     // "c": strips as the file stores them, not cut into smaller ones as libtiff does by default
@@ -1062,6 +1097,8 @@ bool tiffSound(int fd, const std::stop_token& stop) {
                     !failed->load();
         sound = sound && !stop.stop_requested();
     }
+    if (sound && (compression == COMPRESSION_ADOBE_DEFLATE || compression == COMPRESSION_DEFLATE))
+        sound = tiffDeflateComplete(tiff, file.bytes.size(), stop);
     TIFFClose(tiff);
     return sound;
 }
