@@ -42,7 +42,6 @@
 
 #include <tiffio.h>
 #include <vips/vips8>
-#include <zlib.h>
 
 namespace brimly::codec {
 
@@ -1041,29 +1040,27 @@ bool tiffDirectorySound(TIFF* tiff, const Bytes& bytes) {
 // Whether every strip or tile of a deflate-compressed TIFF's first page is a complete zlib
 // stream whose Adler-32 holds. libtiff stops inflating once a piece has given the bytes it
 // needs, so data damaged into a stream that gives as many bytes (or more) is never checked.
-bool tiffDeflateComplete(TIFF* tiff, std::uint64_t fileSize, const std::stop_token& stop) {
+bool tiffDeflateComplete(TIFF* tiff, const Bytes& bytes, const std::stop_token& stop) {
     const bool tiled = TIFFIsTiled(tiff) != 0;
     const std::uint32_t pieces = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
-    std::vector<std::uint8_t> raw, out(1 << 16);
+    std::vector<std::uint8_t> in(1 << 16), out(1 << 16);
+    std::uint64_t made = 0;
     for (std::uint32_t i = 0; i < pieces && !stop.stop_requested(); ++i) {
+        const std::uint64_t offset = TIFFGetStrileOffset(tiff, i);
         const std::uint64_t size = TIFFGetStrileByteCount(tiff, i);
-        if (size == 0 || size > fileSize)
-            return false;
-        raw.resize(std::size_t(size));
-        const tmsize_t got = tiled ? TIFFReadRawTile(tiff, i, raw.data(), tmsize_t(size))
-                                   : TIFFReadRawStrip(tiff, i, raw.data(), tmsize_t(size));
-        if (got != tmsize_t(size))
-            return false;
         z_stream zs{};
-        if (inflateInit(&zs) != Z_OK)
+        if (size == 0 || inflateInit(&zs) != Z_OK)
             return false;
-        zs.next_in = raw.data();
-        zs.avail_in = uInt(raw.size());
         int state = Z_OK;
-        while (state == Z_OK) {
-            zs.next_out = out.data();
-            zs.avail_out = uInt(out.size());
-            state = inflate(&zs, Z_NO_FLUSH);
+        // The piece is read a little at a time: one strip may hold the whole page.
+        for (std::uint64_t done = 0; state == Z_OK && done < size;) {
+            const std::size_t n = std::size_t(std::min<std::uint64_t>(in.size(), size - done));
+            if (bytes.read(offset + done, in.data(), n) != n)
+                break;
+            done += n;
+            zs.next_in = in.data();
+            zs.avail_in = uInt(n);
+            state = inflateHeld(zs, out, made, stop);
         }
         inflateEnd(&zs);
         if (state != Z_STREAM_END)
@@ -1098,7 +1095,7 @@ bool tiffSound(int fd, const std::stop_token& stop) {
         sound = sound && !stop.stop_requested();
     }
     if (sound && (compression == COMPRESSION_ADOBE_DEFLATE || compression == COMPRESSION_DEFLATE))
-        sound = tiffDeflateComplete(tiff, file.bytes.size(), stop);
+        sound = tiffDeflateComplete(tiff, file.bytes, stop);
     TIFFClose(tiff);
     return sound;
 }

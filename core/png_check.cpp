@@ -3,9 +3,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
-
-#include <zlib.h>
 
 namespace brimly::codec {
 
@@ -62,6 +59,23 @@ std::optional<std::uint64_t> inflatedBytes(const std::uint8_t* ihdr) {
 
 } // namespace
 
+int inflateHeld(z_stream& stream, std::vector<std::uint8_t>& out, std::uint64_t& made,
+                const std::stop_token& stop) {
+    int state = Z_OK;
+    do {
+        if (stop.stop_requested())
+            return Z_STREAM_ERROR;
+        stream.next_out = out.data();
+        stream.avail_out = uInt(out.size());
+        state = inflate(&stream, Z_NO_FLUSH);
+        made += out.size() - stream.avail_out;
+        // No room was needed after all: the stream waits for more input.
+        if (state == Z_BUF_ERROR)
+            state = Z_OK;
+    } while (state == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0));
+    return state;
+}
+
 bool pngDataComplete(const Bytes& bytes, const std::stop_token& stop) {
     std::uint8_t ihdr[13] = {};
     z_stream zs{};
@@ -69,27 +83,17 @@ bool pngDataComplete(const Bytes& bytes, const std::stop_token& stop) {
         return false;
     std::vector<std::uint8_t> in(1 << 16), out(1 << 16);
     std::uint64_t inflated = 0;
+    std::optional<std::uint64_t> expected;
     int state = Z_OK;
-    // Inflates what zs holds until it is used up, or the stream ends or fails.
-    const auto inflateAll = [&] {
-        do {
-            zs.next_out = out.data();
-            zs.avail_out = uInt(out.size());
-            state = inflate(&zs, Z_NO_FLUSH);
-            inflated += out.size() - zs.avail_out;
-            // No room was needed after all: the stream waits for more input.
-            if (state == Z_BUF_ERROR)
-                state = Z_OK;
-        } while (state == Z_OK && (zs.avail_in > 0 || zs.avail_out == 0));
-    };
-    bool seenIhdr = false, inData = false, afterData = false, sound = true;
+    bool inData = false, afterData = false, sound = true;
     walkPngChunks(bytes, [&](const PngChunk& chunk) {
         if (stop.stop_requested()) {
             sound = false;
             return false;
         }
         if (chunk.is("IHDR") && chunk.length == sizeof ihdr) {
-            seenIhdr = bytes.read(chunk.offset + 8, ihdr, sizeof ihdr) == sizeof ihdr;
+            if (bytes.read(chunk.offset + 8, ihdr, sizeof ihdr) == sizeof ihdr)
+                expected = inflatedBytes(ihdr);
             return true;
         }
         if (!chunk.is("IDAT")) {
@@ -108,17 +112,16 @@ bool pngDataComplete(const Bytes& bytes, const std::stop_token& stop) {
             }
             zs.next_in = in.data();
             zs.avail_in = uInt(n);
-            inflateAll();
-            sound = (state == Z_OK || state == Z_STREAM_END) && zs.avail_in == 0;
+            state = inflateHeld(zs, out, inflated, stop);
+            // More than the image needs is damage too, and is not inflated to its end.
+            sound = (state == Z_OK || state == Z_STREAM_END) && zs.avail_in == 0 && expected &&
+                    inflated <= *expected;
             done += std::uint32_t(n);
         }
         return sound;
     });
     inflateEnd(&zs);
-    if (!sound || !seenIhdr || state != Z_STREAM_END)
-        return false;
-    const std::optional<std::uint64_t> expected = inflatedBytes(ihdr);
-    return expected && inflated == *expected;
+    return sound && state == Z_STREAM_END && expected && inflated == *expected;
 }
 
 } // namespace brimly::codec

@@ -9,6 +9,9 @@
 #include "containers.h"
 
 #include <stop_token>
+#include <vector>
+
+#include <zlib.h>
 
 namespace brimly::codec {
 
@@ -17,5 +20,11 @@ namespace brimly::codec {
 /// the bytes that the header's size, depth, colour type and interlacing need. False as well when
 /// the chunks cannot be walked or a stop is requested.
 bool pngDataComplete(const Bytes& bytes, const std::stop_token& stop);
+
+/// Inflates the input `stream` holds into `out`, over and over, until that input is used up, the
+/// stream ends or fails, or a stop is requested (a failure, Z_STREAM_ERROR); adds the bytes made
+/// to `made`. Z_OK means the stream wants more input.
+int inflateHeld(z_stream& stream, std::vector<std::uint8_t>& out, std::uint64_t& made,
+                const std::stop_token& stop);
 
 } // namespace brimly::codec
