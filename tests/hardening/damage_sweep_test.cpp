@@ -231,16 +231,16 @@ std::uint32_t be32(const Bytes& b, std::size_t at) {
            std::uint32_t(b.at(at + 2)) << 8 | std::uint32_t(b.at(at + 3));
 }
 
-// A PNG whose image data (its IDAT chunks' data, joined) is damaged as damaged() damages a
-// file, then stored in one IDAT chunk with its length and CRC rewritten to match.
-Damaged sealedPng(const Bytes& clean, std::uint64_t seed, std::size_t kindIndex, int index) {
-    Bytes out(clean.begin(), clean.begin() + 8), data;
+// `png` with its image data (its IDAT chunks' data, joined) replaced by what `change` makes of
+// it, in one IDAT chunk whose length and CRC match.
+Bytes withImageData(const Bytes& png, const std::function<Bytes(const Bytes&)>& change) {
+    Bytes out(png.begin(), png.begin() + 8), data;
     std::size_t firstData = 0;
-    for (std::size_t at = 8; at + 12 <= clean.size();) {
-        const std::uint32_t length = be32(clean, at);
-        const std::string type(clean.begin() + std::ptrdiff_t(at + 4),
-                               clean.begin() + std::ptrdiff_t(at + 8));
-        const auto body = clean.begin() + std::ptrdiff_t(at + 8);
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::uint32_t length = be32(png, at);
+        const std::string type(png.begin() + std::ptrdiff_t(at + 4),
+                               png.begin() + std::ptrdiff_t(at + 8));
+        const auto body = png.begin() + std::ptrdiff_t(at + 8);
         if (type == "IDAT") {
             if (firstData == 0)
                 firstData = out.size();
@@ -250,10 +250,20 @@ Damaged sealedPng(const Bytes& clean, std::uint64_t seed, std::size_t kindIndex,
         }
         at += 12 + length;
     }
-    Damaged damage = damaged(data, seed, kindIndex, index);
-    const Bytes chunk = pngChunk("IDAT", damage.bytes);
+    const Bytes chunk = pngChunk("IDAT", change(data));
     out.insert(out.begin() + std::ptrdiff_t(firstData), chunk.begin(), chunk.end());
-    return {out, "image data: " + damage.what + ", CRC rewritten"};
+    return out;
+}
+
+// A PNG whose image data is damaged as damaged() damages a file, its CRC rewritten.
+Damaged sealedPng(const Bytes& clean, std::uint64_t seed, std::size_t kindIndex, int index) {
+    std::string what;
+    Bytes out = withImageData(clean, [&](const Bytes& data) {
+        Damaged damage = damaged(data, seed, kindIndex, index);
+        what = damage.what;
+        return damage.bytes;
+    });
+    return {out, "image data: " + what + ", CRC rewritten"};
 }
 
 // A TIFF (little-endian, as tiffcp writes it here) one of whose strips or tiles is damaged as
@@ -508,6 +518,40 @@ TEST(DamageSweep, ReportedDamageIsRefused) {
         TempDir dir;
         const fs::path path = dir / (std::string("damaged.") + kind(c.kind).extension);
         writeFile(path, c.apply(cleanFile(kind(c.kind), dir.path())));
+        ASSERT_NE(independentVerdicts({path}).front(), "") << "no decoder notices the damage";
+        EXPECT_FALSE(copyOf(path)) << "verified";
+    }
+}
+
+// A PNG's image data that fails zlib's own checks, with the chunk's CRC written to match: libpng
+// only warns. Stored (level 0) deflate blocks let a pixel byte change without a code changing.
+TEST(DamageSweep, ImageDataFailingItsZlibChecksIsRefused) {
+    TempDir dir;
+    writeFile(dir / "base.png", hostile::drawn("png", 96, 64));
+    runShell(dir.path(), CONVERT "base.png -quality 0 PNG24:stored.png");
+    const Bytes stored = readFile(dir / "stored.png");
+    const Bytes junk = {0x5A, 0x17, 0xC3};
+    const std::pair<const char*, std::function<Bytes(Bytes)>> cases[] = {
+        {"a pixel byte changed, the Adler-32 left",
+         [](Bytes data) {
+             data[data.size() / 2] ^= 0x40;
+             return data;
+         }},
+        {"bytes after the end of the stream",
+         [&](Bytes data) {
+             data.insert(data.end(), junk.begin(), junk.end());
+             return data;
+         }},
+        {"the Adler-32 cut off",
+         [](Bytes data) {
+             data.resize(data.size() - 4);
+             return data;
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        const fs::path path = dir / "damaged.png";
+        writeFile(path, withImageData(stored, change));
         ASSERT_NE(independentVerdicts({path}).front(), "") << "no decoder notices the damage";
         EXPECT_FALSE(copyOf(path)) << "verified";
     }
