@@ -558,9 +558,18 @@ bool AppModel::hasPausedItems() const {
                        [](const ImageItem& i) { return i.state == ImageItem::pausedText(); });
 }
 
+std::optional<QString> AppModel::exportedFolder(const ImageItem& item) const {
+    if (!item.output.path)
+        return std::nullopt;
+    const auto saved = exportedCopies_.constFind(*item.output.path);
+    if (saved == exportedCopies_.cend() || saved->digest != item.output.digest)
+        return std::nullopt;
+    return saved->folder;
+}
+
 qint64 AppModel::unexportedCount() const {
     return std::count_if(items_.cbegin(), items_.cend(), [this](const ImageItem& i) {
-        return i.output.path && !exportedCopies_.contains(*i.output.path);
+        return i.output.path && !exportedFolder(i);
     });
 }
 
@@ -570,8 +579,8 @@ bool AppModel::exportedInto(const QString& folder) const {
     for (const auto& item : items_) {
         if (!item.output.path)
             continue;
-        const auto saved = exportedCopies_.constFind(*item.output.path);
-        if (saved == exportedCopies_.cend() || normalisedPath(*saved) != wanted)
+        const std::optional<QString> saved = exportedFolder(item);
+        if (!saved || normalisedPath(*saved) != wanted)
             return false;
         any = true;
     }
@@ -1664,7 +1673,7 @@ void AppModel::exportNext(std::shared_ptr<ExportRun> run, qsizetype index) {
                 run->failures.append({sourceName(item.source), *step.error});
             } else {
                 ++run->saved;
-                exportedCopies_.insert(*item.output.path, run->folder);
+                exportedCopies_.insert(*item.output.path, {item.output.digest, run->folder});
             }
             exportNext(run, index + 1);
         });
@@ -1892,7 +1901,7 @@ void AppModel::clear() {
     for (ImageItem& item : cleared)
         item.thumbnail = QImage();
     const std::optional<Uuid> wasSelected = selected_;
-    const QHash<QString, QString> exportedBefore = exportedCopies_;
+    const QHash<QString, ExportedCopy> exportedBefore = exportedCopies_;
     const std::optional<QString> wasExported = exportedDirectory_;
     exportedCopies_.clear();
     folder_.removeInspectionCopies();

@@ -537,8 +537,16 @@ class AppModel : public QObject {
     std::optional<QString> message_;
     bool previewOriginal_ = false;
     std::optional<QString> exportedDirectory_;
-    // The working copies written by this batch's exports, and the folder each went into.
-    QHash<QString, QString> exportedCopies_;
+    // The working copies written by this batch's exports, by path: the copy's digest and the
+    // folder it went into. A later fit writes a new copy to the same path; its digest tells it
+    // from the one saved.
+    struct ExportedCopy {
+        QByteArray digest;
+        QString folder;
+    };
+    QHash<QString, ExportedCopy> exportedCopies_;
+    /// The folder the item's current copy was exported into, if it was.
+    std::optional<QString> exportedFolder(const ImageItem& item) const;
     struct Undo {
         QString message;
         std::function<void()> restore;

@@ -505,6 +505,36 @@ TEST_F(SaveTest, ClearCanBeUndoneUntilTheNextChangeThenRemovesCopies) {
     EXPECT_FALSE(m.message());
 }
 
+// Whether a copy is saved belongs to that copy: a fit after a save writes a new copy under the
+// same working name, and that one is not saved.
+TEST_F(SaveTest, ACopyFittedAgainAfterASaveIsNotSaved) {
+    addFiles({{"a.jpg", "IMG"}, {"b.jpg", "IMG"}});
+    h.fitAndWait();
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    h.exportAndWait(qpath(out));
+    ASSERT_EQ(m.unexportedCount(), 0);
+    const QString firstPath = *m.items()[0].output.path;
+
+    // Sources that now make other bytes (the engine here fits them by their text).
+    writeText(dir / "in" / "a.jpg", "IMGBIG");
+    writeText(dir / "in" / "b.jpg", "IMGBIG");
+    m.chooseLimit(200);
+    h.fitAndWait();
+    ASSERT_EQ(m.readyCount(), 2);
+    ASSERT_EQ(*m.items()[0].output.path, firstPath) << "the refit reuses the working name";
+    EXPECT_EQ(m.unexportedCount(), 2);
+    EXPECT_FALSE(m.exportedInto(qpath(out)));
+
+    // Saved, then undone Clear: still saved; saved again elsewhere: saved there.
+    h.exportAndWait(qpath(out));
+    EXPECT_EQ(m.unexportedCount(), 0);
+    m.clear();
+    m.undo();
+    EXPECT_EQ(m.unexportedCount(), 0);
+    EXPECT_TRUE(m.exportedInto(qpath(out)));
+}
+
 TEST_F(SaveTest, SavesRememberTheFolderAndKnowWhatIsSaved) {
     addFiles({{"a.jpg", "IMG"}, {"b.jpg", "IMG"}});
     h.fitAndWait();

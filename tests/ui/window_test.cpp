@@ -500,6 +500,48 @@ TEST_F(WindowTest, ClearCanBeUndoneAndQuittingAsksWhileCopiesAreUnsaved) {
     EXPECT_FALSE(window.question());
 }
 
+// Whether a copy is saved belongs to that copy: a fit after a save makes copies that are not
+// saved yet, though they take the place of saved ones.
+TEST_F(WindowTest, CopiesFittedAgainAfterASaveAreUnsavedUntilSaved) {
+    addAndWait(fileUrls(photos(13, 1600, 1000)));
+    fitAndWait();
+    const test::TempDir out;
+    QTest::mouseClick(footer().saveButton(), Qt::LeftButton);
+    services().pendingFolder(qpath(out.path()));
+    ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+    settle();
+    EXPECT_EQ(model().unexportedCount(), 0);
+    EXPECT_EQ(footer().saveButton()->text(), QStringLiteral("Save again…"));
+
+    // Another edge: every copy is made afresh, and none of the new ones is in the folder.
+    model().chooseMaxEdge(800);
+    QTest::mouseClick(footer().fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !model().busy(); }, 120'000));
+    settle();
+    ASSERT_EQ(model().readyCount(), 13);
+    EXPECT_EQ(model().unexportedCount(), 13);
+    EXPECT_EQ(footer().saveButton()->text(), QStringLiteral("Save 13 images…"));
+    screenshot(window, QStringLiteral("fitted-again-after-a-save"));
+
+    // Quitting asks, and saving into the same folder again is no repeat: no question, a new set.
+    bool closed = false;
+    QObject::connect(&window, &MainWindow::closed, [&] { closed = true; });
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(window.question()->text(), QStringLiteral("13 fitted copies aren’t saved yet."));
+    screenshot(*window.question(), QStringLiteral("quit-question-after-a-refit"));
+    QTest::keyClick(window.question(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !window.question(); }));
+    EXPECT_FALSE(model().exportedInto(qpath(out.path())));
+    model().exportTo(qpath(out.path()));
+    ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+    EXPECT_TRUE(std::filesystem::exists(out.path() / "photo-13-brimly-2.jpg"));
+    EXPECT_EQ(model().unexportedCount(), 0);
+    window.quitAction()->trigger();
+    EXPECT_TRUE(closed);
+}
+
 TEST_F(WindowTest, QuitAnywayClosesTheWindow) {
     addAndWait(fileUrls(photos(1, 900, 600)));
     fitAndWait();
