@@ -1550,12 +1550,17 @@ void AppModel::exportCopies() {
     request.multipleSelection = false;
     request.createsFolders = true;
     services_->chooseFolder(request, [model = QPointer<AppModel>(this)](const QString& folder) {
-        if (!model || folder.isEmpty())
+        if (!model)
             return;
-        if (model->exportedInto(folder))
+        if (folder.isEmpty()) {
+            Q_EMIT model->exportDeclined();
+        } else if (model->exportedInto(folder)) {
             Q_EMIT model->exportAgainRequested(folder);
-        else
+        } else {
             model->exportTo(folder);
+            if (model && !model->exporting())
+                Q_EMIT model->exportDeclined(); // refused, or over at once
+        }
     });
 }
 

@@ -401,6 +401,9 @@ class AppModel : public QObject {
     void undoAvailableChanged();
     /// The folder chosen for an export already holds an export of every ready copy.
     void exportAgainRequested(const QString& folder);
+    /// The folder dialog of exportCopies() closed without a folder, or the export it asked for
+    /// was refused or over at once: no export is under way.
+    void exportDeclined();
 
   private:
     /// The handle of a main-thread task: its cancelled flag, checked where the task may stop,

@@ -480,23 +480,44 @@ TEST_F(WindowTest, ClearCanBeUndoneAndQuittingAsksWhileCopiesAreUnsaved) {
     ASSERT_TRUE(waitFor([&] { return !window.question(); }));
     EXPECT_TRUE(window.isVisible());
 
-    // Save… starts the save instead of quitting.
-    window.close();
-    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
-    QTest::keyClick(window.question(), Qt::Key_Return);
-    ASSERT_TRUE(waitFor([&] { return !window.question(); }));
-    EXPECT_TRUE(window.isVisible());
+    // Save… asks for a folder; closing that dialog keeps the window.
+    bool closed = false;
+    QObject::connect(&window, &MainWindow::closed, [&] { closed = true; });
+    const auto saveFromTheQuestion = [&] {
+        window.close();
+        ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+        QTest::keyClick(window.question(), Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return !window.question(); }));
+        EXPECT_TRUE(window.isVisible());
+    };
+    saveFromTheQuestion();
     EXPECT_EQ(services().folderDialogs, 1);
+    services().pendingFolder(QString());
+    settle();
+    EXPECT_TRUE(window.isVisible());
+
+    // A save from the question that fails stays, and the footer says what was not saved.
+    const std::filesystem::path lost = toPath(*model().items()[0].output.path);
+    const std::filesystem::path keep = dir().path() / "kept-copy";
+    std::filesystem::rename(lost, keep);
+    saveFromTheQuestion();
     const test::TempDir out;
     services().pendingFolder(qpath(out.path()));
     ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+    settle();
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(footer().messageLabel()->text().startsWith(QStringLiteral("Saved 1 of 2. ")))
+        << footer().messageLabel()->text().toStdString();
+    screenshot(window, QStringLiteral("save-before-quit-failed"));
 
-    // Once everything is saved the window closes without a question.
-    bool closed = false;
-    QObject::connect(&window, &MainWindow::closed, [&] { closed = true; });
+    // One that saves every copy quits.
+    std::filesystem::rename(keep, lost);
+    saveFromTheQuestion();
+    services().pendingFolder(qpath(out.path()));
+    ASSERT_TRUE(waitFor([&] { return closed; }));
     EXPECT_EQ(model().unexportedCount(), 0);
-    window.quitAction()->trigger();
-    EXPECT_TRUE(closed);
+    EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.question());
 }
 

@@ -95,6 +95,22 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
           &AppModel::selectionChanged, &AppModel::undoAvailableChanged})
         connect(&model_, signal, this, &MainWindow::refreshCommands);
     connect(&model_, &AppModel::exportAgainRequested, this, &MainWindow::askBeforeExportingAgain);
+    // A save from the quit question that ends with every copy saved quits; one that fails
+    // leaves the window open with the footer saying what was not saved.
+    connect(&model_, &AppModel::exportDeclined, this,
+            [this] { saveBeforeQuit_ = SaveBeforeQuit::None; });
+    connect(&model_, &AppModel::exportingChanged, this, [this] {
+        if (model_.exporting()) {
+            if (saveBeforeQuit_ == SaveBeforeQuit::Choosing)
+                saveBeforeQuit_ = SaveBeforeQuit::Saving;
+            return;
+        }
+        if (saveBeforeQuit_ != SaveBeforeQuit::Saving)
+            return;
+        saveBeforeQuit_ = SaveBeforeQuit::None;
+        if (model_.unexportedCount() == 0)
+            QTimer::singleShot(0, this, &MainWindow::close);
+    });
     refreshCommands();
 
     // The content starts at its default size; the menu bar comes on top of it.
@@ -192,6 +208,7 @@ void MainWindow::askBeforeQuitting(qint64 unsaved) {
     box->setEscapeButton(cancel);
     connect(box, &QMessageBox::buttonClicked, this, [this, save, quit](QAbstractButton* button) {
         if (button == save) {
+            saveBeforeQuit_ = SaveBeforeQuit::Choosing;
             model_.exportCopies();
         } else if (button == quit) {
             quitConfirmed_ = true;
@@ -226,6 +243,8 @@ void MainWindow::askBeforeExportingAgain(const QString& folder) {
     connect(box, &QMessageBox::buttonClicked, this, [this, again, folder](QAbstractButton* button) {
         if (button == again)
             model_.exportTo(folder);
+        if (!model_.exporting())
+            saveBeforeQuit_ = SaveBeforeQuit::None;
     });
     question_ = box;
     box->open();
