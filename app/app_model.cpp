@@ -2001,13 +2001,32 @@ void AppModel::remove(const Uuid& id) {
         return;
     dropUndo();
     const qsizetype row = rowOf(id);
+    const bool wasSelected = selected_ == id;
+    std::optional<ImageItem> taken;
     if (row >= 0) {
-        removeWorkingCopy(items_[row]);
-        items_.removeIf([&](const ImageItem& item) { return item.id == id; });
+        taken = items_.takeAt(row);
         emitItemsChanged();
     }
-    if (selected_ == id)
+    if (wasSelected)
         setSelected(items_.isEmpty() ? std::nullopt : std::optional<Uuid>(items_.first().id));
+    if (!taken)
+        return;
+    // As with Clear, the item and its copy are set aside until the undo expires.
+    const ImageItem removed = std::move(*taken);
+    offerUndo(
+        QStringLiteral("Removed ") + sourceName(removed.source) + u'.',
+        [this, removed, row, wasSelected] {
+            if (!acceptsImages() || items_.size() >= batchLimit ||
+                normalisedSources().contains(normalisedPath(removed.source))) {
+                removeWorkingCopy(removed);
+                return;
+            }
+            items_.insert(std::min(row, items_.size()), removed);
+            emitItemsChanged();
+            if (wasSelected)
+                setSelected(removed.id);
+        },
+        [removed] { removeWorkingCopy(removed); });
 }
 
 void AppModel::setCrop(const Uuid& id, const CropPosition& position) {

@@ -362,9 +362,10 @@ class AppModel : public QObject {
     /// Empties the batch and stops any folder walk or thumbnail pass. The items and their copies
     /// are kept aside until the undo expires, so undo() can bring them back.
     void clear();
-    /// Undoes the last Clear or recipe deletion while undoAvailable() holds.
+    /// Undoes the last Clear, removal or recipe deletion while undoAvailable() holds.
     void undo();
-    /// Takes one image out of the batch.
+    /// Takes one image out of the batch. The item and its copy are kept aside until the undo
+    /// expires, so undo() can put it back in its place.
     void remove(const Uuid& id);
     /// Moves the crop window of one image (exact-pixel mode) and makes it pending again.
     void setCrop(const Uuid& id, const CropPosition& position);

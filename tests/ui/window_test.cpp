@@ -639,6 +639,38 @@ TEST_F(WindowTest, RowsTellKeptPhotosFromEncodedOnes) {
     screenshot(window, QStringLiteral("every-photo-encoded-rows"));
 }
 
+// Removing one row follows the rule of Clear: the message says what went and offers Undo.
+TEST_F(WindowTest, RemovingARowCanBeUndone) {
+    addAndWait(fileUrls(photos(3, 900, 600)));
+    fitAndWait();
+    settle();
+    const QList<ImageItem> before = model().items();
+
+    QTest::mouseClick(list().row(1)->removeButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(list().rowCount(), 2);
+    EXPECT_EQ(footer().messageLabel()->text(), QStringLiteral("Removed photo-2.jpg."));
+    ASSERT_TRUE(footer().undoButton()->isVisible());
+    screenshot(window, QStringLiteral("removed-with-undo"));
+    QTest::mouseClick(footer().undoButton(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(list().rowCount(), 3);
+    EXPECT_EQ(list().row(1)->item().id, before[1].id);
+    EXPECT_EQ(model().readyCount(), 3);
+    EXPECT_FALSE(footer().undoButton()->isVisible());
+
+    // Delete in the list, then Ctrl+Z.
+    list().row(0)->selectButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list().row(0)->selectButton(), Qt::Key_Delete);
+    settle();
+    EXPECT_EQ(footer().messageLabel()->text(), QStringLiteral("Removed photo-1.jpg."));
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    ASSERT_EQ(model().items().size(), 3);
+    EXPECT_EQ(model().items()[0].id, before[0].id);
+    EXPECT_EQ(model().unexportedCount(), 3) << "quitting still asks for all three";
+}
+
 TEST_F(WindowTest, FailedImagesOfferRetryAndKeepTheirRowHeight) {
     const auto broken = dir() / "holiday-with-a-rather-long-name-that-keeps-going.jpg";
     test::writeFile(broken, std::string("not an image"));
