@@ -1569,7 +1569,6 @@ void AppModel::exportTo(const QString& folder) {
         return;
     setExportedDirectory(std::nullopt);
     setExporting(true);
-    defaults_.setValue(QLatin1String(PreferenceKeys::lastSaveFolder), folder);
     auto run = std::make_shared<ExportRun>();
     run->folder = folder;
     run->settings = fitSettings();
@@ -1613,8 +1612,11 @@ void AppModel::showExportOutcome(const ExportRun& run, const ImageItem& exported
         return;
     const QString state = error ? QStringLiteral("Not saved · ") + *error
                                 : verifiedState(exported.output, run.settings);
-    if (items_[row].state != state)
-        updateItem(row, [&](ImageItem& item) { item.state = state; });
+    if (items_[row].state != state || items_[row].output.exportFailed != error.has_value())
+        updateItem(row, [&](ImageItem& item) {
+            item.state = state;
+            item.output.exportFailed = error.has_value();
+        });
 }
 
 // A working copy as the user may have it: read back, checked against the digest taken when it
@@ -1734,7 +1736,10 @@ void AppModel::finishExport(const ExportRun& run) {
     // deleted meanwhile is not offered to be shown.
     if (run.saved > 0 && !(run.target && run.target->removed())) {
         const fs::path now = run.target ? run.target->currentPath() : fs::path();
-        setExportedDirectory(now.empty() || now == toPath(run.folder) ? run.folder : fromPath(now));
+        const QString saved = now.empty() || now == toPath(run.folder) ? run.folder : fromPath(now);
+        setExportedDirectory(saved);
+        // Only a folder that was saved into is where the next save starts.
+        defaults_.setValue(QLatin1String(PreferenceKeys::lastSaveFolder), saved);
     }
     if (run.failures.isEmpty()) {
         setMessage(QStringLiteral("Saved ") + QString::number(run.saved) +

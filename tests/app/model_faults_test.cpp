@@ -1125,11 +1125,11 @@ TEST(ModelFaultsPreferences, TheLastSaveFolderOutlivesTheNextSessionsFirstWrite)
     const fs::path out = dir / "out";
     fs::create_directory(out);
     {
+        // What a save into `out` leaves in the preferences.
         QSettings store(qpath(file), QSettings::IniFormat);
         AppModel m(store);
         m.settingsChanged();
-        m.exportTo(qpath(out));
-        m.waitForBackgroundWork();
+        store.setValue(QLatin1String(PreferenceKeys::lastSaveFolder), qpath(out));
         m.cleanUp();
     }
     QSettings store(qpath(file), QSettings::IniFormat);

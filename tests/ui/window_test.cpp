@@ -11,6 +11,7 @@
 #include "empty_state.h"
 #include "image_list.h"
 #include "main_window.h"
+#include "palette.h"
 #include "path_conversion.h"
 #include "preview_switch.h"
 #include "view_text.h"
@@ -854,6 +855,38 @@ TEST_F(WindowTest, ASaveThatFailsForEveryImageSaysItOnceAndKeepsEachRegion) {
                      footer().saveButton()->size());
     EXPECT_TRUE(window.rect().contains(save));
     screenshot(window, QStringLiteral("save-failed-everywhere"));
+
+    // A row whose save failed looks failed: no green check. The folder that failed is not where
+    // the next save starts; one that was saved into is.
+    const auto showsCheck = [&](int row) {
+        const QImage shot = list().row(row)->grab().toImage();
+        const QColor green = Palette::rowCheckGreen();
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                if (std::abs(pixel.red() - green.red()) + std::abs(pixel.green() - green.green()) +
+                        std::abs(pixel.blue() - green.blue()) <
+                    24)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(list().row(5)->item().output.exportFailed);
+    EXPECT_FALSE(showsCheck(5));
+    screenshot(*list().row(5), QStringLiteral("row-save-failed"));
+    EXPECT_TRUE(model().lastExportFolder().isEmpty());
+    EXPECT_FALSE(settings().contains(QStringLiteral("lastSaveFolder")));
+    const test::TempDir out;
+    model().exportTo(qpath(out.path()));
+    ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+    settle();
+    EXPECT_FALSE(list().row(5)->item().output.exportFailed);
+    EXPECT_TRUE(showsCheck(5));
+    EXPECT_EQ(settings().value(QStringLiteral("lastSaveFolder")).toString(), qpath(out.path()));
+    model().exportTo(qpath(gone));
+    ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+    EXPECT_EQ(model().lastExportFolder(), qpath(out.path()));
 }
 
 /// The names of the widgets Tab visits from the window's first stop until it comes round again.
