@@ -1966,7 +1966,7 @@ void AppModel::offerUndo(const QString& text, std::function<void()> restore,
     dropUndo();
     setMessage(text);
     undo_ = Undo{text, std::move(restore), std::move(discard)};
-    undoTimer_.start(undoMilliseconds);
+    undoTimer_.start(undoWindow_);
     Q_EMIT undoAvailableChanged();
 }
 
@@ -1974,10 +1974,14 @@ void AppModel::dropUndo() {
     if (!undo_)
         return;
     const std::function<void()> discard = std::move(undo_->discard);
+    const QString offered = undo_->message;
     undo_.reset();
     undoTimer_.stop();
     if (discard)
         discard();
+    // The message that offered the undo goes with the offer.
+    if (message_ == offered)
+        setMessage(std::nullopt);
     Q_EMIT undoAvailableChanged();
 }
 

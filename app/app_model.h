@@ -106,8 +106,8 @@ class AppModel : public QObject {
   public:
     /// Most images a batch holds.
     static constexpr qsizetype batchLimit = 500;
-    /// How long a Clear or a recipe deletion can be undone (it can no longer once anything else
-    /// changes the message).
+    /// How long a Clear, a removal or a recipe deletion can be undone (it can no longer once
+    /// anything else changes the message).
     static constexpr int undoMilliseconds = 15'000;
 
     /// Builds the model: start values, then the recipes, last requirements and active recipe
@@ -318,6 +318,8 @@ class AppModel : public QObject {
     /// default, sizes it from the machine's cores and available memory when the run starts;
     /// 1 fits one item at a time.
     void setFitWindow(int items) { fitWindow_ = std::max(0, items); }
+    /// How long an undo stays on offer; undoMilliseconds unless set (tests shorten it).
+    void setUndoWindow(int milliseconds) { undoWindow_ = std::max(0, milliseconds); }
 
     // Exporting (what the window calls Save) -----------------------------------------------
 
@@ -564,6 +566,7 @@ class AppModel : public QObject {
     // Fits of the items the run is on and will reach next, in the order started; a result
     // waits here, unwritten, until the run reaches its item.
     QList<std::shared_ptr<FitAhead>> ahead_;
+    int undoWindow_ = undoMilliseconds;
     int fitWindow_ = 0;       // items fitted at once by a run; 0: as many as the machine holds
     qsizetype runWindow_ = 1; // the window of the run under way
     qsizetype runQueue_ = 1;  // fits queued ahead of it, this one included

@@ -14,6 +14,8 @@
 #include "palette.h"
 #include "path_conversion.h"
 #include "preview_switch.h"
+#include "recipe_manager_view.h"
+#include "settings_sidebar.h"
 #include "view_text.h"
 
 #include <QAction>
@@ -22,6 +24,9 @@
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
@@ -562,6 +567,73 @@ TEST_F(WindowTest, CopiesFittedAgainAfterASaveAreUnsavedUntilSaved) {
     EXPECT_EQ(model().unexportedCount(), 0);
     window.quitAction()->trigger();
     EXPECT_TRUE(closed);
+}
+
+// Undo is one command of the window: in the Edit menu, and Ctrl+Z reaches it wherever the
+// keyboard is while an undo is on offer, the recipe manager's name field included. The message
+// that offered it goes when the offer does.
+TEST_F(WindowTest, UndoIsTheWindowsCommandWhereverTheKeyboardIs) {
+    QAction* undo = nullptr;
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        if (menu->title() == QStringLiteral("&Edit") && !menu->actions().isEmpty())
+            undo = menu->actions().first();
+    }
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo, window.undoAction());
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo"));
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_FALSE(undo->isEnabled());
+
+    ASSERT_TRUE(model().saveRecipe(QStringLiteral("Forum avatar")));
+    auto& sidebar = *static_cast<SettingsSidebar*>(content().sidebar());
+    sidebar.setShowRecipes(true);
+    RecipeManagerView* sheet = sidebar.recipeManager();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(waitFor([&] { return sheet->isVisible(); }));
+
+    // Typing with nothing on offer: Ctrl+Z is the field's own.
+    QLineEdit* name = sheet->nameField();
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name, QStringLiteral("Shop"));
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(name->text().isEmpty());
+    QTest::keyClicks(name, QStringLiteral("Shop"));
+
+    // A deletion is on offer: Ctrl+Z in the field undoes it, and the typing stays.
+    const auto trash = [&]() -> QAbstractButton* {
+        for (auto* button : sheet->findChildren<QAbstractButton*>()) {
+            if (button->accessibleName() == QStringLiteral("Delete recipe Forum avatar"))
+                return button;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(trash(), nullptr);
+    QTest::mouseClick(trash(), Qt::LeftButton);
+    ASSERT_TRUE(model().recipes().isEmpty());
+    EXPECT_TRUE(undo->isEnabled());
+    screenshot(window, QStringLiteral("recipe-deleted-with-undo"));
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(model().recipes().size(), 1);
+    EXPECT_EQ(name->text(), QStringLiteral("Shop"));
+    EXPECT_FALSE(model().undoAvailable());
+    EXPECT_FALSE(undo->isEnabled());
+
+    // An offer that runs out takes its message with it, in the sheet and in the footer.
+    model().setUndoWindow(50);
+    ASSERT_NE(trash(), nullptr);
+    QTest::mouseClick(trash(), Qt::LeftButton);
+    EXPECT_EQ(model().message(), QStringLiteral("Deleted the recipe “Forum avatar”."));
+    ASSERT_TRUE(waitFor([&] { return !model().undoAvailable(); }));
+    settle();
+    EXPECT_FALSE(model().message());
+    EXPECT_TRUE(sheet->feedback().isEmpty());
+    screenshot(window, QStringLiteral("recipe-undo-ran-out"));
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !sidebar.showRecipes(); }));
+    settle();
+    EXPECT_FALSE(footer().messageBox()->isVisible());
+    EXPECT_TRUE(model().recipes().isEmpty());
 }
 
 TEST_F(WindowTest, QuitAnywayClosesTheWindow) {

@@ -7,6 +7,7 @@
 #include "copy_out.h"
 #include "dark_button.h"
 #include "empty_state.h"
+#include "window_action_key.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,17 +64,18 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     exportRecipe_ = file->addAction(QStringLiteral("Export Recipe…"), this,
                                     [this] { model_.exportRequirements(); });
     file->addSeparator();
-    // Undoes a Clear or a recipe deletion while its message offers Undo. A text field with the
-    // focus keeps Ctrl+Z for its own typing.
-    undo_ = new QAction(QStringLiteral("Undo"), this);
-    undo_->setShortcut(QKeySequence::Undo);
-    connect(undo_, &QAction::triggered, this, [this] { model_.undo(); });
-    addAction(undo_);
     quit_ = file->addAction(QStringLiteral("&Quit"), this, [this] { close(); });
     quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit_->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    // Undoes a Clear, a removal or a recipe deletion while its message offers Undo, wherever
+    // the keyboard is: a text field keeps Ctrl+Z for its own typing only while nothing is
+    // offered (the offer is the last thing done, and lasts only a moment).
+    undo_ = edit->addAction(QStringLiteral("Undo"), this, [this] { model_.undo(); });
+    undo_->setShortcut(QKeySequence::Undo);
+    new WindowActionKey(undo_, this);
+    edit->addSeparator();
     copy_ = edit->addAction(QStringLiteral("Copy Fitted Copies"), this,
                             [this] { copyFittedCopies(model_); });
     copy_->setShortcut(QKeySequence::Copy);
