@@ -558,9 +558,18 @@ bool AppModel::hasPausedItems() const {
                        [](const ImageItem& i) { return i.state == ImageItem::pausedText(); });
 }
 
+std::optional<QString> AppModel::exportedFolder(const ImageItem& item) const {
+    if (!item.output.path)
+        return std::nullopt;
+    const auto saved = exportedCopies_.constFind(*item.output.path);
+    if (saved == exportedCopies_.cend() || saved->digest != item.output.digest)
+        return std::nullopt;
+    return saved->folder;
+}
+
 qint64 AppModel::unexportedCount() const {
     return std::count_if(items_.cbegin(), items_.cend(), [this](const ImageItem& i) {
-        return i.output.path && !exportedCopies_.contains(*i.output.path);
+        return i.output.path && !exportedFolder(i);
     });
 }
 
@@ -570,8 +579,8 @@ bool AppModel::exportedInto(const QString& folder) const {
     for (const auto& item : items_) {
         if (!item.output.path)
             continue;
-        const auto saved = exportedCopies_.constFind(*item.output.path);
-        if (saved == exportedCopies_.cend() || normalisedPath(*saved) != wanted)
+        const std::optional<QString> saved = exportedFolder(item);
+        if (!saved || normalisedPath(*saved) != wanted)
             return false;
         any = true;
     }
@@ -1541,12 +1550,17 @@ void AppModel::exportCopies() {
     request.multipleSelection = false;
     request.createsFolders = true;
     services_->chooseFolder(request, [model = QPointer<AppModel>(this)](const QString& folder) {
-        if (!model || folder.isEmpty())
+        if (!model)
             return;
-        if (model->exportedInto(folder))
+        if (folder.isEmpty()) {
+            Q_EMIT model->exportDeclined();
+        } else if (model->exportedInto(folder)) {
             Q_EMIT model->exportAgainRequested(folder);
-        else
+        } else {
             model->exportTo(folder);
+            if (model && !model->exporting())
+                Q_EMIT model->exportDeclined(); // refused, or over at once
+        }
     });
 }
 
@@ -1555,7 +1569,6 @@ void AppModel::exportTo(const QString& folder) {
         return;
     setExportedDirectory(std::nullopt);
     setExporting(true);
-    defaults_.setValue(QLatin1String(PreferenceKeys::lastSaveFolder), folder);
     auto run = std::make_shared<ExportRun>();
     run->folder = folder;
     run->settings = fitSettings();
@@ -1599,8 +1612,11 @@ void AppModel::showExportOutcome(const ExportRun& run, const ImageItem& exported
         return;
     const QString state = error ? QStringLiteral("Not saved · ") + *error
                                 : verifiedState(exported.output, run.settings);
-    if (items_[row].state != state)
-        updateItem(row, [&](ImageItem& item) { item.state = state; });
+    if (items_[row].state != state || items_[row].output.exportFailed != error.has_value())
+        updateItem(row, [&](ImageItem& item) {
+            item.state = state;
+            item.output.exportFailed = error.has_value();
+        });
 }
 
 // A working copy as the user may have it: read back, checked against the digest taken when it
@@ -1664,7 +1680,7 @@ void AppModel::exportNext(std::shared_ptr<ExportRun> run, qsizetype index) {
                 run->failures.append({sourceName(item.source), *step.error});
             } else {
                 ++run->saved;
-                exportedCopies_.insert(*item.output.path, run->folder);
+                exportedCopies_.insert(*item.output.path, {item.output.digest, run->folder});
             }
             exportNext(run, index + 1);
         });
@@ -1720,7 +1736,10 @@ void AppModel::finishExport(const ExportRun& run) {
     // deleted meanwhile is not offered to be shown.
     if (run.saved > 0 && !(run.target && run.target->removed())) {
         const fs::path now = run.target ? run.target->currentPath() : fs::path();
-        setExportedDirectory(now.empty() || now == toPath(run.folder) ? run.folder : fromPath(now));
+        const QString saved = now.empty() || now == toPath(run.folder) ? run.folder : fromPath(now);
+        setExportedDirectory(saved);
+        // Only a folder that was saved into is where the next save starts.
+        defaults_.setValue(QLatin1String(PreferenceKeys::lastSaveFolder), saved);
     }
     if (run.failures.isEmpty()) {
         setMessage(QStringLiteral("Saved ") + QString::number(run.saved) +
@@ -1829,8 +1848,7 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
                 }
             }
             if (!failure.isEmpty()) {
-                std::error_code ignored;
-                fs::remove_all(toPath(*folder), ignored);
+                HandoverFolder::discard(*folder);
                 return fail(failure);
             }
         }
@@ -1893,7 +1911,7 @@ void AppModel::clear() {
     for (ImageItem& item : cleared)
         item.thumbnail = QImage();
     const std::optional<Uuid> wasSelected = selected_;
-    const QHash<QString, QString> exportedBefore = exportedCopies_;
+    const QHash<QString, ExportedCopy> exportedBefore = exportedCopies_;
     const std::optional<QString> wasExported = exportedDirectory_;
     exportedCopies_.clear();
     folder_.removeInspectionCopies();
@@ -1948,7 +1966,7 @@ void AppModel::offerUndo(const QString& text, std::function<void()> restore,
     dropUndo();
     setMessage(text);
     undo_ = Undo{text, std::move(restore), std::move(discard)};
-    undoTimer_.start(undoMilliseconds);
+    undoTimer_.start(undoWindow_);
     Q_EMIT undoAvailableChanged();
 }
 
@@ -1956,10 +1974,14 @@ void AppModel::dropUndo() {
     if (!undo_)
         return;
     const std::function<void()> discard = std::move(undo_->discard);
+    const QString offered = undo_->message;
     undo_.reset();
     undoTimer_.stop();
     if (discard)
         discard();
+    // The message that offered the undo goes with the offer.
+    if (message_ == offered)
+        setMessage(std::nullopt);
     Q_EMIT undoAvailableChanged();
 }
 
@@ -1988,13 +2010,32 @@ void AppModel::remove(const Uuid& id) {
         return;
     dropUndo();
     const qsizetype row = rowOf(id);
+    const bool wasSelected = selected_ == id;
+    std::optional<ImageItem> taken;
     if (row >= 0) {
-        removeWorkingCopy(items_[row]);
-        items_.removeIf([&](const ImageItem& item) { return item.id == id; });
+        taken = items_.takeAt(row);
         emitItemsChanged();
     }
-    if (selected_ == id)
+    if (wasSelected)
         setSelected(items_.isEmpty() ? std::nullopt : std::optional<Uuid>(items_.first().id));
+    if (!taken)
+        return;
+    // As with Clear, the item and its copy are set aside until the undo expires.
+    const ImageItem removed = std::move(*taken);
+    offerUndo(
+        QStringLiteral("Removed ") + sourceName(removed.source) + u'.',
+        [this, removed, row, wasSelected] {
+            if (!acceptsImages() || items_.size() >= batchLimit ||
+                normalisedSources().contains(normalisedPath(removed.source))) {
+                removeWorkingCopy(removed);
+                return;
+            }
+            items_.insert(std::min(row, items_.size()), removed);
+            emitItemsChanged();
+            if (wasSelected)
+                setSelected(removed.id);
+        },
+        [removed] { removeWorkingCopy(removed); });
 }
 
 void AppModel::setCrop(const Uuid& id, const CropPosition& position) {

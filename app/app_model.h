@@ -106,8 +106,8 @@ class AppModel : public QObject {
   public:
     /// Most images a batch holds.
     static constexpr qsizetype batchLimit = 500;
-    /// How long a Clear or a recipe deletion can be undone (it can no longer once anything else
-    /// changes the message).
+    /// How long a Clear, a removal or a recipe deletion can be undone (it can no longer once
+    /// anything else changes the message).
     static constexpr int undoMilliseconds = 15'000;
 
     /// Builds the model: start values, then the recipes, last requirements and active recipe
@@ -318,6 +318,8 @@ class AppModel : public QObject {
     /// default, sizes it from the machine's cores and available memory when the run starts;
     /// 1 fits one item at a time.
     void setFitWindow(int items) { fitWindow_ = std::max(0, items); }
+    /// How long an undo stays on offer; undoMilliseconds unless set (tests shorten it).
+    void setUndoWindow(int milliseconds) { undoWindow_ = std::max(0, milliseconds); }
 
     // Exporting (what the window calls Save) -----------------------------------------------
 
@@ -362,9 +364,10 @@ class AppModel : public QObject {
     /// Empties the batch and stops any folder walk or thumbnail pass. The items and their copies
     /// are kept aside until the undo expires, so undo() can bring them back.
     void clear();
-    /// Undoes the last Clear or recipe deletion while undoAvailable() holds.
+    /// Undoes the last Clear, removal or recipe deletion while undoAvailable() holds.
     void undo();
-    /// Takes one image out of the batch.
+    /// Takes one image out of the batch. The item and its copy are kept aside until the undo
+    /// expires, so undo() can put it back in its place.
     void remove(const Uuid& id);
     /// Moves the crop window of one image (exact-pixel mode) and makes it pending again.
     void setCrop(const Uuid& id, const CropPosition& position);
@@ -401,6 +404,9 @@ class AppModel : public QObject {
     void undoAvailableChanged();
     /// The folder chosen for an export already holds an export of every ready copy.
     void exportAgainRequested(const QString& folder);
+    /// The folder dialog of exportCopies() closed without a folder, or the export it asked for
+    /// was refused or over at once: no export is under way.
+    void exportDeclined();
 
   private:
     /// The handle of a main-thread task: its cancelled flag, checked where the task may stop,
@@ -537,8 +543,16 @@ class AppModel : public QObject {
     std::optional<QString> message_;
     bool previewOriginal_ = false;
     std::optional<QString> exportedDirectory_;
-    // The working copies written by this batch's exports, and the folder each went into.
-    QHash<QString, QString> exportedCopies_;
+    // The working copies written by this batch's exports, by path: the copy's digest and the
+    // folder it went into. A later fit writes a new copy to the same path; its digest tells it
+    // from the one saved.
+    struct ExportedCopy {
+        QByteArray digest;
+        QString folder;
+    };
+    QHash<QString, ExportedCopy> exportedCopies_;
+    /// The folder the item's current copy was exported into, if it was.
+    std::optional<QString> exportedFolder(const ImageItem& item) const;
     struct Undo {
         QString message;
         std::function<void()> restore;
@@ -552,6 +566,7 @@ class AppModel : public QObject {
     // Fits of the items the run is on and will reach next, in the order started; a result
     // waits here, unwritten, until the run reaches its item.
     QList<std::shared_ptr<FitAhead>> ahead_;
+    int undoWindow_ = undoMilliseconds;
     int fitWindow_ = 0;       // items fitted at once by a run; 0: as many as the machine holds
     qsizetype runWindow_ = 1; // the window of the run under way
     qsizetype runQueue_ = 1;  // fits queued ahead of it, this one included
