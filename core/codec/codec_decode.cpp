@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The codec layer's decoding: probing a file's or a buffer's header, the loaders and what they
-// are told, libtiff's reports and the TIFF soundness pass, the engine's own JPEG and BMP image
-// sources, the GIF frame and HEIF checks run beside a decode, banded decoding of wide sources
+// are told, the engine's own JPEG and BMP image sources, the formats' own checks run beside a
+// decode (formats/), banded decoding of wide sources
 // and the memory a decode holds, conversion of decoded pixels to 8-bit sRGB, the upright decode
 // itself, a JPEG source's own data kept as it is, and the strict decode of an encoded JPEG
 // compared with the image it was made from.
@@ -21,6 +21,7 @@
 #include "machine.h"
 #include "memory_admission.h"
 #include "png_check.h"
+#include "tiff_check.h"
 
 #include <algorithm>
 #include <atomic>
@@ -41,7 +42,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <tiffio.h>
 #include <vips/vips8>
 
 namespace brimly::codec {
@@ -78,101 +78,6 @@ void onInvalidate(VipsOperation*, FailureFlag* failed) {
 void forgetFlag(gpointer flag, GClosure*) {
     delete static_cast<FailureFlag*>(flag);
 }
-
-// ---- libtiff's reports ---------------------------------------------------------------
-//
-// libtiff reports much of the damage it meets only through its error and warning handlers and
-// then goes on: a fax decoder that finds a bad code word fills the rest of the row and decodes
-// the next one, and a JPEG-in-TIFF strip that ends early is padded by libjpeg. libvips' own
-// handlers merely log these. So every TIFF decode registers its source here, and any error or
-// warning libtiff reports for that source while its pixels are read marks the decode failed,
-// except the few warnings about tags that never change a pixel.
-//
-// libvips hands its source object to libtiff as the handle's client data, which libtiff passes
-// to the extended handlers; handles of anyone else (a TIFF read by Qt's image plugin, say) are
-// never registered and so never looked at.
-class TiffReports {
-  public:
-    static TiffReports& instance() {
-        static TiffReports reports;
-        return reports;
-    }
-
-    void listen(const void* handle, FailureFlag failed) {
-        std::lock_guard lock(mutex_);
-        listening_[handle] = std::move(failed);
-    }
-    void stop(const void* handle) {
-        std::lock_guard lock(mutex_);
-        listening_.erase(handle);
-    }
-    void report(const void* handle) {
-        std::lock_guard lock(mutex_);
-        if (const auto found = listening_.find(handle); found != listening_.end())
-            found->second->store(true);
-    }
-
-  private:
-    std::mutex mutex_;
-    std::unordered_map<const void*, FailureFlag> listening_;
-};
-
-// Warnings about tags that leave every pixel as it is: the same file without the oddity
-// decodes to the same bytes. (Tags out of order are not among them: in a damaged directory the
-// flipped tag that broke the order may be one that places or shapes the pixels.) A strip byte count
-// that cannot be right is replaced by the one the image's size gives (a strip that is not all in
-// the file still fails to read), a page chain that loops back only ends the count of pages, and
-// JPEG subsampling tags that disagree with the JPEG data are set from the data. Matched on
-// libtiff's format strings.
-bool harmlessTiffWarning(const char* format) {
-    static constexpr std::string_view harmless[] = {
-        "Unknown field with tag",
-        "ASCII value for tag",
-        "Nonstandard tile width",
-        "Nonstandard tile length",
-        "Bogus \"StripByteCounts\" field, ignoring and calculating from imagelength",
-        "TIFF directory %d has IFD looping to directory",
-        "Auto-corrected former libtiff subsampling values",
-    };
-    const std::string_view text(format == nullptr ? "" : format);
-    return std::any_of(std::begin(harmless), std::end(harmless),
-                       [&](std::string_view prefix) { return text.starts_with(prefix); });
-}
-
-} // namespace
-
-void onTiffError(thandle_t handle, const char*, const char*, va_list) {
-    TiffReports::instance().report(handle);
-}
-
-void onTiffWarning(thandle_t handle, const char*, const char* format, va_list) {
-    if (!harmlessTiffWarning(format))
-        TiffReports::instance().report(handle);
-}
-
-namespace {
-
-// Listens for libtiff's reports about one client handle (a source, or a file read through
-// libtiff directly) for as long as it lives.
-class TiffListener {
-  public:
-    TiffListener(const void* handle, const FailureFlag& failed)
-        : handle_(failed ? handle : nullptr) {
-        if (handle_ != nullptr)
-            TiffReports::instance().listen(handle_, failed);
-    }
-    TiffListener(const VSource& source, const FailureFlag& failed)
-        : TiffListener(source.get_source(), failed) {}
-    TiffListener(const TiffListener&) = delete;
-    TiffListener& operator=(const TiffListener&) = delete;
-    ~TiffListener() {
-        if (handle_ != nullptr)
-            TiffReports::instance().stop(handle_);
-    }
-
-  private:
-    const void* handle_;
-};
 
 // Runs one loader operation, listening for its failure report when `failed` is given.
 VImage callLoader(const char* nickname, vips::VOption* options, const FailureFlag& failed) {
@@ -268,8 +173,6 @@ VipsBlob* readAll(int fd) {
     }
     return vips_blob_new(reinterpret_cast<VipsCallbackFn>(&vips_area_free_cb), data, size);
 }
-
-std::int64_t tiffPictures(const Bytes& bytes);
 
 std::optional<Header> probe(const Bytes& bytes,
                             const std::function<VImage(bool liftHeifLimits)>& open) {
@@ -862,7 +765,7 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
             const bool liftHeifLimits = std::max(header.width, header.height) > heifDefaultLimit;
             const VSource from = sourceAt(fd, header.type);
             if (header.type == Container::Tiff)
-                tiffReports.emplace(from, failed);
+                tiffReports.emplace(from.get_source(), failed);
             in = loadSource(from, header.type, VIPS_ACCESS_SEQUENTIAL, shrink, failed,
                             liftHeifLimits, failOn);
         }
@@ -929,173 +832,6 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         // Allocations of libvips itself that fail arrive as errors above, or abort (GLib's).
         return std::nullopt;
     }
-}
-
-// What libtiff lets pass in a first directory but a careful reader refuses: a photometric
-// interpretation no TIFF defines (libvips would read the samples as some other kind), and
-// strip or tile tables whose declared length is not the number of strips or tiles the image
-// has (a damaged count, with the tables' places read from elsewhere).
-//
-// And libvips decodes the tiles of a JPEG-compressed tiled TIFF with libjpeg itself, not
-// through libtiff, and libjpeg's warnings about them go unheard. So such a TIFF is also read
-// through libtiff alone, every tile of its first page, while listening to libtiff's reports as
-// a decode does; the file is damaged when a tile fails or anything but a harmless warning is
-// reported. Other TIFFs' pixels need no second read: libtiff decodes them for libvips. The file
-// is read through pread at an offset of its own, so this may run beside the decode.
-struct TiffFile {
-    Bytes bytes;
-    std::uint64_t offset = 0;
-};
-
-tsize_t readTiffFile(thandle_t handle, tdata_t out, tsize_t size) {
-    auto* file = static_cast<TiffFile*>(handle);
-    const std::size_t n = file->bytes.read(file->offset, out, std::size_t(size));
-    file->offset += n;
-    return tsize_t(n);
-}
-tsize_t writeTiffFile(thandle_t, tdata_t, tsize_t) {
-    return -1;
-}
-toff_t seekTiffFile(thandle_t handle, toff_t offset, int whence) {
-    auto* file = static_cast<TiffFile*>(handle);
-    const std::uint64_t size = file->bytes.size();
-    const std::uint64_t base = whence == SEEK_CUR ? file->offset : whence == SEEK_END ? size : 0;
-    file->offset = base + offset;
-    return file->offset;
-}
-int closeTiffFile(thandle_t) {
-    return 0;
-}
-toff_t sizeTiffFile(thandle_t handle) {
-    return static_cast<TiffFile*>(handle)->bytes.size();
-}
-int mapTiffFile(thandle_t, tdata_t*, toff_t*) {
-    return 0;
-}
-void unmapTiffFile(thandle_t, tdata_t, toff_t) {}
-
-TIFF* openTiffFile(TiffFile& file, const char* mode) {
-    return TIFFClientOpen("tiff", mode, &file, &readTiffFile, &writeTiffFile, &seekTiffFile,
-                          &closeTiffFile, &sizeTiffFile, &mapTiffFile, &unmapTiffFile);
-}
-
-// The directories past the first that are not reduced-resolution copies of it (thumbnails and
-// pyramid levels: NewSubfileType says reduced and not a page of its own, neither side is larger
-// than the first page's and one is smaller), plus one for the first page: the pictures a TIFF
-// holds. Only the first page is ever decoded, so a file whose other directories are all such
-// copies is one picture. A first page that is itself marked reduced counts every directory;
-// nothing when the file cannot be opened.
-std::int64_t tiffPictures(const Bytes& bytes) {
-    TiffFile file{bytes};
-    TIFF* tiff = openTiffFile(file, "rm");
-    if (tiff == nullptr)
-        return 0;
-    const auto facts = [tiff] {
-        std::uint32_t kind = 0, width = 0, height = 0;
-        TIFFGetFieldDefaulted(tiff, TIFFTAG_SUBFILETYPE, &kind);
-        TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
-        TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
-        return std::tuple(kind, width, height);
-    };
-    const auto [firstKind, firstWidth, firstHeight] = facts();
-    std::int64_t directories = 1, pictures = 1;
-    // libtiff ends a chain that loops back on itself; the bound only ends a very long one.
-    for (; directories < 65'536 && TIFFReadDirectory(tiff) == 1; ++directories) {
-        const auto [kind, width, height] = facts();
-        const bool reduced =
-            (kind & (FILETYPE_REDUCEDIMAGE | FILETYPE_PAGE)) == FILETYPE_REDUCEDIMAGE &&
-            width >= 1 && height >= 1 && width <= firstWidth && height <= firstHeight &&
-            (width < firstWidth || height < firstHeight);
-        if (!reduced)
-            ++pictures;
-    }
-    TIFFClose(tiff);
-    return (firstKind & FILETYPE_REDUCEDIMAGE) != 0 ? directories : pictures;
-}
-
-bool tiffDirectorySound(TIFF* tiff, const Bytes& bytes) {
-    std::uint16_t photometric = 0;
-    if (TIFFGetField(tiff, TIFFTAG_PHOTOMETRIC, &photometric) == 1) {
-        static constexpr std::uint16_t defined[] = {
-            PHOTOMETRIC_MINISWHITE, PHOTOMETRIC_MINISBLACK, PHOTOMETRIC_RGB,   PHOTOMETRIC_PALETTE,
-            PHOTOMETRIC_MASK,       PHOTOMETRIC_SEPARATED,  PHOTOMETRIC_YCBCR, PHOTOMETRIC_CIELAB,
-            PHOTOMETRIC_ICCLAB,     PHOTOMETRIC_ITULAB,     PHOTOMETRIC_LOGL,  PHOTOMETRIC_LOGLUV};
-        if (std::find(std::begin(defined), std::end(defined), photometric) == std::end(defined))
-            return false;
-    }
-    const bool tiled = TIFFIsTiled(tiff) != 0;
-    const std::uint32_t pieces = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
-    const std::uint16_t tables[2][2] = {{TIFFTAG_STRIPOFFSETS, TIFFTAG_STRIPBYTECOUNTS},
-                                        {TIFFTAG_TILEOFFSETS, TIFFTAG_TILEBYTECOUNTS}};
-    for (const std::uint16_t tag : tables[tiled ? 1 : 0]) {
-        const std::optional<std::uint32_t> declared = tiffTagCount(bytes, tag);
-        if (declared && *declared != pieces)
-            return false;
-    }
-    return true;
-}
-
-// Whether every strip or tile of a deflate-compressed TIFF's first page is a complete zlib
-// stream whose Adler-32 holds. libtiff stops inflating once a piece has given the bytes it
-// needs, so data damaged into a stream that gives as many bytes (or more) is never checked.
-bool tiffDeflateComplete(TIFF* tiff, const Bytes& bytes, const std::stop_token& stop) {
-    const bool tiled = TIFFIsTiled(tiff) != 0;
-    const std::uint32_t pieces = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
-    std::vector<std::uint8_t> in(1 << 16), out(1 << 16);
-    std::uint64_t made = 0;
-    for (std::uint32_t i = 0; i < pieces && !stop.stop_requested(); ++i) {
-        const std::uint64_t offset = TIFFGetStrileOffset(tiff, i);
-        const std::uint64_t size = TIFFGetStrileByteCount(tiff, i);
-        z_stream zs{};
-        if (size == 0 || inflateInit(&zs) != Z_OK)
-            return false;
-        int state = Z_OK;
-        // The piece is read a little at a time: one strip may hold the whole page.
-        for (std::uint64_t done = 0; state == Z_OK && done < size;) {
-            const std::size_t n = std::size_t(std::min<std::uint64_t>(in.size(), size - done));
-            if (bytes.read(offset + done, in.data(), n) != n)
-                break;
-            done += n;
-            zs.next_in = in.data();
-            zs.avail_in = uInt(n);
-            state = inflateHeld(zs, out, made, stop);
-        }
-        inflateEnd(&zs);
-        if (state != Z_STREAM_END)
-            return false;
-    }
-    return !stop.stop_requested();
-}
-
-bool tiffSound(int fd, const std::stop_token& stop) {
-    TiffFile file{Bytes(fd)};
-    // "c": strips as the file stores them, not cut into smaller ones as libtiff does by default
-    // for one large uncompressed strip, so that their number is the file's own.
-    TIFF* tiff = openTiffFile(file, "rmc");
-    if (tiff == nullptr)
-        return false;
-    std::uint16_t compression = COMPRESSION_NONE;
-    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
-    bool sound = tiffDirectorySound(tiff, Bytes(fd));
-    if (sound && TIFFIsTiled(tiff) && compression == COMPRESSION_JPEG) {
-        const auto failed = std::make_shared<std::atomic<bool>>(false);
-        const TiffListener listener(&file, failed);
-        // A JPEG tile is at most 65,535 pixels a side; anything claiming more is broken.
-        constexpr tmsize_t largestTile = tmsize_t(256) << 20;
-        const tmsize_t size = TIFFTileSize(tiff);
-        std::vector<std::uint8_t> tile;
-        if (size > 0 && size <= largestTile)
-            tile.resize(std::size_t(size));
-        const std::uint32_t tiles = TIFFNumberOfTiles(tiff);
-        for (std::uint32_t i = 0; i < tiles && sound && !stop.stop_requested(); ++i)
-            sound = !tile.empty() && TIFFReadEncodedTile(tiff, i, tile.data(), size) >= 0 &&
-                    !failed->load();
-        sound = sound && !stop.stop_requested();
-    }
-    if (sound && (compression == COMPRESSION_ADOBE_DEFLATE || compression == COMPRESSION_DEFLATE))
-        sound = tiffDeflateComplete(tiff, file.bytes, stop);
-    TIFFClose(tiff);
-    return sound;
 }
 
 // libheif's HEVC decoder hides damaged slices behind made-up pixels and reports nothing at all,

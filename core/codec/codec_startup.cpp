@@ -4,6 +4,7 @@
 // and libtiff's reports routed to the codec layer; and the HEIF loader module opened on demand.
 #include "codec_startup.h"
 #include "machine.h"
+#include "tiff_check.h"
 
 #include <algorithm>
 #include <array>
@@ -105,7 +106,7 @@ void initialise() {
         g_log_set_handler("VIPS", GLogLevelFlags(G_LOG_LEVEL_WARNING | G_LOG_LEVEL_MESSAGE),
                           silenceWarnings, nullptr);
         // libvips sets libtiff's plain handlers; the extended ones, which are told whose
-        // handle reports, are the engine's (see TiffReports).
+        // handle reports, are the engine's (see tiff_check.h).
         TIFFSetErrorHandlerExt(&onTiffError);
         TIFFSetWarningHandlerExt(&onTiffWarning);
     });
