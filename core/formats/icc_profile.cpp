@@ -3,6 +3,7 @@
 #include "icc_profile.h"
 #include "containers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -132,6 +133,31 @@ bool isSrgbProfile(const std::uint8_t* profile, std::size_t size) {
         return false;
     return srgbCurve(profile, size, "rTRC") && srgbCurve(profile, size, "gTRC") &&
            srgbCurve(profile, size, "bTRC");
+}
+
+std::optional<IccChunk> iccChunk(const std::uint8_t* body, std::size_t size) {
+    constexpr std::string_view id{"ICC_PROFILE\0", 12};
+    if (body == nullptr || size < id.size() + 2 || std::memcmp(body, id.data(), id.size()) != 0)
+        return std::nullopt;
+    return IccChunk{body[id.size()], body[id.size() + 1], body + id.size() + 2,
+                    size - id.size() - 2};
+}
+
+std::optional<std::vector<std::uint8_t>> joinedIccProfile(std::vector<IccChunk> chunks) {
+    std::vector<std::uint8_t> profile;
+    if (chunks.empty())
+        return profile;
+    std::sort(chunks.begin(), chunks.end(),
+              [](const IccChunk& a, const IccChunk& b) { return a.number < b.number; });
+    const int count = chunks.front().count;
+    if (count == 0 || chunks.size() != std::size_t(count))
+        return std::nullopt;
+    for (std::size_t i = 0; i < chunks.size(); ++i) {
+        if (chunks[i].count != count || chunks[i].number != int(i) + 1)
+            return std::nullopt;
+        profile.insert(profile.end(), chunks[i].data, chunks[i].data + chunks[i].size);
+    }
+    return profile;
 }
 
 } // namespace brimly::codec

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "codec.h"
 #include "crafted_files.h"
@@ -391,6 +393,40 @@ TEST(KeptCopy, OnlyTrueSrgbProfilesCountAsSrgb) {
     const Bytes cut(srgb.begin(), srgb.begin() + 200);
     EXPECT_FALSE(codec::isSrgbProfile(cut.data(), cut.size()));
     EXPECT_FALSE(codec::isSrgbProfile(nullptr, 0));
+}
+
+// A profile in chunks is whole or it is none, for the decoder and the kept copy alike.
+TEST(KeptCopy, AProfileInChunksIsWholeOrNone) {
+    const std::uint8_t a[] = {'a', 'b'}, b[] = {'c'}, c[] = {'d'};
+    using Chunks = std::vector<codec::IccChunk>;
+    const struct {
+        const char* what;
+        Chunks chunks;
+        std::optional<std::string> profile;
+    } cases[] = {
+        {"none", {}, ""},
+        {"whole, out of order", {{2, 2, b, 1}, {1, 2, a, 2}}, "abc"},
+        {"a gap", {{1, 3, a, 2}, {3, 3, c, 1}}, std::nullopt},
+        {"one twice", {{1, 2, a, 2}, {1, 2, b, 1}}, std::nullopt},
+        {"counts that differ", {{1, 2, a, 2}, {2, 3, b, 1}}, std::nullopt},
+        {"a count of 0", {{0, 0, a, 2}}, std::nullopt},
+        {"a number past the count", {{1, 1, a, 2}, {2, 1, b, 1}}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto joined = codec::joinedIccProfile(c.chunks);
+        ASSERT_EQ(joined.has_value(), c.profile.has_value()) << c.what;
+        if (joined) {
+            EXPECT_EQ(std::string(joined->begin(), joined->end()), *c.profile) << c.what;
+        }
+    }
+    const std::uint8_t body[] = {'I', 'C', 'C', '_', 'P', 'R', 'O', 'F',
+                                 'I', 'L', 'E', 0,   2,   3,   'x'};
+    const auto chunk = codec::iccChunk(body, sizeof body);
+    ASSERT_TRUE(chunk);
+    EXPECT_EQ(chunk->number, 2);
+    EXPECT_EQ(chunk->count, 3);
+    EXPECT_EQ(chunk->size, 1u);
+    EXPECT_FALSE(codec::iccChunk(body, 13)) << "too short for its number and count";
 }
 
 } // namespace

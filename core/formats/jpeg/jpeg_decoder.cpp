@@ -6,6 +6,7 @@
 // the file, and progressive files cut off between two scans.
 #include "jpeg_decoder.h"
 #include "containers.h"
+#include "icc_profile.h"
 #include "jpeg_entropy.h"
 
 #include <algorithm>
@@ -177,27 +178,16 @@ bool completeAtEndOfFile(j_decompress_ptr cinfo) {
     return true;
 }
 
-// The ICC profile from its APP2 segments ("ICC_PROFILE\0", sequence number, count), in order of
-// their numbers; none when a number is missing.
+// The ICC profile its APP2 segments carry; none when they carry no whole one (see
+// joinedIccProfile), and the pixels are then read as sRGB.
 std::vector<std::uint8_t> iccProfile(j_decompress_ptr cinfo) {
-    constexpr std::size_t sections = 256;
-    std::vector<const jpeg_marker_struct*> parts(sections, nullptr);
+    std::vector<IccChunk> chunks;
     for (jpeg_saved_marker_ptr m = cinfo->marker_list; m != nullptr; m = m->next) {
-        if (m->marker != JPEG_APP0 + 2 || m->data_length <= 14 ||
-            std::string_view(reinterpret_cast<const char*>(m->data), 12) !=
-                std::string_view("ICC_PROFILE\0", 12))
-            continue;
-        const int number = m->data[12];
-        if (number >= 1 && parts[std::size_t(number - 1)] == nullptr)
-            parts[std::size_t(number - 1)] = m;
+        if (const auto chunk =
+                m->marker == JPEG_APP0 + 2 ? iccChunk(m->data, m->data_length) : std::nullopt)
+            chunks.push_back(*chunk);
     }
-    std::vector<std::uint8_t> profile;
-    for (const jpeg_marker_struct* part : parts) {
-        if (part == nullptr)
-            break;
-        profile.insert(profile.end(), part->data + 14, part->data + part->data_length);
-    }
-    return profile;
+    return joinedIccProfile(std::move(chunks)).value_or(std::vector<std::uint8_t>());
 }
 
 } // namespace

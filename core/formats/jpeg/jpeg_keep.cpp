@@ -2,6 +2,7 @@
 // The segment walk of a kept JPEG and its lossless turn (TurboJPEG).
 #include "jpeg_keep.h"
 #include "containers.h"
+#include "icc_profile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,24 +41,6 @@ void appendSegment(std::vector<std::uint8_t>& out, std::uint8_t marker, const st
                                   std::uint8_t(length & 0xFF)};
     append(out, head, 4);
     append(out, body, size);
-}
-
-// ICC profiles in JPEG: "ICC_PROFILE\0", the chunk's number (from 1) and the count of chunks.
-constexpr std::string_view iccId{"ICC_PROFILE\0", 12};
-
-struct IccChunk {
-    int number = 0;
-    const std::uint8_t* data = nullptr;
-    std::size_t size = 0;
-};
-
-std::vector<std::uint8_t> joinedProfile(std::vector<IccChunk> chunks) {
-    std::sort(chunks.begin(), chunks.end(),
-              [](const IccChunk& a, const IccChunk& b) { return a.number < b.number; });
-    std::vector<std::uint8_t> profile;
-    for (const auto& chunk : chunks)
-        append(profile, chunk.data, chunk.size);
-    return profile;
 }
 
 // The bytes of an Adobe segment that libjpeg reads: "Adobe", version, two words of flags and the
@@ -289,10 +272,8 @@ std::optional<Layout> layoutOf(const std::uint8_t* data, std::size_t size) {
             } else if ((marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE) {
                 // Every other application segment, and every comment, is metadata.
                 layout.metadata = true;
-                if (marker == 0xE2 && startsWith(body, bodySize, iccId) &&
-                    bodySize > iccId.size() + 2)
-                    layout.icc.push_back(
-                        {body[iccId.size()], body + iccId.size() + 2, bodySize - iccId.size() - 2});
+                if (const auto chunk = marker == 0xE2 ? iccChunk(body, bodySize) : std::nullopt)
+                    layout.icc.push_back(*chunk);
             } else {
                 return std::nullopt;
             }
@@ -397,7 +378,10 @@ std::optional<JpegEssentials> jpegEssentials(const std::uint8_t* data, std::size
     }
     kept.data.push_back(0xFF);
     kept.data.push_back(markerEOI);
-    kept.profile = joinedProfile(layout->icc);
+    auto profile = joinedIccProfile(layout->icc);
+    if (!profile)
+        return std::nullopt; // the colours it was meant to be read with are not known
+    kept.profile = std::move(*profile);
     return kept;
 }
 

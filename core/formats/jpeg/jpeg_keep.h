@@ -27,6 +27,7 @@ struct JpegEssentials {
     /// with its data and restart markers; end of image. Nothing after the end marker.
     std::vector<std::uint8_t> data;
     /// The colour profile the file carried (its ICC chunks joined in order); empty for none.
+    /// A file whose chunks do not make one whole profile (joinedIccProfile) gives no copy.
     std::vector<std::uint8_t> profile;
     int components = 0; ///< 1 (grey) or 3
 };
