@@ -86,6 +86,10 @@ std::optional<Source> openFile(const std::filesystem::path& path);
 /// The header of an encoded buffer, read as openFile() reads a file's.
 std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size);
 
+/// True when the encoded JPEG in `data` carries nothing of a source beside what its decode
+/// needs (see jpegCarriesNoMetadata in formats/jpeg/jpeg_keep.h).
+bool carriesNoMetadata(const std::uint8_t* data, std::size_t size);
+
 /// A decoded 8-bit sRGB image in memory: 3 bands, or 4 with alpha (straight, not premultiplied).
 class Image {
   public:

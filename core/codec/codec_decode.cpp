@@ -958,6 +958,10 @@ std::optional<KeptJpeg> keptJpeg(const Source& source, int pixelsPerInch,
     return KeptJpeg{std::move(upright->data), true, difference};
 }
 
+bool carriesNoMetadata(const std::uint8_t* data, std::size_t size) {
+    return jpegCarriesNoMetadata(data, size);
+}
+
 int differenceFromJpeg(const std::uint8_t* data, std::size_t size, const Image& reference) {
     initialise();
     if (data == nullptr || size == 0 || sniff(Bytes(data, size)) != Container::Jpeg)

@@ -10,7 +10,6 @@
 
 #include "codec.h"
 #include "fit_search.h"
-#include "jpeg_keep.h"
 
 namespace brimly {
 
@@ -272,7 +271,7 @@ void ImageFitter::verify(const FitResult& result, const FitSettings& settings) {
     check(header->type == named);
     // No metadata of the source may have come along (a JFIF header is not metadata).
     if (header->type == codec::Container::Jpeg)
-        check(codec::jpegCarriesNoMetadata(result.data.data(), result.data.size()));
+        check(codec::carriesNoMetadata(result.data.data(), result.data.size()));
     if (settings.outputFormat == OutputFormat::Png)
         check(header->type == codec::Container::Png);
     if (settings.outputFormat == OutputFormat::Jpeg)

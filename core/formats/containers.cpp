@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "containers.h"
-#include "jpeg_keep.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -191,6 +190,12 @@ void putBe32(std::uint8_t* p, std::uint32_t value) {
 
 // Where the density unit lies in a JFIF segment at the start of a JPEG.
 constexpr std::size_t jfifUnitOffset = 13;
+
+std::array<std::uint8_t, jfifSegmentSize> jfifSegment(int pixelsPerInch) {
+    const auto high = std::uint8_t(pixelsPerInch >> 8);
+    const auto low = std::uint8_t(pixelsPerInch & 0xFF);
+    return {0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, 1, high, low, high, low, 0, 0};
+}
 
 bool hasJfifHeader(const std::uint8_t* data, std::size_t size) {
     return size >= 2 + jfifSegmentSize && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF &&

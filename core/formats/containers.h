@@ -9,6 +9,7 @@
 #include "codec.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstddef>
@@ -239,6 +240,9 @@ int jpegSegmentCount(const Bytes& bytes, int most = jpegSegmentLimit);
 // goes right after the start-of-image marker: marker, length 16, "JFIF\0", version 1.1, the
 // density unit (1 = dots per inch), the two densities big-endian, and no thumbnail.
 inline constexpr std::size_t jfifSegmentSize = 2 + 16;
+
+// That segment, stating `pixelsPerInch` as dots per inch.
+std::array<std::uint8_t, jfifSegmentSize> jfifSegment(int pixelsPerInch);
 
 bool hasJfifHeader(const std::uint8_t* data, std::size_t size);
 // Throws CodecError when the JPEG has no room for it or already has one.

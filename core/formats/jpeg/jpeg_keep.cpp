@@ -300,12 +300,6 @@ std::optional<bool> readAsRgb(bool jfif, std::optional<int> adobeTransform, bool
 
 } // namespace
 
-std::array<std::uint8_t, 18> jfifSegment(int pixelsPerInch) {
-    const auto high = std::uint8_t(pixelsPerInch >> 8);
-    const auto low = std::uint8_t(pixelsPerInch & 0xFF);
-    return {0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 1, 1, 1, high, low, high, low, 0, 0};
-}
-
 std::optional<JpegEssentials> jpegEssentials(const std::uint8_t* data, std::size_t size,
                                              int pixelsPerInch) {
     const auto layout = layoutOf(data, size);

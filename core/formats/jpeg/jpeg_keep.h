@@ -14,10 +14,6 @@
 
 namespace brimly::codec {
 
-/// A JFIF segment stating `pixelsPerInch` as dots per inch, to follow the start-of-image marker:
-/// marker, length 16, "JFIF\0", version 1.1, unit 1, the two densities big-endian, no thumbnail.
-std::array<std::uint8_t, 18> jfifSegment(int pixelsPerInch);
-
 /// What the walk of a JPEG keeps.
 struct JpegEssentials {
     /// Start of image; an Adobe segment of its 12 defined bytes only where the copy would
