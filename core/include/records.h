@@ -17,6 +17,10 @@ class RecordError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The value of `key` in `record`, a record of `kind` ("settings", "recipe"). Throws RecordError
+/// when the record is not an object or lacks the key.
+const nlohmann::json& recordMember(const nlohmann::json& record, const char* key, const char* kind);
+
 /// The five fields of every record, then "minBytes", "dpi" and "exactUnit" with
 /// "exactWidthLength" and "exactHeightLength" only where they are set.
 nlohmann::json toRecord(const FitSettings& settings);

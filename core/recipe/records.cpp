@@ -29,15 +29,20 @@ nlohmann::json toRecord(const FitSettings& settings) {
     return record;
 }
 
+const nlohmann::json& recordMember(const nlohmann::json& record, const char* key,
+                                   const char* kind) {
+    if (!record.is_object())
+        throw RecordError(std::string(kind) + " record is not an object");
+    const auto it = record.find(key);
+    if (it == record.end())
+        throw RecordError(std::string(kind) + " record lacks \"" + key + "\"");
+    return *it;
+}
+
 namespace {
 
 const nlohmann::json& member(const nlohmann::json& record, const char* key) {
-    if (!record.is_object())
-        throw RecordError("settings record is not an object");
-    const auto it = record.find(key);
-    if (it == record.end())
-        throw RecordError(std::string("settings record lacks \"") + key + "\"");
-    return *it;
+    return recordMember(record, key, "settings");
 }
 
 std::int64_t integer(const nlohmann::json& record, const char* key) {

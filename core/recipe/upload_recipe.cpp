@@ -107,12 +107,7 @@ nlohmann::json toRecord(const UploadRecipe& recipe) {
 namespace {
 
 const nlohmann::json& member(const nlohmann::json& record, const char* key) {
-    if (!record.is_object())
-        throw RecordError("recipe record is not an object");
-    const auto it = record.find(key);
-    if (it == record.end())
-        throw RecordError(std::string("recipe record lacks \"") + key + "\"");
-    return *it;
+    return recordMember(record, key, "recipe");
 }
 
 const std::string& text(const nlohmann::json& record, const char* key) {
