@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
-#include <QPixmap>
 
 namespace brimly {
 
@@ -108,21 +107,7 @@ void PlainButton::paintEvent(QPaintEvent*) {
             FocusRing::paint(p, QRectF(rect()),
                              QPen(withOpacity(SidebarPalette::violet(), 0.6), 1.5), focusRadius());
     };
-    if (opacity >= 1.0) {
-        paintAll(painter);
-        return;
-    }
-    // Faded as a whole, so the label does not show its own background through it.
-    const qreal dpr = devicePixelRatioF();
-    QPixmap layer(size() * dpr);
-    layer.setDevicePixelRatio(dpr);
-    layer.fill(Qt::transparent);
-    {
-        QPainter layerPainter(&layer);
-        paintAll(layerPainter);
-    }
-    painter.setOpacity(opacity);
-    painter.drawPixmap(0, 0, layer);
+    paintFaded(painter, *this, opacity, paintAll);
 }
 
 } // namespace brimly

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shapes.h"
 
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
 #include <algorithm>
 
 namespace brimly {
@@ -53,6 +57,24 @@ QPainterPath continuousRoundedRect(const QRectF& rect, qreal radius) {
 QRectF insetForStroke(const QRectF& rect, qreal lineWidth) {
     const qreal d = lineWidth / 2;
     return rect.adjusted(d, d, -d, -d);
+}
+
+void paintFaded(QPainter& painter, const QWidget& widget, qreal opacity,
+                const std::function<void(QPainter&)>& paint) {
+    if (opacity >= 1.0) {
+        paint(painter);
+        return;
+    }
+    const qreal dpr = widget.devicePixelRatioF();
+    QPixmap layer(widget.size() * dpr);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    {
+        QPainter layerPainter(&layer);
+        paint(layerPainter);
+    }
+    painter.setOpacity(opacity);
+    painter.drawPixmap(0, 0, layer);
 }
 
 } // namespace brimly

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Rounded-rectangle outlines shared by every custom-painted widget.
+// Rounded-rectangle outlines shared by every custom-painted widget, and the faded layer.
 #pragma once
 
 #include <QPainterPath>
 #include <QRectF>
+
+#include <functional>
+
+class QPainter;
+class QWidget;
 
 namespace brimly {
 
@@ -17,5 +22,11 @@ QPainterPath continuousRoundedRect(const QRectF& rect, qreal radius);
 
 /// `rect` inset by half of `lineWidth`, so a stroke of that width stays inside `rect`.
 QRectF insetForStroke(const QRectF& rect, qreal lineWidth);
+
+/// Paints `widget` through `paint` at `opacity`: straight onto `painter` when it is 1, otherwise
+/// into a layer of the widget's size laid down faded as a whole, so that a label does not show
+/// the widget's own background through it.
+void paintFaded(QPainter& painter, const QWidget& widget, qreal opacity,
+                const std::function<void(QPainter&)>& paint);
 
 } // namespace brimly

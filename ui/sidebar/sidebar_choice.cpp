@@ -92,23 +92,7 @@ QSize SidebarChoice::minimumSizeHint() const {
 
 void SidebarChoice::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const qreal opacity = drawOpacity();
-    if (opacity >= 1.0) {
-        paintChoice(painter);
-        return;
-    }
-    // The opacity applies to the choice as a whole, so the label does not show the background
-    // through it: draw into a layer, then lay the layer down faded.
-    const qreal dpr = devicePixelRatioF();
-    QPixmap layer(size() * dpr);
-    layer.setDevicePixelRatio(dpr);
-    layer.fill(Qt::transparent);
-    {
-        QPainter layerPainter(&layer);
-        paintChoice(layerPainter);
-    }
-    painter.setOpacity(opacity);
-    painter.drawPixmap(0, 0, layer);
+    paintFaded(painter, *this, drawOpacity(), [this](QPainter& p) { paintChoice(p); });
 }
 
 void SidebarChoice::paintChoice(QPainter& painter) const {
