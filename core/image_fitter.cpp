@@ -308,4 +308,66 @@ PreviewImage ImageFitter::preview(const std::filesystem::path& path, std::int64_
     }
 }
 
+namespace {
+
+PreviewImage toPicture(const std::optional<codec::Image>& image, const std::stop_token& stop) {
+    if (!image) {
+        checkCancelled(stop);
+        fail(Kind::unreadable);
+    }
+    checkCancelled(stop);
+    try {
+        return codec::toPreview(*image);
+    } catch (const codec::CodecError&) {
+        fail(Kind::unreadable);
+    }
+}
+
+} // namespace
+
+PreviewImage ImageFitter::decodeCopy(const std::vector<std::uint8_t>& data, std::stop_token stop) {
+    checkCancelled(stop);
+    const auto copy = codec::openBytes(data.data(), data.size());
+    if (!copy || copy->header().frames != 1)
+        fail(Kind::unreadable);
+    return toPicture(codec::decodeUpright(*copy, std::max(copy->header().width,
+                                                          copy->header().height),
+                                          stop),
+                     stop);
+}
+
+OriginalPicture ImageFitter::originalAsCopy(const std::filesystem::path& path,
+                                            const FitSettings& settings, const CropPosition& crop,
+                                            const FitResult& copy, std::stop_token stop) {
+    checkCancelled(stop);
+    if (copy.width < 1 || copy.height < 1 || !crop.isValid())
+        fail(Kind::invalidSettings);
+    const ValidatedSource source = validatedSource(path);
+    const bool jpeg = copy.fileExtension != "png";
+    std::optional<codec::Image> image;
+    if (settings.isExact()) {
+        // Decoded as the fit decodes, then cut where the copy was cut.
+        codec::Image working = decodeWorking(source, workingGeometry(source, settings), stop);
+        const codec::Image base = jpeg ? candidateBase(std::move(working), false) : working;
+        image = drawing(
+            [&] { return codec::coverCrop(base, int(copy.width), int(copy.height), crop.x, crop.y); });
+    } else {
+        if (copy.width > source.uprightWidth() || copy.height > source.uprightHeight())
+            fail(Kind::invalidSettings);
+        image = codec::decodeUprightTo(source.source, copy.width, copy.height, stop);
+        if (image && jpeg)
+            image = drawing([&] { return codec::flattenOnWhite(*image); });
+    }
+    return {toPicture(image, stop), source.uprightWidth(), source.uprightHeight()};
+}
+
+OriginalPicture ImageFitter::originalAtOwnSize(const std::filesystem::path& path,
+                                               std::int64_t maxEdge, std::stop_token stop) {
+    checkCancelled(stop);
+    const ValidatedSource source = validatedSource(path);
+    const auto image = codec::decodeUpright(
+        source.source, std::clamp<std::int64_t>(maxEdge, 1, FitSettings::uncappedLongestSide), stop);
+    return {toPicture(image, stop), source.uprightWidth(), source.uprightHeight()};
+}
+
 } // namespace brimly
