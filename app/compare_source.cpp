@@ -97,7 +97,8 @@ CompareLoader::~CompareLoader() {
 }
 
 template <typename T>
-void CompareLoader::run(std::function<T(std::stop_token)> work, std::function<void(const T&)> done) {
+void CompareLoader::run(std::function<T(std::stop_token)> work,
+                        std::function<void(const T&)> done) {
     auto* watcher = new QFutureWatcher<T>(this);
     const std::shared_ptr<std::stop_source> stop = stop_;
     ++running_;
@@ -107,15 +108,16 @@ void CompareLoader::run(std::function<T(std::stop_token)> work, std::function<vo
         if (!stop->stop_requested())
             done(watcher->result());
     });
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(),
-                                         [work, token = stop->get_token()] { return work(token); }));
+    watcher->setFuture(QtConcurrent::run(
+        QThreadPool::globalInstance(), [work, token = stop->get_token()] { return work(token); }));
 }
 
 void CompareLoader::load(const CompareRequest& request,
                          std::function<void(const ComparePictures&)> done) {
     cancel();
-    run<ComparePictures>([load = load_, request](std::stop_token stop) { return load(request, stop); },
-                         std::move(done));
+    run<ComparePictures>(
+        [load = load_, request](std::stop_token stop) { return load(request, stop); },
+        std::move(done));
 }
 
 void CompareLoader::measure(const ComparePictures& pictures,

@@ -73,15 +73,14 @@ class CompareLoader : public QObject {
     void load(const CompareRequest& request, std::function<void(const ComparePictures&)> done);
     /// The differences of the pictures' copy from their original (same size), measured on the
     /// pool the first time for each copy digest and then taken from what is kept.
-    void measure(const ComparePictures& pictures,
-                 std::function<void(const TileDifferences&)> done);
+    void measure(const ComparePictures& pictures, std::function<void(const TileDifferences&)> done);
     void cancel();
     bool isLoading() const { return running_ > 0; }
 
   private:
     struct Job;
-    template <typename T> void run(std::function<T(std::stop_token)> work,
-                                   std::function<void(const T&)> done);
+    template <typename T>
+    void run(std::function<T(std::stop_token)> work, std::function<void(const T&)> done);
 
     Load load_;
     std::shared_ptr<std::stop_source> stop_;

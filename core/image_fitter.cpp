@@ -330,10 +330,9 @@ PreviewImage ImageFitter::decodeCopy(const std::vector<std::uint8_t>& data, std:
     const auto copy = codec::openBytes(data.data(), data.size());
     if (!copy || copy->header().frames != 1)
         fail(Kind::unreadable);
-    return toPicture(codec::decodeUpright(*copy, std::max(copy->header().width,
-                                                          copy->header().height),
-                                          stop),
-                     stop);
+    return toPicture(
+        codec::decodeUpright(*copy, std::max(copy->header().width, copy->header().height), stop),
+        stop);
 }
 
 OriginalPicture ImageFitter::originalAsCopy(const std::filesystem::path& path,
@@ -349,8 +348,9 @@ OriginalPicture ImageFitter::originalAsCopy(const std::filesystem::path& path,
         // Decoded as the fit decodes, then cut where the copy was cut.
         codec::Image working = decodeWorking(source, workingGeometry(source, settings), stop);
         const codec::Image base = jpeg ? candidateBase(std::move(working), false) : working;
-        image = drawing(
-            [&] { return codec::coverCrop(base, int(copy.width), int(copy.height), crop.x, crop.y); });
+        image = drawing([&] {
+            return codec::coverCrop(base, int(copy.width), int(copy.height), crop.x, crop.y);
+        });
     } else {
         if (copy.width > source.uprightWidth() || copy.height > source.uprightHeight())
             fail(Kind::invalidSettings);
@@ -366,7 +366,8 @@ OriginalPicture ImageFitter::originalAtOwnSize(const std::filesystem::path& path
     checkCancelled(stop);
     const ValidatedSource source = validatedSource(path);
     const auto image = codec::decodeUpright(
-        source.source, std::clamp<std::int64_t>(maxEdge, 1, FitSettings::uncappedLongestSide), stop);
+        source.source, std::clamp<std::int64_t>(maxEdge, 1, FitSettings::uncappedLongestSide),
+        stop);
     return {toPicture(image, stop), source.uprightWidth(), source.uprightHeight()};
 }
 

@@ -39,6 +39,15 @@ QPushButton* makeButton(const QString& text, QWidget* parent, bool checkable = t
     button->setFont(systemFont(11));
     button->setCheckable(checkable);
     button->setFocusPolicy(Qt::NoFocus); // the keys stay with the view
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    const QColor violet = Palette::violet();
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { padding: 5px 11px; border-radius: 8px; background: white;"
+                       " border: 1px solid rgba(41, 38, 59, 40); color: %1; }"
+                       "QPushButton:pressed { background: rgba(41, 38, 59, 20); }"
+                       "QPushButton:checked { background: %2; border-color: %2; color: white; }"
+                       "QPushButton:disabled { color: rgba(41, 38, 59, 90); }")
+            .arg(Palette::ink().name(), violet.name()));
     return button;
 }
 
@@ -49,8 +58,8 @@ QString pixelSizeText(qint64 width, qint64 height) {
 // "487 KB ≤ 500 KB", or with a minimum "32 KB · 20–50 KB".
 QString bytesAgainstLimit(qint64 bytes, const FitSettings& settings) {
     const QString rule = fromUtf8(sizeRuleText(settings.minBytes, settings.targetBytes));
-    return byteCountText(bytes) + (settings.minBytes > 0 ? QStringLiteral(" · ") + rule
-                                                         : QStringLiteral(" ") + rule);
+    return byteCountText(bytes) +
+           (settings.minBytes > 0 ? QStringLiteral(" · ") + rule : QStringLiteral(" ") + rule);
 }
 
 } // namespace
@@ -60,11 +69,11 @@ QString bytesAgainstLimit(qint64 bytes, const FitSettings& settings) {
 
 CompareView::CompareView(AppModel& model, CompareLoader::Load load, QWidget* parent)
     : QWidget(parent), model_(model),
-      loader_(load ? std::move(load)
-                   : [engine = model.engine()](const CompareRequest& request,
-                                               std::stop_token stop) {
-                         return CompareLoader::loadWith(engine, request, std::move(stop));
-                     }) {
+      loader_(load
+                  ? std::move(load)
+                  : [engine = model.engine()](const CompareRequest& request, std::stop_token stop) {
+                        return CompareLoader::loadWith(engine, request, std::move(stop));
+                    }) {
     setObjectName(QStringLiteral("compareView"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -98,21 +107,22 @@ CompareView::CompareView(AppModel& model, CompareLoader::Load load, QWidget* par
     connect(ownSizeButton_, &QPushButton::toggled, this, &CompareView::setOwnSize);
     connect(close_, &QPushButton::clicked, this, &CompareView::close);
 
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(6);
-    bar->addWidget(title_, 1);
-    bar->addWidget(split_);
-    bar->addWidget(sideBySide_);
-    bar->addSpacing(10);
+    // The title with what acts on the whole view above the layout and zoom steps.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(6);
+    top->addWidget(title_, 1);
+    top->addWidget(worst_);
+    top->addWidget(map_);
+    top->addWidget(ownSizeButton_);
+    top->addSpacing(6);
+    top->addWidget(close_);
+    auto* steps = new QHBoxLayout;
+    steps->setSpacing(6);
+    steps->addWidget(split_);
+    steps->addWidget(sideBySide_);
+    steps->addStretch(1);
     for (QPushButton* button : zoomButtons_)
-        bar->addWidget(button);
-    bar->addSpacing(10);
-    bar->addWidget(worst_);
-    bar->addWidget(map_);
-    bar->addWidget(ownSizeButton_);
-    bar->addSpacing(10);
-    bar->addWidget(close_);
-
+        steps->addWidget(button);
     canvas_ = new CompareCanvas(*this);
     originalFacts_ = makeLabel({}, systemFont(11), Palette::muted(), this);
     originalFacts_->setObjectName(QStringLiteral("originalFacts"));
@@ -126,7 +136,8 @@ CompareView::CompareView(AppModel& model, CompareLoader::Load load, QWidget* par
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(8);
-    column->addLayout(bar);
+    column->addLayout(top);
+    column->addLayout(steps);
     column->addWidget(canvas_, 1);
     column->addLayout(facts);
 
@@ -204,7 +215,7 @@ void CompareView::reload() {
         return;
     }
     status_ = QStringLiteral("Loading…");
-    CompareRequest request{current->id, current->source,       current->crop,
+    CompareRequest request{current->id,     current->source,      current->crop,
                            current->output, model_.fitSettings(), ownSize_};
     loader_.load(request, [this](const ComparePictures& pictures) {
         if (pictures.cancelled)
@@ -229,9 +240,8 @@ void CompareView::refreshControls() {
         const qsizetype row = model_.rowOf(current->id);
         title_->setText(toPath(current->source).filename().u8string().empty()
                             ? QString()
-                            : fromPath(toPath(current->source).filename()) +
-                                  QStringLiteral(" · ") + QString::number(row + 1) +
-                                  QStringLiteral(" of ") +
+                            : fromPath(toPath(current->source).filename()) + QStringLiteral(" · ") +
+                                  QString::number(row + 1) + QStringLiteral(" of ") +
                                   QString::number(model_.items().size()));
     }
     split_->setChecked(layout_ == Layout::Split);
@@ -254,16 +264,17 @@ void CompareView::refreshControls() {
     }
     const WorkingCopy& copy = current->output;
     const QString ownSize = pixelSizeText(pictures_.sourceWidth, pictures_.sourceHeight);
-    originalFacts_->setText(
-        QStringLiteral("Original · ") + byteCountText(current->inputBytes) + QStringLiteral(" · ") +
-        ownSize +
-        (pictures_.ownSize ? QString()
-                           : QStringLiteral(" · shown at ") +
-                                 pixelSizeText(copy.result.width, copy.result.height)));
-    QString copyText =
-        pixelSizeText(copy.result.width, copy.result.height) + QStringLiteral(" · ") +
-        QString::fromStdString(copy.result.fileExtension).toUpper() + QStringLiteral(" · ") +
-        bytesAgainstLimit(copy.bytes, model_.fitSettings());
+    originalFacts_->setText(QStringLiteral("Original · ") + byteCountText(current->inputBytes) +
+                            QStringLiteral(" · ") + ownSize +
+                            (pictures_.ownSize || (pictures_.sourceWidth == copy.result.width &&
+                                                   pictures_.sourceHeight == copy.result.height)
+                                 ? QString()
+                                 : QStringLiteral(" · shown at ") +
+                                       pixelSizeText(copy.result.width, copy.result.height)));
+    QString copyText = pixelSizeText(copy.result.width, copy.result.height) +
+                       QStringLiteral(" · ") +
+                       QString::fromStdString(copy.result.fileExtension).toUpper() +
+                       QStringLiteral(" · ") + bytesAgainstLimit(copy.bytes, model_.fitSettings());
     if (copy.result.kept)
         copyText += QStringLiteral(" · Original kept");
     else if (pictures_.quality > 0)
@@ -330,10 +341,10 @@ void CompareView::showWorstPart() {
     if (worst < 0 || pictures_.copy.isNull())
         return;
     const int tile = differences_.tileSize;
-    const double x = std::min((worst % differences_.columns + 0.5) * tile,
-                              double(pictures_.copy.width()));
-    const double y = std::min((worst / differences_.columns + 0.5) * tile,
-                              double(pictures_.copy.height()));
+    const double x =
+        std::min((worst % differences_.columns + 0.5) * tile, double(pictures_.copy.width()));
+    const double y =
+        std::min((worst / differences_.columns + 0.5) * tile, double(pictures_.copy.height()));
     if (zoom_ == fitZoom)
         zoom_ = 1;
     setCenter(QPointF(x / pictures_.copy.width(), y / pictures_.copy.height()));
@@ -545,11 +556,13 @@ void CompareCanvas::paintMap(QPainter& painter) const {
     const QRectF shown = pictureRect(1);
     const QRectF visible = shown.intersected(sideArea(1));
     if (!visible.isEmpty()) {
-        const QRectF inMap(map.left() + (visible.left() - shown.left()) / shown.width() * map.width(),
-                           map.top() + (visible.top() - shown.top()) / shown.height() * map.height(),
-                           visible.width() / shown.width() * map.width(),
-                           visible.height() / shown.height() * map.height());
+        const QRectF inMap(
+            map.left() + (visible.left() - shown.left()) / shown.width() * map.width(),
+            map.top() + (visible.top() - shown.top()) / shown.height() * map.height(),
+            visible.width() / shown.width() * map.width(),
+            visible.height() / shown.height() * map.height());
         painter.setPen(QPen(Palette::violet(), 1.5));
+        painter.setBrush(Qt::NoBrush);
         painter.drawRect(inMap.intersected(map));
     }
     painter.restore();
@@ -600,8 +613,7 @@ void CompareCanvas::paintEvent(QPaintEvent*) {
         const QSizeF size(metrics.horizontalAdvance(text) + 16, metrics.height() + 8);
         const QRectF box(right ? corner.x() - size.width() : corner.x(), corner.y(), size.width(),
                          size.height());
-        painter.fillPath(continuousRoundedRect(box, size.height() / 2),
-                         QColor(255, 255, 255, 230));
+        painter.fillPath(continuousRoundedRect(box, size.height() / 2), QColor(255, 255, 255, 230));
         painter.setPen(Palette::ink());
         painter.drawText(box, Qt::AlignCenter, text);
     };
@@ -626,8 +638,8 @@ void CompareCanvas::mousePressEvent(QMouseEvent* event) {
         // A press on the map shows that place.
         if (view_.zoom_ == CompareView::fitZoom)
             view_.zoom_ = 1;
-        view_.setCenter(QPointF((at.x() - map.left()) / map.width(),
-                                (at.y() - map.top()) / map.height()));
+        view_.setCenter(
+            QPointF((at.x() - map.left()) / map.width(), (at.y() - map.top()) / map.height()));
         view_.refreshControls();
         return;
     }
@@ -649,11 +661,11 @@ void CompareCanvas::mouseMoveEvent(QMouseEvent* event) {
             view_.setCenter(centerAtStart_ - QPointF((at.x() - dragStart_.x()) / size.width(),
                                                      (at.y() - dragStart_.y()) / size.height()));
     }
-    const bool nearDivider = view_.layout_ == CompareView::Layout::Split &&
-                             std::abs(at.x() - dividerX()) <= dividerGrip;
-    setCursor(drag_ == Drag::Pan ? Qt::ClosedHandCursor
+    const bool nearDivider =
+        view_.layout_ == CompareView::Layout::Split && std::abs(at.x() - dividerX()) <= dividerGrip;
+    setCursor(drag_ == Drag::Pan                        ? Qt::ClosedHandCursor
               : (drag_ == Drag::Divider || nearDivider) ? Qt::SplitHCursor
-                                                         : Qt::OpenHandCursor);
+                                                        : Qt::OpenHandCursor);
 }
 
 void CompareCanvas::mouseReleaseEvent(QMouseEvent*) {
@@ -662,8 +674,9 @@ void CompareCanvas::mouseReleaseEvent(QMouseEvent*) {
 
 void CompareCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     // Fit and 100 % by turns, at the place clicked.
-    const QRectF picture = pictureRect(view_.layout_ == CompareView::Layout::Split ? 1 : 
-                                       (event->position().x() < sideArea(1).left() ? 0 : 1));
+    const QRectF picture = pictureRect(view_.layout_ == CompareView::Layout::Split
+                                           ? 1
+                                           : (event->position().x() < sideArea(1).left() ? 0 : 1));
     if (picture.isEmpty())
         return;
     const QPointF at((event->position().x() - picture.left()) / picture.width(),

@@ -130,6 +130,8 @@ class CompareCanvas : public QWidget {
     QRectF sideArea(int side) const;
     /// The picture's size in pixels: the original's at its own size, the copy's otherwise.
     QSizeF pictureSize() const;
+    /// Where the map of differences stands, in the canvas; empty when there are none.
+    QRectF mapRect() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -145,7 +147,6 @@ class CompareCanvas : public QWidget {
     const QImage& fitted(const QImage& image, QSize size, int slot) const;
     void paintSide(QPainter& painter, int side, const QImage& image, int slot) const;
     void paintMap(QPainter& painter) const;
-    QRectF mapRect() const;
 
     CompareView& view_;
     enum class Drag { None, Divider, Pan } drag_ = Drag::None;
