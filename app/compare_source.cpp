@@ -44,19 +44,28 @@ LumaPlane lumaOf(const QImage& image) {
     return plane;
 }
 
+bool CompareLoader::loadsReducedFirst(const CompareRequest& request) {
+    const WorkingCopy& copy = request.copy;
+    return request.previewEdge > 0 && !request.ownSize && !request.settings.isExact() &&
+           request.previewEdge < std::max(copy.result.width, copy.result.height);
+}
+
 ComparePictures CompareLoader::loadWith(const FitEngine& engine, const CompareRequest& request,
-                                        std::stop_token stop) {
+                                        std::stop_token stop, qint64 maxEdge) {
     ComparePictures pictures;
     pictures.id = request.id;
     pictures.digest = request.copy.digest;
     pictures.ownSize = request.ownSize;
+    pictures.reduced = maxEdge > 0;
+    pictures.copyWidth = request.copy.result.width;
+    pictures.copyHeight = request.copy.result.height;
     try {
         // The original decodes beside the copy.
         auto original = std::async(std::launch::async, [&] {
             return request.ownSize
                        ? engine.originalAtOwnSize(toPath(request.source), ownSizeLimit, stop)
                        : engine.originalAsCopy(toPath(request.source), request.settings,
-                                               request.crop, request.copy.result, stop);
+                                               request.crop, request.copy.result, maxEdge, stop);
         });
         std::optional<FitResult> checked;
         std::exception_ptr copyFailure;
@@ -64,7 +73,7 @@ ComparePictures CompareLoader::loadWith(const FitEngine& engine, const CompareRe
             checked = AppModel::checkedCopy(engine, request.copy, request.settings);
             if (checked->fileExtension == "jpg" && !checked->kept)
                 pictures.quality = jpegQuality(checked->data);
-            pictures.copy = imageFromPreview(engine.decodeCopy(checked->data, stop));
+            pictures.copy = imageFromPreview(engine.decodeCopy(checked->data, maxEdge, stop));
             checked.reset(); // the bytes, before the original is waited for
         } catch (...) {
             copyFailure = std::current_exception();
@@ -115,14 +124,21 @@ void CompareLoader::run(std::function<T(std::stop_token)> work,
 void CompareLoader::load(const CompareRequest& request,
                          std::function<void(const ComparePictures&)> done) {
     cancel();
+    if (loadsReducedFirst(request))
+        run<ComparePictures>(
+            [load = load_, request](std::stop_token stop) {
+                return load(request, stop, request.previewEdge);
+            },
+            done);
     run<ComparePictures>(
-        [load = load_, request](std::stop_token stop) { return load(request, stop); },
+        [load = load_, request](std::stop_token stop) { return load(request, stop, 0); },
         std::move(done));
 }
 
 void CompareLoader::measure(const ComparePictures& pictures,
                             std::function<void(const TileDifferences&)> done) {
-    if (pictures.ownSize || pictures.copy.isNull() || pictures.original.isNull())
+    if (pictures.ownSize || pictures.reduced || pictures.copy.isNull() ||
+        pictures.original.isNull())
         return done({});
     if (const auto kept = measured_.constFind(pictures.digest); kept != measured_.constEnd())
         return done(*kept);

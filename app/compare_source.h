@@ -29,6 +29,10 @@ struct CompareRequest {
     /// The original at its own size (its longest side at most ownSizeLimit) rather than drawn
     /// at the copy's pixel size.
     bool ownSize = false;
+    /// When not 0, a first pair drawn with its longest side at most this many pixels comes
+    /// ahead of the full-size pair, for the view's fitted zoom (flexible copies drawn at the
+    /// copy's size only).
+    qint64 previewEdge = 0;
 };
 
 /// What one compare load found.
@@ -36,6 +40,9 @@ struct ComparePictures {
     Uuid id;
     QByteArray digest; ///< of the copy decoded
     bool ownSize = false;
+    bool reduced = false; ///< a first, smaller pair (see CompareRequest::previewEdge)
+    qint64 copyWidth = 0; ///< the copy's pixel size, whatever size its picture is decoded at
+    qint64 copyHeight = 0;
     QImage copy;     ///< the copy's own pixels, decoded from its bytes as a save reads them
     QImage original; ///< the source at the copy's pixel size (and frame), or at its own size
     qint64 sourceWidth = 0;
@@ -53,7 +60,8 @@ LumaPlane lumaOf(const QImage& image);
 /// kept. A new load or cancel() drops what is under way. Main thread only.
 class CompareLoader : public QObject {
   public:
-    using Load = std::function<ComparePictures(const CompareRequest&, std::stop_token)>;
+    /// Decodes one request; the last argument is the reduced pair's longest side, or 0.
+    using Load = std::function<ComparePictures(const CompareRequest&, std::stop_token, qint64)>;
 
     /// The longest side the original is decoded at when shown at its own size.
     static constexpr qint64 ownSizeLimit = FitSettings::uncappedLongestSide;
@@ -66,10 +74,14 @@ class CompareLoader : public QObject {
 
     /// The decodes of one request through `engine`, on the calling thread: the copy is read
     /// back and checked as a save does (AppModel::checkedCopy()) and decoded from those bytes,
-    /// beside the original's decode.
+    /// beside the original's decode. With `maxEdge` other than 0, the reduced pair.
     static ComparePictures loadWith(const FitEngine& engine, const CompareRequest& request,
-                                    std::stop_token stop);
+                                    std::stop_token stop, qint64 maxEdge = 0);
+    /// Whether load() gives `request` a reduced pair first.
+    static bool loadsReducedFirst(const CompareRequest& request);
 
+    /// Hands `done` the reduced pair first when there is one, then the full-size pair (in the
+    /// order they finish: a reduced pair may come after the full one).
     void load(const CompareRequest& request, std::function<void(const ComparePictures&)> done);
     /// The differences of the pictures' copy from their original (same size), measured on the
     /// pool the first time for each copy digest and then taken from what is kept.

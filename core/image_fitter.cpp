@@ -4,6 +4,7 @@
 #include "image_fitter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -325,19 +326,22 @@ PreviewImage toPicture(const std::optional<codec::Image>& image, const std::stop
 
 } // namespace
 
-PreviewImage ImageFitter::decodeCopy(const std::vector<std::uint8_t>& data, std::stop_token stop) {
+PreviewImage ImageFitter::decodeCopy(const std::vector<std::uint8_t>& data, std::int64_t maxEdge,
+                                     std::stop_token stop) {
     checkCancelled(stop);
     const auto copy = codec::openBytes(data.data(), data.size());
     if (!copy || copy->header().frames != 1)
         fail(Kind::unreadable);
+    const std::int64_t longest = std::max(copy->header().width, copy->header().height);
     return toPicture(
-        codec::decodeUpright(*copy, std::max(copy->header().width, copy->header().height), stop),
+        codec::decodeUpright(*copy, maxEdge > 0 ? std::min(maxEdge, longest) : longest, stop),
         stop);
 }
 
 OriginalPicture ImageFitter::originalAsCopy(const std::filesystem::path& path,
                                             const FitSettings& settings, const CropPosition& crop,
-                                            const FitResult& copy, std::stop_token stop) {
+                                            const FitResult& copy, std::int64_t maxEdge,
+                                            std::stop_token stop) {
     checkCancelled(stop);
     if (copy.width < 1 || copy.height < 1 || !crop.isValid())
         fail(Kind::invalidSettings);
@@ -354,7 +358,14 @@ OriginalPicture ImageFitter::originalAsCopy(const std::filesystem::path& path,
     } else {
         if (copy.width > source.uprightWidth() || copy.height > source.uprightHeight())
             fail(Kind::invalidSettings);
-        image = codec::decodeUprightTo(source.source, copy.width, copy.height, stop);
+        // A first look at a smaller size scales the copy's frame as decodeUpright() would.
+        const std::int64_t longest = std::max(copy.width, copy.height);
+        const double scale =
+            maxEdge > 0 && maxEdge < longest ? double(maxEdge) / double(longest) : 1;
+        const auto side = [&](std::int64_t length) {
+            return std::max<std::int64_t>(1, std::llround(double(length) * scale));
+        };
+        image = codec::decodeUprightTo(source.source, side(copy.width), side(copy.height), stop);
         if (image && jpeg)
             image = drawing([&] { return codec::flattenOnWhite(*image); });
     }

@@ -49,17 +49,20 @@ class ImageFitter {
                                 std::stop_token stop = {});
 
     /// A fitted copy's own pixels: `data` (the JPEG or PNG bytes fit() made) decoded upright at
-    /// its own size, as carefully as a source. Throws FitError(unreadable) or Cancelled.
-    static PreviewImage decodeCopy(const std::vector<std::uint8_t>& data,
+    /// its own size, as carefully as a source, or with its longest side at most `maxEdge` when
+    /// that is not 0. Throws FitError(unreadable) or Cancelled.
+    static PreviewImage decodeCopy(const std::vector<std::uint8_t>& data, std::int64_t maxEdge = 0,
                                    std::stop_token stop = {});
 
     /// The source at `path` drawn as `copy` (a result of fit() with `settings` and `crop`) was
     /// drawn from it, at the copy's pixel size: scaled to it, or for exact pixels scaled to cover
     /// the frame and cut at `crop`; composed over white when the copy is a JPEG. Refuses the
-    /// same files as fit(). Throws FitError or Cancelled.
+    /// same files as fit(). With `maxEdge` other than 0 a flexible copy's picture is drawn
+    /// smaller, its longest side at most that (for a first look). Throws FitError or Cancelled.
     static OriginalPicture originalAsCopy(const std::filesystem::path& path,
                                           const FitSettings& settings, const CropPosition& crop,
-                                          const FitResult& copy, std::stop_token stop = {});
+                                          const FitResult& copy, std::int64_t maxEdge = 0,
+                                          std::stop_token stop = {});
     /// The source at its own upright size, its longest side at most `maxEdge` clamped to
     /// 1…uncappedLongestSide. Throws FitError or Cancelled.
     static OriginalPicture originalAtOwnSize(const std::filesystem::path& path,

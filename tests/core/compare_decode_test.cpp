@@ -50,6 +50,15 @@ TEST(CompareDecode, OriginalIsDrawnAsTheCopyWas) {
         EXPECT_EQ(original.sourceHeight, 600);
         EXPECT_TRUE(original.picture.pixels == decoded.pixels)
             << copy.width << " × " << copy.height;
+        // A first look, drawn smaller: both sides at the same reduced size (a flexible copy).
+        const PreviewImage small = ImageFitter::decodeCopy(copy.data, 150);
+        const OriginalPicture smallOriginal =
+            ImageFitter::originalAsCopy(dir / "photo.png", c.settings, c.crop, copy, 150);
+        if (!c.settings.isExact()) {
+            EXPECT_EQ(std::max(small.width, small.height), 150);
+            EXPECT_EQ(smallOriginal.picture.width, small.width);
+            EXPECT_EQ(smallOriginal.picture.height, small.height);
+        }
     }
 }
 

@@ -236,10 +236,12 @@ TEST_F(CompareTest, TheWorstPartIsTheOnlyTileThatDiffers) {
             copy.setPixel(x, y, qRgb(40, 160, 90));
     CompareView crafted(
         model(),
-        [original, copy](const CompareRequest& request, std::stop_token) {
+        [original, copy](const CompareRequest& request, std::stop_token, qint64) {
             ComparePictures pictures;
             pictures.id = request.id;
             pictures.digest = request.copy.digest;
+            pictures.copyWidth = copy.width();
+            pictures.copyHeight = copy.height();
             pictures.copy = copy;
             pictures.original = original;
             pictures.sourceWidth = original.width();

@@ -69,11 +69,11 @@ QString bytesAgainstLimit(qint64 bytes, const FitSettings& settings) {
 
 CompareView::CompareView(AppModel& model, CompareLoader::Load load, QWidget* parent)
     : QWidget(parent), model_(model),
-      loader_(load
-                  ? std::move(load)
-                  : [engine = model.engine()](const CompareRequest& request, std::stop_token stop) {
-                        return CompareLoader::loadWith(engine, request, std::move(stop));
-                    }) {
+      loader_(load ? std::move(load)
+                   : [engine = model.engine()](const CompareRequest& request, std::stop_token stop,
+                                               qint64 maxEdge) {
+                         return CompareLoader::loadWith(engine, request, std::move(stop), maxEdge);
+                     }) {
     setObjectName(QStringLiteral("compareView"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -215,11 +215,20 @@ void CompareView::reload() {
         return;
     }
     status_ = QStringLiteral("Loading…");
-    CompareRequest request{current->id,     current->source,      current->crop,
-                           current->output, model_.fitSettings(), ownSize_};
+    // A first pair at the canvas's size shows the fitted zoom sooner.
+    const QSizeF device = QSizeF(canvas_->size()) * canvas_->devicePixelRatioF();
+    CompareRequest request{current->id,
+                           current->source,
+                           current->crop,
+                           current->output,
+                           model_.fitSettings(),
+                           ownSize_,
+                           qint64(std::ceil(std::max(device.width(), device.height())))};
     loader_.load(request, [this](const ComparePictures& pictures) {
         if (pictures.cancelled)
             return;
+        if (pictures.reduced && (pictures.error || !pictures_.copy.isNull()))
+            return; // the full pair, or its failure, tells more
         pictures_ = pictures;
         status_ = pictures.error ? QStringLiteral("Couldn’t show this copy: ") + *pictures.error
                                  : QString();
@@ -338,22 +347,21 @@ void CompareView::setShowsMap(bool on) {
 
 void CompareView::showWorstPart() {
     const int worst = differences_.worst();
-    if (worst < 0 || pictures_.copy.isNull())
+    const double width = double(pictures_.copyWidth);
+    const double height = double(pictures_.copyHeight);
+    if (worst < 0 || pictures_.copy.isNull() || width < 1 || height < 1)
         return;
     const int tile = differences_.tileSize;
-    const double x =
-        std::min((worst % differences_.columns + 0.5) * tile, double(pictures_.copy.width()));
-    const double y =
-        std::min((worst / differences_.columns + 0.5) * tile, double(pictures_.copy.height()));
+    const double x = std::min((worst % differences_.columns + 0.5) * tile, width);
+    const double y = std::min((worst / differences_.columns + 0.5) * tile, height);
     if (zoom_ == fitZoom)
         zoom_ = 1;
-    setCenter(QPointF(x / pictures_.copy.width(), y / pictures_.copy.height()));
+    setCenter(QPointF(x / width, y / height));
     // The divider through the tile, so that half of it shows each way.
     const QRectF picture = canvas_->pictureRect(1);
     const QRectF area = canvas_->sideArea(1);
     if (layout_ == Layout::Split && area.width() > 0)
-        setDivider((picture.left() + x / pictures_.copy.width() * picture.width() - area.left()) /
-                   area.width());
+        setDivider((picture.left() + x / width * picture.width() - area.left()) / area.width());
     refreshControls();
 }
 
@@ -445,8 +453,11 @@ CompareCanvas::CompareCanvas(CompareView& view) : QWidget(&view), view_(view) {
 
 QSizeF CompareCanvas::pictureSize() const {
     const ComparePictures& pictures = view_.pictures_;
-    const QImage& image = pictures.ownSize ? pictures.original : pictures.copy;
-    return image.isNull() ? QSizeF() : QSizeF(image.size());
+    if (pictures.copy.isNull() || pictures.original.isNull())
+        return {};
+    // The copy's own pixel size, also while a reduced first pair is shown.
+    return pictures.ownSize ? QSizeF(pictures.original.size())
+                            : QSizeF(double(pictures.copyWidth), double(pictures.copyHeight));
 }
 
 QRectF CompareCanvas::sideArea(int side) const {
@@ -517,7 +528,7 @@ void CompareCanvas::paintSide(QPainter& painter, int side, const QImage& image, 
 
 QRectF CompareCanvas::mapRect() const {
     const TileDifferences& differences = view_.differences_;
-    const QSizeF picture(view_.pictures_.copy.size());
+    const QSizeF picture = pictureSize();
     if (differences.empty() || picture.isEmpty())
         return {};
     const double w = std::min(mapWidth, width() / 3.0);
@@ -534,7 +545,7 @@ void CompareCanvas::paintMap(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.fillRect(map.adjusted(-3, -3, 3, 3), QColor(255, 255, 255, 235));
     painter.fillRect(map, QColor(0xf4, 0xf3, 0xf6));
-    const QSizeF picture(view_.pictures_.copy.size());
+    const QSizeF picture = pictureSize();
     const double kx = map.width() / picture.width();
     const double ky = map.height() / picture.height();
     // Shaded against the largest difference, with a floor so that a near-perfect copy stays pale.
