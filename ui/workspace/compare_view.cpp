@@ -171,7 +171,7 @@ void CompareView::close() {
     shownId_.reset();
     shownDigest_.clear();
     flicker_ = false;
-    canvas_->fittedImages_[0] = canvas_->fittedImages_[1] = QImage();
+    canvas_->forgetFitted();
     hide();
     Q_EMIT closed();
 }
@@ -205,7 +205,7 @@ void CompareView::reload() {
     loader_.cancel();
     pictures_ = {}; // before the next decode, so that no more than one pair is held
     differences_ = {};
-    canvas_->fittedImages_[0] = canvas_->fittedImages_[1] = QImage();
+    canvas_->forgetFitted();
     shownId_ = current ? std::optional(current->id) : std::nullopt;
     shownDigest_ = current && current->isReady() ? current->output.digest : QByteArray();
     shownOwnSize_ = ownSize_;
@@ -230,6 +230,7 @@ void CompareView::reload() {
         if (pictures.reduced && (pictures.error || !pictures_.copy.isNull()))
             return; // the full pair, or its failure, tells more
         pictures_ = pictures;
+        canvas_->forgetFitted();
         status_ = pictures.error ? QStringLiteral("Couldn’t show this copy: ") + *pictures.error
                                  : QString();
         refreshControls();
@@ -247,11 +248,9 @@ void CompareView::refreshControls() {
     const std::optional<ImageItem> current = model_.current();
     if (current) {
         const qsizetype row = model_.rowOf(current->id);
-        title_->setText(toPath(current->source).filename().u8string().empty()
-                            ? QString()
-                            : fromPath(toPath(current->source).filename()) + QStringLiteral(" · ") +
-                                  QString::number(row + 1) + QStringLiteral(" of ") +
-                                  QString::number(model_.items().size()));
+        title_->setText(fromPath(toPath(current->source).filename()) + QStringLiteral(" · ") +
+                        QString::number(row + 1) + QStringLiteral(" of ") +
+                        QString::number(model_.items().size()));
     }
     split_->setChecked(layout_ == Layout::Split);
     sideBySide_->setChecked(layout_ == Layout::SideBySide);
@@ -491,6 +490,11 @@ QRectF CompareCanvas::pictureRect(int side) const {
 
 double CompareCanvas::dividerX() const {
     return view_.divider_ * width();
+}
+
+void CompareCanvas::forgetFitted() {
+    fittedImages_[0] = fittedImages_[1] = QImage();
+    fittedFrom_[0] = fittedFrom_[1] = nullptr;
 }
 
 const QImage& CompareCanvas::fitted(const QImage& image, QSize size, int slot) const {

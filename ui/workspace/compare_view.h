@@ -144,6 +144,7 @@ class CompareCanvas : public QWidget {
 
   private:
     friend class CompareView;
+    void forgetFitted();
     const QImage& fitted(const QImage& image, QSize size, int slot) const;
     void paintSide(QPainter& painter, int side, const QImage& image, int slot) const;
     void paintMap(QPainter& painter) const;
