@@ -354,6 +354,12 @@ class AppModel : public QObject {
     /// Called once before the application ends: cancels every task and deletes the working folder.
     void cleanUp();
 
+    /// A working copy as the user may have it: read back, checked against the digest taken
+    /// when it was written and verified again against `settings`. Returns the engine's result
+    /// with its bytes; throws what failed. Any thread.
+    static FitResult checkedCopy(const FitEngine& engine, const WorkingCopy& copy,
+                                 const FitSettings& settings);
+
     /// Blocks until no background work is left and its results have been handed to the model,
     /// including work that those results start in turn. For callers without an event loop of
     /// their own and for tests; never call it from a view (it blocks the main thread).
@@ -493,8 +499,6 @@ class AppModel : public QObject {
     void exportNext(std::shared_ptr<ExportRun> run, qsizetype index);
     void showExportOutcome(const ExportRun& run, const ImageItem& exported,
                            const std::optional<QString>& error);
-    static FitResult checkedCopy(const FitEngine& engine, const WorkingCopy& copy,
-                                 const FitSettings& settings);
     static std::filesystem::path exportCopy(const FitEngine& engine, const ImageItem& item,
                                             const FitSettings& settings,
                                             const OutputFolder& folder);
