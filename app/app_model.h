@@ -349,6 +349,9 @@ class AppModel : public QObject {
     /// so in `message` and leaves no hand-over folder behind; while !canHandOver() it returns
     /// nothing and says nothing. Blocks until the copies are written, which run side by side.
     QStringList handOverCopies(const QList<Uuid>& ids, QString* error = nullptr);
+    /// Says that `copies` fitted copies went to the clipboard: "Copied the fitted copy.",
+    /// "Copied 2 fitted copies.".
+    void reportCopied(qsizetype copies);
     /// Shows the folder of the last save in the file manager, or says where the copies are when
     /// no file manager opens.
     void revealExportedDirectory();
