@@ -628,6 +628,23 @@ TEST_F(WindowTest, FailedImagesOfferRetryAndKeepTheirRowHeight) {
     EXPECT_FALSE(footer().retryButton()->isVisible());
 }
 
+// A photo cut short reads as damaged in its row and counts as unreadable in the run's message.
+TEST_F(WindowTest, ACutPhotoSaysItIsDamaged) {
+    const auto files = photos(2);
+    std::vector<std::uint8_t> bytes = test::readFile(files[0]);
+    bytes.resize(bytes.size() / 2);
+    test::writeFile(files[0], bytes);
+    addAndWait(fileUrls(files));
+    fitAndWait();
+    settle();
+    EXPECT_EQ(list().row(0)->item().state,
+              QStringLiteral("This JPEG is damaged or incomplete: its lower part is missing. Copy "
+                             "or download it again."));
+    EXPECT_EQ(footer().messageLabel()->text(),
+              QStringLiteral("1 ready to save. 1 couldn’t be read; see each image for details."));
+    screenshot(window, QStringLiteral("damaged-photo-row"));
+}
+
 TEST_F(WindowTest, ListHeightFollowsTheRowCountAndTheMessage) {
     struct Case {
         int items;
