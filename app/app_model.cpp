@@ -3,6 +3,7 @@
 
 #include "decimal_text.h"
 #include "error_text.h"
+#include "failure_text.h"
 
 #include <cerrno>
 #include <cmath>
@@ -40,6 +41,7 @@ struct FitAttempt {
     std::optional<WorkingCopy> copy;
     bool cancelled = false;
     QString error;
+    bool unreadable = false; ///< with `error`: the source could not be read as an image
 };
 
 namespace {
@@ -74,18 +76,6 @@ QString sourceName(const QString& source) {
 /// An exact-size text as a number, −1 when it does not parse.
 qint64 parsedSide(const QString& text) {
     return parseDecimalInteger(text).value_or(-1);
-}
-
-QString formatPart(OutputFormat format) {
-    switch (format) {
-    case OutputFormat::Auto:
-        return QStringLiteral("Auto format");
-    case OutputFormat::Jpeg:
-        return QStringLiteral("JPEG");
-    case OutputFormat::Png:
-        return QStringLiteral("PNG");
-    }
-    return QStringLiteral("Auto format");
 }
 
 /// Removes the item's working copy, if it has one. The item itself is left as it is.
@@ -123,7 +113,9 @@ FitAttempt attemptFit(const FitEngine& engine, const QString& source, const FitS
     } catch (const Cancelled&) {
         attempt.cancelled = true;
     } catch (...) {
-        attempt.error = currentErrorText();
+        const FailureText failure = currentFailure();
+        attempt.error = QString::fromStdString(failure.message);
+        attempt.unreadable = failure.caseName == unreadableCase;
     }
     return attempt;
 }
@@ -498,7 +490,7 @@ void AppModel::setCompleted(qint64 value) {
 void AppModel::setPreviewsLoaded(qint64 value) {
     assign(previewsLoaded_, value, this, &AppModel::previewsLoadedChanged);
 }
-void AppModel::setMessage(const std::optional<QString>& text) {
+void AppModel::setMessage(const std::optional<QString>& text, bool reportsSave) {
     // Any other message means something else happened: the undo on offer ends with it.
     if (undo_ && text != undo_->message)
         dropUndo();
@@ -506,7 +498,10 @@ void AppModel::setMessage(const std::optional<QString>& text) {
     std::optional<QString> shown = text;
     if (workingFolderProblem_ && shown != workingFolderProblem_)
         shown = shown ? *shown + u' ' + *workingFolderProblem_ : *workingFolderProblem_;
-    assign(message_, shown, this, &AppModel::messageChanged);
+    const bool reportChanged = messageReportsSave_ != (reportsSave && shown.has_value());
+    messageReportsSave_ = reportsSave && shown.has_value();
+    if (!assign(message_, shown, this, &AppModel::messageChanged) && reportChanged)
+        Q_EMIT messageChanged();
 }
 void AppModel::setExportedDirectory(const std::optional<QString>& folder) {
     assign(exportedDirectory_, folder, this, &AppModel::exportedDirectoryChanged);
@@ -641,24 +636,17 @@ FitSettings AppModel::fitSettings() const {
 }
 
 QString AppModel::requirementSummary() const {
-    const FitSettings settings = fitSettings();
-    QString pixels;
-    const auto sides = exactPixelSides();
-    if (exactPixels_ && exactUnit_ != LengthUnit::Pixels && sides)
-        pixels = QStringLiteral("%1 × %2 px").arg(sides->first).arg(sides->second);
+    // The exact sides as typed, unless a length converts: then the pixels it makes.
+    std::optional<std::string> sides;
+    if (const auto converted = exactPixelSides();
+        exactPixels_ && exactUnit_ != LengthUnit::Pixels && converted)
+        sides =
+            QStringLiteral("%1 × %2 px").arg(converted->first).arg(converted->second).toStdString();
     else if (exactPixels_)
-        pixels = pixelWidth_ + QStringLiteral(" × ") + pixelHeight_ + u' ' +
-                 QString::fromLatin1(rawValue(exactUnit_).data());
-    else if (maxEdge_ == 0)
-        pixels = QStringLiteral("Up to %1 px").arg(FitSettings::uncappedLongestSide);
-    else
-        pixels = QStringLiteral("Up to ") + QString::number(maxEdge_) + QStringLiteral(" px");
-    QString summary = QString::fromStdString(sizeRuleText(std::max<qint64>(0, settings.minBytes),
-                                                          settings.targetBytes)) +
-                      QStringLiteral(" · ") + pixels;
-    if (settings.dpi > 0)
-        summary += QStringLiteral(" · %1 DPI").arg(settings.dpi);
-    return summary + QStringLiteral(" · ") + formatPart(outputFormat_);
+        sides = (pixelWidth_ + QStringLiteral(" × ") + pixelHeight_ + u' ' +
+                 QString::fromLatin1(rawValue(exactUnit_).data()))
+                    .toStdString();
+    return QString::fromStdString(requirementSummaryText(fitSettings(), sides));
 }
 
 bool AppModel::minimumValid() const {
@@ -914,6 +902,16 @@ QString quotedName(const std::string& name) {
     return QStringLiteral("“") + QString::fromStdString(name) + QStringLiteral("”");
 }
 
+/// The rules as the sidebar sums them up, each kept on one line where the text wraps
+/// ("20–60 KB", never "20–60" above "KB").
+QString unbrokenRules(const FitSettings& settings) {
+    QStringList parts =
+        QString::fromStdString(requirementSummaryText(settings)).split(QStringLiteral(" · "));
+    for (QString& part : parts)
+        part.replace(u' ', QChar(0x00A0));
+    return parts.join(QStringLiteral(" · "));
+}
+
 QString recipeFileFilter() {
     return QString::fromLatin1(recipeFileMimeType.data(), qsizetype(recipeFileMimeType.size()));
 }
@@ -954,7 +952,7 @@ void AppModel::openRecipeFile(const QString& path) {
             QStringLiteral("?"),
         QStringLiteral("You already have a recipe of this name with other rules. The file’s "
                        "rules would replace them: ") +
-            QString::fromStdString(recipeRulesText(recipe.settings)) + u'.',
+            unbrokenRules(recipe.settings) + u'.',
         {QStringLiteral("Replace"), QStringLiteral("Cancel")},
         [model = QPointer<AppModel>(this), recipe, id = recipes_[found].id](int answer) {
             if (!model || answer != 0 || model->requirementsLocked())
@@ -1205,6 +1203,11 @@ void AppModel::add(const QList<QUrl>& given) {
                 if (passedOver >= 1)
                     text += QStringLiteral(" Skipped ") + QString::number(passedOver) +
                             QStringLiteral(" unsupported or unreadable entries.");
+                if (selection.excluded >= 1)
+                    text += QStringLiteral(" Left out ") + QString::number(selection.excluded) +
+                            (selection.excluded == 1 ? QStringLiteral(" image")
+                                                     : QStringLiteral(" images")) +
+                            QStringLiteral(" already in this batch.");
                 setMessage(text);
             }
         });
@@ -1325,6 +1328,7 @@ void AppModel::thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsiz
                 item.inputBytes = next.fileSize;
                 if (markFailed) {
                     item.failed = true;
+                    item.unreadable = next.unreadable;
                     item.state = *next.error;
                 }
             });
@@ -1490,6 +1494,7 @@ void AppModel::reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSe
                 updateItem(row, [&](ImageItem& item) {
                     item.state = failure;
                     item.failed = true;
+                    item.unreadable = outcome.unreadable;
                 });
                 setCompleted(completed_ + 1);
             }
@@ -1514,11 +1519,21 @@ void AppModel::finishRun(const Task& run) {
         setMessage(
             QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
     } else if (failedCount() > 0) {
+        // Files that are no readable image are told apart from images that did not fit.
+        const qsizetype unreadable =
+            std::count_if(items_.cbegin(), items_.cend(),
+                          [](const ImageItem& item) { return item.isFailed() && item.unreadable; });
+        const qsizetype unfitted = failedCount() - unreadable;
+        QStringList failures;
+        if (unfitted > 0)
+            failures.append(QString::number(unfitted) + QStringLiteral(" couldn’t fit"));
+        if (unreadable > 0)
+            failures.append(QString::number(unreadable) + QStringLiteral(" couldn’t be read"));
         setMessage((readyCount() > 0
                         ? QString::number(readyCount()) + QStringLiteral(" ready to save. ")
                         : QString()) +
-                   QString::number(failedCount()) +
-                   QStringLiteral(" couldn’t fit; see each image for details."));
+                   failures.join(QStringLiteral(" and ")) +
+                   QStringLiteral("; see each image for details."));
     }
     if (readyCount() > 0) {
         const auto first = std::find_if(items_.cbegin(), items_.cend(),
@@ -1568,6 +1583,8 @@ void AppModel::exportTo(const QString& folder) {
     if (busy_ || exporting_ || scanning_ || !requirementsReady())
         return;
     setExportedDirectory(std::nullopt);
+    // What was said before no longer holds once a save begins; the save ends with its report.
+    setMessage(std::nullopt);
     setExporting(true);
     auto run = std::make_shared<ExportRun>();
     run->folder = folder;
@@ -1743,13 +1760,15 @@ void AppModel::finishExport(const ExportRun& run) {
     }
     if (run.failures.isEmpty()) {
         setMessage(QStringLiteral("Saved ") + QString::number(run.saved) +
-                   QStringLiteral(" fitted ") +
-                   (run.saved == 1 ? QStringLiteral("copy") : QStringLiteral("copies")) +
-                   QStringLiteral(". Your originals are untouched."));
+                       QStringLiteral(" fitted ") +
+                       (run.saved == 1 ? QStringLiteral("copy") : QStringLiteral("copies")) +
+                       QStringLiteral(". Your originals are untouched."),
+                   true);
     } else {
         setMessage(QStringLiteral("Saved ") + QString::number(run.saved) + QStringLiteral(" of ") +
-                   QString::number(run.items.size()) + QStringLiteral(". ") +
-                   failureSummary(run.failures));
+                       QString::number(run.items.size()) + QStringLiteral(". ") +
+                       failureSummary(run.failures),
+                   true);
     }
 }
 
@@ -1783,6 +1802,11 @@ QList<Uuid> AppModel::fittedSelection() const {
             ids.append(item->id);
     }
     return ids;
+}
+
+void AppModel::reportCopied(qsizetype copies) {
+    setMessage(copies == 1 ? QStringLiteral("Copied the fitted copy.")
+                           : QStringLiteral("Copied %1 fitted copies.").arg(copies));
 }
 
 QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {

@@ -154,6 +154,9 @@ class AppModel : public QObject {
     std::optional<QString> message() const { return message_; }
     bool previewOriginal() const { return previewOriginal_; }
     std::optional<QString> exportedDirectory() const { return exportedDirectory_; }
+    /// The message is the report of the last save (the folder it went into may be shown beside
+    /// it); false for every other message and for none.
+    bool messageReportsSave() const { return messageReportsSave_; }
     /// The last Clear or recipe deletion can still be undone (its message is shown).
     bool undoAvailable() const { return undo_.has_value(); }
 
@@ -348,11 +351,20 @@ class AppModel : public QObject {
     /// so in `message` and leaves no hand-over folder behind; while !canHandOver() it returns
     /// nothing and says nothing. Blocks until the copies are written, which run side by side.
     QStringList handOverCopies(const QList<Uuid>& ids, QString* error = nullptr);
+    /// Says that `copies` fitted copies went to the clipboard: "Copied the fitted copy.",
+    /// "Copied 2 fitted copies.".
+    void reportCopied(qsizetype copies);
     /// Shows the folder of the last save in the file manager, or says where the copies are when
     /// no file manager opens.
     void revealExportedDirectory();
     /// Called once before the application ends: cancels every task and deletes the working folder.
     void cleanUp();
+
+    /// A working copy as the user may have it: read back, checked against the digest taken
+    /// when it was written and verified again against `settings`. Returns the engine's result
+    /// with its bytes; throws what failed. Any thread.
+    static FitResult checkedCopy(const FitEngine& engine, const WorkingCopy& copy,
+                                 const FitSettings& settings);
 
     /// Blocks until no background work is left and its results have been handed to the model,
     /// including work that those results start in turn. For callers without an event loop of
@@ -448,7 +460,8 @@ class AppModel : public QObject {
     void setExporting(bool on);
     void setCompleted(qint64 value);
     void setPreviewsLoaded(qint64 value);
-    void setMessage(const std::optional<QString>& text);
+    /// Shows `text` (none: no message); `reportsSave` for the report that ends a save.
+    void setMessage(const std::optional<QString>& text, bool reportsSave = false);
     void setExportedDirectory(const std::optional<QString>& folder);
     void setActiveRecipeName(const std::optional<QString>& name);
     void setRecipes(QList<UploadRecipe> recipes);
@@ -493,8 +506,6 @@ class AppModel : public QObject {
     void exportNext(std::shared_ptr<ExportRun> run, qsizetype index);
     void showExportOutcome(const ExportRun& run, const ImageItem& exported,
                            const std::optional<QString>& error);
-    static FitResult checkedCopy(const FitEngine& engine, const WorkingCopy& copy,
-                                 const FitSettings& settings);
     static std::filesystem::path exportCopy(const FitEngine& engine, const ImageItem& item,
                                             const FitSettings& settings,
                                             const OutputFolder& folder);
@@ -541,6 +552,7 @@ class AppModel : public QObject {
     bool exporting_ = false;
     qint64 completed_ = 0;
     std::optional<QString> message_;
+    bool messageReportsSave_ = false;
     bool previewOriginal_ = false;
     std::optional<QString> exportedDirectory_;
     // The working copies written by this batch's exports, by path: the copy's digest and the

@@ -66,6 +66,9 @@ struct ImageItem {
     WorkingCopy output;
     QString state = notFittedText();
     bool failed = false;
+    /// With `failed`: the source could not be read as an image (a damaged file, or none), as
+    /// against an image that did not fit.
+    bool unreadable = false;
     CropPosition crop = CropPosition::center;
 
     ImageItem() = default;

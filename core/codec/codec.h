@@ -83,6 +83,10 @@ constexpr std::int64_t largeImagePixels = 16'000'000;
 /// BMP, GIF), or its header is broken.
 std::optional<Source> openFile(const std::filesystem::path& path);
 
+/// Bytes held in memory (an encoded copy), opened as openFile() opens a file: decoding reads
+/// a sealed anonymous file of exactly these bytes.
+std::optional<Source> openBytes(const std::uint8_t* data, std::size_t size);
+
 /// The header of an encoded buffer, read as openFile() reads a file's.
 std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size);
 
@@ -112,6 +116,17 @@ class Image {
 /// `stop` is requested: the decoder then reads no further rows.
 std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide,
                                    std::stop_token stop = {});
+
+/// The engine's error for `source` once it opened cleanly but did not decode: the file is of a
+/// supported format whose data are damaged, and where its end shows that it was cut short, that
+/// "its lower part" (rows stored top to bottom: a sequential JPEG, a PNG without interlacing) or
+/// "its end" is missing. Reads the file's markers or chunks, no pixels.
+FitError damagedSourceError(const Source& source);
+
+/// The engine's error for a file that openFile() refused: damaged, as damagedSourceError() says
+/// it, when the file starts as one of the accepted containers and its end shows that it was cut
+/// short; otherwise plain unreadable (no image, a format not accepted, a broken header).
+FitError unopenedFileError(const std::filesystem::path& path);
 
 /// As decodeUpright(), but resampled once to exactly `width` × `height` upright pixels (at most
 /// the source's own upright size, which is not checked here).

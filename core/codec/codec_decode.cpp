@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -39,6 +40,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -389,14 +391,10 @@ const Header& Source::header() const {
     return impl_->header;
 }
 
-std::optional<Source> openFile(const std::filesystem::path& path) {
-    initialise();
-    auto impl = std::make_shared<Source::Impl>();
-    // Non-blocking, so that a name swapped for a FIFO cannot stall the open; only regular
-    // files are read.
-    impl->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (impl->fd < 0)
-        return std::nullopt;
+namespace {
+
+// The source read through `impl->fd`, once its header is read.
+std::optional<Source> openDescriptor(std::shared_ptr<Source::Impl> impl) {
     struct stat st {};
     if (::fstat(impl->fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
@@ -410,6 +408,40 @@ std::optional<Source> openFile(const std::filesystem::path& path) {
         return std::nullopt;
     impl->header = *header;
     return Source(std::move(impl));
+}
+
+} // namespace
+
+std::optional<Source> openFile(const std::filesystem::path& path) {
+    initialise();
+    auto impl = std::make_shared<Source::Impl>();
+    // Non-blocking, so that a name swapped for a FIFO cannot stall the open; only regular
+    // files are read.
+    impl->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (impl->fd < 0)
+        return std::nullopt;
+    return openDescriptor(std::move(impl));
+}
+
+std::optional<Source> openBytes(const std::uint8_t* data, std::size_t size) {
+    initialise();
+    if (data == nullptr || size == 0)
+        return std::nullopt;
+    auto impl = std::make_shared<Source::Impl>();
+    // An anonymous file of these bytes, sealed, so that what is decoded is what was handed in.
+    impl->fd = ::memfd_create("brimly-bytes", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (impl->fd < 0)
+        return std::nullopt;
+    for (std::size_t written = 0; written < size;) {
+        const ssize_t n = ::write(impl->fd, data + written, size - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return std::nullopt;
+        written += std::size_t(n);
+    }
+    ::fcntl(impl->fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL);
+    return openDescriptor(std::move(impl));
 }
 
 std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size) {
@@ -913,6 +945,65 @@ std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, s
     if (quarterTurn(source.header().orientation))
         return decodeStored(source, height, width, stop);
     return decodeStored(source, width, height, stop);
+}
+
+namespace {
+
+FitError damagedError(const Bytes& bytes, Container type) {
+    const char* format = "image";
+    switch (type) {
+    case Container::Jpeg:
+        format = "JPEG";
+        break;
+    case Container::Png:
+        format = "PNG";
+        break;
+    case Container::Heif:
+        format = "HEIC";
+        break;
+    case Container::Tiff:
+        format = "TIFF";
+        break;
+    case Container::Bmp:
+        format = "BMP";
+        break;
+    case Container::Gif:
+        format = "GIF";
+        break;
+    case Container::Unknown:
+        break;
+    }
+    switch (cutShort(bytes, type)) {
+    case CutShort::LowerPart:
+        return FitError::damaged(format, "its lower part");
+    case CutShort::End:
+        return FitError::damaged(format, "its end");
+    case CutShort::Unknown:
+        break;
+    }
+    return FitError::damaged(format);
+}
+
+} // namespace
+
+FitError damagedSourceError(const Source& source) {
+    return damagedError(Bytes(source.impl().fd), source.header().type);
+}
+
+FitError unopenedFileError(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return FitError(FitError::Kind::unreadable);
+    struct stat st {};
+    std::optional<FitError> error;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const Bytes bytes(fd);
+        const Container type = sniff(bytes);
+        if (type != Container::Unknown && cutShort(bytes, type) != CutShort::Unknown)
+            error = damagedError(bytes, type);
+    }
+    ::close(fd);
+    return error.value_or(FitError(FitError::Kind::unreadable));
 }
 
 // ---- copies made of a source's own data ------------------------------------------------

@@ -12,6 +12,7 @@
 #include "shapes.h"
 #include "symbols.h"
 #include "text_button.h"
+#include "unicode_text.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -154,12 +155,16 @@ QString RecipeManagerView::refusedFeedback() {
     return QString::fromUtf8(recipeRuleText);
 }
 
-QString RecipeManagerView::refusedFeedback(const QString& name, const FitSettings& settings) {
-    const std::string trimmed = name.trimmed().toStdString();
-    const auto problem = newNameProblem(trimmed, settings);
-    if (!problem || *problem == NameProblem::length)
-        return refusedFeedback();
-    return QStringLiteral("The name ") + fromUtf8(nameRuleText(*problem, trimmed)) + u'.';
+QString RecipeManagerView::refusedFeedback(const QString& name, const FitSettings& settings,
+                                           bool listFull) {
+    const std::string trimmed = trimmedWhitespace(name.toStdString());
+    if (const auto problem = newNameProblem(trimmed, settings))
+        return QStringLiteral("The name ") + fromUtf8(nameRuleText(*problem, trimmed)) + u'.';
+    if (listFull)
+        return QStringLiteral("You already have %1 recipes, the most Brimly keeps. Delete one to "
+                              "save another.")
+            .arg(maxRecipes);
+    return refusedFeedback();
 }
 
 RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
@@ -301,7 +306,13 @@ void RecipeManagerView::save() {
         setFeedback(savedFeedback());
         nameField_->clear();
     } else {
-        setFeedback(refusedFeedback(name(), model_.fitSettings()));
+        const std::string trimmed = trimmedWhitespace(name().toStdString());
+        const bool listFull = model_.recipes().size() >= maxRecipes &&
+                              std::none_of(model_.recipes().cbegin(), model_.recipes().cend(),
+                                           [&](const UploadRecipe& kept) {
+                                               return equalsIgnoringCase(kept.name, trimmed);
+                                           });
+        setFeedback(refusedFeedback(name(), model_.fitSettings(), listFull));
     }
 }
 
