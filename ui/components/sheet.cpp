@@ -142,14 +142,23 @@ void Sheet::setVisible(bool visible) {
         // its dialog as its window, and a sheet is not one), so none takes it over.
         for (QPushButton* button : findChildren<QPushButton*>())
             button->setAutoDefault(false);
+        if (!isVisible()) {
+            QWidget* focused = QApplication::focusWidget();
+            returnFocus_ = focused && !isAncestorOf(focused) ? focused : nullptr;
+        }
         scrim_->place();
         scrim_->show();
         qApp->installEventFilter(this);
         QDialog::setVisible(true);
     } else {
+        const bool wasVisible = isVisible();
         QDialog::setVisible(false);
         qApp->removeEventFilter(this);
         scrim_->hide();
+        // The keyboard goes back to the control it was on before the sheet opened.
+        if (wasVisible && returnFocus_ && returnFocus_->isVisible() && returnFocus_->isEnabled() &&
+            returnFocus_->window() == window())
+            returnFocus_->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 

@@ -16,7 +16,8 @@ class SheetScrim;
 ///
 /// While it is shown it is modal to its window: the pointer reaches only the sheet, Tab and
 /// Backtab cycle through its own controls, and the window's keyboard shortcuts (menu commands)
-/// do nothing. Escape rejects it and Return clicks its default button, as in any QDialog;
+/// do nothing; once it closes the keyboard is back on the control it was on before. Escape
+/// rejects it and Return clicks its default button, as in any QDialog;
 /// open() shows it, done(), accept() and reject() close it (with WA_DeleteOnClose it is deleted
 /// then, its dimming layer with it). Without a parent it is an ordinary dialog window painted
 /// the same way. Subclasses lay out their content with a margin of at least cornerRadius. Main
@@ -50,6 +51,7 @@ class Sheet : public QDialog {
     bool belongsToSheet(const QObject* object) const;
 
     QPointer<SheetScrim> scrim_;
+    QPointer<QWidget> returnFocus_; // focused before the sheet opened
 };
 
 } // namespace brimly
