@@ -7,6 +7,7 @@
 #include "batch_workspace.h"
 #include "bounded_preview.h"
 #include "content_view.h"
+#include "crop_editor.h"
 #include "dark_button.h"
 #include "empty_state.h"
 #include "image_list.h"
@@ -982,6 +983,73 @@ TEST(WindowOnASmallScreen, OpensWithinTheScreenAndScrollsToTheFooter) {
     // The width fits without scrolling sideways.
     EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
     screenshot(window, QStringLiteral("small-screen-footer"));
+}
+
+// The same small screen, as a 1400 × 1000 screen at double scale gives: the header's texts
+// are whole (wrapped where need be) and the crop sheet fits the window, buttons and all, its
+// picture area smaller.
+TEST(WindowOnASmallScreen, HeaderTextsAreWholeAndTheCropSheetFitsTheWindow) {
+    QScreen* small = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().width() < 860)
+            small = screen;
+    }
+    if (!small)
+        GTEST_SKIP() << "the platform has no small screen";
+    ModelFixture fixture;
+    AppModel& model = fixture.model();
+    model.setExactPixels(true);
+    model.setPixelWidth(QStringLiteral("600"));
+    model.setPixelHeight(QStringLiteral("600"));
+    model.settingsChanged();
+    MainWindow window(model, AppLinks{});
+    window.setScreen(small);
+    window.move(small->availableGeometry().topLeft());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    fixture.addAndWait(fileUrls(fixture.photos(2, 1200, 800)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    ContentView& content = *window.content();
+
+    // Every line of the title and subtitle fits its label: nothing is cut or elided.
+    for (QLabel* label : {content.titleLabel(), content.subtitleLabel()}) {
+        SCOPED_TRACE(label->text().toStdString());
+        if (label->hasHeightForWidth()) { // it wraps: it has the height its lines need
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        } else { // one line: it must be whole
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        for (const QString& word : label->text().split(u' '))
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width());
+        const QRect shown(label->mapTo(&content, QPoint(0, 0)), label->size());
+        EXPECT_FALSE(shown.intersects(QRect(content.addButton()->mapTo(&content, QPoint(0, 0)),
+                                            content.addButton()->size())));
+    }
+    EXPECT_EQ(content.titleLabel()->text(), QStringLiteral("One recipe. Every image."));
+    EXPECT_EQ(content.subtitleLabel()->text(),
+              QStringLiteral("Set the upload rules. Save checked copies for the whole batch."));
+    screenshot(window, QStringLiteral("small-screen-header"));
+
+    content.openCropEditor(model.items()[0]);
+    CropEditor* editor = content.cropEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !editor->isLoading(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    const QRect sheet(editor->mapTo(&window, QPoint(0, 0)), editor->size());
+    EXPECT_TRUE(window.rect().contains(sheet))
+        << sheet.height() << " high in a window " << window.height() << " high";
+    for (QWidget* button : {static_cast<QWidget*>(editor->cancelButton()),
+                            static_cast<QWidget*>(editor->useButton())}) {
+        const QRect shown(button->mapTo(&window, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(window.rect().contains(shown)) << button->objectName().toStdString();
+    }
+    EXPECT_LT(editor->area()->height(), 280) << "the picture area gave way";
+    EXPECT_GE(editor->area()->height(), 120);
+    screenshot(window, QStringLiteral("small-screen-crop-sheet"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return content.cropEditor() == nullptr; }));
 }
 
 } // namespace

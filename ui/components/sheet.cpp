@@ -39,7 +39,7 @@ class SheetScrim : public QWidget {
     // look at (QWidget's destructor would delete it only once this part is gone).
     ~SheetScrim() override { delete sheet_.data(); }
 
-    void setSheet(QWidget* sheet) {
+    void setSheet(Sheet* sheet) {
         sheet_ = sheet;
         sheet_->installEventFilter(this);
     }
@@ -48,6 +48,7 @@ class SheetScrim : public QWidget {
         if (!parentWidget() || !sheet_)
             return;
         setGeometry(parentWidget()->rect());
+        sheet_->fitInto(size() - QSize(2 * windowMargin, 2 * windowMargin));
         const QSize size = sheet_->size();
         const int x = (width() - size.width()) / 2;
         const int free = height() - size.height();
@@ -92,7 +93,7 @@ class SheetScrim : public QWidget {
     void wheelEvent(QWheelEvent*) override {}
 
   private:
-    QPointer<QWidget> sheet_;
+    QPointer<Sheet> sheet_;
 };
 
 Sheet::Sheet(QWidget* parent) : QDialog(parent) {

@@ -37,6 +37,10 @@ class Sheet : public QDialog {
 
     void setVisible(bool visible) override;
 
+    /// Called before the sheet is placed in its window, with the room the window leaves it; a
+    /// sheet taller than that may shrink a part of itself to fit. Does nothing by default.
+    virtual void fitInto(const QSize& room) { Q_UNUSED(room); }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;

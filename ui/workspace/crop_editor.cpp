@@ -33,6 +33,8 @@ constexpr int sheetWidth = 560;
 constexpr int sheetPadding = 24;
 constexpr int sectionSpacing = 14;
 constexpr int areaHeight = 280;
+// The least the crop area gives way to keep the sheet inside a small window.
+constexpr int minimumAreaHeight = 120;
 constexpr qreal areaRadius = 10;
 constexpr int sliderSteps = 1000;
 constexpr qreal ratioTolerance = 0.001;
@@ -377,6 +379,18 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     sliderRow_->setFixedWidth(sheetWidth - 2 * sheetPadding);
 
     refreshControls();
+}
+
+void CropEditor::fitInto(const QSize& room) {
+    // The crop area gives up what the sheet lacks; the rest (the buttons above all) keeps its
+    // size.
+    QLayout* column = layout();
+    const int others = column->sizeHint().height() - area_->maximumHeight();
+    const int height = std::clamp(room.height() - others, minimumAreaHeight, areaHeight);
+    if (area_->maximumHeight() == height)
+        return;
+    area_->setFixedHeight(height);
+    column->activate();
 }
 
 CropEditor::~CropEditor() {
