@@ -551,8 +551,6 @@ void ImageList::focusRow(int index) {
 }
 
 void ImageList::removeRow(const Uuid& id) {
-    if (model_.busy() || model_.exporting())
-        return;
     model_.remove(id);
 }
 
