@@ -362,8 +362,8 @@ void AppModel::setExactPixels(bool on) {
         Q_EMIT requirementsChanged();
 }
 
-void AppModel::setKeepFitting(bool on) {
-    if (!requirementsLocked() && assign(keepFitting_, on, this, &AppModel::keepFittingChanged))
+void AppModel::setReencode(bool on) {
+    if (!requirementsLocked() && assign(reencode_, on, this, &AppModel::reencodeChanged))
         Q_EMIT requirementsChanged();
 }
 
@@ -460,8 +460,8 @@ void AppModel::chooseOutputFormat(OutputFormat format) {
     settingsChanged();
 }
 
-void AppModel::chooseKeepFitting(bool on) {
-    setKeepFitting(on);
+void AppModel::chooseReencode(bool on) {
+    setReencode(on);
     settingsChanged();
 }
 
@@ -545,7 +545,7 @@ qint64 AppModel::pendingCount() const {
 
 qint64 AppModel::readyCount() const {
     return std::count_if(items_.cbegin(), items_.cend(),
-                         [](const ImageItem& i) { return i.isReady(); });
+                         [](const ImageItem& i) { return i.isFitted(); });
 }
 
 qint64 AppModel::failedCount() const {
@@ -554,8 +554,7 @@ qint64 AppModel::failedCount() const {
 }
 
 bool AppModel::hasPausedItems() const {
-    return std::any_of(items_.cbegin(), items_.cend(),
-                       [](const ImageItem& i) { return i.state == ImageItem::pausedText(); });
+    return std::any_of(items_.cbegin(), items_.cend(), [](const ImageItem& i) { return i.paused; });
 }
 
 qint64 AppModel::unexportedCount() const {
@@ -627,7 +626,7 @@ FitSettings AppModel::fitSettings() const {
         settings.dpi = parsedSide(resolution_);
     if (lengths)
         settings.setExactLengths(exactUnit_, parsedLength(pixelWidth_), parsedLength(pixelHeight_));
-    settings.reencode = !keepFitting_;
+    settings.reencode = reencode_;
     return settings;
 }
 
@@ -724,7 +723,7 @@ void AppModel::applySettingsToFields(const FitSettings& settings) {
     setOutputFormat(settings.outputFormat);
     const bool exact = settings.exactWidth != 0 || settings.exactHeight != 0;
     setExactPixels(exact);
-    setKeepFitting(!settings.reencode);
+    setReencode(settings.reencode);
     setMinimumKB(settings.minBytes > 0
                      ? QString::number(settings.minBytes / FitSettings::bytesPerKB)
                      : QString());
@@ -766,6 +765,7 @@ void AppModel::settingsChanged() {
         item.output.discard();
         item.state = ImageItem::notFittedText();
         item.failed = false;
+        item.paused = false;
     }
     if (!items_.isEmpty())
         emitItemsChanged();
@@ -1307,6 +1307,7 @@ void AppModel::thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsiz
                 item.inputBytes = next.fileSize;
                 if (markFailed) {
                     item.failed = true;
+                    item.paused = false;
                     item.state = *next.error;
                 }
             });
@@ -1347,6 +1348,7 @@ void AppModel::fit(bool retryFailed) {
     for (auto& item : items_) {
         if (ids.contains(item.id)) {
             item.failed = false;
+            item.paused = false;
             item.state = ImageItem::notFittedText();
         }
     }
@@ -1378,7 +1380,10 @@ void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSet
     const Uuid id = ids[index];
     const qsizetype row = rowOf(id);
     setSelected(id);
-    updateItem(row, [](ImageItem& item) { item.state = ImageItem::fittingText(); });
+    updateItem(row, [](ImageItem& item) {
+        item.state = ImageItem::fittingText();
+        item.paused = false;
+    });
 
     // This item and the next ones are being fitted, `runWindow_` at once; the run takes this
     // one's result, in order, once the engine has it. Fits are queued a few windows ahead, so
@@ -1451,7 +1456,10 @@ void AppModel::reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSe
                 if (written)
                     WorkingFolder::removeCopy(*outcome.copy->path);
                 if (row >= 0)
-                    updateItem(row, [](ImageItem& item) { item.state = ImageItem::pausedText(); });
+                    updateItem(row, [](ImageItem& item) {
+                        item.state = ImageItem::pausedText();
+                        item.paused = true;
+                    });
                 finishRun(run);
                 return;
             }
@@ -1504,7 +1512,7 @@ void AppModel::finishRun(const Task& run) {
     }
     if (readyCount() > 0) {
         const auto first = std::find_if(items_.cbegin(), items_.cend(),
-                                        [](const ImageItem& i) { return i.isReady(); });
+                                        [](const ImageItem& i) { return i.isFitted(); });
         setSelected(first->id);
     }
 }
@@ -1999,6 +2007,7 @@ void AppModel::setCrop(const Uuid& id, const CropPosition& position) {
         item.crop = position;
         item.output.discard();
         item.failed = false;
+        item.paused = false;
         item.state = ImageItem::cropAdjustedText();
     });
     setCompleted(readyCount() + failedCount());

@@ -70,7 +70,7 @@ class AppModel : public QObject {
     Q_PROPERTY(brimly::OutputFormat outputFormat READ outputFormat WRITE setOutputFormat NOTIFY
                    outputFormatChanged)
     Q_PROPERTY(bool exactPixels READ exactPixels WRITE setExactPixels NOTIFY exactPixelsChanged)
-    Q_PROPERTY(bool keepFitting READ keepFitting WRITE setKeepFitting NOTIFY keepFittingChanged)
+    Q_PROPERTY(bool reencode READ reencode WRITE setReencode NOTIFY reencodeChanged)
     Q_PROPERTY(QString pixelWidth READ pixelWidth WRITE setPixelWidth NOTIFY pixelWidthChanged)
     Q_PROPERTY(QString pixelHeight READ pixelHeight WRITE setPixelHeight NOTIFY pixelHeightChanged)
     Q_PROPERTY(QString minimumKB READ minimumKB WRITE setMinimumKB NOTIFY minimumKBChanged)
@@ -132,9 +132,9 @@ class AppModel : public QObject {
     qint64 maxEdge() const { return maxEdge_; }
     OutputFormat outputFormat() const { return outputFormat_; }
     bool exactPixels() const { return exactPixels_; }
-    /// A JPEG that already meets the requirements as it stands is kept as it is, without its
-    /// metadata, rather than encoded afresh (FitSettings::reencode is its opposite).
-    bool keepFitting() const { return keepFitting_; }
+    /// Every copy is encoded afresh, also a JPEG that already meets the requirements as it
+    /// stands (which is otherwise kept as it is, without its metadata): FitSettings::reencode.
+    bool reencode() const { return reencode_; }
     QString pixelWidth() const { return pixelWidth_; }
     QString pixelHeight() const { return pixelHeight_; }
     /// The minimum file size field, in KB; empty for no minimum.
@@ -172,7 +172,7 @@ class AppModel : public QObject {
     void setMaxEdge(qint64 pixels);
     void setOutputFormat(OutputFormat format);
     void setExactPixels(bool on);
-    void setKeepFitting(bool on);
+    void setReencode(bool on);
     void setPixelWidth(const QString& text);
     void setPixelHeight(const QString& text);
     void setMinimumKB(const QString& text);
@@ -188,8 +188,8 @@ class AppModel : public QObject {
     void chooseLimit(qint64 kb);
     void chooseMaxEdge(qint64 pixels);
     void chooseOutputFormat(OutputFormat format);
-    /// Whether photos that already fit are kept as they stand.
-    void chooseKeepFitting(bool on);
+    /// Whether every copy is encoded afresh, also a photo that already fits as it stands.
+    void chooseReencode(bool on);
     void chooseExactPixels(bool on);
     void editExactWidth(const QString& text);
     void editExactHeight(const QString& text);
@@ -380,7 +380,7 @@ class AppModel : public QObject {
     void maxEdgeChanged();
     void outputFormatChanged();
     void exactPixelsChanged();
-    void keepFittingChanged();
+    void reencodeChanged();
     void pixelWidthChanged();
     void pixelHeightChanged();
     void minimumKBChanged();
@@ -515,7 +515,7 @@ class AppModel : public QObject {
     qint64 maxEdge_ = FitSettings::defaultMaxEdge;
     OutputFormat outputFormat_ = OutputFormat::Auto;
     bool exactPixels_ = false;
-    bool keepFitting_ = true;
+    bool reencode_ = false;
     QString pixelWidth_ = QStringLiteral("600");
     QString pixelHeight_ = QStringLiteral("600");
     QString minimumKB_;

@@ -44,7 +44,7 @@ struct ImageItem {
     /// What the last attempt left. `failed` is never set while there is an output.
     enum class Condition {
         Pending, ///< no copy and no failure: still to be fitted (isPending())
-        Fitted,  ///< a verified copy is in the working folder (isReady(): ready to save)
+        Fitted,  ///< a verified copy is in the working folder (isFitted(): ready to save)
         Failed,  ///< no copy; `state` says why (isFailed())
     };
 
@@ -64,6 +64,9 @@ struct ImageItem {
     WorkingCopy output;
     QString state = notFittedText();
     bool failed = false;
+    /// A paused run stopped while fitting it: still to be fitted (pending), where fitting the
+    /// rest resumes. Cleared whenever anything else is shown for it.
+    bool paused = false;
     CropPosition crop = CropPosition::center;
 
     ImageItem() = default;
@@ -75,7 +78,7 @@ struct ImageItem {
             return Condition::Fitted;
         return failed ? Condition::Failed : Condition::Pending;
     }
-    bool isReady() const { return condition() == Condition::Fitted; }
+    bool isFitted() const { return condition() == Condition::Fitted; }
     bool isPending() const { return condition() == Condition::Pending; }
     bool isFailed() const { return condition() == Condition::Failed; }
 };

@@ -161,7 +161,7 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
         model_, card_->preview_,
         [this]() -> QList<Uuid> {
             const std::optional<ImageItem> shown = model_.current();
-            if (!shown || !shown->isReady() || model_.previewOriginal())
+            if (!shown || !shown->isFitted() || model_.previewOriginal())
                 return {};
             return {shown->id};
         },
@@ -251,12 +251,12 @@ void BatchWorkspace::refreshListHeight() {
 
 void BatchWorkspace::refresh() {
     const std::optional<ImageItem> current = model_.current();
-    const bool hasOutput = current && current->isReady();
+    const bool hasOutput = current && current->isFitted();
 
     // Preview card.
     card_->setVisible(current.has_value());
     if (current) {
-        const bool source = model_.previewOriginal() || !current->isReady();
+        const bool source = model_.previewOriginal() || !current->isFitted();
         BoundedPreview& preview = *card_->preview_;
         // The thumbnail stands in for the source, and for a copy that keeps the source's frame.
         preview.setStandIn(source || !model_.exactPixels() ? current->thumbnail : QImage());

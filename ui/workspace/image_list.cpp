@@ -158,7 +158,7 @@ RowSelectButton::Layout RowSelectButton::computeLayout() const {
     layout.thumbnail = QRect(0, (height - thumbnailSide) / 2, thumbnailSide, thumbnailSide);
 
     // Trailing part: the size column, then the check mark for a ready item.
-    const bool ready = item_.isReady();
+    const bool ready = item_.isFitted();
     layout.sizeText = byteCountText(ready ? item_.output.bytes : item_.inputBytes);
     if (ready)
         layout.fromText = QStringLiteral("from ") + byteCountText(item_.inputBytes);
@@ -432,7 +432,7 @@ void ImageList::rebuild() {
                     const ImageItem& shown = row->item();
                     if (model_.selection().contains(shown.id))
                         return model_.fittedSelection();
-                    return shown.isReady() ? QList<Uuid>{shown.id} : QList<Uuid>();
+                    return shown.isFitted() ? QList<Uuid>{shown.id} : QList<Uuid>();
                 },
                 [row] {
                     const QImage& thumbnail = row->item().thumbnail;
