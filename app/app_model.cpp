@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_model.h"
 
-#include "decimal_text.h"
 #include "error_text.h"
 
 #include <cerrno>
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -69,23 +67,6 @@ const int thumbnailsAtOnce = std::clamp(usableCores() / 2, 1, 4);
 /// The file name of a source for messages.
 QString sourceName(const QString& source) {
     return displayText(QFileInfo(source).fileName());
-}
-
-/// An exact-size text as a number, −1 when it does not parse.
-qint64 parsedSide(const QString& text) {
-    return parseDecimalInteger(text).value_or(-1);
-}
-
-QString formatPart(OutputFormat format) {
-    switch (format) {
-    case OutputFormat::Auto:
-        return QStringLiteral("Auto format");
-    case OutputFormat::Jpeg:
-        return QStringLiteral("JPEG");
-    case OutputFormat::Png:
-        return QStringLiteral("PNG");
-    }
-    return QStringLiteral("Auto format");
 }
 
 /// Removes the item's working copy, if it has one. The item itself is left as it is.
@@ -212,7 +193,7 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
     recipes_ = loadRecipes(defaults_);
 
     if (const auto restored = loadLastSettings(defaults_)) {
-        applySettingsToFields(*restored);
+        form_.show(*restored);
         appliedSettings_ = *restored;
         if (const auto name = loadActiveRecipeName(defaults_)) {
             const std::string wanted = name->toStdString();
@@ -336,148 +317,43 @@ void AppModel::setPreviewOriginal(bool on) {
     assign(previewOriginal_, on, this, &AppModel::previewOriginalChanged);
 }
 
-void AppModel::setTargetKB(qint64 kb) {
-    if (!requirementsLocked() && assign(targetKB_, kb, this, &AppModel::targetKBChanged))
+bool AppModel::write(const std::function<void(RequirementForm&)>& change) {
+    if (requirementsLocked())
+        return false;
+    RequirementForm edited = form_;
+    change(edited);
+    const RequirementForm was = std::exchange(form_, std::move(edited));
+    bool changed = false;
+    const auto announce = [&]<typename T>(T RequirementForm::*field, void (AppModel::*signal)()) {
+        if (was.*field == form_.*field)
+            return;
+        changed = true;
+        Q_EMIT(this->*signal)();
+    };
+    announce(&RequirementForm::targetKB, &AppModel::targetKBChanged);
+    announce(&RequirementForm::customKB, &AppModel::customKBChanged);
+    announce(&RequirementForm::maxEdge, &AppModel::maxEdgeChanged);
+    announce(&RequirementForm::outputFormat, &AppModel::outputFormatChanged);
+    announce(&RequirementForm::exactPixels, &AppModel::exactPixelsChanged);
+    announce(&RequirementForm::reencode, &AppModel::reencodeChanged);
+    announce(&RequirementForm::pixelWidth, &AppModel::pixelWidthChanged);
+    announce(&RequirementForm::pixelHeight, &AppModel::pixelHeightChanged);
+    announce(&RequirementForm::minimumKB, &AppModel::minimumKBChanged);
+    announce(&RequirementForm::resolution, &AppModel::resolutionChanged);
+    announce(&RequirementForm::exactUnit, &AppModel::exactUnitChanged);
+    if (changed)
         Q_EMIT requirementsChanged();
+    return true;
 }
 
-void AppModel::setCustomKB(const QString& text) {
-    if (!requirementsLocked() && assign(customKB_, text, this, &AppModel::customKBChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setMaxEdge(qint64 pixels) {
-    if (!requirementsLocked() && assign(maxEdge_, pixels, this, &AppModel::maxEdgeChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setOutputFormat(OutputFormat format) {
-    if (!requirementsLocked() &&
-        assign(outputFormat_, format, this, &AppModel::outputFormatChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setExactPixels(bool on) {
-    if (!requirementsLocked() && assign(exactPixels_, on, this, &AppModel::exactPixelsChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setReencode(bool on) {
-    if (!requirementsLocked() && assign(reencode_, on, this, &AppModel::reencodeChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setPixelWidth(const QString& text) {
-    if (!requirementsLocked() && assign(pixelWidth_, text, this, &AppModel::pixelWidthChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setPixelHeight(const QString& text) {
-    if (!requirementsLocked() && assign(pixelHeight_, text, this, &AppModel::pixelHeightChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setMinimumKB(const QString& text) {
-    if (!requirementsLocked() && assign(minimumKB_, text, this, &AppModel::minimumKBChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setResolution(const QString& text) {
-    if (!requirementsLocked() && assign(resolution_, text, this, &AppModel::resolutionChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setExactUnit(LengthUnit unit) {
-    if (!requirementsLocked() && assign(exactUnit_, unit, this, &AppModel::exactUnitChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::editMinimum(const QString& text) {
-    setMinimumKB(text);
-    settingsChanged();
-}
-
-void AppModel::editResolution(const QString& text) {
-    setResolution(text);
-    settingsChanged();
-}
-
-void AppModel::chooseResolution(qint64 dpi) {
-    setResolution(dpi > 0 ? QString::number(dpi) : QString());
-    settingsChanged();
+void AppModel::edit(const std::function<void(RequirementForm&)>& change) {
+    if (write(change))
+        settingsChanged();
 }
 
 void AppModel::chooseExactUnit(LengthUnit unit) {
-    if (requirementsLocked() || unit == exactUnit_)
-        return;
-    const qint64 dpi = resolutionValid() ? parsedSide(resolution_) : 0;
-    const auto convert = [&](const QString& text) -> QString {
-        const std::string typed = text.toStdString();
-        if (exactUnit_ == LengthUnit::Pixels) {
-            const auto pixels = parseCount(typed);
-            if (!pixels || dpi <= 0)
-                return text;
-            const double inches = double(*pixels) / double(dpi);
-            const double length =
-                unit == LengthUnit::Inches ? inches : inches * 25.4 / millimetresPer(unit);
-            return QString::fromStdString(lengthText(std::round(length * 100) / 100));
-        }
-        const auto length = parseDecimal(typed);
-        if (!length)
-            return text;
-        if (unit == LengthUnit::Pixels)
-            return dpi > 0 ? QString::number(pixelsFor(*length, exactUnit_, dpi)) : text;
-        return QString::fromStdString(
-            lengthText(*length * millimetresPer(exactUnit_) / millimetresPer(unit)));
-    };
-    const QString width = convert(pixelWidth_);
-    const QString height = convert(pixelHeight_);
-    setExactUnit(unit);
-    setPixelWidth(width);
-    setPixelHeight(height);
-    settingsChanged();
-}
-
-void AppModel::editLimit(const QString& text) {
-    setCustomKB(text);
-    setTargetKB(parseDecimalInteger(text).value_or(0));
-    settingsChanged();
-}
-
-void AppModel::chooseLimit(qint64 kb) {
-    setTargetKB(kb);
-    setCustomKB(QString::number(kb));
-    settingsChanged();
-}
-
-void AppModel::chooseMaxEdge(qint64 pixels) {
-    setMaxEdge(pixels);
-    settingsChanged();
-}
-
-void AppModel::chooseOutputFormat(OutputFormat format) {
-    setOutputFormat(format);
-    settingsChanged();
-}
-
-void AppModel::chooseReencode(bool on) {
-    setReencode(on);
-    settingsChanged();
-}
-
-void AppModel::chooseExactPixels(bool on) {
-    setExactPixels(on);
-    settingsChanged();
-}
-
-void AppModel::editExactWidth(const QString& text) {
-    setPixelWidth(text);
-    settingsChanged();
-}
-
-void AppModel::editExactHeight(const QString& text) {
-    setPixelHeight(text);
-    settingsChanged();
+    if (unit != form_.exactUnit)
+        edit([&](RequirementForm& form) { form.chooseExactUnit(unit); });
 }
 
 void AppModel::setBusy(bool on) {
@@ -601,109 +477,6 @@ std::optional<ImageItem> AppModel::current() const {
     return items_.first();
 }
 
-namespace {
-
-/// A length text as a number, 0 when it does not read.
-double parsedLength(const QString& text) {
-    return parseDecimal(text.toStdString()).value_or(0);
-}
-
-} // namespace
-
-FitSettings AppModel::fitSettings() const {
-    const qint64 targetBytes = targetKBValid() ? targetKB_ * FitSettings::bytesPerKB : 0;
-    const bool lengths = exactPixels_ && exactUnit_ != LengthUnit::Pixels;
-    const qint64 width = exactPixels_ && !lengths ? parsedSide(pixelWidth_) : 0;
-    const qint64 height = exactPixels_ && !lengths ? parsedSide(pixelHeight_) : 0;
-    FitSettings settings(targetBytes, maxEdge_, outputFormat_, width, height);
-    // A field that does not read gives a value isValid() refuses (−1), so nothing runs.
-    if (!minimumKB_.isEmpty()) {
-        const qint64 kb = parsedSide(minimumKB_);
-        settings.minBytes =
-            kb >= 1 && kb <= FitSettings::targetKBRange.max ? kb * FitSettings::bytesPerKB : -1;
-    }
-    if (!resolution_.isEmpty())
-        settings.dpi = parsedSide(resolution_);
-    if (lengths)
-        settings.setExactLengths(exactUnit_, parsedLength(pixelWidth_), parsedLength(pixelHeight_));
-    settings.reencode = reencode_;
-    return settings;
-}
-
-QString AppModel::requirementSummary() const {
-    const FitSettings settings = fitSettings();
-    QString pixels;
-    const auto sides = exactPixelSides();
-    if (exactPixels_ && exactUnit_ != LengthUnit::Pixels && sides)
-        pixels = QStringLiteral("%1 × %2 px").arg(sides->first).arg(sides->second);
-    else if (exactPixels_)
-        pixels = pixelWidth_ + QStringLiteral(" × ") + pixelHeight_ + u' ' +
-                 QString::fromLatin1(rawValue(exactUnit_).data());
-    else if (maxEdge_ == 0)
-        pixels = QStringLiteral("Up to %1 px").arg(FitSettings::uncappedLongestSide);
-    else
-        pixels = QStringLiteral("Up to ") + QString::number(maxEdge_) + QStringLiteral(" px");
-    QString summary = QString::fromStdString(sizeRuleText(std::max<qint64>(0, settings.minBytes),
-                                                          settings.targetBytes)) +
-                      QStringLiteral(" · ") + pixels;
-    if (settings.dpi > 0)
-        summary += QStringLiteral(" · %1 DPI").arg(settings.dpi);
-    return summary + QStringLiteral(" · ") + formatPart(outputFormat_);
-}
-
-bool AppModel::minimumValid() const {
-    if (minimumKB_.isEmpty())
-        return true;
-    const qint64 kb = parsedSide(minimumKB_);
-    return kb >= 1 && (!targetKBValid() || kb < targetKB_);
-}
-
-bool AppModel::resolutionValid() const {
-    return resolution_.isEmpty() || FitSettings::dpiRange.contains(parsedSide(resolution_));
-}
-
-std::optional<std::pair<qint64, qint64>> AppModel::exactPixelSides() const {
-    if (exactUnit_ == LengthUnit::Pixels) {
-        const qint64 width = parsedSide(pixelWidth_);
-        const qint64 height = parsedSide(pixelHeight_);
-        if (width < 0 || height < 0)
-            return std::nullopt;
-        return std::pair{width, height};
-    }
-    const auto width = parseDecimal(pixelWidth_.toStdString());
-    const auto height = parseDecimal(pixelHeight_.toStdString());
-    if (!width || !height || resolution_.isEmpty() || !resolutionValid())
-        return std::nullopt;
-    const qint64 dpi = parsedSide(resolution_);
-    return std::pair{qint64(pixelsFor(*width, exactUnit_, dpi)),
-                     qint64(pixelsFor(*height, exactUnit_, dpi))};
-}
-
-bool AppModel::requirementsReady() const {
-    const FitSettings settings = fitSettings();
-    return settings.isValid() && !exactWithoutSides(settings, exactPixels_);
-}
-
-bool AppModel::exactSidesValid() const {
-    if (exactUnit_ == LengthUnit::Pixels)
-        return FitSettings::exactSideRange.contains(parsedSide(pixelWidth_)) &&
-               FitSettings::exactSideRange.contains(parsedSide(pixelHeight_));
-    const auto sides = exactPixelSides();
-    return sides && parsedLength(pixelWidth_) > 0 && parsedLength(pixelHeight_) > 0 &&
-           FitSettings::exactSideRange.contains(sides->first) &&
-           FitSettings::exactSideRange.contains(sides->second);
-}
-
-std::pair<qint64, qint64> AppModel::cropFrame() const {
-    constexpr qint64 fallbackSide = 600;
-    if (exactUnit_ != LengthUnit::Pixels) {
-        const auto sides = exactPixelSides();
-        return sides ? *sides : std::pair{fallbackSide, fallbackSide};
-    }
-    return {parseDecimalInteger(pixelWidth_).value_or(fallbackSide),
-            parseDecimalInteger(pixelHeight_).value_or(fallbackSide)};
-}
-
 qsizetype AppModel::rowOf(const Uuid& id) const {
     for (qsizetype row = 0; row < items_.size(); ++row) {
         if (items_[row].id == id)
@@ -714,31 +487,6 @@ qsizetype AppModel::rowOf(const Uuid& id) const {
 
 // ---------------------------------------------------------------------------------------------
 // Settings and recipes
-
-void AppModel::applySettingsToFields(const FitSettings& settings) {
-    const qint64 kb = settings.targetBytes / FitSettings::bytesPerKB;
-    setTargetKB(kb);
-    setCustomKB(QString::number(kb));
-    setMaxEdge(settings.maxEdge);
-    setOutputFormat(settings.outputFormat);
-    const bool exact = settings.exactWidth != 0 || settings.exactHeight != 0;
-    setExactPixels(exact);
-    setReencode(settings.reencode);
-    setMinimumKB(settings.minBytes > 0
-                     ? QString::number(settings.minBytes / FitSettings::bytesPerKB)
-                     : QString());
-    setResolution(settings.dpi > 0 ? QString::number(settings.dpi) : QString());
-    if (exact) {
-        setExactUnit(settings.exactUnit);
-        if (settings.exactUnit == LengthUnit::Pixels) {
-            setPixelWidth(QString::number(settings.exactWidth));
-            setPixelHeight(QString::number(settings.exactHeight));
-        } else {
-            setPixelWidth(QString::fromStdString(lengthText(settings.exactWidthLength)));
-            setPixelHeight(QString::fromStdString(lengthText(settings.exactHeightLength)));
-        }
-    }
-}
 
 void AppModel::persistSettings() {
     if (!requirementsReady())
@@ -777,8 +525,7 @@ void AppModel::settingsChanged() {
 void AppModel::applyRecipe(const UploadRecipe& recipe) {
     if (requirementsLocked() || !recipe.isValid())
         return;
-    applySettingsToFields(recipe.settings);
-    settingsChanged();
+    edit([&](RequirementForm& form) { form.show(recipe.settings); });
     setActiveRecipeName(QString::fromStdString(recipe.name));
     persistSettings();
 }
@@ -1997,7 +1744,7 @@ void AppModel::remove(const Uuid& id) {
 }
 
 void AppModel::setCrop(const Uuid& id, const CropPosition& position) {
-    if (busy_ || exporting_ || !exactPixels_ || !position.isValid())
+    if (busy_ || exporting_ || !form_.exactPixels || !position.isValid())
         return;
     const qsizetype row = rowOf(id);
     if (row < 0 || items_[row].crop == position)

@@ -25,6 +25,7 @@
 #include "fit_types.h"
 #include "image_item.h"
 #include "preview_loader.h"
+#include "requirement_form.h"
 #include "upload_recipe.h"
 #include "uuid.h"
 #include "working_folder.h"
@@ -127,22 +128,20 @@ class AppModel : public QObject {
     /// and the ones added with toggleSelection() or extendSelection(). Empty until a row is
     /// chosen.
     const QList<Uuid>& selection() const { return selection_; }
-    qint64 targetKB() const { return targetKB_; }
-    QString customKB() const { return customKB_; }
-    qint64 maxEdge() const { return maxEdge_; }
-    OutputFormat outputFormat() const { return outputFormat_; }
-    bool exactPixels() const { return exactPixels_; }
-    /// Every copy is encoded afresh, also a JPEG that already meets the requirements as it
-    /// stands (which is otherwise kept as it is, without its metadata): FitSettings::reencode.
-    bool reencode() const { return reencode_; }
-    QString pixelWidth() const { return pixelWidth_; }
-    QString pixelHeight() const { return pixelHeight_; }
-    /// The minimum file size field, in KB; empty for no minimum.
-    QString minimumKB() const { return minimumKB_; }
-    /// The print resolution field, in DPI; empty for none.
-    QString resolution() const { return resolution_; }
-    /// The unit of the exact sides: pixelWidth and pixelHeight are lengths in it.
-    LengthUnit exactUnit() const { return exactUnit_; }
+    /// The requirement fields; each of them is a property of its own as well.
+    const RequirementForm& requirements() const { return form_; }
+    qint64 targetKB() const { return form_.targetKB; }
+    QString customKB() const { return form_.customKB; }
+    qint64 maxEdge() const { return form_.maxEdge; }
+    OutputFormat outputFormat() const { return form_.outputFormat; }
+    bool exactPixels() const { return form_.exactPixels; }
+    /// RequirementForm::reencode.
+    bool reencode() const { return form_.reencode; }
+    QString pixelWidth() const { return form_.pixelWidth; }
+    QString pixelHeight() const { return form_.pixelHeight; }
+    QString minimumKB() const { return form_.minimumKB; }
+    QString resolution() const { return form_.resolution; }
+    LengthUnit exactUnit() const { return form_.exactUnit; }
     const QList<UploadRecipe>& recipes() const { return recipes_; }
     bool busy() const { return busy_; }
     bool importing() const { return importing_; }
@@ -165,43 +164,87 @@ class AppModel : public QObject {
     /// Picks every item from the chosen one to this one, in batch order, and chooses it.
     void extendSelection(const Uuid& id);
     void setPreviewOriginal(bool on);
-    /// The requirement fields, written one by one without committing them (settingsChanged()
-    /// does that). Refused while a fit run or a save is in progress. Views use the edits below.
-    void setTargetKB(qint64 kb);
-    void setCustomKB(const QString& text);
-    void setMaxEdge(qint64 pixels);
-    void setOutputFormat(OutputFormat format);
-    void setExactPixels(bool on);
-    void setReencode(bool on);
-    void setPixelWidth(const QString& text);
-    void setPixelHeight(const QString& text);
-    void setMinimumKB(const QString& text);
-    void setResolution(const QString& text);
-    void setExactUnit(LengthUnit unit);
-
-    /// The user's edits of the requirements: each writes its fields and commits them
+    /// The user's edit of the requirements: `change` edits a copy of the fields, which then
+    /// replaces them; the change signal of each field that differs is emitted in the order of
+    /// the fields, then requirementsChanged() once when any did, and the fields are committed
     /// (settingsChanged()). Refused while a fit run or a save is in progress (the sidebar is
     /// disabled then).
-    /// The limit field's text: customKB as typed, targetKB that text as a decimal integer or 0.
-    void editLimit(const QString& text);
-    /// A size preset: targetKB and customKB both become `kb`.
-    void chooseLimit(qint64 kb);
-    void chooseMaxEdge(qint64 pixels);
-    void chooseOutputFormat(OutputFormat format);
-    /// Whether every copy is encoded afresh, also a photo that already fits as it stands.
-    void chooseReencode(bool on);
-    void chooseExactPixels(bool on);
-    void editExactWidth(const QString& text);
-    void editExactHeight(const QString& text);
+    void edit(const std::function<void(RequirementForm&)>& change);
+    /// The requirement fields written one by one, as edit() writes them but without committing
+    /// them (settingsChanged() does that).
+    void setTargetKB(qint64 kb) {
+        write([&](RequirementForm& f) { f.targetKB = kb; });
+    }
+    void setCustomKB(const QString& text) {
+        write([&](RequirementForm& f) { f.customKB = text; });
+    }
+    void setMaxEdge(qint64 pixels) {
+        write([&](RequirementForm& f) { f.maxEdge = pixels; });
+    }
+    void setOutputFormat(OutputFormat format) {
+        write([&](RequirementForm& f) { f.outputFormat = format; });
+    }
+    void setExactPixels(bool on) {
+        write([&](RequirementForm& f) { f.exactPixels = on; });
+    }
+    void setReencode(bool on) {
+        write([&](RequirementForm& f) { f.reencode = on; });
+    }
+    void setPixelWidth(const QString& text) {
+        write([&](RequirementForm& f) { f.pixelWidth = text; });
+    }
+    void setPixelHeight(const QString& text) {
+        write([&](RequirementForm& f) { f.pixelHeight = text; });
+    }
+    void setMinimumKB(const QString& text) {
+        write([&](RequirementForm& f) { f.minimumKB = text; });
+    }
+    void setResolution(const QString& text) {
+        write([&](RequirementForm& f) { f.resolution = text; });
+    }
+    void setExactUnit(LengthUnit unit) {
+        write([&](RequirementForm& f) { f.exactUnit = unit; });
+    }
+
+    /// The sidebar's edits, each one edit().
+    void editLimit(const QString& text) {
+        edit([&](RequirementForm& f) { f.typeLimit(text); });
+    }
+    void chooseLimit(qint64 kb) {
+        edit([&](RequirementForm& f) { f.chooseLimit(kb); });
+    }
+    void chooseMaxEdge(qint64 pixels) {
+        edit([&](RequirementForm& f) { f.maxEdge = pixels; });
+    }
+    void chooseOutputFormat(OutputFormat format) {
+        edit([&](RequirementForm& f) { f.outputFormat = format; });
+    }
+    void chooseReencode(bool on) {
+        edit([&](RequirementForm& f) { f.reencode = on; });
+    }
+    void chooseExactPixels(bool on) {
+        edit([&](RequirementForm& f) { f.exactPixels = on; });
+    }
+    void editExactWidth(const QString& text) {
+        edit([&](RequirementForm& f) { f.pixelWidth = text; });
+    }
+    void editExactHeight(const QString& text) {
+        edit([&](RequirementForm& f) { f.pixelHeight = text; });
+    }
     /// The minimum field's text (empty turns the minimum off).
-    void editMinimum(const QString& text);
+    void editMinimum(const QString& text) {
+        edit([&](RequirementForm& f) { f.minimumKB = text; });
+    }
     /// The resolution field's text (empty turns it off).
-    void editResolution(const QString& text);
+    void editResolution(const QString& text) {
+        edit([&](RequirementForm& f) { f.resolution = text; });
+    }
     /// A resolution preset, or 0 for none: the field shows it.
-    void chooseResolution(qint64 dpi);
-    /// The unit of the exact sides. Sides that read as numbers are converted into the new
-    /// unit where they can be (between lengths always, to or from pixels with a resolution);
-    /// otherwise the texts stay as they are.
+    void chooseResolution(qint64 dpi) {
+        edit(
+            [&](RequirementForm& f) { f.resolution = dpi > 0 ? QString::number(dpi) : QString(); });
+    }
+    /// RequirementForm::chooseExactUnit(); nothing is committed when the unit is the same.
     void chooseExactUnit(LengthUnit unit);
 
     // Derived values (computed on every read) --------------------------------------------
@@ -222,31 +265,22 @@ class AppModel : public QObject {
     qint64 savedBytes() const;
     /// The selected item, else the first item, else none.
     std::optional<ImageItem> current() const;
-    /// The requirements the fields describe (unvalidated).
-    FitSettings fitSettings() const;
-    /// One line such as "≤ 500 KB · Up to 1920 px · Auto format".
-    QString requirementSummary() const;
-    /// fitSettings is valid and not exact mode with both sides 0: fitting and saving may start.
-    bool requirementsReady() const;
-    /// The size limit field is within FitSettings::targetKBRange.
-    bool targetKBValid() const { return FitSettings::targetKBRange.contains(targetKB_); }
-    /// Both exact-size texts are whole numbers within FitSettings::exactSideRange, or, in a
-    /// unit of length, lengths that make such pixels at a valid resolution.
-    bool exactSidesValid() const;
-    /// The pixels the exact-size texts make: the numbers in pixels, the lengths made pixels at
-    /// the resolution; none when a text does not read or a length has no resolution.
-    std::optional<std::pair<qint64, qint64>> exactPixelSides() const;
-    /// The minimum field is empty, or a whole number of KB from 1 to below the limit.
-    bool minimumValid() const;
-    /// The resolution field is empty, or a whole number within FitSettings::dpiRange.
-    bool resolutionValid() const;
+    /// The fields' own derived values (RequirementForm).
+    FitSettings fitSettings() const { return form_.fitSettings(); }
+    QString requirementSummary() const { return form_.summary(); }
+    bool requirementsReady() const { return form_.ready(); }
+    bool targetKBValid() const { return form_.targetKBValid(); }
+    bool exactSidesValid() const { return form_.exactSidesValid(); }
+    std::optional<std::pair<qint64, qint64>> exactPixelSides() const {
+        return form_.exactPixelSides();
+    }
+    bool minimumValid() const { return form_.minimumValid(); }
+    bool resolutionValid() const { return form_.resolutionValid(); }
     /// Images may be added now: no fit run, save or folder expansion is in progress.
     bool acceptsImages() const { return !busy_ && !exporting_ && !scanning_; }
     /// A crop can be placed: exact pixels with the requirements ready.
-    bool cropAvailable() const { return exactPixels_ && requirementsReady(); }
-    /// The frame the crop editor shows, width and height: each exact-size text as a number, or
-    /// 600 for a text that is not one.
-    std::pair<qint64, qint64> cropFrame() const;
+    bool cropAvailable() const { return form_.exactPixels && requirementsReady(); }
+    std::pair<qint64, qint64> cropFrame() const { return form_.cropFrame(); }
 
     /// Position of the item with this id, or −1.
     qsizetype rowOf(const Uuid& id) const;
@@ -434,6 +468,8 @@ class AppModel : public QObject {
     void runInBackground(int priority, Work work, Done done);
 
     bool requirementsLocked() const { return busy_ || exporting_; }
+    /// edit() without the commit; false when refused.
+    bool write(const std::function<void(RequirementForm&)>& change);
 
     // Field writes that emit the change signals.
     void setBusy(bool on);
@@ -450,7 +486,6 @@ class AppModel : public QObject {
     void emitItemChanged(qsizetype row);
     template <typename Change> void updateItem(qsizetype row, Change change);
 
-    void applySettingsToFields(const FitSettings& settings);
     /// The row of the saved recipe with this name in any case, or −1.
     qsizetype recipeRowNamed(std::string_view name) const;
     void keepOpenedRecipe(const UploadRecipe& recipe, qsizetype replacing);
@@ -510,17 +545,7 @@ class AppModel : public QObject {
     QList<ImageItem> items_;
     std::optional<Uuid> selected_;
     QList<Uuid> selection_;
-    qint64 targetKB_ = FitSettings::defaultTargetKB;
-    QString customKB_ = QString::number(FitSettings::defaultTargetKB);
-    qint64 maxEdge_ = FitSettings::defaultMaxEdge;
-    OutputFormat outputFormat_ = OutputFormat::Auto;
-    bool exactPixels_ = false;
-    bool reencode_ = false;
-    QString pixelWidth_ = QStringLiteral("600");
-    QString pixelHeight_ = QStringLiteral("600");
-    QString minimumKB_;
-    QString resolution_;
-    LengthUnit exactUnit_ = LengthUnit::Pixels;
+    RequirementForm form_;
     QList<UploadRecipe> recipes_;
     FitSettings appliedSettings_ = FitSettings::defaults();
     bool busy_ = false;
