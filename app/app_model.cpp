@@ -454,7 +454,7 @@ bool AppModel::exportedInto(const QString& folder) const {
 }
 
 QString AppModel::lastExportFolder() const {
-    return defaults_.value(QLatin1String(PreferenceKeys::lastSaveFolder)).toString();
+    return loadLastSaveFolder(defaults_);
 }
 
 qint64 AppModel::savedBytes() const {
@@ -1301,7 +1301,7 @@ void AppModel::exportTo(const QString& folder) {
         return;
     setExportedDirectory(std::nullopt);
     setExporting(true);
-    defaults_.setValue(QLatin1String(PreferenceKeys::lastSaveFolder), folder);
+    storeLastSaveFolder(defaults_, folder);
     auto run = std::make_shared<ExportRun>();
     run->folder = folder;
     run->settings = fitSettings();
