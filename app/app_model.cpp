@@ -17,6 +17,7 @@
 
 #include "byte_count.h"
 #include "export_naming.h"
+#include "fit_run.h"
 #include "fit_scheduler.h"
 #include "fit_types.h"
 #include "handover_folder.h"
@@ -32,14 +33,6 @@
 
 namespace brimly {
 
-/// What the engine made of one item: its copy (the bytes in memory until the run writes them
-/// into the working folder), or why there is none.
-struct FitAttempt {
-    std::optional<WorkingCopy> copy;
-    bool cancelled = false;
-    QString error;
-};
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -53,13 +46,6 @@ static_assert(AppModel::previewPriority < userInitiatedPriority, "previews queue
 constexpr std::int64_t thumbnailEdge = 400;
 // How long after a run or a Clear the memory let go is handed back to the system (ms).
 constexpr int memoryReleaseDelayMs = 1000;
-// How far ahead of the run fits are queued: up to this many fit windows, and no more than the
-// finished copies waiting for the run can hold in `heldCopiesBudget` (a result waiting holds
-// only its copy's bytes, at most the limit), but always at least one window. A shallow queue
-// runs dry: once the run catches up with an image still being fitted, the images queued after
-// it finish and their cores go idle until the run moves on.
-constexpr qsizetype fitsQueuedPerWindow = 8;
-constexpr std::int64_t heldCopiesBudget = std::int64_t(256) << 20;
 // Thumbnails decoded side by side: half the cores, up to 4 (the model's pool keeps threads
 // beside them for the run's writes and the save).
 const int thumbnailsAtOnce = std::clamp(usableCores() / 2, 1, 4);
@@ -82,51 +68,6 @@ QString verifiedState(const WorkingCopy& copy, const FitSettings& settings) {
         verifiedText(result.width, result.height, result.fileExtension, settings, result.kept));
 }
 
-/// The engine's fit of one item, on a worker thread. Nothing is written: a fit made ahead of the
-/// run keeps its bytes in memory until the run reaches its item.
-FitAttempt attemptFit(const FitEngine& engine, const QString& source, const FitSettings& settings,
-                      const CropPosition& crop, std::stop_token stop) {
-    FitAttempt attempt;
-    if (stop.stop_requested()) { // dropped before its turn came
-        attempt.cancelled = true;
-        return attempt;
-    }
-    try {
-        WorkingCopy copy;
-        copy.result = engine.fit(toPath(source), settings, crop, stop);
-        // Hashed here, beside the other fits, rather than when the run reaches the item: that
-        // step is the one part of a run that goes one item at a time.
-        const std::vector<std::uint8_t>& bytes = copy.result.data;
-        copy.digest =
-            WorkingFolder::digest(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        copy.bytes = qint64(bytes.size());
-        attempt.copy = std::move(copy);
-    } catch (const Cancelled&) {
-        attempt.cancelled = true;
-    } catch (...) {
-        attempt.error = currentErrorText();
-    }
-    return attempt;
-}
-
-/// The attempt's copy written as `stem` plus its extension, on a worker thread, once the run has
-/// reached its item: its bytes then live in the working folder only. A copy that is not
-/// written (the run stopped, or the write failed, which `error` says) has no `path`.
-FitAttempt writeCopy(FitAttempt attempt, std::stop_token stop, const QString& stem) {
-    if (!attempt.copy)
-        return attempt;
-    WorkingCopy& copy = *attempt.copy;
-    if (!stop.stop_requested()) {
-        const QString path = stem + u'.' + QString::fromStdString(copy.result.fileExtension);
-        if (const auto writeError = WorkingFolder::writeCopy(path, copy.result.data))
-            attempt.error = *writeError;
-        else
-            copy.path = path;
-    }
-    copy.result.data = {};
-    return attempt;
-}
-
 struct ScanOutcome {
     std::optional<ImportSelection> selection;
     bool cancelled = false;
@@ -134,14 +75,6 @@ struct ScanOutcome {
 };
 
 } // namespace
-
-/// One item's fit started by the run, for the item the run is on or for one it will reach next.
-struct AppModel::FitAhead {
-    Uuid id;
-    Task work;                         ///< stops the engine's fit
-    std::optional<FitAttempt> attempt; ///< once the engine has returned, until the run takes it
-    std::function<void(FitAttempt)> waiting; ///< the run, once it waits for this item
-};
 
 struct AppModel::ExportRun {
     QString folder;
@@ -212,11 +145,10 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
 }
 
 AppModel::~AppModel() {
-    for (const Task& handle : {scanTask_, worker_, task_}) {
-        if (handle)
-            handle->cancel();
-    }
-    dropFitsAhead();
+    if (scanTask_)
+        scanTask_->cancel();
+    if (run_)
+        run_->cancel();
     thumbnails_.cancel();
     refreshes_.cancel();
     fitPool_.waitForDone();
@@ -1105,142 +1037,70 @@ void AppModel::fit(bool retryFailed) {
     setBusy(true);
     const FitSettings snapshot = fitSettings();
     appliedSettings_ = snapshot;
-    runWindow_ = fitWindow_ > 0 ? fitWindow_ : fitsSideBySide(usableCores());
-    const std::int64_t held = heldCopiesBudget / std::max<std::int64_t>(1, snapshot.targetBytes);
-    runQueue_ = runWindow_ == 1 ? 1
-                                : std::clamp<qsizetype>(qsizetype(held), runWindow_,
-                                                        fitsQueuedPerWindow * runWindow_);
-    fitPool_.setMaxThreadCount(int(runWindow_));
-    const Task run = std::make_shared<TaskHandle>();
-    task_ = run;
-    fitNext(run, std::move(ids), 0, snapshot);
-}
-
-void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot) {
-    // Items cannot be removed or reordered while busy, so every id is still in the batch.
-    while (index < ids.size() && rowOf(ids[index]) < 0)
-        ++index;
-    if (run->cancelled || index >= ids.size()) {
-        finishRun(run);
-        return;
+    FitRun::Setup setup{engine_, snapshot};
+    setup.window = fitWindow_ > 0 ? fitWindow_ : fitsSideBySide(usableCores());
+    setup.queue = FitRun::queueFor(setup.window, snapshot.targetBytes);
+    setup.fitPool = &fitPool_;
+    setup.pool = &pool_;
+    setup.priority = userInitiatedPriority;
+    fitPool_.setMaxThreadCount(int(setup.window));
+    QList<FitRun::Item> chosen;
+    for (const ImageItem& item : std::as_const(items_)) {
+        if (ids.contains(item.id))
+            chosen.append({item.id, item.source, item.crop, folder_.copyStem(item.id)});
     }
-    const Uuid id = ids[index];
-    const qsizetype row = rowOf(id);
-    setSelected(id);
-    updateItem(row, [](ImageItem& item) {
-        item.state = ImageItem::fittingText();
-        item.paused = false;
-    });
-
-    // This item and the next ones are being fitted, `runWindow_` at once; the run takes this
-    // one's result, in order, once the engine has it. Fits are queued a few windows ahead, so
-    // that one slow image does not leave the other cores idle until the run has passed it.
-    for (qsizetype next = index; next < ids.size() && next < index + runQueue_; ++next) {
-        const bool started = std::any_of(ahead_.cbegin(), ahead_.cend(),
-                                         [&](const auto& ahead) { return ahead->id == ids[next]; });
-        if (!started && rowOf(ids[next]) >= 0)
-            startFit(ids[next], snapshot);
-    }
-    const auto found = std::find_if(ahead_.begin(), ahead_.end(),
-                                    [&](const auto& ahead) { return ahead->id == id; });
-    const std::shared_ptr<FitAhead> current = *found;
-    ahead_.erase(found);
-    worker_ = current->work;
-    auto reached = [this, run, ids, index, snapshot, id](FitAttempt attempt) {
-        reachFit(run, ids, index, snapshot, id, std::move(attempt));
-    };
-    if (current->attempt)
-        reached(std::move(*current->attempt));
-    else
-        current->waiting = std::move(reached);
-}
-
-void AppModel::startFit(const Uuid& id, const FitSettings& snapshot) {
-    const qsizetype row = rowOf(id);
-    auto ahead = std::make_shared<FitAhead>();
-    ahead->id = id;
-    ahead->work = std::make_shared<TaskHandle>();
-    ahead_.append(ahead);
-    auto* watcher = new QFutureWatcher<FitAttempt>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, ahead] {
-        watcher->deleteLater();
-        FitAttempt attempt = watcher->future().result();
-        if (ahead->waiting)
-            std::exchange(ahead->waiting, nullptr)(std::move(attempt));
-        else
-            ahead->attempt = std::move(attempt);
-    });
-    watcher->setFuture(
-        QtConcurrent::task([engine = engine_, source = items_[row].source, snapshot,
-                            crop = items_[row].crop, stop = ahead->work->stop.get_token()] {
-            return attemptFit(engine, source, snapshot, crop, stop);
-        })
-            .onThreadPool(fitPool_)
-            .withPriority(userInitiatedPriority)
-            .spawn());
-}
-
-void AppModel::dropFitsAhead() {
-    for (const auto& ahead : std::as_const(ahead_))
-        ahead->work->cancel();
-    ahead_.clear();
-}
-
-void AppModel::reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot,
-                        const Uuid& id, FitAttempt attempt) {
-    runInBackground<FitAttempt>(
-        userInitiatedPriority,
-        [attempt = std::move(attempt), stop = worker_->stop.get_token(),
-         stem = folder_.copyStem(id)]() mutable {
-            return writeCopy(std::move(attempt), stop, stem);
-        },
-        [this, run, ids, index, snapshot, id](const FitAttempt& outcome) {
-            const qsizetype row = rowOf(id);
-            const bool written = outcome.copy && outcome.copy->path;
-            // A result that arrives after a pause is never kept.
-            const bool cancelled = outcome.cancelled || (outcome.copy && run->cancelled);
-            if (cancelled || row < 0) {
-                if (written)
-                    WorkingFolder::removeCopy(*outcome.copy->path);
-                if (row >= 0)
-                    updateItem(row, [](ImageItem& item) {
-                        item.state = ImageItem::pausedText();
-                        item.paused = true;
-                    });
-                finishRun(run);
-                return;
-            }
-            if (written) {
-                const QString verified = verifiedState(*outcome.copy, fitSettings());
-                updateItem(row, [&](ImageItem& item) {
-                    item.output = *outcome.copy;
-                    item.inputBytes = outcome.copy->result.originalBytes;
-                    item.state = verified;
-                });
-                setCompleted(completed_ + 1);
-                const auto stamp = thumbnailStamps_.constFind(id);
-                if (stamp != thumbnailStamps_.cend() && *stamp != stampOf(items_[row].source))
-                    refreshThumbnail(id);
-            }
-            const QString& failure = outcome.error;
-            if (!items_[row].output.path) {
-                updateItem(row, [&](ImageItem& item) {
-                    item.state = failure;
-                    item.failed = true;
-                });
-                setCompleted(completed_ + 1);
-            }
-            worker_.reset();
-            fitNext(run, ids, index + 1, snapshot);
+    FitRun::Hooks hooks;
+    hooks.reaching = [this](const Uuid& id) {
+        setSelected(id);
+        updateItem(rowOf(id), [](ImageItem& item) {
+            item.state = ImageItem::fittingText();
+            item.paused = false;
         });
+    };
+    hooks.reached = [this](const Uuid& id, const FitAttempt& outcome) { applyFit(id, outcome); };
+    hooks.paused = [this](const Uuid& id) {
+        if (const qsizetype row = rowOf(id); row >= 0) {
+            updateItem(row, [](ImageItem& item) {
+                item.state = ImageItem::pausedText();
+                item.paused = true;
+            });
+        }
+    };
+    hooks.finished = [this](bool cancelled) { finishRun(cancelled); };
+    run_ = new FitRun(std::move(setup), std::move(chosen), std::move(hooks), this);
+    run_->start();
 }
 
-void AppModel::finishRun(const Task& run) {
-    const bool cancelled = run->cancelled;
+void AppModel::applyFit(const Uuid& id, const FitAttempt& outcome) {
+    const qsizetype row = rowOf(id);
+    if (row < 0)
+        return;
+    if (outcome.copy && outcome.copy->path) {
+        const QString verified = verifiedState(*outcome.copy, fitSettings());
+        updateItem(row, [&](ImageItem& item) {
+            item.output = *outcome.copy;
+            item.inputBytes = outcome.copy->result.originalBytes;
+            item.state = verified;
+        });
+        setCompleted(completed_ + 1);
+        const auto stamp = thumbnailStamps_.constFind(id);
+        if (stamp != thumbnailStamps_.cend() && *stamp != stampOf(items_[row].source))
+            refreshThumbnail(id);
+    }
+    const QString& failure = outcome.error;
+    if (!items_[row].output.path) {
+        updateItem(row, [&](ImageItem& item) {
+            item.state = failure;
+            item.failed = true;
+        });
+        setCompleted(completed_ + 1);
+    }
+}
+
+void AppModel::finishRun(bool cancelled) {
     setBusy(false);
-    task_.reset();
-    worker_.reset();
-    dropFitsAhead();
+    run_->deleteLater();
+    run_ = nullptr;
     // The run's decodes and encodings are over: what they held goes back to the system.
     releaseMemorySoon();
     // The texts name the button the footer shows: "Fit remaining" once a copy is ready, else
@@ -1265,11 +1125,8 @@ void AppModel::finishRun(const Task& run) {
 }
 
 void AppModel::pause() {
-    if (worker_)
-        worker_->cancel();
-    dropFitsAhead();
-    if (task_)
-        task_->cancel();
+    if (run_)
+        run_->cancel();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1607,11 +1464,10 @@ void AppModel::revealExportedDirectory() {
 
 void AppModel::cleanUp() {
     ++scanGeneration_;
-    for (const Task& handle : {scanTask_, worker_, task_}) {
-        if (handle)
-            handle->cancel();
-    }
-    dropFitsAhead();
+    if (scanTask_)
+        scanTask_->cancel();
+    if (run_)
+        run_->cancel();
     thumbnails_.cancel();
     refreshes_.cancel();
     folder_.removeAll();

@@ -22,6 +22,7 @@
 
 #include "desktop_services.h"
 #include "fit_engine.h"
+#include "fit_run.h"
 #include "fit_types.h"
 #include "image_item.h"
 #include "preview_loader.h"
@@ -31,8 +32,6 @@
 #include "working_folder.h"
 
 namespace brimly {
-
-struct FitAttempt; // one engine fit before its copy is written (app_model.cpp)
 
 /// Owns the batch, the requirement fields, the saved recipes and the working folder, and runs
 /// adding, fitting and saving as cancellable background work.
@@ -462,7 +461,6 @@ class AppModel : public QObject {
         FileStamp stamp; // of the source as its thumbnail was read
     };
     struct ExportRun;
-    struct FitAhead;
 
     template <typename T, typename Work, typename Done>
     void runInBackground(int priority, Work work, Done done);
@@ -508,12 +506,9 @@ class AppModel : public QObject {
     /// made again from the fitted copy, which holds the content that was fitted.
     void refreshThumbnail(const Uuid& id);
 
-    void fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot);
-    void startFit(const Uuid& id, const FitSettings& snapshot);
-    void reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot,
-                  const Uuid& id, FitAttempt attempt);
-    void dropFitsAhead();
-    void finishRun(const Task& run);
+    /// The outcome of one item of the run: its copy, or why it has none.
+    void applyFit(const Uuid& id, const FitAttempt& outcome);
+    void finishRun(bool cancelled);
     /// Hands the memory the engine let go back to the system, on the pool, a moment later (after
     /// a run, a thumbnail pass and a Clear).
     void releaseMemorySoon();
@@ -569,15 +564,9 @@ class AppModel : public QObject {
     };
     std::optional<Undo> undo_;
     QTimer undoTimer_;
-    Task task_;
-    Task worker_;
-    QTimer releaseTimer_; // hands memory back to the system a moment after a run or a Clear
-    // Fits of the items the run is on and will reach next, in the order started; a result
-    // waits here, unwritten, until the run reaches its item.
-    QList<std::shared_ptr<FitAhead>> ahead_;
-    int fitWindow_ = 0;       // items fitted at once by a run; 0: as many as the machine holds
-    qsizetype runWindow_ = 1; // the window of the run under way
-    qsizetype runQueue_ = 1;  // fits queued ahead of it, this one included
+    FitRun* run_ = nullptr; // the fit run under way, a child of the model
+    QTimer releaseTimer_;   // hands memory back to the system a moment after a run or a Clear
+    int fitWindow_ = 0;     // items fitted at once by a run; 0: as many as the machine holds
     WorkingFolder folder_;
     std::optional<QString> workingFolderProblem_; // why the working folder could not be made
 
