@@ -50,11 +50,6 @@ constexpr int memoryReleaseDelayMs = 1000;
 // beside them for the run's writes and the save).
 const int thumbnailsAtOnce = std::clamp(usableCores() / 2, 1, 4);
 
-/// The file name of a source for messages.
-QString sourceName(const QString& source) {
-    return displayText(QFileInfo(source).fileName());
-}
-
 /// Removes the item's working copy, if it has one. The item itself is left as it is.
 void removeWorkingCopy(const ImageItem& item) {
     if (item.output.path)
@@ -72,34 +67,6 @@ struct ScanOutcome {
     std::optional<ImportSelection> selection;
     bool cancelled = false;
     QString error;
-};
-
-} // namespace
-
-struct AppModel::ExportRun {
-    QString folder;
-    // The chosen folder, opened once before the first copy: every copy is created relative to
-    // it, so a link or another folder put in its place during the save redirects nothing.
-    std::shared_ptr<const OutputFolder> target;
-    QList<ImageItem> items; ///< the fitted items as the save began, in batch order
-    FitSettings settings;
-    qint64 saved = 0;
-    // Failed entries: the file name and the reason, in batch order.
-    QList<std::pair<QString, QString>> failures;
-};
-
-namespace {
-
-/// The chosen folder opened for a save, or why it could not be.
-struct OpenedFolder {
-    std::shared_ptr<const OutputFolder> folder;
-    QString error;
-};
-
-/// One copy's save: none of these set when it was saved.
-struct ExportStep {
-    std::optional<QString> error;
-    bool folderRemoved = false; ///< the folder itself is gone: no later copy can be saved
 };
 
 } // namespace
@@ -584,7 +551,7 @@ QString recipeFileFilter() {
 } // namespace
 
 void AppModel::openRecipeFile(const QString& path) {
-    const QString fileName = sourceName(path);
+    const QString fileName = fileDisplayName(path);
     if (requirementsLocked()) {
         setMessage(QStringLiteral("Couldn’t open “") + fileName +
                    QStringLiteral("”: recipes can be applied once the fit run or save has ended."));
@@ -739,7 +706,7 @@ void AppModel::writeRecipeFile(const UploadRecipe& recipe, const QString& chosen
         return;
     }
     setMessage(QStringLiteral("Exported the recipe ") + quotedName(recipe.name) +
-               QStringLiteral(" to “") + sourceName(path) + QStringLiteral("”."));
+               QStringLiteral(" to “") + fileDisplayName(path) + QStringLiteral("”."));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1159,182 +1126,40 @@ void AppModel::exportTo(const QString& folder) {
     setExportedDirectory(std::nullopt);
     setExporting(true);
     storeLastSaveFolder(defaults_, folder);
-    auto run = std::make_shared<ExportRun>();
-    run->folder = folder;
-    run->settings = fitSettings();
+    const FitSettings settings = fitSettings();
+    QList<ImageItem> fitted;
     for (const auto& item : items_) {
         if (item.output.path)
-            run->items.append(item);
+            fitted.append(item);
     }
-    if (run->items.isEmpty()) {
-        finishExport(*run);
-        return;
-    }
-    runInBackground<OpenedFolder>(
-        defaultPriority,
-        [path = toPath(folder)]() -> OpenedFolder {
-            try {
-                return {std::make_shared<const OutputFolder>(path), {}};
-            } catch (...) {
-                return {nullptr, currentErrorText()};
-            }
-        },
-        [this, run](const OpenedFolder& opened) {
-            if (!opened.folder) {
-                // One reason for the folder, said once for all the copies that could not go there.
-                for (const ImageItem& item : run->items) {
-                    showExportOutcome(*run, item, opened.error);
-                    run->failures.append({sourceName(item.source), opened.error});
-                }
-                finishExport(*run);
-                return;
-            }
-            run->target = opened.folder;
-            exportNext(run, 0);
-        });
+    ExportRun::Hooks hooks;
+    hooks.outcome = [this, settings, folder](const ImageItem& item,
+                                             const std::optional<QString>& error) {
+        showExportOutcome(settings, item, error);
+        if (!error)
+            exportedCopies_.insert(*item.output.path, folder);
+    };
+    hooks.finished = [this](const std::optional<QString>& shown, const QString& message) {
+        setExporting(false);
+        if (shown)
+            setExportedDirectory(shown);
+        setMessage(message);
+    };
+    auto* run = new ExportRun(engine_, settings, folder, std::move(fitted), pool_, defaultPriority,
+                              std::move(hooks), this);
+    run->start();
 }
 
 // The row says whether its copy was saved; the message only sums the save up.
-void AppModel::showExportOutcome(const ExportRun& run, const ImageItem& exported,
+void AppModel::showExportOutcome(const FitSettings& settings, const ImageItem& exported,
                                  const std::optional<QString>& error) {
     const qsizetype row = rowOf(exported.id);
     if (row < 0 || !items_[row].output.path || items_[row].output.path != exported.output.path)
         return;
-    const QString state = error ? QStringLiteral("Not saved · ") + *error
-                                : verifiedState(exported.output, run.settings);
+    const QString state =
+        error ? QStringLiteral("Not saved · ") + *error : verifiedState(exported.output, settings);
     if (items_[row].state != state)
         updateItem(row, [&](ImageItem& item) { item.state = state; });
-}
-
-// A working copy as the user may have it: read back, checked against the digest taken when it
-// was written and verified again. Returns the engine's result with its bytes; throws what
-// failed. Any thread.
-FitResult AppModel::checkedCopy(const FitEngine& engine, const WorkingCopy& copy,
-                                const FitSettings& settings) {
-    QString readError;
-    const std::optional<QByteArray> bytes =
-        WorkingFolder::readCopy(copy.path.value_or(QString()), readError);
-    if (!bytes)
-        throw std::runtime_error(readError.toStdString());
-    // A copy that changed since it was verified is not the one the user saw ready.
-    if (WorkingFolder::digest(bytes->constData(), std::size_t(bytes->size())) != copy.digest)
-        throw FitError(FitError::Kind::verificationFailed);
-    FitResult result = copy.result;
-    result.data.assign(bytes->begin(), bytes->end());
-    engine.verify(result, settings);
-    return result;
-}
-
-// Exports one item's working copy into `folder` under its result name, never replacing anything
-// there. Returns the file written; throws what failed. Any thread.
-fs::path AppModel::exportCopy(const FitEngine& engine, const ImageItem& item,
-                              const FitSettings& settings, const OutputFolder& folder) {
-    return engine.exportResult(checkedCopy(engine, item.output, settings),
-                               toPath(item.source).filename().native(), folder);
-}
-
-void AppModel::exportNext(std::shared_ptr<ExportRun> run, qsizetype index) {
-    if (index >= run->items.size()) {
-        finishExport(*run);
-        return;
-    }
-    const ImageItem item = run->items[index];
-    runInBackground<ExportStep>(
-        defaultPriority,
-        [engine = engine_, item, folder = run->target, settings = run->settings]() -> ExportStep {
-            try {
-                exportCopy(engine, item, settings, *folder);
-                return {};
-            } catch (const ExportError&) {
-                return {currentErrorText(), folder->removed()};
-            } catch (...) {
-                return {currentErrorText()};
-            }
-        },
-        [this, run, index, item](const ExportStep& step) {
-            showExportOutcome(*run, item, step.error);
-            if (step.folderRemoved) {
-                // The folder was deleted: none of the copies left can go there either.
-                for (qsizetype rest = index; rest < run->items.size(); ++rest) {
-                    if (rest > index)
-                        showExportOutcome(*run, run->items[rest], step.error);
-                    run->failures.append({sourceName(run->items[rest].source), *step.error});
-                }
-                finishExport(*run);
-                return;
-            }
-            if (step.error) {
-                run->failures.append({sourceName(item.source), *step.error});
-            } else {
-                ++run->saved;
-                exportedCopies_.insert(*item.output.path, run->folder);
-            }
-            exportNext(run, index + 1);
-        });
-}
-
-namespace {
-
-/// The failures of a save, one entry per reason: "a.jpg: reason" for one file, "a.jpg and 181
-/// more: reason" for many with the same reason; past three reasons, the rest are counted and
-/// the rows give the details.
-QString failureSummary(const QList<std::pair<QString, QString>>& failures) {
-    struct Group {
-        QString reason;
-        QString first;
-        qsizetype count = 0;
-    };
-    QList<Group> groups;
-    for (const auto& [name, reason] : failures) {
-        auto found = std::find_if(groups.begin(), groups.end(),
-                                  [&](const Group& group) { return group.reason == reason; });
-        if (found == groups.end())
-            groups.append({reason, name, 1});
-        else
-            ++found->count;
-    }
-    constexpr qsizetype shownReasons = 3;
-    QStringList entries;
-    qsizetype others = 0;
-    for (qsizetype i = 0; i < groups.size(); ++i) {
-        const Group& group = groups[i];
-        if (i >= shownReasons && groups.size() > shownReasons + 1) {
-            others += group.count;
-            continue;
-        }
-        entries.append(group.first +
-                       (group.count > 1
-                            ? QStringLiteral(" and ") + QString::number(group.count - 1) +
-                                  QStringLiteral(" more")
-                            : QString()) +
-                       QStringLiteral(": ") + group.reason);
-    }
-    if (others > 0)
-        entries.append(QString::number(others) +
-                       QStringLiteral(" more couldn’t be saved; see each image for details."));
-    return entries.join(QStringLiteral(" • "));
-}
-
-} // namespace
-
-void AppModel::finishExport(const ExportRun& run) {
-    setExporting(false);
-    // The copies are in the folder that was opened, wherever it has been moved since; a folder
-    // deleted meanwhile is not offered to be shown.
-    if (run.saved > 0 && !(run.target && run.target->removed())) {
-        const fs::path now = run.target ? run.target->currentPath() : fs::path();
-        setExportedDirectory(now.empty() || now == toPath(run.folder) ? run.folder : fromPath(now));
-    }
-    if (run.failures.isEmpty()) {
-        setMessage(QStringLiteral("Saved ") + QString::number(run.saved) +
-                   QStringLiteral(" fitted ") +
-                   (run.saved == 1 ? QStringLiteral("copy") : QStringLiteral("copies")) +
-                   QStringLiteral(". Your originals are untouched."));
-    } else {
-        setMessage(QStringLiteral("Saved ") + QString::number(run.saved) + QStringLiteral(" of ") +
-                   QString::number(run.items.size()) + QStringLiteral(". ") +
-                   failureSummary(run.failures));
-    }
 }
 
 QString AppModel::inspectionCopy(const Uuid& id, QString* error) {
@@ -1416,8 +1241,8 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
                 try {
                     return Checked{checkedCopy(engine, item.output, settings), {}};
                 } catch (...) {
-                    return Checked{std::nullopt, sourceName(item.source) + QStringLiteral(": ") +
-                                                     currentErrorText()};
+                    return Checked{std::nullopt, fileDisplayName(item.source) +
+                                                     QStringLiteral(": ") + currentErrorText()};
                 }
             });
         for (qsizetype i = 0; i < some.size(); ++i) {
@@ -1428,7 +1253,7 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
                         *checked[i].result, toPath(some[i].source).filename().native(), *target)));
                 } catch (...) {
                     failure =
-                        sourceName(some[i].source) + QStringLiteral(": ") + currentErrorText();
+                        fileDisplayName(some[i].source) + QStringLiteral(": ") + currentErrorText();
                 }
             }
             if (!failure.isEmpty()) {

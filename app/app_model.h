@@ -21,6 +21,7 @@
 #include <QUrl>
 
 #include "desktop_services.h"
+#include "export_run.h"
 #include "fit_engine.h"
 #include "fit_run.h"
 #include "fit_types.h"
@@ -460,7 +461,6 @@ class AppModel : public QObject {
         QString source;
         FileStamp stamp; // of the source as its thumbnail was read
     };
-    struct ExportRun;
 
     template <typename T, typename Work, typename Done>
     void runInBackground(int priority, Work work, Done done);
@@ -512,14 +512,8 @@ class AppModel : public QObject {
     /// Hands the memory the engine let go back to the system, on the pool, a moment later (after
     /// a run, a thumbnail pass and a Clear).
     void releaseMemorySoon();
-    void exportNext(std::shared_ptr<ExportRun> run, qsizetype index);
-    void showExportOutcome(const ExportRun& run, const ImageItem& exported,
+    void showExportOutcome(const FitSettings& settings, const ImageItem& exported,
                            const std::optional<QString>& error);
-    static FitResult checkedCopy(const FitEngine& engine, const WorkingCopy& copy,
-                                 const FitSettings& settings);
-    static std::filesystem::path exportCopy(const FitEngine& engine, const ImageItem& item,
-                                            const FitSettings& settings,
-                                            const OutputFolder& folder);
     void setSelection(QList<Uuid> ids);
     /// Shows `text` as the message with an Undo that runs `restore`; `discard` runs when the
     /// undo expires or is replaced.
@@ -527,7 +521,6 @@ class AppModel : public QObject {
                    std::function<void()> discard);
     /// Ends the undo on offer without restoring (runs its discard).
     void dropUndo();
-    void finishExport(const ExportRun& run);
 
     QSettings& defaults_;
     DesktopServices* services_;
