@@ -393,8 +393,14 @@ void AppModel::persistSettings() {
     storeLastSettings(defaults_, fitSettings(), activeRecipeName_);
 }
 
-void AppModel::persistRecipes() {
-    storeRecipes(defaults_, recipes_);
+bool AppModel::commitRecipes(QList<UploadRecipe> updated) {
+    if (const auto problem = storeRecipes(defaults_, updated)) {
+        setMessage(*problem);
+        return false;
+    }
+    if (updated != recipes_)
+        setRecipes(std::move(updated));
+    return true;
 }
 
 void AppModel::settingsChanged() {
@@ -444,7 +450,7 @@ bool AppModel::saveRecipe(const QString& name) {
     const qsizetype found = recipeRowNamed(trimmed);
     const UploadRecipe recipe(found >= 0 ? recipes_[found].id : Uuid::random(), trimmed,
                               fitSettings());
-    if (!recipe.isValid())
+    if (!recipe.isValid() || newNameProblem(trimmed, recipe.settings))
         return false;
     QList<UploadRecipe> updated = recipes_;
     if (found < 0) {
@@ -454,8 +460,8 @@ bool AppModel::saveRecipe(const QString& name) {
     } else {
         updated[found] = recipe;
     }
-    setRecipes(std::move(updated));
-    persistRecipes();
+    if (!commitRecipes(std::move(updated)))
+        return false;
     setActiveRecipeName(QString::fromStdString(trimmed));
     persistSettings();
     return true;
@@ -477,11 +483,13 @@ bool AppModel::renameRecipe(const Uuid& id, const QString& name) {
         return false;
     if (recipes_[row].name == trimmed)
         return true;
+    if (newNameProblem(trimmed, renamed.settings))
+        return false;
     const bool wasActive = activeRecipeName_ == QString::fromStdString(recipes_[row].name);
     QList<UploadRecipe> updated = recipes_;
     updated[row] = renamed;
-    setRecipes(std::move(updated));
-    persistRecipes();
+    if (!commitRecipes(std::move(updated)))
+        return false;
     if (wasActive) {
         setActiveRecipeName(QString::fromStdString(trimmed));
         persistSettings();
@@ -499,17 +507,16 @@ void AppModel::deleteRecipe(const Uuid& id) {
         name = QString::fromStdString(found->name);
         deleted = *found;
     }
-    const bool wasActive = name && name == activeRecipeName_;
-    if (name == activeRecipeName_)
-        setActiveRecipeName(std::nullopt);
     QList<UploadRecipe> kept;
     for (const auto& recipe : recipes_) {
         if (recipe.id != id)
             kept.append(recipe);
     }
-    if (kept.size() != recipes_.size())
-        setRecipes(std::move(kept));
-    persistRecipes();
+    if (!commitRecipes(std::move(kept)))
+        return;
+    const bool wasActive = name && name == activeRecipeName_;
+    if (name == activeRecipeName_)
+        setActiveRecipeName(std::nullopt);
     persistSettings();
     if (!deleted)
         return;
@@ -525,8 +532,8 @@ void AppModel::deleteRecipe(const Uuid& id) {
                 return;
             QList<UploadRecipe> restored = recipes_;
             restored.insert(std::clamp<qsizetype>(index, 0, restored.size()), recipe);
-            setRecipes(std::move(restored));
-            persistRecipes();
+            if (!commitRecipes(std::move(restored)))
+                return;
             if (wasActive && fitSettings() == recipe.settings) {
                 setActiveRecipeName(QString::fromStdString(recipe.name));
                 persistSettings();
@@ -605,15 +612,15 @@ void AppModel::keepOpenedRecipe(const UploadRecipe& opened, qsizetype replacing)
         recipe.id = recipes_[replacing].id;
         QList<UploadRecipe> updated = recipes_;
         updated[replacing] = recipe;
-        setRecipes(std::move(updated));
-        persistRecipes();
+        if (!commitRecipes(std::move(updated)))
+            return;
         outcome = QStringLiteral("Replaced the recipe ") + quotedName(recipe.name) +
                   QStringLiteral(" and applied it.");
     } else if (recipes_.size() < maxRecipes) {
         QList<UploadRecipe> updated = recipes_;
         updated.append(recipe);
-        setRecipes(std::move(updated));
-        persistRecipes();
+        if (!commitRecipes(std::move(updated)))
+            return;
         outcome = QStringLiteral("Added the recipe ") + quotedName(recipe.name) +
                   QStringLiteral(" and applied it.");
     } else {
@@ -685,7 +692,7 @@ void AppModel::exportRequirements() {
                     stem.resize(stem.size() - recipeFileExtension.size() - 1);
                 name = graphemePrefix(trimmedWhitespace(stem), UploadRecipe::maxNameLength);
             }
-            if (trimmedWhitespace(name).empty())
+            if (newNameProblem(name, settings))
                 name = "Upload recipe";
             model->writeRecipeFile(UploadRecipe(Uuid::random(), name, settings), path);
         });
@@ -741,9 +748,11 @@ void AppModel::chooseFiles() {
 void AppModel::add(const QList<QUrl>& given) {
     QList<QUrl> locations;
     for (const QUrl& location : given) {
+        // Anything of a recipe file's name but a folder is opened as one, which refuses a pipe
+        // or a device without reading it.
         if (location.isLocalFile() && isRecipeFileName(localPath(location).toStdString())) {
             std::error_code error;
-            if (fs::is_regular_file(toPath(localPath(location)), error)) {
+            if (!fs::is_directory(toPath(localPath(location)), error)) {
                 openRecipeFile(localPath(location));
                 continue;
             }

@@ -489,7 +489,9 @@ class AppModel : public QObject {
     void keepOpenedRecipe(const UploadRecipe& recipe, qsizetype replacing);
     void writeRecipeFile(const UploadRecipe& recipe, const QString& path);
     void persistSettings();
-    void persistRecipes();
+    /// Stores `updated` and makes it the recipe list. False, with the reason as the message and
+    /// the list as it was, when it cannot be stored.
+    bool commitRecipes(QList<UploadRecipe> updated);
     /// Makes the working folder unless it exists; false (and the reason in `message`) when it
     /// cannot be made.
     bool createWorkingFolder();

@@ -40,10 +40,13 @@ std::optional<QByteArray> encoded(const nlohmann::json& json) {
     }
 }
 
-} // namespace
+// The recipes stored in `data` that are kept, and whether that is every one of them.
+struct ReadRecipes {
+    QList<UploadRecipe> kept;
+    bool whole = false;
+};
 
-QList<UploadRecipe> loadRecipes(QSettings& store) {
-    const auto data = dataValue(store, PreferenceKeys::uploadRecipes);
+ReadRecipes readRecipes(const std::optional<QByteArray>& data) {
     if (!data || data->size() > maxRecipeBytes)
         return {};
     const auto json = parsedJson(*data);
@@ -55,16 +58,23 @@ QList<UploadRecipe> loadRecipes(QSettings& store) {
     } catch (const RecordError&) {
         return {};
     }
-    QList<UploadRecipe> kept;
+    ReadRecipes read;
     std::unordered_set<Uuid> ids;
     for (auto& recipe : stored) {
         if (!recipe.isValid() || !ids.insert(recipe.id).second)
             continue;
-        kept.append(std::move(recipe));
+        read.kept.append(std::move(recipe));
     }
-    if (kept.size() > maxRecipes)
-        kept.resize(maxRecipes);
-    return kept;
+    read.whole = read.kept.size() == qsizetype(stored.size()) && read.kept.size() <= maxRecipes;
+    if (read.kept.size() > maxRecipes)
+        read.kept.resize(maxRecipes);
+    return read;
+}
+
+} // namespace
+
+QList<UploadRecipe> loadRecipes(QSettings& store) {
+    return readRecipes(dataValue(store, PreferenceKeys::uploadRecipes)).kept;
 }
 
 std::optional<FitSettings> loadLastSettings(QSettings& store) {
@@ -91,14 +101,31 @@ std::optional<QString> loadActiveRecipeName(QSettings& store) {
     return value.toString();
 }
 
-bool storeRecipes(QSettings& store, const QList<UploadRecipe>& recipes) {
+std::optional<QString> storeRecipes(QSettings& store, const QList<UploadRecipe>& recipes) {
     const auto data = encoded(toRecord(std::vector<UploadRecipe>(recipes.begin(), recipes.end())));
     if (!data)
-        return false;
+        return QStringLiteral("The recipes couldn’t be stored: a name isn’t UTF-8 text.");
+    // Never written unless it reads back whole.
+    const ReadRecipes back = readRecipes(data);
+    if (!back.whole || back.kept.size() != recipes.size())
+        return data->size() > maxRecipeBytes
+                   ? QStringLiteral("The recipes couldn’t be stored: together they would take "
+                                    "more than 100,000 bytes.")
+                   : QStringLiteral("The recipes couldn’t be stored: one of them isn’t valid, "
+                                    "they share an id or there are more than %1.")
+                         .arg(maxRecipes);
+    // What is stored now and would not all come back is first set aside with the whole file.
+    const QLatin1StringView key(PreferenceKeys::uploadRecipes);
+    if (store.contains(key) &&
+        !readRecipes(dataValue(store, PreferenceKeys::uploadRecipes)).whole &&
+        !backUpPreferences(store))
+        return QStringLiteral("The recipes couldn’t be stored: the recipes stored before can’t "
+                              "be read, and no copy of them could be set aside, so they were "
+                              "left as they are.");
     dropForeignKeys(store);
-    store.setValue(QLatin1StringView(PreferenceKeys::uploadRecipes), *data);
+    store.setValue(key, *data);
     store.sync();
-    return true;
+    return std::nullopt;
 }
 
 bool storeLastSettings(QSettings& store, const FitSettings& settings,

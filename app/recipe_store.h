@@ -37,8 +37,13 @@ std::optional<FitSettings> loadLastSettings(QSettings& store);
 /// The stored active recipe name, if any.
 std::optional<QString> loadActiveRecipeName(QSettings& store);
 
-/// Writes the recipe list as compact JSON. Returns false (and writes nothing) if encoding fails.
-bool storeRecipes(QSettings& store, const QList<UploadRecipe>& recipes);
+/// Writes the recipe list as compact JSON. Writes nothing and returns one sentence for the user
+/// naming the rule when the list would not read back whole (loadRecipes()): a name that is not
+/// UTF-8, more than 100,000 bytes, an invalid recipe, a repeated id or more than 20. When the
+/// value stored so far would not all read back (too large, unreadable, or with recipes that
+/// loadRecipes() drops), the preferences file is first copied beside itself (backUpPreferences())
+/// and nothing is written when that copy fails: stored recipes are never lost by a write.
+std::optional<QString> storeRecipes(QSettings& store, const QList<UploadRecipe>& recipes);
 
 /// Writes the requirements, then the active name (removing the key when there is none).
 /// Returns false (and writes nothing) if encoding fails.

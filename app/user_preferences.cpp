@@ -138,7 +138,7 @@ void dropForeignKeys(QSettings& store) {
     if (!foreign)
         return;
     // The original stays beside it; without that copy nothing is dropped.
-    if (!backUp(toPath(store.fileName()).native()))
+    if (!backUpPreferences(store))
         return;
     std::vector<std::pair<QString, QVariant>> kept;
     for (const QString& key : std::as_const(keep)) {
@@ -148,6 +148,10 @@ void dropForeignKeys(QSettings& store) {
     store.clear();
     for (const auto& [key, value] : kept)
         store.setValue(key, value);
+}
+
+bool backUpPreferences(QSettings& store) {
+    return backUp(toPath(store.fileName()).native());
 }
 
 } // namespace brimly

@@ -57,4 +57,9 @@ inline UserPreferences openUserPreferences() {
 /// once per store object; later calls return at once.
 void dropForeignKeys(QSettings& store);
 
+/// Copies the file behind `store` beside itself as "<name>.bak", or "<name>.bak-2" and onwards
+/// when that name is taken (never replacing a file). True when the copy was made or there is no
+/// file yet; false when no copy could be made.
+bool backUpPreferences(QSettings& store);
+
 } // namespace brimly

@@ -838,12 +838,20 @@ class RssSampler:
         return self.peak_kb
 
 
-def window_run(app: str, display: VirtualDisplay, folder: Path, count: int, place: Path) -> dict:
+def window_run(app: str, display: VirtualDisplay, folder: Path, count: int, place: Path,
+               wait: bool) -> dict:
     """One batch through the real window: start `brimly FOLDER` with a fresh HOME and TMPDIR,
-    wait for the window and its thumbnails, press Ctrl+Return, wait for every working copy, then
-    click Clear. Memory is the process's resident set: before the run, at its peak (VmHWM, reset
-    when the run starts, and the set sampled every 10 ms), 3 s after the run and 3 s after
-    Clear."""
+    press Ctrl+Return, wait for every working copy, then click Clear.
+
+    With `wait`, Ctrl+Return is pressed once the thumbnails are in (the process idle for a
+    second), and the time runs from that key. Without it, as a person who does not wait for the
+    thumbnails: Ctrl+Return is pressed as soon as the window shows, and again every 50 ms until
+    the run has started (the key does nothing before the photos are in the batch or while a run
+    goes on), and the time runs from the window showing, so that it holds the folder walk and
+    whatever thumbnails the run waits for.
+
+    Memory is the process's resident set: before the run, at its peak (VmHWM, reset when the run
+    starts, and the set sampled every 10 ms), 3 s after the run and 3 s after Clear."""
     home, tmp, runtime = place / "home", place / "tmp", place / "runtime"
     for d in (home, tmp, runtime):
         d.mkdir(parents=True)
@@ -865,26 +873,34 @@ def window_run(app: str, display: VirtualDisplay, folder: Path, count: int, plac
             window[:] = display.xdotool("search", "--onlyvisible", "--pid", str(pid)).split()
             return bool(window)
 
-        wait_for("the window", mapped, 60, 0.1)
-        # The thumbnails are in once the process has been idle for a second.
+        wait_for("the window", mapped, 60, 0.02)
         started = time.perf_counter()
-        last, idle_since = proc_cpu_ticks(pid), time.perf_counter()
-        while time.perf_counter() - idle_since < 1.0:
-            time.sleep(0.1)
-            ticks = proc_cpu_ticks(pid)
-            if ticks - last > 1:
-                idle_since = time.perf_counter()
-            last = ticks
-            if time.perf_counter() - started > 300:
-                raise TimeoutError("the thumbnails")
-        res["thumbnails"] = time.perf_counter() - started - 1.0
+        if wait:
+            # The thumbnails are in once the process has been idle for a second.
+            last, idle_since = proc_cpu_ticks(pid), time.perf_counter()
+            while time.perf_counter() - idle_since < 1.0:
+                time.sleep(0.1)
+                ticks = proc_cpu_ticks(pid)
+                if ticks - last > 1:
+                    idle_since = time.perf_counter()
+                last = ticks
+                if time.perf_counter() - started > 300:
+                    raise TimeoutError("the thumbnails")
+            res["thumbnails"] = time.perf_counter() - started - 1.0
         res["before_mb"] = proc_status_kb(pid, "VmRSS") / 1024
         with open(f"/proc/{pid}/clear_refs", "w") as f:
             f.write("5")  # resets VmHWM
         sampler = RssSampler(pid)
         main_before = proc_cpu_ticks(pid, pid)
-        start = time.perf_counter()
+        start = time.perf_counter() if wait else started
         display.xdotool("key", "ctrl+Return")
+        if not wait:
+            # The run has surely started once the working folder holds its first copy.
+            while not working_copies(tmp):
+                time.sleep(0.05)
+                if time.perf_counter() - started > 300:
+                    raise TimeoutError("the run to start")
+                display.xdotool("key", "ctrl+Return")
         wait_for("the working copies", lambda: len(working_copies(tmp)) >= count, 900)
         res["wall"] = time.perf_counter() - start
         # The main thread's share: the run's bookkeeping, the views and the window's drawing.
@@ -935,14 +951,16 @@ def real_window(brimly: str, work: Path, counts: list[int], runs: int) -> dict:
             reference = fresh_dir(work / "out", f"j1-{count}")
             m1 = run([brimly, "-j", "1", "-o", str(reference), *files])
             expected = digests(reference.iterdir())
-            got: dict[str, list[dict]] = {"window": [], "cli": []}
-            same = {"window": True, "cli": True}
+            got: dict[str, list[dict]] = {"window": [], "nowait": [], "cli": []}
+            same = {"window": True, "nowait": True, "cli": True}
             for r in range(runs):
-                print(f"  {count} photos, window, run {r + 1}/{runs}", file=sys.stderr)
-                w = window_run(app, display, folder, count,
-                               fresh_dir(work / "window", f"{count}-{r}"))
-                same["window"] &= w.pop("digests", None) == expected
-                got["window"].append(w)
+                for key, wait in (("nowait", False), ("window", True)):
+                    print(f"  {count} photos, window ({'thumbnails first' if wait else 'no wait'}"
+                          f"), run {r + 1}/{runs}", file=sys.stderr)
+                    w = window_run(app, display, folder, count,
+                                   fresh_dir(work / "window", f"{count}-{key}-{r}"), wait)
+                    same[key] &= w.pop("digests", None) == expected
+                    got[key].append(w)
                 print(f"  {count} photos, brimly-fit -j {cores}, run {r + 1}/{runs}",
                       file=sys.stderr)
                 d = fresh_dir(work / "out", f"jn-{count}")
@@ -958,8 +976,7 @@ def real_window(brimly: str, work: Path, counts: list[int], runs: int) -> dict:
                 values = [g[field] for g in got[key] if g.get(field) is not None]
                 return statistics.median(values) if values else None
 
-            size = {"photos": photos, "j1_wall": m1.wall, "same_window": same["window"],
-                    "same_cli": same["cli"]}
+            size = {"photos": photos, "j1_wall": m1.wall, "same": same}
             for key in got:
                 size[key] = {f: median(key, f) for f in
                              ("wall", "main_cpu", "thumbnails", "before_mb", "peak_mb",
@@ -967,6 +984,11 @@ def real_window(brimly: str, work: Path, counts: list[int], runs: int) -> dict:
                 size[key]["peak_mb_max"] = max((g.get("peak_mb") or 0) for g in got[key])
                 size[key]["ok"] = all(g["ok"] for g in got[key])
                 size[key]["note"] = next((g["note"] for g in got[key] if g["note"]), "")
+            # Ratios pair by pair: each window run against the brimly-fit run of its turn.
+            for key in ("window", "nowait"):
+                pairs = [w["wall"] / c["wall"] for w, c in zip(got[key], got["cli"])
+                         if w.get("wall") and c.get("wall")]
+                size[key]["ratio"] = statistics.median(pairs) if pairs else None
             out["sizes"][count] = size
     finally:
         display.close()
@@ -979,29 +1001,35 @@ def render_real_window(res: dict, markdown: bool) -> str:
     lines = [("### " if markdown else "== ") + f"The real window against brimly-fit -j {n} "
              f"({n} cores)" + ("" if markdown else " ==")]
     rows = []
+
+    def mb(v):
+        return f"{v:,.0f}" if v is not None else "–"
+
     for count, s in res["sizes"].items():
-        w, c = s["window"], s["cli"]
-
-        def mb(v):
-            return f"{v:,.0f}" if v is not None else "–"
-
-        ratio = (f"{w['wall'] / c['wall']:.2f}" if w["wall"] and c["wall"] else "–")
-        rows.append([str(count), fmt_s(w["wall"]) if w["wall"] else "–",
-                     fmt_s(c["wall"]) if c["wall"] else "–", ratio,
-                     f"{w['main_cpu']:.2f}" if w["main_cpu"] is not None else "–",
-                     mb(w["before_mb"]),
-                     mb(w["peak_mb"]) + f" (max {mb(w['peak_mb_max'])})", mb(w["after_mb"]),
-                     mb(w["cleared_mb"]), mb(c["peak_mb"]),
-                     "yes" if s["same_window"] and s["same_cli"] else
-                     f"window {s['same_window']}, -j {n} {s['same_cli']}",
-                     "yes" if w["ok"] and c["ok"] else (w["note"] or c["note"])])
-    lines.append(table(["photos", "window s", f"-j {n} s", "ratio", "main thread CPU s",
-                        "before MB", "peak MB",
-                        "3 s after MB", "after Clear MB", f"-j {n} peak MB",
-                        "same copies as -j 1", "ok"], rows, markdown))
-    lines.append(f"\nMedians of {res['runs']} runs each, window and brimly-fit taking turns; "
-                 f"1-minute load average {res['load']} during the runs. The window's time runs "
-                 "from Ctrl+Return to the last working copy; brimly-fit's is the whole process.")
+        c = s["cli"]
+        for key, how in (("nowait", "at once"), ("window", "after thumbnails")):
+            w = s[key]
+            same = s["same"][key] and s["same"]["cli"]
+            rows.append([str(count), how, fmt_s(w["wall"]) if w["wall"] else "–",
+                         fmt_s(c["wall"]) if c["wall"] else "–",
+                         f"{w['ratio']:.2f}" if w["ratio"] else "–",
+                         fmt_s(w["thumbnails"]) if w["thumbnails"] is not None else "–",
+                         f"{w['main_cpu']:.2f}" if w["main_cpu"] is not None else "–",
+                         mb(w["peak_mb"]) + f" (max {mb(w['peak_mb_max'])})", mb(w["after_mb"]),
+                         mb(w["cleared_mb"]), mb(c["peak_mb"]),
+                         "yes" if same else f"window {s['same'][key]}, -j {n} {s['same']['cli']}",
+                         "yes" if w["ok"] and c["ok"] else (w["note"] or c["note"])])
+    lines.append(table(["photos", "Ctrl+Return", "window s", f"-j {n} s", "ratio",
+                        "thumbnails s", "main thread CPU s", "peak MB", "3 s after MB",
+                        "after Clear MB", f"-j {n} peak MB", "same copies as -j 1", "ok"], rows,
+                       markdown))
+    lines.append(f"\nMedians of {res['runs']} runs each, the two window runs and brimly-fit "
+                 f"taking turns; the ratio is the median of each turn's window / brimly-fit. "
+                 f"1-minute load average {res['load']} during the runs. \"At once\": Ctrl+Return "
+                 "as soon as the window shows, the time from the window showing to the last "
+                 "working copy. \"After thumbnails\": Ctrl+Return once the window has been idle "
+                 "for a second, the time from the key; the thumbnails' own time is the time to "
+                 "that idle second. brimly-fit's time is the whole process.")
     return "\n".join(lines) + "\n"
 
 

@@ -458,13 +458,21 @@ class Run {
     ProgressBar progress_;
 };
 
+/// The number of the signal waiting on the signal file `fd`, read from it, or 0.
+int signalFrom(int fd) {
+    signalfd_siginfo info{};
+    if (fd < 0 || read(fd, &info, sizeof info) != ssize_t(sizeof info))
+        return 0;
+    return int(info.ssi_signo);
+}
+
 /// Waits for SIGINT and SIGTERM on its own thread and stops the run at the first of them.
-/// The signals must already be blocked in every thread; they are read from a signal file
-/// descriptor, and a pipe wakes the thread when the run is over.
+/// The signals must already be blocked in every thread; they are read from the signal file
+/// descriptor `signalFd` (-1: the run cannot be stopped early), and a pipe wakes the thread
+/// when the run is over.
 class SignalWatcher {
   public:
-    SignalWatcher(const sigset_t& signals, Run& run) {
-        signalFd_ = signalfd(-1, &signals, SFD_CLOEXEC);
+    SignalWatcher(int signalFd, Run& run) : signalFd_(signalFd) {
         if (signalFd_ < 0 || pipe2(wake_, O_CLOEXEC) != 0)
             return; // the run goes on, it just cannot be stopped early
         thread_ = std::thread([this, &run] { watch(run); });
@@ -477,7 +485,7 @@ class SignalWatcher {
                 ;
             thread_.join();
         }
-        for (int fd : {signalFd_, wake_[0], wake_[1]}) {
+        for (int fd : wake_) {
             if (fd >= 0)
                 close(fd);
         }
@@ -500,11 +508,11 @@ class SignalWatcher {
             }
             if (fds[1].revents != 0)
                 return;
-            signalfd_siginfo info{};
-            if (read(signalFd_, &info, sizeof info) != ssize_t(sizeof info))
+            const int signal = signalFrom(signalFd_);
+            if (signal == 0)
                 continue;
             if (received_ == 0) {
-                received_ = int(info.ssi_signo);
+                received_ = signal;
                 run.stopSource().request_stop();
                 run.noteStopping();
             }
@@ -524,6 +532,15 @@ int runTool(int argc, char** argv) {
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    // Read while the --files-from list is read, and then throughout the run.
+    const int signalFd = signalfd(-1, &signals, SFD_CLOEXEC);
+    struct Closed {
+        int fd;
+        ~Closed() {
+            if (fd >= 0)
+                close(fd);
+        }
+    } const closeSignalFd{signalFd};
     // A closed standard output must not kill the process in the middle of an export.
     std::signal(SIGPIPE, SIG_IGN);
 
@@ -531,9 +548,12 @@ int runTool(int argc, char** argv) {
     const UserPreferences preferences = openUserPreferences();
     if (!preferences.problem.isEmpty())
         writeAll(stderr, "brimly-fit: " + preferences.problem.toStdString() + "\n");
-    const ParserHooks hooks = applicationHooks(*preferences.settings);
+    ParserHooks hooks = applicationHooks(*preferences.settings);
+    hooks.stopFd = signalFd;
     const ParseResult parsed = parseArguments(arguments, hooks);
     switch (parsed.action) {
+    case ParseAction::stopped:
+        return 128 + signalFrom(signalFd);
     case ParseAction::help:
     case ParseAction::version:
         if (const int error =
@@ -597,7 +617,7 @@ int runTool(int argc, char** argv) {
     Run run(parsed.options, *folder, progress);
     int signal = 0;
     {
-        SignalWatcher watcher(signals, run);
+        SignalWatcher watcher(signalFd, run);
         run.execute();
         signal = watcher.received();
     }

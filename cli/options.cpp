@@ -4,10 +4,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <fstream>
-#include <iostream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include "byte_count.h"
 #include "recipe_file.h"
@@ -209,13 +214,47 @@ std::optional<CropPosition> parseCrop(std::string_view text) {
     return CropPosition(*x, *y);
 }
 
-std::vector<std::string> readNameList(std::istream& in, bool nul) {
-    std::vector<std::string> names;
-    for (std::string name; std::getline(in, name, nul ? '\0' : '\n');) {
-        if (!name.empty())
-            names.push_back(std::move(name));
+NameList readNameList(int fd, bool nul, int stopFd) {
+    NameList list;
+    const char separator = nul ? '\0' : '\n';
+    std::string name;
+    std::vector<char> chunk(64 * 1024);
+    for (;;) {
+        pollfd waits[2] = {{fd, POLLIN, 0}, {stopFd, POLLIN, 0}};
+        if (::poll(waits, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            list.error = std::generic_category().message(errno);
+            return list;
+        }
+        if (waits[1].revents != 0) {
+            list.stopped = true;
+            return list;
+        }
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n < 0) {
+            list.error = std::generic_category().message(errno);
+            return list;
+        }
+        if (n == 0)
+            break;
+        for (const char byte : std::string_view(chunk.data(), std::size_t(n))) {
+            if (byte == separator) {
+                if (!name.empty())
+                    list.names.push_back(std::exchange(name, {}));
+            } else if (byte == '\0') {
+                list.error = "a name holds a NUL byte (a list of NUL-separated names needs -0)";
+                return list;
+            } else {
+                name += byte;
+            }
+        }
     }
-    return names;
+    if (!name.empty())
+        list.names.push_back(std::move(name));
+    return list;
 }
 
 // The arguments are read here rather than by QCommandLineParser, which cannot give this
@@ -312,19 +351,26 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     if (options.nulSeparated && !options.filesFrom)
         return failure(std::move(result), usage("-0 applies only with --files-from"));
     if (options.filesFrom) {
-        const std::string& list = *options.filesFrom;
-        std::vector<std::string> names;
-        if (list == "-") {
-            names = readNameList(std::cin, options.nulSeparated);
-        } else {
-            std::ifstream file(list, std::ios::binary);
-            if (!file)
-                return failure(std::move(result), usage("--files-from " + list + ": " +
-                                                        std::generic_category().message(errno)));
-            names = readNameList(file, options.nulSeparated);
+        const std::string& name = *options.filesFrom;
+        // Without waiting for a writer: a FIFO is waited for with the stop below. Standard
+        // input is shared with other processes and keeps its flags.
+        const int fd =
+            name == "-" ? STDIN_FILENO : ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            return failure(std::move(result), usage("--files-from " + name + ": " +
+                                                    std::generic_category().message(errno)));
+        NameList list = readNameList(fd, options.nulSeparated, hooks.stopFd);
+        if (fd != STDIN_FILENO)
+            ::close(fd);
+        if (list.stopped) {
+            result.action = ParseAction::stopped;
+            return result;
         }
-        options.arguments.insert(options.arguments.end(), std::make_move_iterator(names.begin()),
-                                 std::make_move_iterator(names.end()));
+        if (!list.error.empty())
+            return failure(std::move(result), usage("--files-from " + name + ": " + list.error));
+        options.arguments.insert(options.arguments.end(),
+                                 std::make_move_iterator(list.names.begin()),
+                                 std::make_move_iterator(list.names.end()));
     }
     // An empty list is nothing to do, as when find finds nothing; no FILE at all is a mistake.
     if (!saving && options.arguments.empty() && !options.filesFrom)
@@ -427,11 +473,11 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     }
 
     if (saving) {
-        const UploadRecipe recipe(Uuid(), savedRecipeName(options), options.settings);
-        if (!recipe.isValid())
-            return failure(std::move(result),
-                           usage("the recipe's name must have 1–40 characters (use "
-                                 "--name NAME)"));
+        const std::string name = savedRecipeName(options);
+        if (const auto problem = newNameProblem(name, options.settings))
+            return failure(
+                std::move(result),
+                usage("the recipe's name " + nameRuleText(*problem, name) + " (use --name NAME)"));
         result.action = ParseAction::saveRecipe;
         return result;
     }
@@ -570,8 +616,9 @@ std::string helpText(const ParserHooks& hooks) {
             "no file behind.\n"
             "\n"
             "Exit status: 0 when every copy was saved, 1 when any image or folder failed\n"
-            "or the report could not be written, 2 for invalid options or requirements,\n"
-            "130 (143 for SIGTERM) when the run was interrupted.\n";
+            "or the report could not be written, 2 for invalid options or requirements or\n"
+            "an unreadable --files-from list, 130 (143 for SIGTERM) when the run was\n"
+            "interrupted.\n";
     return text;
 }
 

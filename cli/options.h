@@ -112,6 +112,7 @@ enum class ParseAction {
     invalidSettings, ///< print the invalidSettings message, exit 2
     listRecipes,     ///< print the recipe names, one a line, exit 0
     saveRecipe,      ///< write options.settings as the recipe file options.saveRecipe
+    stopped,         ///< stopped while the --files-from list was read: exit at once
 };
 
 struct ParseResult {
@@ -145,6 +146,9 @@ struct ParserHooks {
     /// Turns the FILE arguments into the report's lines, in order. Without it each argument
     /// is one image, exactly as typed. Runs after the requirements were resolved.
     std::function<std::optional<OptionError>(Options& options)> expandInputs;
+    /// A descriptor that becomes readable when the run is to stop (the signal file of SIGINT
+    /// and SIGTERM), or -1. Reading a --files-from list ends at it.
+    int stopFd = -1;
 };
 
 /// Parses the arguments that follow the program name. Checks, in order: option syntax and
@@ -155,9 +159,20 @@ struct ParserHooks {
 ParseResult parseArguments(const std::vector<std::string>& arguments,
                            const ParserHooks& hooks = {});
 
-/// Reads a --files-from list: names separated by newlines (or NULs with `nul`), empty names
-/// left out. Gives the system's error when it cannot be read.
-std::vector<std::string> readNameList(std::istream& in, bool nul);
+/// A --files-from list as read: its names, or why they could not all be had.
+struct NameList {
+    std::vector<std::string> names;
+    /// The system's error, or why the list is refused; empty when it was read to its end.
+    std::string error;
+    /// `stopFd` became readable before the list ended.
+    bool stopped = false;
+};
+
+/// Reads a --files-from list from `fd` to its end: names separated by newlines (or NULs with
+/// `nul`), empty names left out. A NUL in a list of lines is refused, never taken as the end of
+/// a name. Waits for the list and for `stopFd` (-1 for none) at once, and ends as soon as that
+/// becomes readable, however long the writer of the list takes.
+NameList readNameList(int fd, bool nul, int stopFd = -1);
 
 /// The name of the recipe --save-recipe writes: --name, or the file's name without its
 /// extension.

@@ -278,6 +278,11 @@ std::optional<Header> probe(const Bytes& bytes,
     default:
         break;
     }
+    // libjpeg's reads of a JPEG's markers cost the square of their count (see
+    // jpegSegmentLimit), with no way to stop them: a file of absurdly many is damaged, and
+    // refused before libjpeg sees it.
+    if (header.type == Container::Jpeg && jpegSegmentCount(bytes) > jpegSegmentLimit)
+        return std::nullopt;
     std::optional<PngFacts> png;
     if (header.type == Container::Png) {
         png = pngFacts(bytes);

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Decodes a JPEG with libjpeg and classifies every warning on the way by its code, watching
-// what libjpeg does not warn about: a Huffman-coded scan whose last code comes bytes before its
-// end, arithmetic-coded data cut off by the end of the file, and progressive files cut off
-// between two scans.
+// Decodes a JPEG with libjpeg and classifies every warning on the way by its code, while the
+// entropy walk (see jpeg_entropy.h) reads the same file beside it for what libjpeg does not warn
+// about: a scan whose last code comes before its end, codes its tables do not hold, data cut
+// short and filled with zeros. It also watches for arithmetic-coded data cut off by the end of
+// the file, and progressive files cut off between two scans.
 #include "jpeg_check.h"
 #include "containers.h"
+#include "jpeg_entropy.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <future>
 #include <string_view>
 
 #include <sys/types.h>
@@ -33,10 +36,11 @@ struct JpegReader::State {
     bool finished = false;
     bool endOfFile = false; ///< the file ended without an end marker
     bool invert = false;
-    int checkedScan = 0; ///< the last scan whose end was checked
-    /// The bits after that scan's last code are padding: ones, then nothing but zeros.
-    bool paddedWithOnes = true;
     const std::atomic<bool>* stop = nullptr;
+    /// Ends the entropy walk early once its verdict is not wanted.
+    std::atomic<bool> entropyNotWanted{false};
+    /// The entropy walk's verdict (its thread, if it has one, is waited for when this goes).
+    std::future<bool> entropySound;
     int fd = -1;
     off_t offset = 0; ///< of the end of what `buffer` holds
     std::vector<JOCTET> buffer = std::vector<JOCTET>(64 * 1024);
@@ -44,6 +48,7 @@ struct JpegReader::State {
     std::size_t served = 0; ///< of them, handed to the decoder
 
     ~State() {
+        entropyNotWanted.store(true);
         if (created)
             jpeg_destroy_decompress(&cinfo);
     }
@@ -69,108 +74,26 @@ State& stateOf(j_decompress_ptr cinfo) {
     damaged(stateOf(cinfo));
 }
 
-// Where the decoder is in the file: the offset of the next byte it will read.
-off_t position(const State& s) {
-    return s.offset - off_t(s.held - s.served) - off_t(s.source.bytes_in_buffer);
+// The warning of a JFIF segment of a later version, told by its text too: the library loaded
+// may number its messages otherwise than the headers built against.
+bool laterJfif(const jpeg_error_mgr& error) {
+    constexpr std::string_view text = "Warning: unknown JFIF revision";
+    const int code = error.msg_code;
+    return code == JWRN_JFIF_MAJOR && code <= error.last_jpeg_message &&
+           error.jpeg_message_table[code] != nullptr &&
+           std::string_view(error.jpeg_message_table[code]).starts_with(text);
 }
 
-// The stray bytes of an "extraneous data" warning are the `count` bytes before the decoder's
-// position, less any 0xFF fill bytes (which are legal before a marker and not counted). They
-// are padding when every one is zero; anything else is taken as a scan's data that the decoder
-// never used because it had lost its way.
-bool strayBytesArePadding(const State& s, long count) {
-    if (count <= 0 || count > 64 * 1024)
-        return false;
-    const off_t end = position(s);
-    const std::size_t window = std::size_t(count) + 16;
-    if (end < off_t(count))
-        return false;
-    const off_t start = std::max<off_t>(0, end - off_t(window));
-    std::vector<JOCTET> bytes(std::size_t(end - start));
-    if (Bytes(s.fd).read(std::uint64_t(start), bytes.data(), bytes.size()) != bytes.size())
-        return false;
-    std::size_t last = bytes.size();
-    while (last > 0 && bytes[last - 1] == 0xFF)
-        --last;
-    if (last < std::size_t(count))
-        return false;
-    return std::all_of(bytes.begin() + std::ptrdiff_t(last - std::size_t(count)),
-                       bytes.begin() + std::ptrdiff_t(last), [](JOCTET b) { return b == 0; });
-}
-
-// Warnings end the decode unless they are proven harmless. Trace messages (level ≥ 0) are
-// ignored.
+// Warnings end the decode, except for a JFIF version from the future (the segment is only
+// informative). Stray bytes before a marker are damage whatever their value: the data the
+// decoder did not need, or what is left of a cut table. Trace messages (level ≥ 0) are ignored.
 void onMessage(j_common_ptr cinfo, int level) {
-    if (level >= 0)
+    if (level >= 0 || laterJfif(*cinfo->err))
         return;
-    State& s = stateOf(cinfo);
-    switch (cinfo->err->msg_code) {
-    case JWRN_JFIF_MAJOR: // a JFIF version from the future: the segment is informative
-        return;
-    case JWRN_EXTRANEOUS_DATA:
-        if (strayBytesArePadding(s, cinfo->err->msg_parm.i[0]))
-            return;
-        damaged(s);
-    default:
-        damaged(s);
-    }
+    damaged(stateOf(cinfo));
 }
 
 void onOutput(j_common_ptr) {}
-
-// What libjpeg-turbo 2.x keeps at the start of its Huffman decoders (sequential and progressive
-// alike): the public part, then the bits fetched from the data and not yet used.
-struct HuffmanBits {
-    void (*startPass)(j_decompress_ptr);
-    boolean (*decodeMcu)(j_decompress_ptr, JBLOCKROW*);
-    boolean insufficientData;
-    std::size_t buffer;
-    int bitsLeft;
-};
-#if defined(LIBJPEG_TURBO_VERSION_NUMBER) && LIBJPEG_TURBO_VERSION_NUMBER >= 2000000 &&            \
-    LIBJPEG_TURBO_VERSION_NUMBER < 3000000
-constexpr bool huffmanBitsKnown = true;
-#else
-constexpr bool huffmanBitsKnown = false;
-#endif
-
-// A Huffman-coded scan's data ends with its last code and at most seven bits of padding. The
-// decoder fetches up to eight bytes ahead and drops what it did not use at the end of the scan
-// without a word, so whole bytes left over are looked at here: zero bytes are padding; anything
-// else is data the decoder did not need, because it lost its way earlier (or junk). Whether the
-// bits after the last code are the encoder's padding is noted for a file that turns out to have
-// no end marker.
-void checkScanEnd(j_decompress_ptr cinfo) {
-    State& s = stateOf(cinfo);
-    if (!huffmanBitsKnown || cinfo->arith_code || cinfo->entropy == nullptr ||
-        cinfo->total_iMCU_rows == 0 || cinfo->input_iMCU_row < cinfo->total_iMCU_rows ||
-        cinfo->input_scan_number == s.checkedScan)
-        return;
-    s.checkedScan = cinfo->input_scan_number;
-    const auto* bits = reinterpret_cast<const HuffmanBits*>(cinfo->entropy);
-    if (bits->bitsLeft < 0 || bits->bitsLeft > 64)
-        return;
-    // The bits left, first bit first: an encoder pads the last byte with ones (fewer than eight),
-    // and the decoder adds zeros once it meets a marker or the end of the file.
-    const int left = bits->bitsLeft;
-    const std::uint64_t rest =
-        left == 0 ? 0
-                  : std::uint64_t(bits->buffer) &
-                        (left >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << left) - 1);
-    int ones = 0;
-    while (ones < left && (rest >> (left - 1 - ones) & 1) != 0)
-        ++ones;
-    const int after = left - ones;
-    const std::uint64_t tail = after >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << after) - 1;
-    s.paddedWithOnes = ones < 8 && (rest & tail) == 0;
-    if (left < 8)
-        return;
-    const int bytes = bits->bitsLeft / 8;
-    const std::uint64_t mask =
-        bytes >= 8 ? ~std::uint64_t(0) : (std::uint64_t(1) << (8 * bytes)) - 1;
-    if ((std::uint64_t(bits->buffer) & mask) != 0)
-        damaged(s);
-}
 
 // Called before every row read and every step of reading a progressive file's scans, which
 // a stop ends too.
@@ -179,16 +102,9 @@ void onProgress(j_common_ptr cinfo) {
         return;
     if (const std::atomic<bool>* stop = stateOf(cinfo).stop; stop != nullptr && stop->load())
         damaged(stateOf(cinfo)); // no further row is decoded
-    checkScanEnd(reinterpret_cast<j_decompress_ptr>(cinfo));
 }
 
 void initSource(j_decompress_ptr) {}
-
-// libjpeg-turbo decodes Huffman codes on a fast path whenever at least 512 bytes per block of an
-// MCU are at hand, and that path takes a code that does not exist for a zero without a warning.
-// So the decoder is handed the data in slices too small for it: every code is then decoded on
-// the careful path, which warns ("bad Huffman code"), at much the same speed.
-constexpr std::size_t sliceBytes = 256;
 
 // At the end of the file the stream goes on with an end marker: the decoder itself then warns
 // if a Huffman-coded scan still needed data ("premature end of data segment").
@@ -207,10 +123,9 @@ boolean fillInput(j_decompress_ptr cinfo) {
         s.offset += n;
     }
     if (s.served < s.held) {
-        const std::size_t step = std::min(sliceBytes, s.held - s.served);
         s.source.next_input_byte = s.buffer.data() + s.served;
-        s.source.bytes_in_buffer = step;
-        s.served += step;
+        s.source.bytes_in_buffer = s.held - s.served;
+        s.served = s.held;
         return TRUE;
     }
     s.endOfFile = true;
@@ -325,6 +240,11 @@ std::unique_ptr<JpegReader> JpegReader::open(int fd, int shrink, const std::atom
     s.progress.progress_monitor = &onProgress;
     cinfo.progress = &s.progress;
     jpeg_save_markers(&cinfo, JPEG_APP0 + 2, 0xFFFF);
+    // The walk reads the file beside the decode, on a thread of its own (or, should no thread be
+    // had, when its verdict is asked for).
+    s.entropySound = std::async(
+        std::launch::async | std::launch::deferred,
+        [fd, notWanted = &s.entropyNotWanted] { return jpegEntropySound(Bytes(fd), notWanted); });
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK)
         return nullptr;
     cinfo.scale_num = 1;
@@ -362,15 +282,14 @@ bool JpegReader::readRow(std::uint8_t* row) {
             row[x] = JSAMPLE(255 - row[x]);
     if (cinfo.output_scanline == cinfo.output_height) {
         // The rest of the file up to the end marker: later scans and stray bytes count too.
-        checkScanEnd(&cinfo);
         // (A file in several scans was read whole, and judged, when it was opened.)
         const bool arithmetic = cinfo.arith_code;
-        const bool oneScan = !jpeg_has_multiple_scans(&cinfo);
         jpeg_finish_decompress(&cinfo);
-        // (That is the end of the file for a file in one scan: see completeAtEndOfFile.) Without
-        // its end marker, a file whose last bytes were damaged can still give every block: then
-        // only its padding tells, which a cut-off file keeps as the encoder wrote it.
-        if (s.endOfFile && (arithmetic || (oneScan && !s.paddedWithOnes)))
+        // (That is the end of the file for a file in one scan: see completeAtEndOfFile.)
+        if (s.endOfFile && arithmetic)
+            damaged(s);
+        // Every scan accounted for to its last code, its padding the encoder's.
+        if (!s.entropySound.get())
             damaged(s);
         s.finished = true;
     }

@@ -12,14 +12,14 @@ namespace brimly::codec {
 /// Reads a JPEG's pixels row by row, top to bottom, in 8-bit RGB, grey or CMYK (Adobe's inverted
 /// CMYK turned the right way round), scaled down while decoding by 1, 2, 4 or 8.
 ///
-/// Every warning libjpeg gives counts as damage, and the rows stop there, except the two that
-/// never change a pixel: a JFIF segment of a later version, and stray zero bytes before a
-/// marker (padding; any other stray bytes are what a scan's data left over after the decoder
-/// lost its way, or what is left of a cut table). A Huffman-coded scan must end with its last
-/// code (whole bytes after it must be zero padding). An arithmetic-coded scan that the end of
-/// the file cuts off is damaged, and so is a progressive image whose file
-/// ends without an end marker before every coefficient was refined. A missing end marker after
-/// complete scans and anything after the end marker are harmless.
+/// Every warning libjpeg gives counts as damage, and the rows stop there, except one that never
+/// changes a pixel: a JFIF segment of a later version. Stray bytes before a marker, of any
+/// value, are damage. Beside the decode, every scan's entropy-coded data is walked on its own
+/// (see jpegEntropySound): each scan and restart interval must end with its last code and the
+/// encoder's padding, with codes its tables hold; its verdict comes with the last row. An
+/// arithmetic-coded scan that the end of the file cuts off is damaged, and so is a progressive
+/// image whose file ends without an end marker before every coefficient was refined. A missing
+/// end marker after complete scans and anything after the end marker are harmless.
 ///
 /// Reads the file with pread from its start, so the descriptor's offset is left alone.
 class JpegReader {

@@ -17,6 +17,9 @@ namespace {
 constexpr std::uint8_t markerSOI = 0xD8;
 constexpr std::uint8_t markerEOI = 0xD9;
 constexpr std::uint8_t markerSOS = 0xDA;
+constexpr std::uint8_t markerDHT = 0xC4;
+constexpr std::uint8_t markerDQT = 0xDB;
+constexpr std::uint8_t markerDRI = 0xDD;
 
 bool isRestart(std::uint8_t marker) {
     return marker >= 0xD0 && marker <= 0xD7;
@@ -26,72 +29,17 @@ bool startsWith(const std::uint8_t* body, std::size_t size, std::string_view id)
     return size >= id.size() && std::memcmp(body, id.data(), id.size()) == 0;
 }
 
-// One segment: its marker and its body (after the two length bytes).
-struct Segment {
-    std::uint8_t marker = 0;
-    const std::uint8_t* body = nullptr;
-    std::size_t bodySize = 0;
-};
-
-// What the walk does with each part of the file; the walk itself only finds the parts.
-struct Walker {
-    const std::uint8_t* data;
-    std::size_t size;
-    std::size_t pos = 2;
-
-    // The next marker, after any fill bytes; 0 when the file does not go on with a marker.
-    std::uint8_t nextMarker() {
-        if (pos >= size || data[pos] != 0xFF)
-            return 0;
-        while (pos < size && data[pos] == 0xFF)
-            ++pos;
-        if (pos >= size)
-            return 0;
-        return data[pos++];
-    }
-
-    // The segment whose marker was just read; nothing when it is cut off.
-    std::optional<Segment> segment(std::uint8_t marker) {
-        if (size - pos < 2)
-            return std::nullopt;
-        const std::size_t length = be16(data + pos);
-        if (length < 2 || length > size - pos)
-            return std::nullopt;
-        Segment s{marker, data + pos + 2, length - 2};
-        pos += length;
-        return s;
-    }
-
-    // The entropy-coded data after a scan header, restart markers included: up to the next
-    // marker that is neither a stuffed byte nor a restart. Nothing when the file ends first.
-    std::optional<std::pair<const std::uint8_t*, std::size_t>> scanData() {
-        const std::size_t start = pos;
-        while (pos + 1 < size) {
-            if (data[pos] != 0xFF) {
-                ++pos;
-                continue;
-            }
-            const std::uint8_t next = data[pos + 1];
-            if (next == 0x00 || isRestart(next)) {
-                pos += 2;
-                continue;
-            }
-            return std::pair{data + start, pos - start};
-        }
-        return std::nullopt;
-    }
-};
-
 void append(std::vector<std::uint8_t>& out, const std::uint8_t* begin, std::size_t size) {
     out.insert(out.end(), begin, begin + size);
 }
 
-void appendSegment(std::vector<std::uint8_t>& out, const Segment& s) {
-    const std::size_t length = s.bodySize + 2;
-    const std::uint8_t head[4] = {0xFF, s.marker, std::uint8_t(length >> 8),
+void appendSegment(std::vector<std::uint8_t>& out, std::uint8_t marker, const std::uint8_t* body,
+                   std::size_t size) {
+    const std::size_t length = size + 2;
+    const std::uint8_t head[4] = {0xFF, marker, std::uint8_t(length >> 8),
                                   std::uint8_t(length & 0xFF)};
     append(out, head, 4);
-    append(out, s.body, s.bodySize);
+    append(out, body, size);
 }
 
 // ICC profiles in JPEG: "ICC_PROFILE\0", the chunk's number (from 1) and the count of chunks.
@@ -112,6 +60,263 @@ std::vector<std::uint8_t> joinedProfile(std::vector<IccChunk> chunks) {
     return profile;
 }
 
+// The bytes of an Adobe segment that libjpeg reads: "Adobe", version, two words of flags and the
+// colour transform (0 for RGB, 1 for YCbCr).
+constexpr std::size_t adobeSize = 12;
+
+// One table as a DQT or DHT segment defines it: its class and slot, and its bytes (the byte that
+// names them included), exactly as long as its definition.
+enum class TableClass { Quantisation, DcHuffman, AcHuffman };
+
+struct Table {
+    TableClass kind = TableClass::Quantisation;
+    int slot = 0;
+    const std::uint8_t* bytes = nullptr;
+    std::size_t size = 0;
+    bool used = false; ///< a later scan decodes with it
+
+    bool sameAs(const Table& other) const {
+        return size == other.size && std::memcmp(bytes, other.bytes, size) == 0;
+    }
+};
+
+// The tables of a DQT or DHT body, or nothing when it is not exactly a run of whole tables
+// (libjpeg refuses such a segment).
+std::optional<std::vector<Table>> tablesOf(std::uint8_t marker, const std::uint8_t* body,
+                                           std::size_t size) {
+    std::vector<Table> tables;
+    std::size_t at = 0;
+    while (at < size) {
+        Table t;
+        t.bytes = body + at;
+        const int kind = body[at] >> 4;
+        t.slot = body[at] & 0x0F;
+        if (t.slot > 3 || kind > 1)
+            return std::nullopt;
+        if (marker == markerDQT) {
+            t.kind = TableClass::Quantisation;
+            t.size = 1 + 64 * std::size_t(kind + 1); // 8- or 16-bit entries
+        } else {
+            t.kind = kind == 0 ? TableClass::DcHuffman : TableClass::AcHuffman;
+            if (size - at < 17)
+                return std::nullopt;
+            std::size_t codes = 0;
+            for (int i = 1; i <= 16; ++i)
+                codes += body[at + std::size_t(i)];
+            if (codes > 256)
+                return std::nullopt;
+            t.size = 17 + codes;
+        }
+        if (t.size > size - at)
+            return std::nullopt;
+        at += t.size;
+        tables.push_back(t);
+    }
+    return tables;
+}
+
+// What a JPEG's decode reads, in the order of the file: table segments, the frame, restart
+// intervals and scans.
+struct Part {
+    std::uint8_t marker = 0;
+    const std::uint8_t* body = nullptr;
+    std::size_t bodySize = 0;
+    std::vector<std::size_t> tables; ///< of a DQT or DHT segment, into Layout::tables
+    const std::uint8_t* scanData = nullptr;
+    std::size_t scanDataSize = 0;
+    bool used = true; ///< for a restart interval: a later scan runs with it
+};
+
+struct Layout {
+    std::vector<Part> parts;
+    std::vector<Table> tables;
+    std::uint8_t frameMarker = 0;
+    int precision = 0;
+    std::vector<int> componentIds;
+    std::vector<int> quantSlots;       ///< of each component of the frame
+    bool jfif = false;                 ///< a JFIF segment libjpeg reads as one
+    std::optional<int> adobeTransform; ///< of the last Adobe segment libjpeg reads as one
+    bool metadata = false;             ///< any other application segment, or a comment
+    bool jfifWithMore = false;         ///< a JFIF segment of more than its 14 bytes
+    bool strayBytes = false;           ///< bytes outside any segment
+    std::vector<IccChunk> icc;
+    std::size_t end = 0; ///< just after the end marker
+};
+
+bool isFrame(std::uint8_t marker) {
+    return marker == 0xC0 || marker == 0xC1 || marker == 0xC2; // Huffman: sequential, progressive
+}
+
+// Marks the tables and restart interval a scan decodes with, as libjpeg takes them: each
+// component's quantisation table when the component first appears in a scan (later
+// definitions of that slot do not reach it), the Huffman tables at the start of every scan
+// (a progressive DC refinement needs none, an AC scan only its AC table). False for a scan
+// header that does not match the frame.
+bool markScan(Layout& layout, const Part& scan, const std::array<int, 12>& current,
+              std::vector<bool>& seen, int restart) {
+    const std::uint8_t* b = scan.body;
+    const std::size_t n = scan.bodySize == 0 ? 0 : b[0];
+    if (n < 1 || n > 4 || scan.bodySize != 1 + 2 * n + 3)
+        return false;
+    const int ss = b[1 + 2 * n];
+    const int ah = b[3 + 2 * n] >> 4;
+    const bool progressive = layout.frameMarker == 0xC2;
+    const auto mark = [&](int index) {
+        if (index >= 0)
+            layout.tables[std::size_t(index)].used = true;
+    };
+    std::vector<bool> inScan(layout.componentIds.size(), false);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto id =
+            std::find(layout.componentIds.begin(), layout.componentIds.end(), b[1 + 2 * i]);
+        if (id == layout.componentIds.end())
+            return false;
+        const auto c = std::size_t(id - layout.componentIds.begin());
+        const int dc = b[2 + 2 * i] >> 4;
+        const int ac = b[2 + 2 * i] & 0x0F;
+        if (inScan[c] || dc > 3 || ac > 3)
+            return false;
+        inScan[c] = true;
+        if (!seen[c]) {
+            seen[c] = true;
+            const int q = current[std::size_t(layout.quantSlots[c])];
+            if (q < 0)
+                return false; // libjpeg stops: no such table
+            mark(q);
+        }
+        if (!progressive || (ss == 0 && ah == 0))
+            mark(current[std::size_t(4 + dc)]);
+        if (!progressive || ss != 0)
+            mark(current[std::size_t(8 + ac)]);
+    }
+    if (restart >= 0)
+        layout.parts[std::size_t(restart)].used = true;
+    return true;
+}
+
+// Where a table's slot lies among the decoder's twelve (quantisation, DC, AC).
+std::size_t slotIndex(const Table& t) {
+    return std::size_t(4 * int(t.kind) + t.slot);
+}
+
+// The parts of the JPEG in `data` and which tables its scans decode with. Nothing for what
+// libjpeg would refuse or could read otherwise than the walk: no start marker, a marker out of
+// place or of a kind not known here (arithmetic coding, hierarchical frames, DNL), a segment
+// with a length below its own two bytes, tables that do not fill their segment exactly, a frame
+// or scan header not of its defined length, a scan before the frame or not matching it, a cut-off
+// segment or scan, or no end marker.
+std::optional<Layout> layoutOf(const std::uint8_t* data, std::size_t size) {
+    if (data == nullptr || size < 4)
+        return std::nullopt;
+    const Bytes bytes(data, size);
+    JpegWalk walk(bytes);
+    if (!walk.started())
+        return std::nullopt;
+    Layout layout;
+    std::array<int, 12> current; // the table in each slot, into layout.tables; -1 for none
+    current.fill(-1);
+    std::vector<bool> seen; // each component of the frame has been in a scan
+    int restart = -1;       // the restart interval in force, into layout.parts
+    bool scanned = false;
+    while (const auto segment = walk.next()) {
+        const std::uint8_t marker = segment->marker;
+        const std::uint8_t* body = data + segment->body;
+        const auto bodySize = std::size_t(segment->bodySize);
+        layout.strayBytes = layout.strayBytes || segment->strayBytes != 0;
+        if (segment->scanDataSize != 0) {
+            layout.parts.back().scanData = data + segment->scanData;
+            layout.parts.back().scanDataSize = std::size_t(segment->scanDataSize);
+        }
+        if (marker == markerEOI) {
+            if (!scanned)
+                return std::nullopt;
+            layout.end = std::size_t(walk.position());
+            return layout;
+        }
+        if (segment->bogusLength || marker == 0x01 || isRestart(marker) || marker == markerSOI)
+            return std::nullopt;
+        Part part;
+        part.marker = marker;
+        part.body = body;
+        part.bodySize = bodySize;
+        if (isFrame(marker)) {
+            // Precision, height, width, component count, then each component's id, sampling
+            // and quantisation table.
+            const std::size_t n = bodySize >= 6 ? body[5] : 0;
+            if (layout.frameMarker != 0 || n == 0 || bodySize != 6 + 3 * n || be16(body + 1) == 0 ||
+                be16(body + 3) == 0)
+                return std::nullopt;
+            layout.frameMarker = marker;
+            layout.precision = body[0];
+            for (std::size_t i = 0; i < n; ++i) {
+                const int id = body[6 + 3 * i];
+                const int slot = body[8 + 3 * i];
+                if (slot > 3 || std::find(layout.componentIds.begin(), layout.componentIds.end(),
+                                          id) != layout.componentIds.end())
+                    return std::nullopt;
+                layout.componentIds.push_back(id);
+                layout.quantSlots.push_back(slot);
+            }
+            seen.assign(n, false);
+        } else if (marker == markerDQT || marker == markerDHT) {
+            const auto tables = tablesOf(marker, body, bodySize);
+            if (!tables)
+                return std::nullopt;
+            for (const Table& t : *tables) {
+                current[slotIndex(t)] = int(layout.tables.size());
+                part.tables.push_back(layout.tables.size());
+                layout.tables.push_back(t);
+            }
+        } else if (marker == markerDRI) {
+            if (bodySize != 2)
+                return std::nullopt;
+            part.used = false;
+            restart = int(layout.parts.size());
+        } else if (marker == markerSOS) {
+            if (layout.frameMarker == 0 || !markScan(layout, part, current, seen, restart))
+                return std::nullopt;
+            scanned = true;
+        } else {
+            if (marker == 0xE0 && startsWith(body, bodySize, {"JFIF\0", 5}) && bodySize >= 14) {
+                // JFIF 1.x: identifier, version, unit, densities and a thumbnail's size.
+                layout.jfif = true;
+                layout.jfifWithMore =
+                    layout.jfifWithMore || bodySize != 14 || body[12] != 0 || body[13] != 0;
+            } else if (marker == 0xEE && startsWith(body, bodySize, "Adobe") &&
+                       bodySize >= adobeSize) {
+                layout.adobeTransform = body[adobeSize - 1];
+                layout.metadata = layout.metadata || bodySize != adobeSize;
+            } else if ((marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE) {
+                // Every other application segment, and every comment, is metadata.
+                layout.metadata = true;
+                if (marker == 0xE2 && startsWith(body, bodySize, iccId) &&
+                    bodySize > iccId.size() + 2)
+                    layout.icc.push_back(
+                        {body[iccId.size()], body + iccId.size() + 2, bodySize - iccId.size() - 2});
+            } else {
+                return std::nullopt;
+            }
+            continue;
+        }
+        layout.parts.push_back(std::move(part));
+    }
+    return std::nullopt;
+}
+
+// How libjpeg reads three components: as YCbCr where a JFIF segment says so, else as an Adobe
+// segment says (0 RGB, 1 YCbCr, anything else a warning), else RGB only for the component ids
+// 'R', 'G', 'B'. Nothing for a transform it warns about.
+std::optional<bool> readAsRgb(bool jfif, std::optional<int> adobeTransform, bool rgbIds) {
+    if (jfif)
+        return false;
+    if (adobeTransform) {
+        if (*adobeTransform > 1)
+            return std::nullopt;
+        return *adobeTransform == 0;
+    }
+    return rgbIds;
+}
+
 } // namespace
 
 std::array<std::uint8_t, 18> jfifSegment(int pixelsPerInch) {
@@ -122,9 +327,14 @@ std::array<std::uint8_t, 18> jfifSegment(int pixelsPerInch) {
 
 std::optional<JpegEssentials> jpegEssentials(const std::uint8_t* data, std::size_t size,
                                              int pixelsPerInch) {
-    if (data == nullptr || size < 4 || data[0] != 0xFF || data[1] != markerSOI)
+    const auto layout = layoutOf(data, size);
+    if (!layout || layout->strayBytes || layout->precision != 8)
+        return std::nullopt;
+    const auto components = int(layout->componentIds.size());
+    if (components != 1 && components != 3)
         return std::nullopt;
     JpegEssentials kept;
+    kept.components = components;
     kept.data.reserve(size);
     kept.data.push_back(0xFF);
     kept.data.push_back(markerSOI);
@@ -132,112 +342,71 @@ std::optional<JpegEssentials> jpegEssentials(const std::uint8_t* data, std::size
         const auto jfif = jfifSegment(pixelsPerInch);
         append(kept.data, jfif.data(), jfif.size());
     }
-    std::vector<IccChunk> icc;
-    bool frame = false;
-    bool scanned = false;
-    Walker walk{data, size};
-    for (;;) {
-        const std::uint8_t marker = walk.nextMarker();
-        if (marker == markerEOI) {
-            if (!scanned)
-                return std::nullopt;
-            kept.data.push_back(0xFF);
-            kept.data.push_back(markerEOI);
-            break;
-        }
-        if (marker == 0 || marker == 0x01 || isRestart(marker) || marker == markerSOI)
-            return std::nullopt; // not a marker, or one that stands alone out of place
-        const auto segment = walk.segment(marker);
-        if (!segment)
+    if (components == 3) {
+        // An Adobe segment only where the copy would otherwise be read in other colours; with a
+        // JFIF segment, which takes precedence, RGB cannot be said at all.
+        const auto& ids = layout->componentIds;
+        const bool rgbIds = ids[0] == 'R' && ids[1] == 'G' && ids[2] == 'B';
+        const auto sourceRgb = readAsRgb(layout->jfif, layout->adobeTransform, rgbIds);
+        const bool copyRgb = pixelsPerInch == 0 && rgbIds;
+        if (!sourceRgb)
             return std::nullopt;
-        switch (marker) {
-        case 0xC0: // baseline
-        case 0xC1: // extended sequential, Huffman
-        case 0xC2: // progressive, Huffman
-        {
-            // Precision, height, width, component count.
-            if (frame || segment->bodySize < 6)
+        if (*sourceRgb != copyRgb) {
+            if (pixelsPerInch != 0)
                 return std::nullopt;
-            const int components = segment->body[5];
-            if (segment->body[0] != 8 || be16(segment->body + 1) == 0 ||
-                be16(segment->body + 3) == 0 || (components != 1 && components != 3))
-                return std::nullopt;
-            frame = true;
-            kept.components = components;
-            appendSegment(kept.data, *segment);
-            break;
-        }
-        case 0xC4: // Huffman tables
-        case 0xDB: // quantisation tables
-        case 0xDD: // restart interval
-            appendSegment(kept.data, *segment);
-            break;
-        case markerSOS: {
-            if (!frame)
-                return std::nullopt;
-            appendSegment(kept.data, *segment);
-            const auto entropy = walk.scanData();
-            if (!entropy)
-                return std::nullopt;
-            append(kept.data, entropy->first, entropy->second);
-            scanned = true;
-            break;
-        }
-        case 0xEE: // Adobe: how the components are coded
-            if (startsWith(segment->body, segment->bodySize, "Adobe") && segment->bodySize >= 12) {
-                kept.adobeNotYCbCr = segment->body[11] != 1;
-                appendSegment(kept.data, *segment);
-            }
-            break;
-        case 0xE2:
-            if (startsWith(segment->body, segment->bodySize, iccId) &&
-                segment->bodySize > iccId.size() + 2)
-                icc.push_back({segment->body[iccId.size()], segment->body + iccId.size() + 2,
-                               segment->bodySize - iccId.size() - 2});
-            break;
-        case 0xFE: // comment
-            break;
-        default:
-            if (marker >= 0xE0 && marker <= 0xEF)
-                break; // every other application segment is metadata
-            return std::nullopt;
+            const std::uint8_t adobe[adobeSize] = {
+                'A', 'd', 'o', 'b', 'e', 0, 100, 0, 0, 0, 0, std::uint8_t(*sourceRgb ? 0 : 1)};
+            appendSegment(kept.data, 0xEE, adobe, adobeSize);
         }
     }
-    // A JFIF header takes precedence over an Adobe segment, so one stated for a file whose
-    // Adobe segment says RGB would change its colours.
-    if (pixelsPerInch != 0 && kept.components == 3 && kept.adobeNotYCbCr)
-        return std::nullopt;
-    kept.profile = joinedProfile(std::move(icc));
+    // Each table once, where the file defines it, when a scan decodes with it and the copy does
+    // not already hold it in that slot; a restart interval where it changes what the copy has.
+    std::array<const Table*, 12> held{};
+    int restartInterval = 0;
+    std::vector<std::uint8_t> body;
+    for (const Part& part : layout->parts) {
+        switch (part.marker) {
+        case markerDQT:
+        case markerDHT:
+            body.clear();
+            for (const std::size_t index : part.tables) {
+                const Table& t = layout->tables[index];
+                const Table*& slot = held[slotIndex(t)];
+                if (!t.used || (slot != nullptr && slot->sameAs(t)))
+                    continue;
+                slot = &t;
+                append(body, t.bytes, t.size);
+            }
+            if (!body.empty())
+                appendSegment(kept.data, part.marker, body.data(), body.size());
+            break;
+        case markerDRI:
+            if (part.used && be16(part.body) != restartInterval) {
+                restartInterval = be16(part.body);
+                appendSegment(kept.data, part.marker, part.body, part.bodySize);
+            }
+            break;
+        case markerSOS:
+            appendSegment(kept.data, part.marker, part.body, part.bodySize);
+            append(kept.data, part.scanData, part.scanDataSize);
+            break;
+        default: // the frame
+            appendSegment(kept.data, part.marker, part.body, part.bodySize);
+            break;
+        }
+    }
+    kept.data.push_back(0xFF);
+    kept.data.push_back(markerEOI);
+    kept.profile = joinedProfile(layout->icc);
     return kept;
 }
 
 bool jpegCarriesNoMetadata(const std::uint8_t* data, std::size_t size) {
-    if (data == nullptr || size < 4 || data[0] != 0xFF || data[1] != markerSOI)
-        return false;
-    Walker walk{data, size};
-    for (;;) {
-        const std::uint8_t marker = walk.nextMarker();
-        if (marker == markerEOI)
-            return walk.pos == size;
-        if (marker == 0)
-            return false;
-        const auto segment = walk.segment(marker);
-        if (!segment)
-            return false;
-        if (marker == 0xE0) {
-            // JFIF 1.x with no thumbnail: identifier, version, unit, densities, 0 × 0.
-            if (!startsWith(segment->body, segment->bodySize, {"JFIF\0", 5}) ||
-                segment->bodySize != 14 || segment->body[12] != 0 || segment->body[13] != 0)
-                return false;
-        } else if (marker == 0xEE) {
-            if (!startsWith(segment->body, segment->bodySize, "Adobe"))
-                return false;
-        } else if ((marker >= 0xE1 && marker <= 0xEF) || marker == 0xFE) {
-            return false;
-        } else if (marker == markerSOS && !walk.scanData()) {
-            return false;
-        }
-    }
+    const auto layout = layoutOf(data, size);
+    return layout && !layout->metadata && !layout->jfifWithMore && !layout->strayBytes &&
+           layout->end == size &&
+           std::all_of(layout->tables.begin(), layout->tables.end(),
+                       [](const Table& t) { return t.used; });
 }
 
 std::optional<std::vector<std::uint8_t>> turnedUpright(const std::uint8_t* data, std::size_t size,

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A JPEG's own compressed data as a copy: its segments walked and cut down to what decoding
-// needs, turned upright without decoding where that is exact, and the test for an sRGB profile
-// that decides whether dropping a profile leaves the colours as they were.
+// needs (the tables its scans decode with, in their defined lengths), turned upright without
+// decoding where that is exact, and the test for an sRGB profile that decides whether dropping
+// a profile leaves the colours as they were.
 //
 // Internal to the codec layer. Pure functions over bytes; any thread.
 #pragma once
@@ -20,29 +21,34 @@ std::array<std::uint8_t, 18> jfifSegment(int pixelsPerInch);
 
 /// What the walk of a JPEG keeps.
 struct JpegEssentials {
-    /// Start of image; an Adobe segment where the file has one (it tells how the colours are
-    /// coded); the tables, restart interval, frame header and every scan with its data and
-    /// restart markers; end of image. Nothing after the end marker.
+    /// Start of image; an Adobe segment of its 12 defined bytes only where the copy would
+    /// otherwise be read in other colours; the frame header; each quantisation and Huffman table
+    /// a scan decodes with, once, where the file defines it and in its defined length (a table
+    /// segment holds only those); the restart interval where a scan runs with it; every scan
+    /// with its data and restart markers; end of image. Nothing after the end marker.
     std::vector<std::uint8_t> data;
     /// The colour profile the file carried (its ICC chunks joined in order); empty for none.
     std::vector<std::uint8_t> profile;
-    int components = 0;         ///< 1 (grey) or 3
-    bool adobeNotYCbCr = false; ///< an Adobe segment says the three components are not YCbCr
+    int components = 0; ///< 1 (grey) or 3
 };
 
-/// Walks the JPEG in `data` and keeps what decoding needs (see JpegEssentials); every
-/// application segment but Adobe's (JFIF, EXIF, XMP, ICC, IPTC, MPF and the rest), every comment
-/// and all that follows the end marker is left out. A JFIF segment stating `pixelsPerInch` is
-/// put first when it is not 0. Nothing for a file that a copy cannot be made of this way: not
-/// 8-bit baseline or progressive Huffman coding with one or three components, a height given
-/// only after the first scan, a segment of a kind not known here, bytes outside any segment, a
-/// cut-off segment or scan, or no end marker.
+/// Walks the JPEG in `data` (JpegWalk) and keeps what decoding needs (see JpegEssentials);
+/// every application segment (JFIF, EXIF, XMP, ICC, IPTC, MPF and the rest; Adobe's is written
+/// afresh where it is needed), every comment, every table no scan decodes with, and all that
+/// follows the end marker is left out. A JFIF segment stating `pixelsPerInch` is put first when
+/// it is not 0. Nothing for a file that a copy cannot be made of this way: not 8-bit baseline
+/// or progressive Huffman coding with one or three components, a height given only after the
+/// first scan, a segment of a kind not known here or not of its defined length, tables that do
+/// not fill their segment, a scan that names a table or component the file does not have, an
+/// Adobe transform libjpeg warns about, RGB that only an Adobe segment could say beside the JFIF
+/// one, bytes outside any segment, a cut-off segment or scan, or no end marker.
 std::optional<JpegEssentials> jpegEssentials(const std::uint8_t* data, std::size_t size,
                                              int pixelsPerInch = 0);
 
-/// True when the JPEG in `data` has a start marker and carries no metadata up to its end marker,
-/// and nothing after it: no application segment but a JFIF header without a thumbnail and an
-/// Adobe segment, and no comment.
+/// True when the JPEG in `data` holds only what its decode needs, up to its end marker, and
+/// nothing after it: no application segment but a JFIF header without a thumbnail and an
+/// Adobe segment of its 12 bytes, no comment, no bytes outside a segment, and no table that no
+/// scan decodes with.
 bool jpegCarriesNoMetadata(const std::uint8_t* data, std::size_t size);
 
 /// The JPEG turned upright for EXIF orientation 2–8 by rearranging its coefficients, without

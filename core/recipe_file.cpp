@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
+#include <unordered_set>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -87,6 +89,38 @@ std::string exactSidesText(const FitSettings& s) {
            std::string(rawValue(s.exactUnit));
 }
 
+// The one JSON value of `bytes`, or a discarded value when they are anything else: not UTF-8
+// JSON, a NUL anywhere, anything after the value, or a key repeated within an object (which a
+// plain parse would let the last one win).
+json strictJson(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos)
+        return json(json::value_t::discarded);
+    std::vector<std::unordered_set<std::string>> keys; // the keys of each open object
+    bool repeated = false;
+    const json::parser_callback_t once = [&](int, json::parse_event_t event, json& parsed) {
+        switch (event) {
+        case json::parse_event_t::object_start:
+            keys.emplace_back();
+            break;
+        case json::parse_event_t::object_end:
+            if (!keys.empty())
+                keys.pop_back();
+            break;
+        case json::parse_event_t::key:
+            if (!keys.empty() && !keys.back().insert(parsed.get<std::string>()).second)
+                repeated = true;
+            break;
+        default:
+            break;
+        }
+        return true;
+    };
+    json value = json::parse(bytes.begin(), bytes.end(), once, false);
+    if (repeated)
+        return json(json::value_t::discarded);
+    return value;
+}
+
 } // namespace
 
 std::string recipeFileText(const UploadRecipe& recipe) {
@@ -118,7 +152,7 @@ std::string recipeFileText(const UploadRecipe& recipe) {
 UploadRecipe readRecipeFile(std::string_view bytes) {
     if (std::int64_t(bytes.size()) > maxRecipeFileBytes)
         refuse("The recipe file is larger than 64 KB.");
-    const json file = json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    const json file = strictJson(bytes);
     if (file.is_discarded())
         refuse("The recipe file isn’t valid JSON in UTF-8.");
     if (!file.is_object() || !file.contains("brimlyRecipe"))
@@ -141,8 +175,11 @@ UploadRecipe readRecipeFile(std::string_view bytes) {
     }
 
     const std::string& name = textField(file, "name", "\"Exam photo\"");
-    if (trimmedWhitespace(name).empty() || graphemeCount(name) > UploadRecipe::maxNameLength)
-        refuse("The recipe’s " + inQuotes("name") + " must have 1–40 characters.");
+    const auto refuseName = [&name](NameProblem problem) {
+        refuse("The recipe’s " + inQuotes("name") + " " + nameRuleText(problem, name) + ".");
+    };
+    if (const auto problem = nameProblem(name))
+        refuseName(*problem);
 
     FitSettings settings = FitSettings::defaults();
     const ValueRange kb = FitSettings::targetKBRange;
@@ -194,7 +231,7 @@ UploadRecipe readRecipeFile(std::string_view bytes) {
             pixels = 0;
         else if (edge.size() > 2 && edge.compare(edge.size() - 2, 2, "px") == 0)
             pixels = parseCount(std::string_view(edge).substr(0, edge.size() - 2));
-        if (!pixels || (*pixels != 0 && !FitSettings::maxEdgeRange.contains(*pixels)))
+        if (!pixels || (edge != "original" && !FitSettings::maxEdgeRange.contains(*pixels)))
             refuse(inQuotes("maxEdge") + " must be \"original\" or " +
                    rangeText(FitSettings::maxEdgeRange, " px") + ", such as \"1920 px\".");
         settings.maxEdge = *pixels;
@@ -228,6 +265,8 @@ UploadRecipe readRecipeFile(std::string_view bytes) {
         }
     }
 
+    if (const auto problem = newNameProblem(name, settings))
+        refuseName(*problem);
     UploadRecipe recipe(Uuid::random(), name, settings);
     if (!recipe.isValid()) // every rule was checked above; this keeps the promise regardless
         refuse("The recipe file’s requirements can’t be met.");
@@ -235,7 +274,8 @@ UploadRecipe readRecipeFile(std::string_view bytes) {
 }
 
 UploadRecipe loadRecipeFile(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Without waiting: a pipe or a device of that name is opened at once and then refused.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         refuse("The recipe file couldn’t be opened: " + std::generic_category().message(errno) +
                ".");
@@ -290,16 +330,6 @@ void saveRecipeFile(const UploadRecipe& recipe, const std::filesystem::path& pat
         ::unlink(target.c_str());
         fail(error);
     }
-}
-
-bool sameRules(const FitSettings& a, const FitSettings& b) {
-    FitSettings first = a;
-    FitSettings second = b;
-    if (first.isExact())
-        first.maxEdge = 0;
-    if (second.isExact())
-        second.maxEdge = 0;
-    return first == second;
 }
 
 std::string recipeRulesText(const FitSettings& s) {

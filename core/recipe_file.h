@@ -49,12 +49,14 @@ std::string recipeFileText(const UploadRecipe& recipe);
 
 /// Reads a recipe file's bytes into a recipe with a fresh id and valid settings. Throws
 /// RecipeFileError for anything else: more than maxRecipeFileBytes, not JSON, not an object,
-/// a newer version, an unknown field, a value of the wrong type or out of range, or a name that
-/// is empty or longer than 40 characters.
+/// a NUL, data after the JSON value, a key twice in an object, a newer version, an unknown
+/// field, a value of the wrong type or out of range, or a name that newNameProblem() refuses.
 UploadRecipe readRecipeFile(std::string_view bytes);
 
 /// Reads the file at `path` as readRecipeFile does, reading no more than maxRecipeFileBytes + 1
-/// bytes. Throws RecipeFileError also when the file cannot be read (with the system's reason).
+/// bytes, and never waits: a pipe, a device or a folder of that name is refused once opened
+/// without blocking. Throws RecipeFileError also when the file cannot be read (with the
+/// system's reason).
 UploadRecipe loadRecipeFile(const std::filesystem::path& path);
 
 /// Writes recipeFileText(recipe) to `path`, which must not exist yet (nothing is overwritten),
@@ -62,10 +64,6 @@ UploadRecipe loadRecipeFile(const std::filesystem::path& path);
 /// RecipeFileError with the system's reason when the file cannot be written.
 void saveRecipeFile(const UploadRecipe& recipe, const std::filesystem::path& path,
                     bool replace = false);
-
-/// The rules a recipe file can carry are the same: every field, except that the maximum edge
-/// counts only without exact sides (a file with "exact" has none).
-bool sameRules(const FitSettings& a, const FitSettings& b);
 
 /// The rules in one line: "20–50 KB · 35 × 45 mm · 200 DPI · JPEG".
 std::string recipeRulesText(const FitSettings& settings);

@@ -4,8 +4,10 @@
 #include <memory>
 
 #include <unicode/brkiter.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 #include <unicode/ustring.h>
 #include <unicode/utf8.h>
 
@@ -92,6 +94,70 @@ std::string trimmedWhitespace(std::string_view text) {
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return fromUtf8(a).caseCompare(fromUtf8(b), U_FOLD_CASE_DEFAULT) == 0;
+}
+
+TextFault lineFault(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    bool visible = false;
+    int marks = 0;
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0)
+            return TextFault::notUtf8;
+        const auto type = u_charType(c);
+        if (type == U_CONTROL_CHAR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR)
+            return TextFault::controlCharacter;
+        if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+            return TextFault::directionControl;
+        marks = (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0 ? marks + 1 : 0;
+        if (marks > maxMarksInARow)
+            return TextFault::markPile;
+        visible = visible || (!u_isUWhiteSpace(c) &&
+                              !u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT));
+    }
+    return visible ? TextFault::none : TextFault::blank;
+}
+
+namespace {
+
+// The form two texts are compared in by readsAlike(); empty when it cannot be made.
+std::string likeness(std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* fold = icu::Normalizer2::getNFKCCasefoldInstance(status);
+    if (U_FAILURE(status))
+        return {};
+    const icu::UnicodeString folded = fold->normalize(fromUtf8(text), status);
+    if (U_FAILURE(status))
+        return {};
+    icu::UnicodeString spaced;
+    bool space = false;
+    for (int32_t i = 0; i < folded.length();) {
+        const UChar32 c = folded.char32At(i);
+        i += U16_LENGTH(c);
+        if (u_isUWhiteSpace(c)) {
+            space = !spaced.isEmpty();
+            continue;
+        }
+        if (space)
+            spaced.append(u' ');
+        space = false;
+        spaced.append(c);
+    }
+    std::unique_ptr<USpoofChecker, decltype(&uspoof_close)> checker(uspoof_open(&status),
+                                                                    uspoof_close);
+    if (U_FAILURE(status))
+        return toUtf8(spaced);
+    icu::UnicodeString skeleton;
+    uspoof_getSkeletonUnicodeString(checker.get(), 0, spaced, skeleton, &status);
+    return U_FAILURE(status) ? toUtf8(spaced) : toUtf8(skeleton);
+}
+
+} // namespace
+
+bool readsAlike(std::string_view a, std::string_view b) {
+    return likeness(a) == likeness(b);
 }
 
 } // namespace brimly

@@ -6,8 +6,85 @@
 namespace brimly {
 
 bool UploadRecipe::isValid() const {
-    return !trimmedWhitespace(name).empty() && graphemeCount(name) <= maxNameLength &&
-           settings.isValid();
+    return !nameProblem(name) && settings.isValid();
+}
+
+std::optional<NameProblem> nameProblem(std::string_view name) {
+    // The byte bound first: what follows then looks at a bounded text.
+    if (name.size() > UploadRecipe::maxNameBytes)
+        return NameProblem::bytes;
+    switch (lineFault(name)) {
+    case TextFault::notUtf8:
+        return NameProblem::notUtf8;
+    case TextFault::controlCharacter:
+        return NameProblem::controlCharacter;
+    case TextFault::directionControl:
+        return NameProblem::directionControl;
+    case TextFault::markPile:
+        return NameProblem::markPile;
+    case TextFault::blank:
+        return NameProblem::length;
+    case TextFault::none:
+        break;
+    }
+    if (graphemeCount(name) > UploadRecipe::maxNameLength)
+        return NameProblem::length;
+    return std::nullopt;
+}
+
+namespace {
+
+const UploadRecipe* exampleLike(std::string_view name) {
+    for (const auto& example : UploadRecipe::examples()) {
+        if (readsAlike(name, example.name))
+            return &example;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<NameProblem> newNameProblem(std::string_view name, const FitSettings& settings) {
+    if (const auto problem = nameProblem(name))
+        return problem;
+    if (const UploadRecipe* example = exampleLike(name);
+        example && !sameRules(example->settings, settings))
+        return NameProblem::exampleName;
+    return std::nullopt;
+}
+
+bool sameRules(const FitSettings& a, const FitSettings& b) {
+    FitSettings first = a;
+    FitSettings second = b;
+    if (first.isExact())
+        first.maxEdge = 0;
+    if (second.isExact())
+        second.maxEdge = 0;
+    return first == second;
+}
+
+std::string nameRuleText(NameProblem problem, std::string_view name) {
+    switch (problem) {
+    case NameProblem::length:
+        break;
+    case NameProblem::bytes:
+        return "must take at most " + std::to_string(UploadRecipe::maxNameBytes) +
+               " bytes of UTF-8";
+    case NameProblem::notUtf8:
+        return "must be UTF-8 text";
+    case NameProblem::controlCharacter:
+        return "must be one line without control characters";
+    case NameProblem::directionControl:
+        return "must not hold characters that change the text’s direction";
+    case NameProblem::markPile:
+        return "must have no more than " + std::to_string(maxMarksInARow) +
+               " accents or other marks on one character";
+    case NameProblem::exampleName:
+        if (const UploadRecipe* example = exampleLike(name))
+            return "must differ from the example “" + example->name + "”";
+        return "must differ from the examples’ names";
+    }
+    return "must have 1–" + std::to_string(UploadRecipe::maxNameLength) + " characters";
 }
 
 const std::vector<UploadRecipe>& UploadRecipe::examples() {

@@ -70,6 +70,17 @@ int main(int argc, char** argv) {
     o.withExif = true;
     photo("exif", "jpg", 32, 24, o);
     o = {};
+    o.progressive = true;
+    photo("progressive", "jpg", 48, 32, o);
+    o.restartInterval = 1;
+    photo("progressive-restarts", "jpg", 48, 32, o);
+    o = {};
+    o.restartInterval = 2;
+    photo("restarts", "jpg", 48, 32, o);
+    o = {};
+    o.profile = "srgb";
+    photo("srgb-profile", "jpg", 32, 24, o);
+    o = {};
     o.detailed = false;
     photo("smooth", "jpg", 300, 200, o);
     photo("smooth", "png", 300, 200, o);
@@ -110,6 +121,25 @@ int main(int argc, char** argv) {
     seed("bmp-rle-200x200.bmp", [] { return hostile::bmpRleBomb(200, 200); });
     seed("heic-ispe-60000.heic", [] { return hostile::heifClaiming(60'000, 60'000); });
     seed("text.jpg", [] { return hostile::appended({}, "This is not a picture.\n"); });
+    // Recipe files, in their own folder: the form written, hand-written forms and refusals.
+    const std::filesystem::path recipes = out / "recipe_file";
+    std::filesystem::create_directories(recipes);
+    const auto recipe = [&](const std::string& name, const std::string& text) {
+        seed("recipe_file/" + name + ".brimly-recipe",
+             [&] { return Bytes(text.begin(), text.end()); });
+    };
+    recipe("exam", "{\n  \"brimlyRecipe\": 1,\n  \"name\": \"Exam portal photo\",\n"
+                   "  \"limit\": \"50 KB\",\n  \"minimum\": \"20 KB\",\n"
+                   "  \"exact\": \"35 × 45 mm\",\n  \"dpi\": 200,\n  \"format\": \"jpeg\"\n}\n");
+    recipe("web", R"({"brimlyRecipe":1,"name":"Web photo","limit":"500 KB","maxEdge":"1920 px"})");
+    recipe("original", R"({"brimlyRecipe":1,"name":"Große Fotos 📷","limit":"1.5 MB",)"
+                       R"("maxEdge":"original","format":"png","keepPhotosThatFit":false})");
+    recipe("pixels", R"({"brimlyRecipe":1,"name":"Avatar","limit":"10KB","exact":"200x200px"})");
+    recipe("inches", R"({"brimlyRecipe":1,"name":"Visa","limit":"240 KB","exact":"2 × 2 in",)"
+                     R"("dpi":300})");
+    recipe("marks", R"({"brimlyRecipe":1,"name":"e\u0301\u0301\u0301","limit":"50 KB"})");
+    recipe("override", R"({"brimlyRecipe":1,"name":"Exam \u202Egepj.exe","limit":"50 KB"})");
+    recipe("twice", R"({"brimlyRecipe":99,"brimlyRecipe":1,"name":"Form","limit":"50 KB"})");
     std::printf("%d seeds in %s\n", written, out.c_str());
     return 0;
 }

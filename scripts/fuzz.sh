@@ -6,9 +6,11 @@
 #
 #   bash scripts/fuzz.sh [seconds-per-target]     (default 60)
 #
-# The targets run side by side, one process each (four in total). The corpus grows in
-# build-fuzz/corpus/<target>; findings (crash-*, leak-*, timeout-*, oom-*) land in
-# build-fuzz/findings/<target>. Set BRIMLY_FUZZ_TARGETS to run only some, for example
+# The targets run side by side, one process each (six in total). A target with a dictionary
+# or seeds of its own (fuzz/<target>.dict, build-fuzz/seeds/<target>/) uses those, the others
+# the images'. The corpus grows in build-fuzz/corpus/<target>; findings (crash-*, leak-*,
+# timeout-*, oom-*) land in build-fuzz/findings/<target>. Set BRIMLY_FUZZ_TARGETS to run only
+# some, for example
 # BRIMLY_FUZZ_TARGETS="fit verify".
 #
 # Afterwards the damage sweep of the hardening tests runs long: BRIMLY_DAMAGE_COUNT damaged files
@@ -20,7 +22,7 @@ set -euo pipefail
 seconds=${1:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BRIMLY_FUZZ_BUILD_DIR:-$root/build-fuzz}
-targets=(${BRIMLY_FUZZ_TARGETS:-source_gate preview fit verify})
+targets=(${BRIMLY_FUZZ_TARGETS:-source_gate preview fit verify jpeg_segments recipe_file})
 
 # Only fuzzing needs clang and its fuzzer runtime.
 bash "$root/scripts/install-deps.sh" clang-14 libclang-rt-14-dev
@@ -50,10 +52,14 @@ for t in "${targets[@]}"; do
   corpus="$build/corpus/$t"
   findings="$build/findings/$t"
   mkdir -p "$corpus" "$findings"
+  dict="$root/fuzz/$t.dict"
+  [ -f "$dict" ] || dict="$root/fuzz/image.dict"
+  start="$seeds/$t"
+  [ -d "$start" ] || start="$seeds"
   # Fork mode keeps fuzzing past a finding; each finding is saved under findings/.
   (cd "$findings" && exec "$build/fuzz/fuzz_$t" -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
       -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -malloc_limit_mb=1024 -max_len=65536 \
-      -dict="$root/fuzz/image.dict" -artifact_prefix="$findings/" "$corpus" "$seeds" \
+      -dict="$dict" -artifact_prefix="$findings/" "$corpus" "$start" \
       >"$build/fuzz-$t.log" 2>&1) &
   pids+=($!)
 done

@@ -535,7 +535,13 @@ TEST(AppModelRecipes, SettingsForACommandLineRecipeName) {
     setRequirements(h.model(), 150, 800, OutputFormat::Png);
     ASSERT_TRUE(h->saveRecipe(QStringLiteral("Shop listing")));
     setRequirements(h.model(), 150, 900, OutputFormat::Png);
-    ASSERT_TRUE(h->saveRecipe(QStringLiteral("Web photo"))); // a saved recipe wins over the example
+    // A new recipe would hide the example; one stored before wins over it.
+    for (const char* name : {"Web photo", "web  PHOTO", "Web\u200B photo", "Wеb photo"})
+        EXPECT_FALSE(h->saveRecipe(QString::fromUtf8(name))) << name;
+    EXPECT_FALSE(h->message());
+    QList<UploadRecipe> stored = h->recipes();
+    stored.append(UploadRecipe(Uuid::random(), "Web photo", h->fitSettings()));
+    ASSERT_FALSE(storeRecipes(h.settings(), stored));
     EXPECT_EQ(recipeSettingsNamed(h.settings(), QStringLiteral(" shop LISTING ")),
               FitSettings(150'000, 800, OutputFormat::Png, 0, 0));
     EXPECT_EQ(recipeSettingsNamed(h.settings(), QStringLiteral("web photo")),
@@ -740,6 +746,110 @@ TEST(AppModelRecipeFiles, BadFilesChangeNothingStored) {
         EXPECT_EQ(m.fitSettings(), fields) << name;
     }
     EXPECT_EQ(h.services().questions.size(), 0);
+}
+
+// One character stacked with 31,900 combining marks: a recipe file of 63.8 KB.
+std::string hostileRecipe(int n) {
+    std::string name = std::to_string(n);
+    for (int i = 0; i < 31'900; ++i)
+        name += "\u0301";
+    return R"({"brimlyRecipe":1,"name":")" + name + R"(","limit":"50 KB"})";
+}
+
+TEST(AppModelRecipeFiles, HostileFilesLeaveEveryStoredRecipe) {
+    ModelHarness h;
+    AppModel& m = h.model();
+    for (int kb : {100, 200, 300}) {
+        m.chooseLimit(kb);
+        ASSERT_TRUE(m.saveRecipe(QStringLiteral("Mine %1").arg(kb)));
+    }
+    const QByteArray recipes = stored(h, recipesKey);
+    for (int n : {1, 2}) {
+        const std::string name = "hostile-" + std::to_string(n) + ".brimly-recipe";
+        m.add({QUrl::fromLocalFile(writeRecipe(h, name, hostileRecipe(n)))});
+        EXPECT_EQ(m.message(), QStringLiteral("Couldn’t open “") + QString::fromStdString(name) +
+                                   QStringLiteral("”: The recipe’s “name” must take at most "
+                                                  "1400 bytes of UTF-8."));
+    }
+    EXPECT_EQ(stored(h, recipesKey), recipes);
+    m.chooseLimit(400);
+    ASSERT_TRUE(m.saveRecipe(QStringLiteral("Mine 400")));
+    h.restart();
+    EXPECT_EQ(h->recipes().size(), 4);
+    EXPECT_EQ(loadRecipes(h.settings()).size(), 4) << "brimly-fit --list-recipes reads these";
+
+    // Even twenty recipes with the longest names the rules allow read back.
+    std::string longest;
+    for (int i = 0; i < 40; ++i)
+        longest += "\\" + std::string("\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301"
+                                      "\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301"
+                                      "\u0301");
+    ASSERT_EQ(longest.size(), UploadRecipe::maxNameBytes);
+    FitSettings widest = examPhoto();
+    widest.reencode = true;
+    QList<UploadRecipe> twenty;
+    for (int i = 0; i < 20; ++i)
+        twenty.append(UploadRecipe(Uuid::random(), longest, widest));
+    ASSERT_TRUE(twenty[0].isValid());
+    EXPECT_FALSE(storeRecipes(h.settings(), twenty));
+    EXPECT_EQ(loadRecipes(h.settings()).size(), 20);
+    // A list that would not read back whole is never written.
+    twenty.append(twenty[0]);
+    EXPECT_EQ(storeRecipes(h.settings(), twenty),
+              QStringLiteral("The recipes couldn’t be stored: one of them isn’t valid, they share "
+                             "an id or there are more than 20."));
+    EXPECT_EQ(loadRecipes(h.settings()).size(), 20);
+}
+
+// A stored list that cannot be read whole is copied aside with the preferences file before the
+// next write replaces it.
+TEST(AppModelRecipeFiles, AnUnreadableStoreIsSetAsideBeforeItIsReplaced) {
+    ModelHarness h;
+    const QString file = h.settings().fileName();
+    const QByteArray mine = QByteArray::fromStdString(
+        toRecord(std::vector<UploadRecipe>{UploadRecipe(Uuid::random(), "Mine", examPhoto())})
+            .dump());
+    QByteArray large = mine;
+    large.append(QByteArray(100'001 - large.size(), ' '));
+    QByteArray mixed = mine;
+    mixed.insert(
+        mixed.size() - 1,
+        "," +
+            QByteArray::fromStdString(
+                toRecord(UploadRecipe(Uuid::random(), "Exam \u202Egepj.exe", examPhoto())).dump()));
+    int backups = 0;
+    for (const QByteArray& value : {large, mixed}) {
+        h.settings().setValue(QLatin1StringView(recipesKey), value);
+        h.settings().sync();
+        h.restart();
+        EXPECT_LE(h->recipes().size(), 1);
+        h->chooseLimit(77);
+        ASSERT_TRUE(h->saveRecipe(QStringLiteral("New")));
+        ++backups;
+        const QString bak =
+            file + (backups == 1 ? QStringLiteral(".bak") : QStringLiteral(".bak-%1").arg(backups));
+        ASSERT_TRUE(QFileInfo::exists(bak)) << bak.toStdString();
+        EXPECT_EQ(QSettings(bak, QSettings::IniFormat).value(QLatin1StringView(recipesKey)), value);
+        // Readable again: the next write sets nothing aside.
+        ASSERT_TRUE(h->saveRecipe(QStringLiteral("Newer")));
+        EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral(".bak-%1").arg(backups + 1)));
+    }
+}
+
+TEST(AppModelRecipeFiles, PipesAndDevicesOfARecipesNameGetTheRecipeMessage) {
+    ModelHarness h;
+    AppModel& m = h.model();
+    const auto pipe = h.dir() / "pipe.brimly-recipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto zero = h.dir() / "zero.brimly-recipe";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    for (const auto& path : {pipe, zero}) {
+        m.add({QUrl::fromLocalFile(qpath(path))});
+        EXPECT_EQ(m.message(), QStringLiteral("Couldn’t open “") +
+                                   QString::fromStdString(path.filename().string()) +
+                                   QStringLiteral("”: The recipe file isn’t a regular file."));
+        EXPECT_TRUE(m.items().isEmpty());
+    }
 }
 
 TEST(AppModelRecipeFiles, ExportWritesWhatImportReads) {

@@ -12,9 +12,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <future>
 #include <set>
 #include <sstream>
+#include <thread>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
@@ -22,6 +26,7 @@
 #include "byte_count.h"
 #include "fit_types.h"
 #include "fixtures.h"
+#include "recipe_file.h"
 
 namespace brimly {
 namespace {
@@ -940,9 +945,10 @@ TEST_F(EndToEnd, FilesFromListsAndDryRuns) {
         runTool({"--files-from", "-", "-0", "-o", out.string()}, nullptr, list.c_str());
     EXPECT_EQ(fromStdin.exitCode, 0) << fromStdin.err;
     EXPECT_EQ(filesIn(out), (std::set<std::string>{"a-brimly.jpg", "odd\nname-brimly.jpg"}));
-    // One name a line: the newline splits the second name, whose halves do not exist.
+    // Read as one name a line, the NULs are refused rather than taken as the ends of names.
     const Finished lines = runTool({"--files-from", list, "-o", out.string()});
-    EXPECT_EQ(lines.exitCode, 1);
+    EXPECT_EQ(lines.exitCode, 2);
+    EXPECT_NE(lines.err.find("a name holds a NUL byte"), std::string::npos) << lines.err;
 
     const fs::path dry = dir / "dry";
     fs::create_directory(dry);
@@ -1038,6 +1044,40 @@ TEST_F(EndToEnd, AReaderThatLeavesStopsFurtherCopies) {
     EXPECT_EQ(filesIn(out), (std::set<std::string>{"p0-brimly.jpg", "p1-brimly.jpg"}));
 }
 
+// A stop while the --files-from list is still being written ends the run at once, whether the
+// list comes through a pipe on standard input or a FIFO: the writer here never finishes (it is
+// closed after 20 s, which ends a run that did not stop with status 0).
+TEST_F(EndToEnd, AStopWhileTheListIsReadEndsTheRunAtOnce) {
+    const fs::path fifo = dir / "list";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const bool standardInput : {true, false}) {
+        for (const int signal : {SIGINT, SIGTERM}) {
+            SCOPED_TRACE(std::string(standardInput ? "standard input, " : "FIFO, ") +
+                         strsignal(signal));
+            // Held open for writing without a word, as `sleep 15 |` does.
+            const int writer = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+            ASSERT_GE(writer, 0);
+            Process process(
+                {"--files-from", standardInput ? "-" : fifo.string(), "-o", out.string()}, nullptr,
+                standardInput ? fifo.c_str() : nullptr);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const auto sent = std::chrono::steady_clock::now();
+            process.sendSignal(signal);
+            std::promise<void> ended;
+            std::thread closer([writer, ended = ended.get_future()] {
+                ended.wait_for(std::chrono::seconds(20));
+                close(writer);
+            });
+            const Finished run = process.finish();
+            const auto took = std::chrono::steady_clock::now() - sent;
+            ended.set_value();
+            closer.join();
+            EXPECT_EQ(run.exitCode, 128 + signal) << run.err;
+            EXPECT_LT(took, std::chrono::seconds(10));
+        }
+    }
+}
+
 TEST_F(EndToEnd, InterruptStopsCleanlyAndLeavesOnlyFinishedCopies) {
     // A batch large enough that the signal always arrives with most images still to do.
     test::writePhoto(in / "seed.jpg", 2400, 1600);
@@ -1112,6 +1152,30 @@ TEST_F(EndToEnd, SavedRecipeFilesAreUsedAndNeverOverwritten) {
     EXPECT_EQ(again.err, "brimly-fit: " + recipe +
                              ": A file of that name already exists; nothing was overwritten.\n");
     EXPECT_EQ(test::readText(recipe), text);
+
+    // A name that is no UTF-8 text is an option error; a file name that is none is a path of
+    // bytes like any other, which names no recipe by itself.
+    const std::string bytesName = (dir / "r\xff.brimly-recipe").string();
+    for (const auto& [arguments, message] :
+         {std::pair{std::vector<std::string>{"--save-recipe", (dir / "a.brimly-recipe").string(),
+                                             "--name", "\xff", "--limit", "50KB"},
+                    "the recipe's name must be UTF-8 text (use --name NAME)"},
+          std::pair{std::vector<std::string>{"--save-recipe", bytesName, "--limit", "50KB"},
+                    "the recipe's name must be UTF-8 text (use --name NAME)"},
+          std::pair{std::vector<std::string>{"--save-recipe", (dir / "b.brimly-recipe").string(),
+                                             "--name", "Web photo", "--limit", "50KB"},
+                    "the recipe's name must differ from the example “Web photo” (use --name "
+                    "NAME)"}}) {
+        const Finished refused = runTool(arguments);
+        EXPECT_EQ(refused.exitCode, 2) << refused.err;
+        EXPECT_EQ(refused.err.substr(0, refused.err.find('\n')),
+                  std::string("brimly-fit: ") + message);
+    }
+    EXPECT_FALSE(fs::exists(dir / "a.brimly-recipe"));
+    const Finished named =
+        runTool({"--save-recipe", bytesName, "--name", "Bytes", "--limit", "50KB"});
+    ASSERT_EQ(named.exitCode, 0) << named.err;
+    EXPECT_EQ(loadRecipeFile(bytesName).name, "Bytes");
 
     test::writePhoto(in / "portrait.jpg", 1600, 2000);
     const Finished run = runTool({"--recipe", recipe, "-o", out.string(), src("portrait.jpg")});

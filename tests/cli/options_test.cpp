@@ -174,6 +174,8 @@ TEST_F(ParseArguments, UsageErrors) {
     const std::string dir = out.path().string();
     const std::string file = (out / "file.txt").string();
     test::writeFile(file, std::string("x"));
+    const std::string withNul = (out / "nul.txt").string();
+    test::writeFile(withNul, std::string("a.jpg\0b.jpg\n", 12));
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--fast", "-o", dir, "a.jpg"}, "unknown option '--fast'"},
         {{"-x", "-o", dir, "a.jpg"}, "unknown option '-x'"},
@@ -197,6 +199,13 @@ TEST_F(ParseArguments, UsageErrors) {
         {{"-0", "-o", dir, "a.jpg"}, "-0 applies only with --files-from"},
         {{"--files-from", dir + "/missing.txt", "-o", dir},
          "--files-from " + dir + "/missing.txt: No such file or directory"},
+        // A list that cannot be read is an error, never an empty list.
+        {{"--files-from", dir, "-o", dir}, "--files-from " + dir + ": Is a directory"},
+        {{"--files-from", "/proc/self/mem", "-o", dir},
+         "--files-from /proc/self/mem: Input/output error"},
+        {{"--files-from", withNul, "-o", dir},
+         "--files-from " + withNul +
+             ": a name holds a NUL byte (a list of NUL-separated names needs -0)"},
         {{"--max-edge", "2000", "--exact", "600x600", "-o", dir, "a.jpg"},
          "--max-edge and --exact cannot be used together"},
         {{"--crop", "0,0", "-o", dir, "a.jpg"}, "--crop applies only with --exact"},

@@ -252,15 +252,124 @@ TEST(KeptCopy, SegmentWalkRefusesWhatItCannotCarryOver) {
     Bytes noEnd(good.begin(), good.end() - 2);
     Bytes stray = good;
     stray.insert(stray.begin() + 2, {0x12, 0x34});
+    // A quantisation table segment one byte longer than its tables.
+    Bytes pastTables = good;
+    const Bytes dqtMarker{0xFF, 0xDB};
+    const auto dqt = std::size_t(
+        std::search(good.begin(), good.end(), dqtMarker.begin(), dqtMarker.end()) - good.begin());
+    const std::size_t length = std::size_t(good[dqt + 2] << 8 | good[dqt + 3]);
+    pastTables[dqt + 2] = std::uint8_t((length + 1) >> 8);
+    pastTables[dqt + 3] = std::uint8_t((length + 1) & 0xFF);
+    pastTables.insert(pastTables.begin() + std::ptrdiff_t(dqt + 2 + length), 'x');
     const std::pair<const char*, Bytes> cases[] = {
         {"arithmetic coding", changed(std::size_t(sof), 0xC9)},
         {"lossless", changed(std::size_t(sof), 0xC3)},
         {"12-bit samples", changed(std::size_t(sof) + 3, 12)},
         {"no end marker", noEnd},
         {"bytes outside a segment", stray},
+        {"bytes after a segment's tables", pastTables},
     };
     for (const auto& [what, bytes] : cases)
         EXPECT_FALSE(codec::jpegEssentials(bytes.data(), bytes.size())) << what;
+}
+
+// An Adobe segment saying `transform` (0 RGB, 1 YCbCr), with `more` after its 12 bytes.
+Bytes adobeSegment(int transform, std::string_view more = {}) {
+    Bytes body = text(std::string_view("Adobe\0\x64\0\0\0\0", 11));
+    body.push_back(std::uint8_t(transform));
+    body.insert(body.end(), more.begin(), more.end());
+    return jpegSegment(0xEE, body);
+}
+
+// A quantisation table for `slot` whose 64 entries spell `secret` (padded with ones).
+Bytes quantisationTable(int slot, std::string_view secret) {
+    Bytes body{std::uint8_t(slot)};
+    for (std::size_t i = 0; i < 64; ++i)
+        body.push_back(i < secret.size() ? std::uint8_t(secret[i]) : 1);
+    return jpegSegment(0xDB, body);
+}
+
+// A Huffman table (class 0 DC, 1 AC) for `slot` whose symbols spell `secret`, as 8-bit codes.
+Bytes huffmanTable(int kind, int slot, std::string_view secret) {
+    Bytes body{std::uint8_t(kind << 4 | slot)};
+    for (int length = 1; length <= 16; ++length)
+        body.push_back(length == 8 ? std::uint8_t(secret.size()) : 0);
+    body.insert(body.end(), secret.begin(), secret.end());
+    return jpegSegment(0xC4, body);
+}
+
+// Segments of a kept copy before its first scan with `marker`, and their body sizes.
+std::vector<std::size_t> segmentSizes(const Bytes& jpeg, std::uint8_t marker) {
+    std::vector<std::size_t> sizes;
+    for (std::size_t at = 2; at + 4 <= jpeg.size() && jpeg[at] == 0xFF && jpeg[at + 1] != 0xDA;) {
+        const std::size_t length = std::size_t(jpeg[at + 2] << 8 | jpeg[at + 3]);
+        if (jpeg[at + 1] == marker)
+            sizes.push_back(length - 2);
+        at += 2 + length;
+    }
+    return sizes;
+}
+
+TEST(KeptCopy, HoldsOnlyTheTablesItsScansUseAndAnAdobeSegmentWhereItCounts) {
+    TempDir dir;
+    writePhoto(dir / "baseline.jpg", 512, 384);
+    PhotoOptions progressiveOptions;
+    progressiveOptions.progressive = true;
+    writePhoto(dir / "progressive.jpg", 512, 384, progressiveOptions);
+    const Bytes baseline = readFile(dir / "baseline.jpg");
+    const Bytes progressive = readFile(dir / "progressive.jpg");
+    const std::string gps = "GPS 48.85837 N 2.29448 E";
+    const std::string owner = "owner Jane Q. Roe";
+    const std::string padding(60'000, '.');
+    // Each case hides the position and the owner in its own place.
+    const auto hidden = [&](const char* where) {
+        return std::string(where) + " " + gps + " " + owner;
+    };
+    struct Case {
+        const char* what;
+        Bytes source;
+        std::size_t adobeSegments; ///< in the copy, each of 12 bytes
+    };
+    const Case cases[] = {
+        {"5 × 60 KB after the 12 bytes of Adobe segments saying YCbCr",
+         withSegmentsAfterStart(baseline,
+                                std::vector<Bytes>(5, adobeSegment(1, hidden("A") + padding))),
+         0},
+        {"after the 12 bytes of an Adobe segment saying RGB, which the copy needs",
+         withSegmentsAfterStart(baseline, {adobeSegment(0, hidden("R"))}), 1},
+        {"a quantisation table no component uses",
+         withSegmentsAfterStart(baseline, {quantisationTable(3, hidden("Q"))}), 0},
+        {"a quantisation table defined again before any scan",
+         withSegmentsAfterStart(baseline, {quantisationTable(0, hidden("q"))}), 0},
+        {"Huffman tables no scan uses",
+         withSegmentsAt(baseline, jpegScanHeaderAt(baseline, 0),
+                        {huffmanTable(0, 2, hidden("D")), huffmanTable(1, 3, hidden("C"))}),
+         0},
+        {"tables defined between scans that no later scan uses",
+         withSegmentsAt(progressive, jpegScanHeaderAt(progressive, 2),
+                        {quantisationTable(0, hidden("B")), huffmanTable(0, 3, hidden("H"))}),
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(codec::jpegCarriesNoMetadata(c.source.data(), c.source.size()))
+            << "the copy's own check sees the hidden bytes";
+        writeFile(dir / "source.jpg", c.source);
+        FitResult result;
+        ASSERT_EQ(howFitted(dir / "source.jpg", flexible(2'000'000), &result), "kept");
+        EXPECT_FALSE(containsText(result.data, gps));
+        EXPECT_FALSE(containsText(result.data, owner));
+        EXPECT_EQ(segmentSizes(result.data, 0xEE), std::vector<std::size_t>(c.adobeSegments, 12));
+        EXPECT_EQ(decode(result.data).pixels, decode(c.source).pixels);
+        // Nothing left to take out.
+        const auto again = codec::jpegEssentials(result.data.data(), result.data.size());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->data, result.data);
+    }
+    // The progressive file's own tables between scans are what its later scans decode with.
+    const auto kept = codec::jpegEssentials(progressive.data(), progressive.size());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->data.size(), progressive.size());
 }
 
 TEST(KeptCopy, OnlyTrueSrgbProfilesCountAsSrgb) {

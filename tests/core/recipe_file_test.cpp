@@ -209,6 +209,30 @@ TEST(RecipeFile, RefusesWhatItCannotUseWithOneMessage) {
         {head + R"("limit":"50 KB","exact":"0 × 45 mm","dpi":300})",
          "“exact” must be W × H in px, mm, cm or in, such as \"600 × 800 px\" or \"35 × 45 mm\"."},
         {std::string(64'001, ' '), "The recipe file is larger than 64 KB."},
+        // One JSON value with each key once, nothing before or after it, no NUL anywhere.
+        {head + R"("limit":"50 KB"})" + std::string(1, '\0') + "garbage",
+         "The recipe file isn’t valid JSON in UTF-8."},
+        {std::string(1, '\0') + head + R"("limit":"50 KB"})",
+         "The recipe file isn’t valid JSON in UTF-8."},
+        {head + R"("limit":"50 KB"} {"brimlyRecipe":1})",
+         "The recipe file isn’t valid JSON in UTF-8."},
+        {R"({"brimlyRecipe":99,"brimlyRecipe":1,"name":"Form","limit":"50 KB"})",
+         "The recipe file isn’t valid JSON in UTF-8."},
+        {head + R"("limit":"10 KB","limit":"50 KB"})",
+         "The recipe file isn’t valid JSON in UTF-8."},
+        {head + R"("limit":"50 KB","x":{"a":1,"a":2}})",
+         "The recipe file isn’t valid JSON in UTF-8."},
+        {head + R"("limit":"50 KB","maxEdge":"0 px"})",
+         "“maxEdge” must be \"original\" or 64–8192 px, such as \"1920 px\"."},
+        // The name is one line of text a person can read.
+        {R"({"brimlyRecipe":1,"name":"Exam \u202Egepj.exe","limit":"50 KB"})",
+         "The recipe’s “name” must not hold characters that change the text’s direction."},
+        {R"({"brimlyRecipe":1,"name":"Exam\nphoto","limit":"50 KB"})",
+         "The recipe’s “name” must be one line without control characters."},
+        {R"({"brimlyRecipe":1,"name":"\u200B\u200B","limit":"50 KB"})",
+         "The recipe’s “name” must have 1–40 characters."},
+        {R"({"brimlyRecipe":1,"name":"web PHOTO","limit":"50 KB"})",
+         "The recipe’s “name” must differ from the example “Web photo”."},
     };
     for (const Case& c : cases) {
         try {
@@ -221,6 +245,31 @@ TEST(RecipeFile, RefusesWhatItCannotUseWithOneMessage) {
     // Padding up to the limit is still read.
     const std::string padded = head + R"("limit":"50 KB"})";
     EXPECT_NO_THROW(readRecipeFile(padded + std::string(64'000 - padded.size(), '\n')));
+}
+
+// A name of one character stacked with 31,900 combining marks: a file of 63.8 KB.
+std::string hostileRecipe() {
+    std::string name = "a";
+    for (int i = 0; i < 31'900; ++i)
+        name += "\u0301";
+    return R"({"brimlyRecipe":1,"name":")" + name + R"(","limit":"50 KB"})";
+}
+
+TEST(RecipeFile, ANameOfThousandsOfMarksIsRefusedByItsBytes) {
+    const std::string file = hostileRecipe();
+    ASSERT_LE(std::int64_t(file.size()), maxRecipeFileBytes);
+    try {
+        readRecipeFile(file);
+        ADD_FAILURE() << "read";
+    } catch (const RecipeFileError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "The recipe’s “name” must take at most 1400 bytes of UTF-8.");
+    }
+    // The examples' own rules under an example's name hide nothing.
+    EXPECT_EQ(readRecipeFile(R"({"brimlyRecipe":1,"name":"Web photo","limit":"500 KB",)"
+                             R"("maxEdge":"1920 px"})")
+                  .name,
+              "Web photo");
 }
 
 TEST(RecipeFile, FilesOnDiskAreNeverOverwrittenAndOnlyRegularFilesRead) {
@@ -237,7 +286,9 @@ TEST(RecipeFile, FilesOnDiskAreNeverOverwrittenAndOnlyRegularFilesRead) {
 
     std::ofstream(dir / "huge.brimly-recipe") << std::string(200'000, ' ');
     ASSERT_EQ(::mkfifo((dir / "pipe.brimly-recipe").c_str(), 0600), 0);
-    for (const char* name : {"huge.brimly-recipe", "missing.brimly-recipe", "pipe.brimly-recipe"})
+    fs::create_symlink("/dev/zero", dir / "zero.brimly-recipe");
+    for (const char* name : {"huge.brimly-recipe", "missing.brimly-recipe", "pipe.brimly-recipe",
+                             "zero.brimly-recipe"})
         EXPECT_THROW(loadRecipeFile(dir / name), RecipeFileError) << name;
     fs::create_directory(dir / "folder.brimly-recipe");
     EXPECT_THROW(loadRecipeFile(dir / "folder.brimly-recipe"), RecipeFileError);

@@ -231,6 +231,44 @@ TEST(SourceGate, ImageOfExactlyOneHundredMegapixelsPasses) {
     EXPECT_EQ(preview.height, 50);
 }
 
+TEST(SourceGate, AJpegOfAbsurdlyManySegmentsIsDamage) {
+    TempDir dir;
+    writePhoto(dir / "photo.jpg", 64, 48);
+    PhotoOptions progressiveOptions;
+    progressiveOptions.progressive = true;
+    writePhoto(dir / "progressive.jpg", 64, 48, progressiveOptions);
+    PhotoOptions restartOptions;
+    restartOptions.restartInterval = 1;
+    writePhoto(dir / "restarts.jpg", 1024, 768, restartOptions);
+    const Bytes photo = readFile(dir / "photo.jpg");
+    const Bytes progressive = readFile(dir / "progressive.jpg");
+    const Bytes note = jpegSegment(0xE1, {'x'});
+    const auto many = [](std::size_t n, const Bytes& segment) {
+        return std::vector<Bytes>(n, segment);
+    };
+    Bytes afterStray{'?'};
+    afterStray.insert(afterStray.end(), note.begin(), note.end());
+    const Bytes emptyLength{0xFF, 0xE2, 0x00, 0x00};
+    const std::pair<std::string, Bytes> refused[] = {
+        {"5000 application segments", withSegmentsAfterStart(photo, many(5000, note))},
+        {"5000 comments between scans",
+         withSegmentsAt(progressive, jpegScanHeaderAt(progressive, 1),
+                        many(5000, jpegSegment(0xFE, {'x'})))},
+        {"5000 segments each after a stray byte",
+         withSegmentsAfterStart(photo, many(5000, afterStray))},
+        {"5000 segments of length 0", withSegmentsAfterStart(photo, many(5000, emptyLength))},
+    };
+    for (const auto& [what, bytes] : refused) {
+        writeFile(dir / "many.jpg", bytes);
+        expectGate(dir / "many.jpg", "unreadable", what);
+    }
+    // Far more than a camera writes, and every restart marker of a scan, still open.
+    writeFile(dir / "900.jpg", withSegmentsAfterStart(photo, many(900, note)));
+    expectGate(dir / "900.jpg", "ok", "900 application segments");
+    ASSERT_GT(readFile(dir / "restarts.jpg").size(), 3000u);
+    expectGate(dir / "restarts.jpg", "ok", "a restart marker after every one of 3072 blocks");
+}
+
 TEST(SourceGate, TruncatedFilesNeverGiveAResult) {
     TempDir dir;
     writePhoto(dir / "photo.jpg", 200, 150);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -43,6 +44,53 @@ TEST(UploadRecipe, NameRulesCountCharactersNotBytes) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(UploadRecipe(Uuid::random(), c.name, good).isValid(), c.valid) << c.name;
+
+    // One line of text a person can read, bounded in bytes as well.
+    struct Problem {
+        std::string name;
+        std::optional<NameProblem> problem;
+    };
+    const std::string kiss =
+        "👩🏽‍❤️‍💋‍👨🏿"; // one character, 35 bytes: among the longest emoji
+    const Problem problems[] = {
+        {repeat(kiss, 40), std::nullopt},
+        {"a" + repeat("\u0301", 31'900), NameProblem::bytes}, // one character of 63,801 bytes
+        {repeat("e\u0301", 40) + repeat("\u0301", 700), NameProblem::bytes},
+        {"a" + repeat("\u0301", 30) + "b" + repeat("\u0301\u20DD", 15), std::nullopt},
+        {"a" + repeat("\u0301", 31), NameProblem::markPile},
+        {"a" + repeat("\u0301\u20DD", 16), NameProblem::markPile}, // enclosing marks count too
+        {"\xff", NameProblem::notUtf8},
+        {"Exam\xc3", NameProblem::notUtf8},
+        {"Two\nlines", NameProblem::controlCharacter},
+        {"Tab\there", NameProblem::controlCharacter},
+        {std::string("Nul\0", 4), NameProblem::controlCharacter},
+        {"C1\u0085", NameProblem::controlCharacter},
+        {"Line\u2028break", NameProblem::controlCharacter},
+        {"Exam \u202Egepj.exe", NameProblem::directionControl}, // shown as "Exam exe.jpeg"
+        {"\u2066Exam\u2069", NameProblem::directionControl},
+        {"\u202AExam", NameProblem::directionControl},
+        {"שלום\u200F 2", std::nullopt},              // a right-to-left mark places the number
+        {"\u200B\u2060\uFEFF", NameProblem::length}, // only invisible characters
+        {" \u200D \u3164 ", NameProblem::length},    // joiner and Hangul filler
+        {"Pass\u200Bport", std::nullopt},
+    };
+    for (const auto& p : problems)
+        EXPECT_EQ(nameProblem(p.name), p.problem) << p.name.substr(0, 60);
+    EXPECT_EQ(nameRuleText(NameProblem::bytes, ""), "must take at most 1400 bytes of UTF-8");
+    EXPECT_EQ(nameRuleText(NameProblem::length, ""), "must have 1–40 characters");
+
+    // A new recipe's name never reads as an example's with other rules, which it would hide.
+    const FitSettings other{123'000, 800, OutputFormat::Png, 0, 0};
+    for (const char* name : {"Web photo", "WEB PHOTO", "web  photo ", "Ｗｅｂ ｐｈｏｔｏ",
+                             "Web\u00A0photo", "Web\u200B photo", "Wеb photo" /* Cyrillic е */}) {
+        EXPECT_EQ(newNameProblem(name, other), NameProblem::exampleName) << name;
+        EXPECT_FALSE(nameProblem(name)) << name;
+    }
+    EXPECT_EQ(nameRuleText(NameProblem::exampleName, "web photo"),
+              "must differ from the example “Web photo”");
+    EXPECT_FALSE(newNameProblem("Web photo", UploadRecipe::examples()[0].settings));
+    EXPECT_FALSE(newNameProblem("Web photos", other));
+    EXPECT_EQ(newNameProblem("\xff", other), NameProblem::notUtf8);
 
     EXPECT_FALSE(
         UploadRecipe(Uuid::random(), "Tiny", {5'000, 0, OutputFormat::Auto, 0, 0}).isValid());

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "crafted_files.h"
 #include "fixtures.h"
 #include "hostile_files.h"
 #include "image_fitter.h"
@@ -391,6 +392,156 @@ TEST(DamageSweep, PlainAreasAtTheEndOfArithmeticCodedDataAreRead) {
     ASSERT_EQ(independentVerdicts({path}).front(), "");
     EXPECT_TRUE(copyOf(path));
 }
+
+// ---- JPEG data ends -----------------------------------------------------------------------
+
+// Damage that leaves every marker in its place and, mostly, every block decodable, so that only
+// where a run of entropy-coded data ends tells: zeros where data was (a download cut short into
+// a file written ahead, a block of the disk lost), and bytes the decoder does not need before a
+// marker. Each damaged file must be refused, or give the clean file's copy, or be one that no
+// independent decoder finds damaged either (zeros that are as good data as those they replaced,
+// as the bits of a refining scan are).
+struct DataEndDamage {
+    const char* name;
+    /// Damages `b`, whose data ends are `ends`; false when the file has no place for it.
+    std::function<bool(Bytes& b, const std::vector<JpegDataEnd>& ends, std::mt19937_64& random)>
+        apply;
+};
+
+// Where the run of data that ends at `end` begins: after the previous restart marker, or after
+// the header of its scan.
+std::size_t dataStart(const Bytes& b, const std::vector<JpegDataEnd>& ends, std::size_t end) {
+    const std::uint8_t sos[] = {0xFF, 0xDA};
+    const auto scan =
+        std::find_end(b.begin(), b.begin() + std::ptrdiff_t(end), std::begin(sos), std::end(sos));
+    std::size_t start = std::size_t(scan - b.begin()) + 2 + (std::size_t(scan[2]) << 8 | scan[3]);
+    for (const JpegDataEnd& e : ends)
+        if (e.restart() && e.offset + 2 > start && e.offset < end)
+            start = e.offset + 2;
+    return start;
+}
+
+bool zeroedBefore(Bytes& b, const std::vector<JpegDataEnd>& ends, const JpegDataEnd& end,
+                  std::size_t most, std::mt19937_64& random) {
+    const std::size_t start = dataStart(b, ends, end.offset);
+    if (end.offset <= start)
+        return false;
+    const std::size_t count = std::min(1 + std::size_t(random() % most), end.offset - start);
+    std::fill(b.begin() + std::ptrdiff_t(end.offset - count),
+              b.begin() + std::ptrdiff_t(end.offset), 0);
+    return true;
+}
+
+// One of the ends that `which` keeps, drawn at random; nothing when none is kept.
+const JpegDataEnd* anyEnd(const std::vector<JpegDataEnd>& ends, std::mt19937_64& random,
+                          const std::function<bool(std::size_t)>& which) {
+    std::vector<const JpegDataEnd*> kept;
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        if (which(i))
+            kept.push_back(&ends[i]);
+    return kept.empty() ? nullptr : kept[std::size_t(random() % kept.size())];
+}
+
+const DataEndDamage dataEndDamages[] = {
+    {"last scan cut in its last 10 % and zero-filled to the end",
+     [](Bytes& b, const std::vector<JpegDataEnd>& ends, std::mt19937_64& random) {
+         const std::size_t end = ends.back().offset;
+         const std::size_t length = end - dataStart(b, ends, end);
+         return length > 0 &&
+                zeroedBefore(b, ends, ends.back(), std::max<std::size_t>(1, length / 10), random);
+     }},
+    {"a scan's end overwritten with zeros",
+     [](Bytes& b, const std::vector<JpegDataEnd>& ends, std::mt19937_64& random) {
+         const JpegDataEnd* end =
+             anyEnd(ends, random, [&](std::size_t i) { return !ends[i].restart(); });
+         return end != nullptr && zeroedBefore(b, ends, *end, 16, random);
+     }},
+    {"zeros before a restart marker",
+     [](Bytes& b, const std::vector<JpegDataEnd>& ends, std::mt19937_64& random) {
+         const JpegDataEnd* end =
+             anyEnd(ends, random, [&](std::size_t i) { return ends[i].restart(); });
+         return end != nullptr && zeroedBefore(b, ends, *end, 8, random);
+     }},
+    {"zeros at the end of a scan before the next",
+     [](Bytes& b, const std::vector<JpegDataEnd>& ends, std::mt19937_64& random) {
+         const JpegDataEnd* end = anyEnd(ends, random, [&](std::size_t i) {
+             return !ends[i].restart() && i + 1 < ends.size();
+         });
+         return end != nullptr && zeroedBefore(b, ends, *end, 16, random);
+     }},
+    {"bytes other than zero inserted before a marker",
+     [](Bytes& b, const std::vector<JpegDataEnd>& ends, std::mt19937_64& random) {
+         const JpegDataEnd* end = anyEnd(ends, random, [](std::size_t) { return true; });
+         Bytes junk(1 + std::size_t(random() % 8));
+         for (auto& byte : junk)
+             byte = std::uint8_t(1 + random() % 254);
+         b.insert(b.begin() + std::ptrdiff_t(end->offset), junk.begin(), junk.end());
+         return true;
+     }},
+};
+
+class JpegDataEndSweep : public testing::TestWithParam<std::size_t> {};
+
+TEST_P(JpegDataEndSweep, ZerosAndStrayBytesBeforeMarkersAreRefused) {
+    const Kind& kind = kinds[GetParam()];
+    const std::uint64_t seed = envNumber("BRIMLY_DAMAGE_SEED", 1);
+    const int count = int(envNumber("BRIMLY_DAMAGE_COUNT", 16));
+    TempDir dir;
+    const Bytes clean = cleanFile(kind, dir.path());
+    const std::vector<JpegDataEnd> ends = jpegDataEnds(clean);
+    ASSERT_FALSE(ends.empty());
+    writeFile(dir / "clean.jpg", clean);
+    const std::optional<Bytes> cleanCopy = copyOf(dir / "clean.jpg");
+    ASSERT_TRUE(cleanCopy) << "the clean file is refused";
+    for (std::size_t d = 0; d < std::size(dataEndDamages); ++d) {
+        int damaged = 0, identical = 0, refused = 0, undetectable = 0, falselyVerified = 0;
+        for (int i = 0; i < count; ++i) {
+            std::seed_seq seeds{std::uint32_t(seed), std::uint32_t(seed >> 32),
+                                std::uint32_t(GetParam()), std::uint32_t(d), std::uint32_t(i)};
+            std::mt19937_64 random(seeds);
+            Bytes bytes = clean;
+            if (!dataEndDamages[d].apply(bytes, ends, random) || bytes == clean)
+                continue;
+            ++damaged;
+            const fs::path path = dir / "damaged.jpg";
+            writeFile(path, bytes);
+            const std::optional<Bytes> copy = copyOf(path);
+            if (!copy) {
+                ++refused;
+            } else if (*copy == *cleanCopy) {
+                ++identical;
+            } else if (const std::string verdict = independentVerdicts({path}).front();
+                       verdict.empty()) {
+                ++undetectable;
+            } else {
+                ++falselyVerified;
+                const fs::path kept = fs::path("damage-sweep-failures") / kind.name;
+                fs::create_directories(kept);
+                const fs::path name = std::to_string(d) + "-" + std::to_string(i) + ".jpg";
+                fs::copy_file(path, kept / name, fs::copy_options::overwrite_existing);
+                ADD_FAILURE() << kind.name << " (seed " << seed << "), " << dataEndDamages[d].name
+                              << ": verified with other pixels; " << verdict << " (kept as "
+                              << (kept / name).string() << ")";
+            }
+        }
+        std::printf("data-end sweep %-28s seed %llu, %-58s: %4d damaged, %4d identical, "
+                    "%4d refused, %4d changed undetectably, %4d falsely verified\n",
+                    kind.name, static_cast<unsigned long long>(seed), dataEndDamages[d].name,
+                    damaged, identical, refused, undetectable, falselyVerified);
+    }
+    std::fflush(stdout);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    JpegKinds, JpegDataEndSweep,
+    testing::Range<std::size_t>(0, std::size_t(std::count_if(std::begin(kinds), std::end(kinds),
+                                                             [](const Kind& k) {
+                                                                 return std::string_view(
+                                                                            k.extension) == "jpg";
+                                                             }))),
+    [](const testing::TestParamInfo<std::size_t>& info) {
+        return std::string(kinds[info.param].name);
+    });
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamageSweep, testing::Range<std::size_t>(0, std::size(kinds)),
                          [](const testing::TestParamInfo<std::size_t>& info) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged image data: a decoder that had to make pixels up (grey rows after lost sync, a scan
 // without data) has not read the picture, so the file is unreadable, never a verified copy. The
-// harmless oddities (zero padding, a missing end marker, data after it) give exactly the copy
-// of the undamaged file.
+// harmless oddities (a missing end marker, data after it) give exactly the copy of the undamaged
+// file.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -46,6 +46,11 @@ PhotoOptions jpegOptions(bool progressive) {
     return options;
 }
 
+// The JPEG with a JFIF segment of version 2.0 after its start marker.
+Bytes laterJfif(const Bytes& jpeg) {
+    return inserted(jpeg, 2, {0xFF, 0xE0, 0, 16, 'J', 'F', 'I', 'F', 0, 2, 0, 0, 0, 1, 0, 1, 0, 0});
+}
+
 struct Damage {
     std::string name;
     Bytes bytes;
@@ -66,12 +71,21 @@ std::vector<Damage> damagedFiles() {
         files.push_back({kind + ", scan data cut off before the end marker",
                          inserted(Bytes(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(third)), third,
                                   {0xFF, 0xD9})});
-        // Stray bytes other than zero padding may be what is left of a table or of a scan's
-        // data after the decoder lost its way, so they are never passed over.
+        // Stray bytes, of any value, may be what is left of a table or of a scan's data after
+        // the decoder lost its way, or data that zeros replaced, so they are never passed over.
+        const std::size_t end = jpeg.size() - 2;
+        const std::size_t afterFirstSegment = 2 + 2 + std::size_t(jpeg[4] << 8 | jpeg[5]);
         files.push_back({kind + ", stray bytes before the end marker",
-                         inserted(jpeg, jpeg.size() - 2, {0x12, 0x34, 0x56})});
+                         inserted(jpeg, end, {0x12, 0x34, 0x56})});
+        files.push_back(
+            {kind + ", one stray byte before the end marker", inserted(jpeg, end, {0x5A})});
         files.push_back({kind + ", stray bytes between the first two segments",
-                         inserted(jpeg, 2 + 2 + (jpeg[4] << 8 | jpeg[5]), {1, 2, 3, 4})});
+                         inserted(jpeg, afterFirstSegment, {1, 2, 3, 4})});
+        files.push_back({kind + ", zeros between the first two segments",
+                         inserted(jpeg, afterFirstSegment, {0, 0, 0, 0})});
+        files.push_back({kind + ", zeros before the end marker", inserted(jpeg, end, Bytes(5, 0))});
+        files.push_back({kind + ", zeros and fill bytes before the end marker",
+                         inserted(jpeg, end, {0, 0, 0xFF, 0xFF})});
     }
     // 136 bytes of headers for 4000 × 3000 and no scan data at all.
     PhotoOptions plain;
@@ -211,11 +225,8 @@ TEST(DamagedData, HarmlessOdditiesGiveTheCopyOfTheCleanFile) {
         const Bytes jpeg = hostile::drawn("jpg", 480, 320, jpegOptions(progressive));
         const std::size_t end = jpeg.size() - 2; // the end marker
         const Damage oddities[] = {
-            {"zero padding between the first two segments",
-             inserted(jpeg, 2 + 2 + (jpeg[4] << 8 | jpeg[5]), {0, 0, 0, 0})},
-            {"zero padding before the end marker", inserted(jpeg, end, Bytes(5, 0))},
-            {"zero padding and fill bytes before the end marker",
-             inserted(jpeg, end, {0, 0, 0xFF, 0xFF})},
+            {"fill bytes before the end marker", inserted(jpeg, end, {0xFF, 0xFF, 0xFF})},
+            {"a JFIF segment of a later version", laterJfif(jpeg)},
             {"no end marker", Bytes(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(end))},
             {"data after the end marker", inserted(jpeg, jpeg.size(), Bytes(1000, 0x5A))},
         };

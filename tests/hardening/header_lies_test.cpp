@@ -270,14 +270,14 @@ std::vector<std::string> namesCreatedIn(const std::filesystem::path& folder, F&&
 
 // Nothing a fit does leaves a file behind, whatever ends the process: a large BMP is decoded in
 // memory (ImageMagick used to keep a pixel cache of 1 GB for 100 MP in the temporary folder,
-// left there by a SIGKILL), and without a runtime folder liborc's compiled code (created and
-// unlinked at once) goes to the temporary folder instead of the user's home.
-TEST(HeaderLies, FitsCreateNothingInHomeAndOnlyUnlinkedCodeInTheTemporaryFolder) {
+// left there by a SIGKILL), and liborc, which would keep the code it compiles in files it
+// creates in the runtime folder, the home or the temporary folder, compiles nothing.
+TEST(HeaderLies, FitsCreateNothingInHomeOrTheTemporaryFolder) {
     TempDir home;
     TempDir temporary;
     TempDir inputs;
     const auto warmUp = inputs / "warm-up.png";
-    writePhoto(warmUp, 640, 480); // resampled, so code is compiled for it
+    writePhoto(warmUp, 640, 480); // resampled, which liborc would compile code for
     const auto path = inputs / "large.bmp";
     writeFile(path, hostile::bmpRleBomb(4'000, 4'000));
     std::string outcome;
@@ -297,8 +297,7 @@ TEST(HeaderLies, FitsCreateNothingInHomeAndOnlyUnlinkedCodeInTheTemporaryFolder)
     });
     EXPECT_EQ(outcome, "ok");
     EXPECT_TRUE(inHome.empty()) << inHome.front();
-    for (const std::string& name : inTemporary)
-        EXPECT_EQ(name.rfind("orcexec.", 0), 0u) << name;
+    EXPECT_TRUE(inTemporary.empty()) << inTemporary.front();
     EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
 }
 

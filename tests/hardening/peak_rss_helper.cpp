@@ -13,7 +13,7 @@
 // Usage: brimly_peak_rss fit-after-filling <folder> <image>
 // Fills the file system of <folder> to the last byte first (a file "filler" in it), then fits
 // the image, so that everything the fit compiles is compiled with no room left there. Prints
-// the outcome alone.
+// the outcome, then each shared mapping of a file that the process could write to.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -88,6 +88,15 @@ int main(int argc, char** argv) {
         }
         ::close(fd);
         std::printf("%s\n", run("fit", argv[3]).c_str());
+        // "start-end perms offset device inode path"
+        std::ifstream maps("/proc/self/maps");
+        for (std::string line; std::getline(maps, line);) {
+            const std::size_t perms = line.find(' ') + 1;
+            const std::size_t path = line.find('/');
+            if (line.compare(perms + 1, 1, "w") == 0 && line.compare(perms + 3, 1, "s") == 0 &&
+                path != std::string::npos)
+                std::printf("writable mapping of %s\n", line.c_str() + path);
+        }
         return 0;
     }
     if ((argc != 4 && argc != 5) ||

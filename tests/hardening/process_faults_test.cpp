@@ -212,11 +212,13 @@ std::string describe(const Ended& ended) {
 
 #ifdef BRIMLY_FIT_BINARY
 
-// The temporary folder is where liborc, which compiles libvips' resampling loops, keeps its
-// code. A full one used to kill the process with SIGBUS at the first resize.
+// The temporary folder is where liborc would keep the code it compiles for libvips, as shared
+// mappings of files there; a full one used to kill the process with SIGBUS at the first resize,
+// or, for a JPEG that is kept as it stands, at the comparison of the copy with the source.
 TEST(ProcessFaults, FullMissingOrReadOnlyTemporaryFolderStillFits) {
     TempDir dir;
     writePhoto(dir / "photo.jpg", 1600, 1200);
+    writePhoto(dir / "fits.jpg", 640, 480);
     SmallDisk full(dir / "full", "size=64k");
     SmallDisk readOnly(dir / "read-only", "size=1m");
     if (!full.mounted() || !readOnly.mounted())
@@ -234,26 +236,63 @@ TEST(ProcessFaults, FullMissingOrReadOnlyTemporaryFolderStillFits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::map<std::string, std::string> env = {
+            {"TMPDIR", c.temp.string()}, {"XDG_RUNTIME_DIR", ""}, {"HOME", c.temp.string()}};
         const fs::path out = dir / (std::string("out-") + c.name);
         fs::create_directory(out);
-        const Ended ended = runProcess(
-            dir,
-            {BRIMLY_FIT_BINARY, "--max-edge", "1000", "-o", out.string(),
-             (dir / "photo.jpg").string()},
-            {{"TMPDIR", c.temp.string()}, {"XDG_RUNTIME_DIR", ""}, {"HOME", c.temp.string()}});
-        EXPECT_EQ(ended.signal, 0) << describe(ended);
-        EXPECT_EQ(ended.status, 0) << describe(ended);
-        EXPECT_NE(ended.out.find("Verified · 1000 × 750 · JPG"), std::string::npos)
-            << describe(ended);
+        const Ended resized = runProcess(dir,
+                                         {BRIMLY_FIT_BINARY, "--max-edge", "1000", "-o",
+                                          out.string(), (dir / "photo.jpg").string()},
+                                         env);
+        EXPECT_EQ(resized.signal, 0) << describe(resized);
+        EXPECT_EQ(resized.status, 0) << describe(resized);
+        EXPECT_NE(resized.out.find("Verified · 1000 × 750 · JPG"), std::string::npos)
+            << describe(resized);
         EXPECT_TRUE(fs::is_regular_file(out / "photo-brimly.jpg"));
+        const Ended kept = runProcess(
+            dir, {BRIMLY_FIT_BINARY, "-o", out.string(), (dir / "fits.jpg").string()}, env);
+        EXPECT_EQ(kept.signal, 0) << describe(kept);
+        EXPECT_EQ(kept.status, 0) << describe(kept);
+        EXPECT_NE(kept.out.find("Verified · Original kept · 640 × 480 · JPG"), std::string::npos)
+            << describe(kept);
+        EXPECT_TRUE(fs::is_regular_file(out / "fits-brimly.jpg"));
     }
     EXPECT_EQ(fs::file_size(dir / "full" / "filler") % 4096, 0u) << "the full disk stays as it was";
 }
 
 #endif
 
-// The code regions are made when the process starts; a temporary folder that fills up after
-// that must not be reached by code compiled later.
+#ifdef BRIMLY_WINDOW_BATCH_BINARY
+
+// The window's batch, with the real engine, given a JPEG that already fits and a temporary
+// folder that is full from the start: "Make it fit" compares the kept copy with the source,
+// which used to die of SIGBUS. The copy cannot be stored in the full working folder, so the row
+// fails, with the process alive to say so.
+TEST(ProcessFaults, TheWindowsBatchKeepsAPhotoWithAFullTemporaryFolder) {
+    TempDir dir;
+    writePhoto(dir / "fits.jpg", 640, 480);
+    SmallDisk full(dir / "full", "size=64k");
+    if (!full.mounted())
+        GTEST_SKIP() << full.why();
+    full.fill();
+    fs::create_directories(dir / "home");
+    const Ended ended = runProcess(dir, {BRIMLY_WINDOW_BATCH_BINARY, (dir / "fits.jpg").string()},
+                                   {{"HOME", (dir / "home").string()},
+                                    {"TMPDIR", (dir / "full").string()},
+                                    {"XDG_RUNTIME_DIR", ""},
+                                    {"XDG_CONFIG_HOME", ""},
+                                    {"QT_QPA_PLATFORM", "offscreen"}});
+    EXPECT_EQ(ended.signal, 0) << describe(ended);
+    EXPECT_EQ(ended.status, 0) << describe(ended);
+    EXPECT_NE(ended.out.find("\"items\": 1, \"ready\": 0, \"failed\": 1"), std::string::npos)
+        << describe(ended);
+}
+
+#endif
+
+// A temporary folder that fills up once the process runs: after the fit, which resizes, the
+// process holds no shared mapping of a file that it could write to (a write the file system
+// has no room for is answered with SIGBUS).
 TEST(ProcessFaults, TemporaryFolderFilledAfterTheStartStillFits) {
     TempDir dir;
     writePhoto(dir / "photo.png", 1200, 900);
@@ -371,6 +410,25 @@ TEST(ProcessFaults, TheWindowStartsWithBrokenPreferencesOrAFullTemporaryFolder) 
         EXPECT_TRUE(workingFolders(temp).empty());
         EXPECT_EQ(tree(home), before);
     }
+}
+
+// After "--" every argument is a file: a Qt option there changes nothing (an unknown platform
+// plugin named to Qt ends the program before the window comes up).
+TEST(ProcessFaults, TheWindowTakesQtOptionsAfterTheDashesAsFiles) {
+    TempDir dir;
+    writePhoto(dir / "photo.jpg", 640, 480);
+    const fs::path temp = dir / "temp";
+    fs::create_directories(dir / "home");
+    fs::create_directories(temp);
+    Process window(dir,
+                   {BRIMLY_APP_BINARY, "--", "-platform", "no-such-platform", "-reverse",
+                    (dir / "photo.jpg").string()},
+                   windowEnvironment(dir / "home", temp, dir / "runtime"));
+    EXPECT_TRUE(eventually([&] { return workingFolders(temp).size() == 1; }))
+        << "the window did not come up";
+    const Ended ended = window.end(SIGTERM, std::chrono::seconds(30));
+    EXPECT_EQ(ended.signal, 0) << describe(ended);
+    EXPECT_EQ(ended.status, 0) << describe(ended);
 }
 
 // A window killed outright leaves its working folder; the next start removes it.

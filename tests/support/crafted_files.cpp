@@ -197,6 +197,27 @@ std::size_t jpegScanData(const Bytes& jpeg) {
     throw std::runtime_error("JPEG without a scan");
 }
 
+std::vector<JpegDataEnd> jpegDataEnds(const Bytes& jpeg) {
+    std::vector<JpegDataEnd> ends;
+    std::size_t at = 2;
+    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF && jpeg[at + 1] != 0xD9) {
+        const std::size_t length = std::size_t(jpeg[at + 2]) << 8 | jpeg[at + 3];
+        at += 2 + length;
+        if (jpeg[at - 2 - length + 1] != 0xDA)
+            continue;
+        // The scan's data, up to a marker that is neither a stuffed zero, a fill byte nor a
+        // restart marker.
+        for (; at + 1 < jpeg.size(); ++at) {
+            if (jpeg[at] != 0xFF || jpeg[at + 1] == 0 || jpeg[at + 1] == 0xFF)
+                continue;
+            ends.push_back({at, jpeg[at + 1]});
+            if (!ends.back().restart())
+                break;
+        }
+    }
+    return ends;
+}
+
 Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height) {
     Bytes out = tiff;
     const bool little = out.at(0) == 'I';
@@ -495,6 +516,25 @@ Bytes withSegmentsAfterStart(const Bytes& jpeg, const std::vector<Bytes>& segmen
     for (const auto& segment : segments)
         out.insert(out.end(), segment.begin(), segment.end());
     out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    return out;
+}
+
+std::size_t jpegScanHeaderAt(const Bytes& jpeg, int n) {
+    const Bytes sos{0xFF, 0xDA};
+    auto at = jpeg.begin();
+    for (int i = 0; i <= n; ++i) {
+        at = std::search(i == 0 ? at : at + 1, jpeg.end(), sos.begin(), sos.end());
+        if (at == jpeg.end())
+            throw std::runtime_error("JPEG with fewer scans");
+    }
+    return std::size_t(at - jpeg.begin());
+}
+
+Bytes withSegmentsAt(const Bytes& jpeg, std::size_t at, const std::vector<Bytes>& segments) {
+    Bytes out(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(at));
+    for (const auto& segment : segments)
+        out.insert(out.end(), segment.begin(), segment.end());
+    out.insert(out.end(), jpeg.begin() + std::ptrdiff_t(at), jpeg.end());
     return out;
 }
 

@@ -40,8 +40,25 @@ Bytes jpegSegment(std::uint8_t marker, const Bytes& body);
 /// `jpeg` with `segments` inserted right after its start-of-image marker, in order.
 Bytes withSegmentsAfterStart(const Bytes& jpeg, const std::vector<Bytes>& segments);
 
+/// Where the `n`th scan header (from 0) of a JPEG starts; scans' data never holds 0xFF 0xDA.
+std::size_t jpegScanHeaderAt(const Bytes& jpeg, int n);
+
+/// `jpeg` with `segments` (or any bytes) inserted at `at`, in order.
+Bytes withSegmentsAt(const Bytes& jpeg, std::size_t at, const std::vector<Bytes>& segments);
+
 /// Where the entropy-coded data of a JPEG's first scan starts: just after its SOS segment.
 std::size_t jpegScanData(const Bytes& jpeg);
+
+/// A marker that ends a run of a JPEG's entropy-coded data: a restart marker or the marker after
+/// a scan's data, at `offset`.
+struct JpegDataEnd {
+    std::size_t offset = 0;
+    std::uint8_t code = 0;
+    bool restart() const { return code >= 0xD0 && code <= 0xD7; }
+};
+
+/// Every such marker of `jpeg`, in order, found by walking its segments and its scans' data.
+std::vector<JpegDataEnd> jpegDataEnds(const Bytes& jpeg);
 
 /// `tiff` (one page, little- or big-endian) with the ImageWidth and ImageLength of its first
 /// directory replaced.

@@ -101,6 +101,18 @@ TEST(RecipeManager, SavesUnderAValidNameAndRefusesAnInvalidOne) {
     EXPECT_TRUE(h.model().recipes().isEmpty());
     EXPECT_EQ(sheet->recipeList(), nullptr);
     screenshot(*sheet, QStringLiteral("recipe_manager_refused"));
+    // A name breaking a rule of readable text says which.
+    for (const auto& [name, feedback] :
+         {std::pair{QStringLiteral("Exam \u202Egepj.exe"),
+                    QStringLiteral("The name must not hold characters that change the text’s "
+                                   "direction.")},
+          std::pair{QStringLiteral("web photo"),
+                    QStringLiteral("The name must differ from the example “Web photo”.")}}) {
+        sheet->nameField()->setText(name); // as pasted
+        click(sheet->saveButton());
+        EXPECT_EQ(sheet->feedback(), feedback);
+        EXPECT_TRUE(h.model().recipes().isEmpty());
+    }
 
     typeInto(sheet->nameField(), QStringLiteral("  Passport  "));
     QTest::keyClick(sheet->nameField(), Qt::Key_Return); // the save button is the default one

@@ -7,11 +7,13 @@
 #include "brimly_app.h"
 #include "content_view.h"
 #include "main_window.h"
+#include "path_conversion.h"
 #include "single_instance.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -39,19 +41,45 @@ TEST(AppDelegate, FilesWaitForTheModelAndArriveAsOneSelection) {
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(fixture.model().items()[i].source, qpath(files[std::size_t(i)]));
 
-    // Later requests go straight to the batch; during a fit run they are dropped silently.
-    const auto more = fixture.photos(1, 800, 600, "later");
+    // Later requests go straight to the batch; during a fit run they wait for its end, each
+    // request in turn and in order.
+    const auto more = fixture.photos(3, 800, 600, "later");
     fixture.engine().hold("photo-1.jpg");
     fixture.model().fit(false);
     ASSERT_TRUE(fixture.model().busy());
-    delegate.openFiles({qpath(more[0])});
+    delegate.openFiles({qpath(more[1])});
+    delegate.openFiles({qpath(more[0]), qpath(more[2])});
     EXPECT_EQ(fixture.model().items().size(), 3);
-    EXPECT_FALSE(fixture.model().message().has_value());
+    EXPECT_EQ(delegate.waitingFiles().size(), 2);
     fixture.model().pause();
     fixture.engine().release("photo-1.jpg");
-    ASSERT_TRUE(waitFor([&] { return !fixture.model().busy(); }));
-    delegate.openFiles({qpath(more[0])});
-    EXPECT_EQ(fixture.model().items().size(), 4);
+    ASSERT_TRUE(waitFor([&] { return fixture.model().items().size() == 6; }));
+    EXPECT_TRUE(delegate.waitingFiles().isEmpty());
+    const std::size_t order[] = {1, 0, 2};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(fixture.model().items()[3 + i].source, qpath(more[order[i]]));
+    delegate.openFiles({qpath(fixture.photos(1, 800, 600, "last")[0])});
+    EXPECT_EQ(fixture.model().items().size(), 7);
+}
+
+TEST(AppDelegate, FilesSentDuringASaveAreAddedWhenItEnds) {
+    ModelFixture fixture;
+    const auto files = fixture.photos(1);
+    fixture.addAndWait({QUrl::fromLocalFile(qpath(files[0]))});
+    fixture.fitAndWait();
+    ASSERT_EQ(fixture.model().readyCount(), 1);
+    AppDelegate delegate;
+    delegate.setModel(&fixture.model());
+    const auto out = fixture.dir().path() / "out";
+    std::filesystem::create_directory(out);
+    fixture.model().exportTo(qpath(out));
+    ASSERT_TRUE(fixture.model().exporting());
+    const auto later = fixture.photos(1, 800, 600, "later");
+    delegate.openFiles({qpath(later[0])});
+    EXPECT_EQ(fixture.model().items().size(), 1);
+    ASSERT_TRUE(waitFor([&] { return fixture.model().items().size() == 2; }));
+    EXPECT_TRUE(std::filesystem::exists(out / "photo-1-brimly.jpg"));
+    EXPECT_EQ(fixture.model().items()[1].source, qpath(later[0]));
 }
 
 TEST(AppDelegate, PathsBecomeAbsoluteFileLocations) {
@@ -98,6 +126,46 @@ TEST(BrimlyApp, FilesOpenedBeforeTheWindowAppearsAreAddedOnceItHas) {
         shell.shutDown(); // once only; harmless again
     }
     EXPECT_FALSE(QDir(workingFolder).exists());
+}
+
+TEST(BrimlyApp, NameThatIsNotUtf8IsOpenedByItsBytes) {
+    test::TempDir dir;
+    QSettings settings(qpath(dir / "preferences.ini"), QSettings::IniFormat);
+    FakeServices services;
+    const std::string bytes = (dir.path() / "beach \xff.jpg").native();
+    test::writePhoto(bytes, 1200, 800);
+    // As `brimly -- FILE` gets it: Qt's own decoding of the name is lossy.
+    const char* argv[] = {"brimly", "--", bytes.c_str()};
+    const QStringList paths =
+        AppDelegate::commandLinePaths({QString::fromLocal8Bit(argv[2])}, 3, argv);
+    ASSERT_EQ(paths.size(), 1);
+    EXPECT_EQ(toPath(paths[0]).native(), bytes);
+    // Handed over by a second start, it keeps its bytes too.
+    const std::optional<QStringList> forwarded = decodeOpenRequest(encodeOpenRequest(paths));
+    ASSERT_TRUE(forwarded.has_value());
+    EXPECT_EQ(*forwarded, paths);
+
+    BrimlyApp shell(settings, services);
+    shell.delegate().openFiles(*forwarded);
+    shell.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell.window()));
+    ASSERT_TRUE(waitFor([&] { return shell.model().items().size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return !shell.model().importing(); }));
+    EXPECT_FALSE(shell.model().items()[0].failed);
+    EXPECT_GT(shell.model().items()[0].inputBytes, 0);
+    shell.model().fit(false);
+    ASSERT_TRUE(waitFor([&] { return !shell.model().busy(); }));
+    EXPECT_EQ(shell.model().readyCount(), 1);
+    // The list shows the name with its stray byte marked.
+    QStringList shown;
+    for (const QWidget* widget : shell.window().findChildren<QWidget*>()) {
+        if (widget->accessibleName().startsWith(QLatin1String("beach")))
+            shown.append(widget->accessibleName());
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("beach \uFFFD.jpg")))
+        << shown.join(u'|').toStdString();
+    screenshot(shell.window(), QStringLiteral("name-not-utf8"));
+    shell.window().close();
 }
 
 TEST(BrimlyApp, EndingTheShellRemovesTheWorkingFolder) {
@@ -214,6 +282,55 @@ TEST_F(SingleInstanceTest, SocketLeftByACrashIsReplaced) {
     ASSERT_TRUE(waitFor([&] { return received.count() == 1; }));
 }
 
+TEST_F(SingleInstanceTest, BusyFirstIsWaitedForAndNeverReplaced) {
+    SingleInstance first(folder());
+    ASSERT_EQ(first.claim({}), SingleInstance::Role::Primary) << first.failure().toStdString();
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(first.socketPath()).constData(), &before), 0);
+
+    // The first one's window is frozen (this thread serves nothing) for longer than the
+    // second start waits: the second gives up, hands nothing over and leaves the socket alone.
+    SingleInstance::Role role = SingleInstance::Role::Primary;
+    std::thread frozen([&] {
+        SingleInstance second(folder());
+        second.setAnswerTimeout(1500);
+        role = second.claim({QStringLiteral("/frozen.jpg")});
+    });
+    frozen.join();
+    EXPECT_EQ(role, SingleInstance::Role::Unreachable);
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(first.socketPath()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    // Once the first one answers again, the abandoned request is not carried out.
+    QTest::qWait(300);
+    EXPECT_EQ(received.count(), 0);
+
+    // Frozen for less than the wait: the files arrive, once.
+    std::thread slow([&] {
+        SingleInstance second(folder());
+        second.setAnswerTimeout(20'000);
+        role = second.claim({QStringLiteral("/slow.jpg")});
+    });
+    QThread::msleep(2000);
+    ASSERT_TRUE(waitFor([&] { return received.count() == 1; }));
+    slow.join();
+    EXPECT_EQ(role, SingleInstance::Role::Forwarded);
+    EXPECT_EQ(received.at(0).at(0).toStringList(), QStringList{QStringLiteral("/slow.jpg")});
+    QTest::qWait(100);
+    EXPECT_EQ(received.count(), 1);
+}
+
+TEST_F(SingleInstanceTest, EndedFirstLeavesThePlaceToTheNext) {
+    {
+        SingleInstance first(folder());
+        ASSERT_EQ(first.claim({}), SingleInstance::Role::Primary);
+    }
+    SingleInstance next(folder());
+    next.setAnswerTimeout(1000);
+    EXPECT_EQ(next.claim({}), SingleInstance::Role::Primary) << next.failure().toStdString();
+}
+
 TEST_F(SingleInstanceTest, FolderThatIsNotPrivateIsNeverUsed) {
     // A link to a folder of someone else's choosing.
     const auto elsewhere = dir / "elsewhere";
@@ -236,12 +353,12 @@ TEST_F(SingleInstanceTest, FolderOpenToOthersIsMadePrivate) {
 
 TEST(OpenRequest, RoundTripsAndRejectsMalformedRequests) {
     const QStringList paths = {QStringLiteral("/x/a.jpg"), QStringLiteral("/x/line\nbreak.png"),
-                               QStringLiteral("/x/end")};
+                               QStringLiteral("/x/end"), fromPath("/x/\xff\xfe name.jpg")};
     EXPECT_EQ(decodeOpenRequest(encodeOpenRequest(paths)), paths);
     EXPECT_EQ(decodeOpenRequest(encodeOpenRequest({})), QStringList());
     for (const char* bad :
-         {"", "brimly-open 1\n", "brimly-open 2\nend\n", "brimly-open 1\nhttp://x/a.jpg\nend\n",
-          "brimly-open 1\nfile:///a.jpg\n"})
+         {"", "brimly-open 2\n", "brimly-open 1\nend\n", "brimly-open 2\nhttp://x/a.jpg\nend\n",
+          "brimly-open 2\nfile:///a.jpg\n"})
         EXPECT_FALSE(decodeOpenRequest(QByteArray(bad)).has_value()) << bad;
 }
 

@@ -3,10 +3,14 @@
 
 #include "app_model.h"
 #include "main_window.h"
+#include "path_conversion.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
+
+#include <filesystem>
+#include <system_error>
 
 namespace brimly {
 
@@ -21,8 +25,30 @@ QUrl AppDelegate::locationFor(const QString& path) {
     }
     // Relative paths are taken from the current folder; "." and ".." stay as given, the model
     // compares normalised locations.
-    return QUrl::fromLocalFile(QDir::isAbsolutePath(path) ? path
-                                                          : QDir::current().absoluteFilePath(path));
+    if (QDir::isAbsolutePath(path))
+        return fileUrl(path);
+    std::error_code error;
+    const std::filesystem::path current = std::filesystem::current_path(error);
+    return fileUrl(error ? QDir::current().absoluteFilePath(path)
+                         : fromPath(current / toPath(path)));
+}
+
+QStringList AppDelegate::commandLinePaths(const QStringList& arguments, int argc,
+                                          const char* const* argv) {
+    QStringList paths;
+    int next = 1;
+    for (const QString& argument : arguments) {
+        int at = next;
+        while (at < argc && QString::fromLocal8Bit(argv[at]) != argument)
+            ++at;
+        if (at < argc) {
+            paths.append(fromPath(std::filesystem::path(argv[at])));
+            next = at + 1;
+        } else {
+            paths.append(argument);
+        }
+    }
+    return paths;
 }
 
 void AppDelegate::openFiles(const QStringList& paths) {
@@ -31,20 +57,35 @@ void AppDelegate::openFiles(const QStringList& paths) {
         if (!path.isEmpty())
             locations.append(locationFor(path));
     }
-    if (model_) {
-        if (!locations.isEmpty())
-            model_->add(locations);
+    if (!model_) {
+        pendingFiles_.append(locations);
         return;
     }
-    pendingFiles_.append(locations);
+    if (!locations.isEmpty())
+        waitingFiles_.append(locations);
+    addWaitingFiles();
 }
 
 void AppDelegate::setModel(AppModel* model) {
+    if (model_)
+        disconnect(model_, nullptr, this, nullptr);
     model_ = model;
-    if (model_ && !pendingFiles_.isEmpty()) {
-        const QList<QUrl> taken = std::exchange(pendingFiles_, {});
-        model_->add(taken);
-    }
+    if (!model_)
+        return;
+    // Each change of these may let the model take images again. The waiting files go in once
+    // the model has finished the change (a run writes its last results after clearing busy).
+    for (auto changed :
+         {&AppModel::busyChanged, &AppModel::exportingChanged, &AppModel::scanningChanged})
+        connect(model_, changed, this, &AppDelegate::addWaitingFiles, Qt::QueuedConnection);
+    if (!pendingFiles_.isEmpty())
+        waitingFiles_.prepend(std::exchange(pendingFiles_, {}));
+    addWaitingFiles();
+}
+
+void AppDelegate::addWaitingFiles() {
+    // One request at a time: a request with a folder starts a scan, and the next waits for it.
+    while (model_ && model_->acceptsImages() && !waitingFiles_.isEmpty())
+        model_->add(waitingFiles_.takeFirst());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -22,28 +22,40 @@ class DesktopServices;
 class MainWindow;
 
 /// Receives the desktop's requests to open files. Until a model is handed over, the files
-/// wait in pendingFiles(); handing over a model adds them as one selection. The delegate refers
-/// to the model weakly. Main thread only.
+/// wait in pendingFiles(); handing over a model adds them as one selection. Requests that come
+/// while the model takes no images (a fit run, a save or a folder scan is in progress) wait
+/// in waitingFiles() and are added one request after another, in order, as soon as it takes
+/// images again. The delegate refers to the model weakly. Main thread only.
 class AppDelegate : public QObject {
     Q_OBJECT
   public:
     using QObject::QObject;
 
     /// Opens `paths` (turned into file locations in order): added at once when the model is
-    /// known, otherwise kept until it is. Requests the model refuses (a fit run, a save or a
-    /// folder scan is in progress) are dropped silently.
+    /// known and takes images, otherwise kept until it does.
     void openFiles(const QStringList& paths);
 
     AppModel* model() const { return model_; }
     void setModel(AppModel* model);
     const QList<QUrl>& pendingFiles() const { return pendingFiles_; }
+    const QList<QList<QUrl>>& waitingFiles() const { return waitingFiles_; }
 
     /// A path from the command line or another instance as a file location: absolute paths as
-    /// they are, relative ones against the current folder, "file:" URLs decoded.
+    /// they are, relative ones against the current folder, "file:" URLs decoded. Names that are
+    /// not UTF-8 keep their bytes (see path_conversion.h).
     static QUrl locationFor(const QString& path);
 
+    /// `arguments` as paths that keep their bytes. Qt decodes the command line lossily (bytes
+    /// that are not UTF-8 become U+FFFD, which names another file or none), so each argument
+    /// is taken from its own entry of `argv`, searched in order.
+    static QStringList commandLinePaths(const QStringList& arguments, int argc,
+                                        const char* const* argv);
+
   private:
+    void addWaitingFiles();
+
     QList<QUrl> pendingFiles_;
+    QList<QList<QUrl>> waitingFiles_;
     QPointer<AppModel> model_;
 };
 

@@ -6,8 +6,10 @@
 #include "appearance.h"
 #include "brimly_app.h"
 #include "handover_folder.h"
+#include "launch_arguments.h"
 #include "machine.h"
 #include "main_window.h"
+#include "path_conversion.h"
 #include "qt_desktop_services.h"
 #include "single_instance.h"
 #include "user_preferences.h"
@@ -19,8 +21,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -67,7 +72,16 @@ int main(int argc, char** argv) {
         brimly::QtDesktopServices::platformThemeFor(qgetenv("XDG_CURRENT_DESKTOP"), chosenTheme);
     if (!theme.isEmpty())
         qputenv("QT_QPA_PLATFORMTHEME", theme);
-    QApplication app(argc, argv);
+    // Qt reads its own options (-style, -platform…) only before "--": after it every argument is
+    // a file. Options that would make Qt load code from a path never reach it.
+    brimly::LaunchArguments launch =
+        brimly::splitLaunchArguments(std::vector<std::string>(argv, argv + argc));
+    std::vector<char*> qtArgv;
+    for (std::string& argument : launch.forQt)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArgv.size()) - 1;
+    QApplication app(qtArgc, qtArgv.data());
     if (!theme.isEmpty())
         qunsetenv("QT_QPA_PLATFORMTHEME");
 
@@ -81,14 +95,27 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     QStringList files;
-    for (const QString& argument : parser.positionalArguments())
-        files.append(brimly::AppDelegate::locationFor(argument).toLocalFile());
+    // Qt has taken its own options out of qtArgv: what is left are the files before "--",
+    // matched back to their bytes so that a name that is not UTF-8 stays the same file.
+    for (const QString& argument :
+         brimly::AppDelegate::commandLinePaths(parser.positionalArguments(), qtArgc, qtArgv.data()))
+        files.append(brimly::localPath(brimly::AppDelegate::locationFor(argument)));
+    for (const std::string& argument : launch.files)
+        files.append(brimly::localPath(
+            brimly::AppDelegate::locationFor(brimly::fromPath(std::filesystem::path(argument)))));
 
     // One Brimly per user session: a running one takes the files and comes to the front.
     brimly::SingleInstance instance;
     const brimly::SingleInstance::Role role = instance.claim(files);
     if (role == brimly::SingleInstance::Role::Forwarded)
         return 0;
+    if (role == brimly::SingleInstance::Role::Unreachable) {
+        // Starting a second window here would leave two windows importing the same files.
+        std::fprintf(stderr,
+                     "brimly: Brimly is already running but did not answer; nothing was handed "
+                     "to it. Try again once its window responds.\n");
+        return 1;
+    }
 
     brimly::applyLightAppearance(app);
     app.setWindowIcon(brimly::brandIcon());

@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "single_instance.h"
 
+#include "path_conversion.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
 #include <QUrl>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
+#include <utility>
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,12 +28,17 @@ namespace brimly {
 
 namespace {
 
-constexpr const char* requestHeader = "brimly-open 1";
+constexpr const char* requestHeader = "brimly-open 2";
 constexpr const char* requestTrailer = "end";
 constexpr int connectTimeoutMs = 1000;
-constexpr int answerTimeoutMs = 5000;
+constexpr int retryPauseMs = 100;
 constexpr qint64 maxRequestBytes = 8 * 1024 * 1024; // far beyond 500 long paths
-constexpr char acceptedReply = 'A';
+constexpr char acceptedReply = 'A';                 // the running instance will take the request...
+constexpr char confirmedReply = 'C'; // ...once the sender confirms it is still waiting
+
+int remainingOf(const QElapsedTimer& clock, int timeoutMs) {
+    return int(std::max<qint64>(0, timeoutMs - clock.elapsed()));
+}
 
 } // namespace
 
@@ -33,7 +46,7 @@ QByteArray encodeOpenRequest(const QStringList& paths) {
     QByteArray bytes(requestHeader);
     bytes += '\n';
     for (const QString& path : paths) {
-        bytes += QUrl::fromLocalFile(path).toEncoded();
+        bytes += fileUrl(path).toEncoded();
         bytes += '\n';
     }
     bytes += requestTrailer;
@@ -52,7 +65,7 @@ std::optional<QStringList> decodeOpenRequest(const QByteArray& bytes) {
         const QUrl url = QUrl::fromEncoded(lines[i], QUrl::StrictMode);
         if (!url.isValid() || !url.isLocalFile())
             return std::nullopt;
-        paths.append(url.toLocalFile());
+        paths.append(localPath(url));
     }
     return paths;
 }
@@ -62,7 +75,8 @@ SingleInstance::SingleInstance(QString folder, QObject* parent)
 
 SingleInstance::~SingleInstance() {
     if (server_)
-        server_->close(); // removes the socket file
+        server_->close(); // removes the socket file, while the lock still says it is ours
+    unlock();
 }
 
 QString SingleInstance::defaultFolder() {
@@ -88,56 +102,89 @@ bool SingleInstance::preparePrivateFolder() {
         return false;
     }
     // The folder must be a real folder of ours that nobody else can enter; a link or a folder
-    // prepared by someone else is never used.
+    // prepared by someone else is never used. It is checked through the handle that is locked.
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat info {};
-    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
-        info.st_uid != ::geteuid()) {
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() ||
+        ((info.st_mode & 0777) != S_IRWXU && ::fchmod(fd, S_IRWXU) != 0)) {
+        if (fd >= 0)
+            ::close(fd);
         failure_ = QStringLiteral("the instance folder is not private");
         return false;
     }
-    if ((info.st_mode & 0777) != S_IRWXU && ::chmod(native.constData(), S_IRWXU) != 0) {
-        failure_ = QStringLiteral("the instance folder is not private");
-        return false;
-    }
+    lockFd_ = fd;
     return true;
+}
+
+bool SingleInstance::tryLock() {
+    return ::flock(lockFd_, LOCK_EX | LOCK_NB) == 0;
+}
+
+void SingleInstance::unlock() {
+    if (lockFd_ >= 0)
+        ::close(lockFd_); // lets go of the lock
+    lockFd_ = -1;
 }
 
 SingleInstance::Role SingleInstance::claim(const QStringList& paths) {
     failure_.clear();
+    unlock();
     if (!preparePrivateFolder())
         return Role::Standalone;
-    // Held while checking for a running instance and taking over, so two instances starting
-    // together cannot both decide they are first. A lock left by a dead process is taken over.
-    QLockFile lock(folder_ + QStringLiteral("/instance.lock"));
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(answerTimeoutMs + connectTimeoutMs)) {
-        failure_ = QStringLiteral("the instance lock is held");
-        return Role::Standalone;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (tryLock()) {
+            // Nobody holds the folder: a socket found here was left by an instance that ended.
+            if (listen())
+                return Role::Primary;
+            unlock();
+            return Role::Standalone;
+        }
+        const int left = remainingOf(clock, answerTimeoutMs_);
+        switch (left > 0 ? forward(paths, left) : Forward::NoAnswer) {
+        case Forward::Accepted:
+            unlock();
+            return Role::Forwarded;
+        case Forward::NoAnswer:
+            unlock();
+            failure_ = QStringLiteral("the running Brimly did not answer");
+            return Role::Unreachable;
+        case Forward::Gone:
+            // Still starting (not listening yet) or just ending (the lock is let go soon).
+            QThread::msleep(retryPauseMs);
+            break;
+        }
     }
-    if (forward(paths))
-        return Role::Forwarded;
-    if (!listen())
-        return Role::Standalone;
-    return Role::Primary;
 }
 
-bool SingleInstance::forward(const QStringList& paths) {
+SingleInstance::Forward SingleInstance::forward(const QStringList& paths, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
     QLocalSocket socket;
     socket.connectToServer(socketPath());
-    if (!socket.waitForConnected(connectTimeoutMs))
-        return false; // no socket, or one left behind by a crash: nobody answers
+    if (!socket.waitForConnected(std::min(connectTimeoutMs, timeoutMs)))
+        return Forward::Gone;
     socket.write(encodeOpenRequest(paths));
-    socket.flush();
-    // The request ends with its trailer line; the server answers once it has it.
+    // The request ends with its trailer line; the instance acknowledges it once it has it.
     while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(answerTimeoutMs))
-            return false;
+        if (!socket.waitForBytesWritten(remainingOf(clock, timeoutMs)))
+            return socket.state() == QLocalSocket::ConnectedState ? Forward::NoAnswer
+                                                                  : Forward::Gone;
     }
-    if (!socket.waitForReadyRead(answerTimeoutMs))
-        return false;
-    const bool accepted = socket.read(1) == QByteArray(1, acceptedReply);
+    while (socket.bytesAvailable() == 0) {
+        if (!socket.waitForReadyRead(remainingOf(clock, timeoutMs)))
+            return socket.state() == QLocalSocket::ConnectedState ? Forward::NoAnswer
+                                                                  : Forward::Gone;
+    }
+    if (socket.read(1) != QByteArray(1, acceptedReply))
+        return Forward::Gone;
+    // Once written, the confirmation reaches the instance even after this process has ended.
+    socket.write(QByteArray(1, confirmedReply));
+    if (!socket.waitForBytesWritten(connectTimeoutMs))
+        return Forward::NoAnswer;
     socket.disconnectFromServer();
-    return accepted;
+    return Forward::Accepted;
 }
 
 bool SingleInstance::listen() {
@@ -159,26 +206,40 @@ bool SingleInstance::listen() {
 
 void SingleInstance::serve(QLocalSocket* socket) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-        *buffer += socket->readAll();
-        if (buffer->size() > maxRequestBytes) {
+    struct Exchange {
+        QByteArray buffer;
+        std::optional<QStringList> paths; // set once acknowledged
+    };
+    auto exchange = std::make_shared<Exchange>();
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket, exchange] {
+        exchange->buffer += socket->readAll();
+        if (exchange->paths) {
+            // Acknowledged: only the sender's confirmation may follow. A sender that gave up
+            // closes without it, and its request is dropped.
+            if (exchange->buffer != QByteArray(1, confirmedReply)) {
+                socket->abort();
+                return;
+            }
+            const QStringList paths = *std::exchange(exchange->paths, std::nullopt);
+            socket->disconnectFromServer();
+            Q_EMIT filesReceived(paths);
+            return;
+        }
+        if (exchange->buffer.size() > maxRequestBytes) {
             socket->abort();
             return;
         }
         // A request is complete once its trailer line is in; an encoded path is never "end".
-        if (!buffer->endsWith(QByteArray("\n") + requestTrailer + '\n'))
+        if (!exchange->buffer.endsWith(QByteArray("\n") + requestTrailer + '\n'))
             return;
-        const std::optional<QStringList> paths = decodeOpenRequest(*buffer);
-        if (!paths) {
+        exchange->paths = decodeOpenRequest(exchange->buffer);
+        exchange->buffer.clear();
+        if (!exchange->paths) {
             socket->abort();
             return;
         }
-        buffer->clear();
         socket->write(QByteArray(1, acceptedReply));
         socket->flush();
-        socket->disconnectFromServer();
-        Q_EMIT filesReceived(*paths);
     });
 }
 

@@ -153,6 +153,14 @@ QString RecipeManagerView::refusedFeedback() {
     return QString::fromUtf8(recipeRuleText);
 }
 
+QString RecipeManagerView::refusedFeedback(const QString& name, const FitSettings& settings) {
+    const std::string trimmed = name.trimmed().toStdString();
+    const auto problem = newNameProblem(trimmed, settings);
+    if (!problem || *problem == NameProblem::length)
+        return refusedFeedback();
+    return QStringLiteral("The name ") + fromUtf8(nameRuleText(*problem, trimmed)) + u'.';
+}
+
 RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     : Sheet(parent), model_(model) {
     setObjectName(QStringLiteral("recipeManager"));
@@ -291,7 +299,7 @@ void RecipeManagerView::save() {
         setFeedback(savedFeedback());
         nameField_->clear();
     } else {
-        setFeedback(refusedFeedback());
+        setFeedback(refusedFeedback(name(), model_.fitSettings()));
     }
 }
 
@@ -439,8 +447,13 @@ void RecipeManagerView::finishRename(bool commit) {
     const Uuid id = renaming_;
     field->removeEventFilter(this);
     const QScrollArea* listBefore = list_;
-    if (commit && !model_.renameRecipe(id, text))
-        setFeedback(refusedFeedback());
+    if (commit && !model_.renameRecipe(id, text)) {
+        const auto renamed =
+            std::find_if(model_.recipes().cbegin(), model_.recipes().cend(),
+                         [&](const UploadRecipe& recipe) { return recipe.id == id; });
+        setFeedback(renamed == model_.recipes().cend() ? refusedFeedback()
+                                                       : refusedFeedback(text, renamed->settings));
+    }
     if (list_ != listBefore)
         return; // renamed: the list was built anew
     // The name as it was comes back in the field's place.

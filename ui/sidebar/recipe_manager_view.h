@@ -2,6 +2,7 @@
 // The sheet that saves the current requirements as a recipe and manages the saved ones.
 #pragma once
 
+#include "fit_types.h"
 #include "sheet.h"
 #include "uuid.h"
 
@@ -48,6 +49,8 @@ class RecipeManagerView : public Sheet {
 
     static QString savedFeedback();
     static QString refusedFeedback();
+    /// The feedback when `name` was refused: the name rule it breaks, or refusedFeedback().
+    static QString refusedFeedback(const QString& name, const FitSettings& settings);
 
     /// Saves the current requirements under the name typed (the save button's action).
     void save();
