@@ -9,12 +9,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QHash>
 #include <QSet>
 #include <QtConcurrent/qtconcurrentmap.h>
-#include <QtConcurrent/qtconcurrenttask.h>
 
+#include "background_work.h"
 #include "byte_count.h"
 #include "export_naming.h"
 #include "fit_run.h"
@@ -141,17 +140,6 @@ bool AppModel::createWorkingFolder() {
         },
         utilityPriority);
     return true;
-}
-
-template <typename T, typename Work, typename Done>
-void AppModel::runInBackground(int priority, Work work, Done done) {
-    auto* watcher = new QFutureWatcher<T>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, done]() mutable {
-        watcher->deleteLater();
-        done(watcher->future().result());
-    });
-    watcher->setFuture(
-        QtConcurrent::task(std::move(work)).onThreadPool(pool_).withPriority(priority).spawn());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -790,7 +778,7 @@ void AppModel::add(const QList<QUrl>& given) {
     const Task scan = std::make_shared<TaskHandle>();
     scanTask_ = scan;
     runInBackground<ScanOutcome>(
-        userInitiatedPriority,
+        this, pool_, userInitiatedPriority,
         [chosen = std::move(chosen), excluding, capacity, stop = scan->stop.get_token()] {
             ScanOutcome outcome;
             try {

@@ -462,9 +462,6 @@ class AppModel : public QObject {
         FileStamp stamp; // of the source as its thumbnail was read
     };
 
-    template <typename T, typename Work, typename Done>
-    void runInBackground(int priority, Work work, Done done);
-
     bool requirementsLocked() const { return busy_ || exporting_; }
     /// edit() without the commit; false when refused.
     bool write(const std::function<void(RequirementForm&)>& change);

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <QtConcurrent/qtconcurrenttask.h>
-
+#include "background_work.h"
 #include "error_text.h"
 #include "path_conversion.h"
 #include "working_folder.h"
@@ -105,17 +104,16 @@ void ExportRun::start() {
         finish();
         return;
     }
-    QtConcurrent::task([path = toPath(folder_)]() -> OpenedFolder {
-        try {
-            return {std::make_shared<const OutputFolder>(path), {}};
-        } catch (...) {
-            return {nullptr, currentErrorText()};
-        }
-    })
-        .onThreadPool(pool_)
-        .withPriority(priority_)
-        .spawn()
-        .then(this, [this](const OpenedFolder& opened) {
+    runInBackground<OpenedFolder>(
+        this, pool_, priority_,
+        [path = toPath(folder_)]() -> OpenedFolder {
+            try {
+                return {std::make_shared<const OutputFolder>(path), {}};
+            } catch (...) {
+                return {nullptr, currentErrorText()};
+            }
+        },
+        [this](const OpenedFolder& opened) {
             if (!opened.folder) {
                 // One reason for the folder, said once for all the copies that could not go there.
                 fail(0, opened.error);
@@ -132,7 +130,8 @@ void ExportRun::exportNext() {
         return;
     }
     const ImageItem item = items_[index_];
-    QtConcurrent::task(
+    runInBackground<ExportStep>(
+        this, pool_, priority_,
         [engine = engine_, item, folder = target_, settings = settings_]() -> ExportStep {
             try {
                 exportCopy(engine, item, settings, *folder);
@@ -142,11 +141,8 @@ void ExportRun::exportNext() {
             } catch (...) {
                 return {currentErrorText()};
             }
-        })
-        .onThreadPool(pool_)
-        .withPriority(priority_)
-        .spawn()
-        .then(this, [this, item](const ExportStep& step) {
+        },
+        [this, item](const ExportStep& step) {
             if (step.folderRemoved) {
                 // The folder was deleted: none of the copies left can go there either.
                 fail(index_, *step.error);

@@ -6,6 +6,7 @@
 
 #include <QtConcurrent/qtconcurrenttask.h>
 
+#include "background_work.h"
 #include "error_text.h"
 #include "path_conversion.h"
 #include "working_folder.h"
@@ -121,14 +122,13 @@ void FitRun::startFit(const Item& item) {
 }
 
 void FitRun::reach(const Uuid& id, FitAttempt attempt) {
-    QtConcurrent::task([attempt = std::move(attempt), stop = current_.get_token(),
-                        stem = items_[index_].stem]() mutable {
-        return writeCopy(std::move(attempt), stop, stem);
-    })
-        .onThreadPool(*setup_.pool)
-        .withPriority(setup_.priority)
-        .spawn()
-        .then(this, [this, id](const FitAttempt& outcome) { written(id, outcome); });
+    runInBackground<FitAttempt>(
+        this, *setup_.pool, setup_.priority,
+        [attempt = std::move(attempt), stop = current_.get_token(),
+         stem = items_[index_].stem]() mutable {
+            return writeCopy(std::move(attempt), stop, stem);
+        },
+        [this, id](const FitAttempt& outcome) { written(id, outcome); });
 }
 
 void FitRun::written(const Uuid& id, const FitAttempt& outcome) {
