@@ -479,7 +479,11 @@ class AppModel : public QObject {
     void setRecipes(QList<UploadRecipe> recipes);
     void emitItemsChanged();
     void emitItemChanged(qsizetype row);
-    template <typename Change> void updateItem(qsizetype row, Change change);
+    /// Changes the item at `row` in place and says so (itemChanged()).
+    template <typename Change> void updateItem(qsizetype row, Change change) {
+        change(items_[row]);
+        emitItemChanged(row);
+    }
 
     /// The row of the saved recipe with this name in any case, or −1.
     qsizetype recipeRowNamed(std::string_view name) const;
