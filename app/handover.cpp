@@ -4,7 +4,6 @@
 #include "app_model.h"
 
 #include <cerrno>
-#include <filesystem>
 
 #include <QtConcurrent/qtconcurrentmap.h>
 
@@ -14,8 +13,6 @@
 #include "path_conversion.h"
 
 namespace brimly {
-
-namespace fs = std::filesystem;
 
 QString AppModel::inspectionCopy(const Uuid& id, QString* error) {
     auto fail = [&](const QString& text) {
@@ -112,8 +109,7 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
                 }
             }
             if (!failure.isEmpty()) {
-                std::error_code ignored;
-                fs::remove_all(toPath(*folder), ignored);
+                HandoverFolder::discard(*folder);
                 return fail(failure);
             }
         }

@@ -3,6 +3,7 @@
 
 #include "error_text.h"
 #include "file_io.h"
+#include "owned_folder.h"
 #include "path_conversion.h"
 #include "unicode_text.h"
 
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -36,56 +36,24 @@ QString freshName(const QString& parent) {
 
 // A name a working folder can have: the prefix and an upper-case identifier.
 bool isWorkingFolderName(std::string_view name) {
-    if (name.substr(0, namePrefix.size()) != namePrefix)
-        return false;
-    const std::string_view id = name.substr(namePrefix.size());
-    const auto parsed = Uuid::parse(id);
-    return parsed && parsed->toString() == id;
+    return name.starts_with(namePrefix) && isIdentifierName(name.substr(namePrefix.size()));
 }
 
-bool sameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+// The names of earlier versions' working copies: "<identifier>.<ext>", and the hidden temporary
+// ".<identifier>.<ext>.XXXXXX" of writeCopy().
+bool isCopyName(std::string_view name) {
+    if (name.starts_with('.'))
+        name = name.substr(1);
+    return name.size() > 37 && name[36] == '.' && isIdentifierName(name.substr(0, 36));
 }
 
-// Deletes everything inside the open folder `folder`, never following a link. Returns false
-// when something stayed.
-bool removeContents(int folder, int depth = 0) {
-    const int listed = ::dup(folder);
-    if (listed < 0)
-        return false;
-    DIR* dir = ::fdopendir(listed);
-    if (dir == nullptr) {
-        ::close(listed);
-        return false;
-    }
-    bool all = true;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        struct stat info {};
-        if (::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
-            all = false;
-            continue;
-        }
-        if (S_ISDIR(info.st_mode)) {
-            const int sub = depth < 16 ? ::openat(folder, entry->d_name,
-                                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)
-                                       : -1;
-            if (sub < 0) {
-                all = false;
-                continue;
-            }
-            all = removeContents(sub, depth + 1) && all;
-            ::close(sub);
-            all = ::unlinkat(folder, entry->d_name, AT_REMOVEDIR) == 0 && all;
-        } else {
-            all = ::unlinkat(folder, entry->d_name, 0) == 0 && all;
-        }
-    }
-    ::closedir(dir);
-    return all;
+// An inspection copy: "<identifier>-<stem>.<ext>".
+bool isInspectionCopyName(std::string_view name) {
+    return name.size() > 37 && name[36] == '-' && isIdentifierName(name.substr(0, 36));
 }
+
+const OwnedFolderKind workingFolderKind{isWorkingFolderName, ".brimly-working-folder", "Inspection",
+                                        isCopyName, isInspectionCopyName};
 
 // Where the temporary folder may hold a private folder: a folder that only its owner (this
 // user or root) can change, or one where the sticky bit keeps others from renaming what is
@@ -113,11 +81,8 @@ WorkingFolder::~WorkingFolder() {
 }
 
 QString WorkingFolder::temporaryFolder() {
-    const QString given = qEnvironmentVariable("TMPDIR");
-    if (given.isEmpty())
-        return QStringLiteral("/tmp");
-    return QDir::cleanPath(QDir::isAbsolutePath(given) ? given
-                                                       : QDir::current().absoluteFilePath(given));
+    const QString given = fromPath(qgetenv("TMPDIR").toStdString());
+    return given.startsWith(u'/') ? QDir::cleanPath(given) : QStringLiteral("/tmp");
 }
 
 std::optional<QString> WorkingFolder::create() {
@@ -151,6 +116,9 @@ std::optional<QString> WorkingFolder::create() {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &open) == 0 && open.st_nlink > 0 &&
             ::lstat(native.c_str(), &named) == 0 && sameFile(open, named)) {
             lock_ = fd;
+            // Without its marker (a full disk) the folder still works; it is then told by its
+            // copies' names alone, as earlier versions' folders are.
+            writeMarker(fd, toPath(path_).filename().native(), workingFolderKind);
             return std::nullopt;
         }
         error = EEXIST;
@@ -160,44 +128,14 @@ std::optional<QString> WorkingFolder::create() {
 }
 
 int WorkingFolder::removeAbandoned(const QString& temporary) {
-    const int parent = ::open(toPath(temporary).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parent < 0)
+    const FileHandle parent(::open(toPath(temporary).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent)
         return 0;
-    std::vector<std::string> candidates;
-    if (const int listed = ::dup(parent); listed >= 0) {
-        if (DIR* dir = ::fdopendir(listed)) {
-            while (const dirent* entry = ::readdir(dir)) {
-                if (isWorkingFolderName(entry->d_name))
-                    candidates.emplace_back(entry->d_name);
-            }
-            ::closedir(dir);
-        } else {
-            ::close(listed);
-        }
-    }
-    int removed = 0;
-    for (const std::string& name : candidates) {
-        struct stat named {};
-        if (::fstatat(parent, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISDIR(named.st_mode) || named.st_uid != ::geteuid() ||
-            (named.st_mode & 07777) != S_IRWXU)
-            continue;
-        const int fd = ::openat(parent, name.c_str(),
-                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0)
-            continue;
-        struct stat open {};
-        // Held by a running process when the lock is taken; the name must still be this folder.
-        if (::fstat(fd, &open) == 0 && sameFile(open, named) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            ::fstatat(parent, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            sameFile(open, named) && removeContents(fd) &&
-            ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0)
-            ++removed;
-        ::close(fd);
-    }
-    ::close(parent);
-    return removed;
+    // Held by a running process while it is locked.
+    return removeOwnedFolders(parent.get(), workingFolderKind,
+                              [](const std::string&, int folder, const struct stat&) {
+                                  return ::flock(folder, LOCK_EX | LOCK_NB) == 0;
+                              });
 }
 
 QString WorkingFolder::copyStem(const Uuid& id) const {
@@ -244,15 +182,20 @@ QString WorkingFolder::makeInspectionCopy(const QString& copy, const QString& so
 }
 
 void WorkingFolder::removeInspectionCopies() const {
-    std::error_code ignored;
-    fs::remove_all(toPath(inspectionFolder()), ignored);
+    if (lock_ >= 0)
+        removeOwnedSubfolder(lock_, workingFolderKind);
 }
 
 void WorkingFolder::removeAll() {
     if (lock_ < 0)
         return;
-    std::error_code ignored;
-    fs::remove_all(toPath(path_), ignored);
+    const fs::path path = toPath(path_);
+    const FileHandle parent(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat held {};
+    if (parent && ::fstat(lock_, &held) == 0)
+        removeOwnedFolder(
+            parent.get(), path.filename().native(), workingFolderKind,
+            [&](int, const struct stat& info) { return sameFile(info, held); }, true);
     ::close(lock_);
     lock_ = -1;
 }

@@ -32,8 +32,9 @@ class WorkingFolder {
     WorkingFolder(const WorkingFolder&) = delete;
     WorkingFolder& operator=(const WorkingFolder&) = delete;
 
-    /// The system temporary folder: $TMPDIR when set and not empty (made absolute), else /tmp.
-    /// Never empty, whether or not the folder exists.
+    /// The system temporary folder: $TMPDIR when it is an absolute path, else /tmp (a relative
+    /// one names a different folder in each working directory). Never empty, whether or not the
+    /// folder exists.
     static QString temporaryFolder();
 
     /// Creates the folder (0700) exclusively in temporaryFolder(), so no other account can read
@@ -46,8 +47,11 @@ class WorkingFolder {
     bool created() const { return lock_ >= 0; }
 
     /// Deletes the working folders in `temporary` that belong to this user and that no process
-    /// holds any more: "Brimly-" and an identifier, a folder of mode 0700 owned by this user,
-    /// never a link or anything reached through one. Returns how many were deleted. Any thread.
+    /// holds any more: "Brimly-" and an identifier, a real folder of mode 0700 owned by this
+    /// user on the same mount, holding the marker create() writes (or, from versions before it,
+    /// only working copies by their names), regular files of this user and an "Inspection"
+    /// folder of such files. Anything else there (a link, another folder, a mount) keeps the
+    /// folder whole. Returns how many were deleted. Any thread.
     static int removeAbandoned(const QString& temporary);
 
     const QString& path() const { return path_; }
@@ -60,9 +64,9 @@ class WorkingFolder {
     /// returns an empty string and sets `error`.
     QString makeInspectionCopy(const QString& copy, const QString& source, const QString& extension,
                                QString& error) const;
-    /// Deletes the inspection folder and everything in it.
+    /// Deletes the inspection folder and the copies in it.
     void removeInspectionCopies() const;
-    /// Deletes the whole folder and lets go of it.
+    /// Deletes the whole folder, as removeAbandoned() would, and lets go of it.
     void removeAll();
 
     /// Writes `data` as the file `path` in one step: a new hidden file beside it is filled

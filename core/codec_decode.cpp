@@ -19,6 +19,7 @@
 #include "jpeg_keep.h"
 #include "machine.h"
 #include "memory_admission.h"
+#include "png_check.h"
 
 #include <algorithm>
 #include <atomic>
@@ -29,6 +30,7 @@
 #include <mutex>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -266,6 +268,8 @@ VipsBlob* readAll(int fd) {
     return vips_blob_new(reinterpret_cast<VipsCallbackFn>(&vips_area_free_cb), data, size);
 }
 
+std::int64_t tiffPictures(const Bytes& bytes);
+
 std::optional<Header> probe(const Bytes& bytes,
                             const std::function<VImage(bool liftHeifLimits)>& open) {
     Header header;
@@ -315,6 +319,9 @@ std::optional<Header> probe(const Bytes& bytes,
         header.width = image.width();
         header.height = image.height();
         header.frames = std::max(1, intField(image, VIPS_META_N_PAGES, 1));
+        if (header.type == Container::Tiff && header.frames > 1)
+            if (const std::int64_t pictures = tiffPictures(bytes); pictures > 0)
+                header.frames = pictures;
         header.orientation = intField(image, VIPS_META_ORIENTATION, 1);
         header.pixelBytes = image.bands() * int(vips_format_sizeof(image.format()));
         if (header.type == Container::Heif) {
@@ -943,13 +950,13 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
 // reported. Other TIFFs' pixels need no second read: libtiff decodes them for libvips. The file
 // is read through pread at an offset of its own, so this may run beside the decode.
 struct TiffFile {
-    int fd;
+    Bytes bytes;
     std::uint64_t offset = 0;
 };
 
 tsize_t readTiffFile(thandle_t handle, tdata_t out, tsize_t size) {
     auto* file = static_cast<TiffFile*>(handle);
-    const std::size_t n = Bytes(file->fd).read(file->offset, out, std::size_t(size));
+    const std::size_t n = file->bytes.read(file->offset, out, std::size_t(size));
     file->offset += n;
     return tsize_t(n);
 }
@@ -958,7 +965,7 @@ tsize_t writeTiffFile(thandle_t, tdata_t, tsize_t) {
 }
 toff_t seekTiffFile(thandle_t handle, toff_t offset, int whence) {
     auto* file = static_cast<TiffFile*>(handle);
-    const std::uint64_t size = Bytes(file->fd).size();
+    const std::uint64_t size = file->bytes.size();
     const std::uint64_t base = whence == SEEK_CUR ? file->offset : whence == SEEK_END ? size : 0;
     file->offset = base + offset;
     return file->offset;
@@ -967,12 +974,51 @@ int closeTiffFile(thandle_t) {
     return 0;
 }
 toff_t sizeTiffFile(thandle_t handle) {
-    return Bytes(static_cast<TiffFile*>(handle)->fd).size();
+    return static_cast<TiffFile*>(handle)->bytes.size();
 }
 int mapTiffFile(thandle_t, tdata_t*, toff_t*) {
     return 0;
 }
 void unmapTiffFile(thandle_t, tdata_t, toff_t) {}
+
+TIFF* openTiffFile(TiffFile& file, const char* mode) {
+    return TIFFClientOpen("tiff", mode, &file, &readTiffFile, &writeTiffFile, &seekTiffFile,
+                          &closeTiffFile, &sizeTiffFile, &mapTiffFile, &unmapTiffFile);
+}
+
+// The directories past the first that are not reduced-resolution copies of it (thumbnails and
+// pyramid levels: NewSubfileType says reduced and not a page of its own, neither side is larger
+// than the first page's and one is smaller), plus one for the first page: the pictures a TIFF
+// holds. Only the first page is ever decoded, so a file whose other directories are all such
+// copies is one picture. A first page that is itself marked reduced counts every directory;
+// nothing when the file cannot be opened.
+std::int64_t tiffPictures(const Bytes& bytes) {
+    TiffFile file{bytes};
+    TIFF* tiff = openTiffFile(file, "rm");
+    if (tiff == nullptr)
+        return 0;
+    const auto facts = [tiff] {
+        std::uint32_t kind = 0, width = 0, height = 0;
+        TIFFGetFieldDefaulted(tiff, TIFFTAG_SUBFILETYPE, &kind);
+        TIFFGetField(tiff, TIFFTAG_IMAGEWIDTH, &width);
+        TIFFGetField(tiff, TIFFTAG_IMAGELENGTH, &height);
+        return std::tuple(kind, width, height);
+    };
+    const auto [firstKind, firstWidth, firstHeight] = facts();
+    std::int64_t directories = 1, pictures = 1;
+    // libtiff ends a chain that loops back on itself; the bound only ends a very long one.
+    for (; directories < 65'536 && TIFFReadDirectory(tiff) == 1; ++directories) {
+        const auto [kind, width, height] = facts();
+        const bool reduced =
+            (kind & (FILETYPE_REDUCEDIMAGE | FILETYPE_PAGE)) == FILETYPE_REDUCEDIMAGE &&
+            width >= 1 && height >= 1 && width <= firstWidth && height <= firstHeight &&
+            (width < firstWidth || height < firstHeight);
+        if (!reduced)
+            ++pictures;
+    }
+    TIFFClose(tiff);
+    return (firstKind & FILETYPE_REDUCEDIMAGE) != 0 ? directories : pictures;
+}
 
 bool tiffDirectorySound(TIFF* tiff, const Bytes& bytes) {
     std::uint16_t photometric = 0;
@@ -996,12 +1042,43 @@ bool tiffDirectorySound(TIFF* tiff, const Bytes& bytes) {
     return true;
 }
 
+// Whether every strip or tile of a deflate-compressed TIFF's first page is a complete zlib
+// stream whose Adler-32 holds. libtiff stops inflating once a piece has given the bytes it
+// needs, so data damaged into a stream that gives as many bytes (or more) is never checked.
+bool tiffDeflateComplete(TIFF* tiff, const Bytes& bytes, const std::stop_token& stop) {
+    const bool tiled = TIFFIsTiled(tiff) != 0;
+    const std::uint32_t pieces = tiled ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
+    std::vector<std::uint8_t> in(1 << 16), out(1 << 16);
+    std::uint64_t made = 0;
+    for (std::uint32_t i = 0; i < pieces && !stop.stop_requested(); ++i) {
+        const std::uint64_t offset = TIFFGetStrileOffset(tiff, i);
+        const std::uint64_t size = TIFFGetStrileByteCount(tiff, i);
+        z_stream zs{};
+        if (size == 0 || inflateInit(&zs) != Z_OK)
+            return false;
+        int state = Z_OK;
+        // The piece is read a little at a time: one strip may hold the whole page.
+        for (std::uint64_t done = 0; state == Z_OK && done < size;) {
+            const std::size_t n = std::size_t(std::min<std::uint64_t>(in.size(), size - done));
+            if (bytes.read(offset + done, in.data(), n) != n)
+                break;
+            done += n;
+            zs.next_in = in.data();
+            zs.avail_in = uInt(n);
+            state = inflateHeld(zs, out, made, stop);
+        }
+        inflateEnd(&zs);
+        if (state != Z_STREAM_END)
+            return false;
+    }
+    return !stop.stop_requested();
+}
+
 bool tiffSound(int fd, const std::stop_token& stop) {
-    TiffFile file{fd};
+    TiffFile file{Bytes(fd)};
     // "c": strips as the file stores them, not cut into smaller ones as libtiff does by default
     // for one large uncompressed strip, so that their number is the file's own.
-    TIFF* tiff = TIFFClientOpen("tiles", "rmc", &file, &readTiffFile, &writeTiffFile, &seekTiffFile,
-                                &closeTiffFile, &sizeTiffFile, &mapTiffFile, &unmapTiffFile);
+    TIFF* tiff = openTiffFile(file, "rmc");
     if (tiff == nullptr)
         return false;
     std::uint16_t compression = COMPRESSION_NONE;
@@ -1022,12 +1099,16 @@ bool tiffSound(int fd, const std::stop_token& stop) {
                     !failed->load();
         sound = sound && !stop.stop_requested();
     }
+    if (sound && (compression == COMPRESSION_ADOBE_DEFLATE || compression == COMPRESSION_DEFLATE))
+        sound = tiffDeflateComplete(tiff, file.bytes, stop);
     TIFFClose(tiff);
     return sound;
 }
 
 // libheif's HEVC decoder hides damaged slices behind made-up pixels and reports nothing at all,
-// strict or not, so every HEIF is first read on its own through libde265's warnings. libnsgif
+// strict or not, so every HEIF is first read on its own through libde265's warnings. libpng only
+// warns about a zlib stream that fails its check or holds too much, so a PNG's image data is
+// inflated on its own as well (see png_check.h). libnsgif
 // paints a GIF frame whose data ends early on a cleared canvas without a word, so a GIF's LZW
 // codes are first run through on their own (see gif_check.h). JPEGs are decoded by JpegReader,
 // which fails on damage itself.
@@ -1048,9 +1129,9 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
             return std::nullopt;
     }
     const Container type = source.header().type;
-    if (type == Container::Tiff || type == Container::Gif) {
-        // The TIFF tiles' and the GIF codes' own reads run beside the decode, on a thread of
-        // their own, so that they add no time to it.
+    if (type == Container::Tiff || type == Container::Gif || type == Container::Png) {
+        // The TIFF tiles', the GIF codes' and the PNG data's own reads run beside the decode, on
+        // a thread of their own, so that they add no time to it.
         const int fd = source.impl().fd;
         const Bytes bytes(fd);
         const ReadAt read = [&](std::uint64_t offset, void* out, std::size_t size) {
@@ -1061,7 +1142,14 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
             return std::nullopt;
         // (Should no thread be had, the read runs after the decode instead.)
         std::future<bool> sound = std::async(std::launch::async | std::launch::deferred, [&] {
-            return type == Container::Gif ? gifFirstFrame(read).has_value() : tiffSound(fd, stop);
+            switch (type) {
+            case Container::Gif:
+                return gifFirstFrame(read).has_value();
+            case Container::Png:
+                return pngDataComplete(bytes, stop);
+            default:
+                return tiffSound(fd, stop);
+            }
         });
         auto image =
             decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop, frame);

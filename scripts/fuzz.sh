@@ -14,8 +14,10 @@
 # BRIMLY_FUZZ_TARGETS="fit verify".
 #
 # Afterwards the damage sweep of the hardening tests runs long: BRIMLY_DAMAGE_COUNT damaged files
-# per kind of source (default 2000) from seed BRIMLY_DAMAGE_SEED (default: the current time),
-# built into build/ (or $BRIMLY_BUILD_DIR), every kind side by side. Its table lands in
+# per kind of source (default 2000) from seed BRIMLY_DAMAGE_SEED (default: the current time), the
+# same count with the container's own checks rewritten after the damage (PNG, TIFF), and
+# BRIMLY_DAMAGE_REAL_COUNT (default 200) per kind of the sample drawn at real size, built into
+# build/ (or $BRIMLY_BUILD_DIR), every kind side by side. Its table lands in
 # build-fuzz/damage-sweep.log and falsely verified files in build-fuzz/damage-sweep-failures/.
 # BRIMLY_DAMAGE_COUNT=0 skips it.
 set -euo pipefail
@@ -88,12 +90,15 @@ if [ "$count" != 0 ]; then
   sweep="$build/damage-sweep"
   mkdir -p "$sweep"
   tests="$tests_build/tests/hardening/hardening_tests"
+  real_count=${BRIMLY_DAMAGE_REAL_COUNT:-200}
   # Every kind in a process of its own, as many at once as there are cores.
-  sed -n 's/^  \([^ ]*\).*/\1/p' < <("$tests" --gtest_list_tests --gtest_filter='Kinds/DamageSweep.*') |
+  "$tests" --gtest_list_tests --gtest_filter='*/DamageSweep.*' |
+    awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }' |
     xargs -P "$(nproc)" -I{} sh -c 'cd "$1" && BRIMLY_DAMAGE_COUNT="$3" BRIMLY_DAMAGE_SEED="$4" \
-      exec "$2" --gtest_filter="Kinds/DamageSweep.$5" >"$1/${5##*/}.log" 2>&1' \
-      sh "$sweep" "$tests" "$count" "$seed" {} || status=1
-  printf '\nDamage sweep, seed %s, %s damaged files per kind:\n' "$seed" "$count"
+      BRIMLY_DAMAGE_REAL_COUNT="$5" exec "$2" --gtest_filter="$6" >"$1/${6##*/}.log" 2>&1' \
+      sh "$sweep" "$tests" "$count" "$seed" "$real_count" {} || status=1
+  printf '\nDamage sweep, seed %s, %s damaged files per kind (%s at real size):\n' "$seed" "$count" \
+    "$real_count"
   cat "$sweep"/*.log | grep '^damage sweep' | tee "$build/damage-sweep.log"
   echo "Falsely verified files: $sweep/damage-sweep-failures/"
 fi

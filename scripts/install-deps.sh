@@ -11,7 +11,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ninja-build
-  libvips-dev liborc-0.4-dev libheif-dev libde265-dev libtiff-dev libjpeg62-turbo-dev libturbojpeg0-dev libicu-dev nlohmann-json3-dev
+  libvips-dev liborc-0.4-dev libheif-dev libde265-dev libtiff-dev zlib1g-dev libjpeg62-turbo-dev libturbojpeg0-dev libicu-dev nlohmann-json3-dev
   libgtest-dev googletest
   libjpeg-turbo-progs libtiff-tools imagemagick python3-pil
   qt6-base-dev qt6-base-dev-tools

@@ -11,9 +11,11 @@
 
 #include <fcntl.h>
 #include <linux/capability.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -48,6 +50,31 @@ QList<QUrl> fileUrls(const std::vector<std::filesystem::path>& paths) {
 
 void writeText(const std::filesystem::path& path, const std::string& text) {
     writeFile(path, text);
+}
+
+std::map<std::string, std::string> snapshot(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> tree;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it) {
+        struct stat info {};
+        EXPECT_EQ(::lstat(it->path().c_str(), &info), 0);
+        std::string text = std::to_string(info.st_mode) + " " + std::to_string(info.st_size) + " " +
+                           std::to_string(info.st_mtim.tv_sec) + "." +
+                           std::to_string(info.st_mtim.tv_nsec);
+        if (S_ISLNK(info.st_mode)) {
+            text += " -> " + fs::read_symlink(it->path()).string();
+        } else if (S_ISREG(info.st_mode)) {
+            const auto bytes = readFile(it->path());
+            text += " " +
+                    QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())),
+                                             QCryptographicHash::Sha256)
+                        .toHex()
+                        .toStdString();
+        }
+        tree[fs::relative(it->path(), root).string()] = text;
+    }
+    return tree;
 }
 
 namespace {

@@ -162,6 +162,10 @@ class ModelHarness {
 /// A file whose content is `text` (see FakeEngine for the meaning of the prefixes).
 void writeText(const std::filesystem::path& path, const std::string& text);
 
+/// What a tree looks like: every entry below `root` with its type, mode, size, modification
+/// time and contents (or link target).
+std::map<std::string, std::string> snapshot(const std::filesystem::path& root);
+
 /// While alive, the current thread (and threads it starts) is refused files that their mode
 /// forbids, even when running as root: the capabilities that bypass permission checks are
 /// dropped from the effective set and restored afterwards. permissionsApply() is false when

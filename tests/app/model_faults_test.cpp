@@ -83,6 +83,7 @@ using test::fileUrls;
 using test::ModelHarness;
 using test::qpath;
 using test::readFile;
+using test::snapshot;
 using test::waitUntil;
 using test::writeFile;
 
@@ -103,12 +104,19 @@ std::set<std::string> names(const fs::path& folder) {
     return out;
 }
 
-/// A tmpfs mounted for one test and detached at its end.
+/// A tmpfs (or a bind mount) mounted for one test and detached at its end.
 class ScratchMount {
   public:
     ScratchMount(const fs::path& at, const char* options, unsigned long flags = 0) : at_(at) {
         fs::create_directories(at);
         mounted_ = ::mount("tmpfs", at.c_str(), "tmpfs", flags, options) == 0;
+        if (!mounted_)
+            why_ = std::strerror(errno);
+    }
+    /// `source` bound at `at` (flags MS_BIND).
+    ScratchMount(const fs::path& at, const fs::path& source, unsigned long flags) : at_(at) {
+        fs::create_directories(at);
+        mounted_ = ::mount(source.c_str(), at.c_str(), nullptr, flags, nullptr) == 0;
         if (!mounted_)
             why_ = std::strerror(errno);
     }
@@ -204,7 +212,7 @@ class ModelFaults : public ::testing::Test {
     /// The working folder holds exactly the working copies of the ready items: no temporary
     /// or stray files.
     void expectOnlyWorkingCopies() const {
-        std::set<std::string> expected;
+        std::set<std::string> expected{".brimly-working-folder"};
         for (const auto& item : m.items()) {
             if (item.output.path)
                 expected.insert(item.id.toString() + "." + item.output.result.fileExtension);
@@ -555,8 +563,9 @@ TEST(ModelFaultsWorkingDisk, FullWorkingFolderDisk) {
     EXPECT_EQ(states, QStringList({verified, QStringLiteral("No space left on device"), verified}));
     EXPECT_EQ(m.message(),
               QStringLiteral("2 ready to save. 1 couldn’t fit; see each image for details."));
-    EXPECT_EQ(names(working), std::set<std::string>({m.items()[0].id.toString() + ".jpg",
-                                                     m.items()[2].id.toString() + ".jpg"}))
+    EXPECT_EQ(names(working),
+              std::set<std::string>({".brimly-working-folder", m.items()[0].id.toString() + ".jpg",
+                                     m.items()[2].id.toString() + ".jpg"}))
         << "no partial or temporary file is left";
 
     // With the disk full to the last byte, an inspection copy fails whole.
@@ -728,7 +737,8 @@ TEST(ModelFaultsWorkingFolder, MissingOrReadOnlyTemporaryFolderHoldsFittingWithI
 
 // A run that was killed leaves its working folder; the next start removes it, and nothing else:
 // folders still held by a running process, folders that are not this user's or not made the
-// way working folders are, and links (nor what they lead to).
+// way working folders are, links (nor what they lead to), folders holding a link or another
+// mount, and folders of earlier versions holding anything but working copies.
 TEST(ModelFaultsWorkingFolder, ANextStartRemovesTheFoldersOfKilledRunsOnly) {
     test::TempDir dir;
     const fs::path temp = dir / "temp";
@@ -742,12 +752,17 @@ TEST(ModelFaultsWorkingFolder, ANextStartRemovesTheFoldersOfKilledRunsOnly) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        WorkingFolder folder;
-        if (folder.create())
-            _exit(1);
-        writeFile(toPath(folder.path()) / "copy.jpg", std::string("copy"));
-        const std::string path = folder.path().toStdString();
-        [[maybe_unused]] const auto written = ::write(pipe[1], path.data(), path.size());
+        std::string paths;
+        std::vector<std::unique_ptr<WorkingFolder>> folders;
+        for (int i = 0; i < 3; ++i) {
+            folders.push_back(std::make_unique<WorkingFolder>());
+            if (folders.back()->create())
+                _exit(1);
+            writeFile(toPath(folders.back()->path()) / "copy.jpg", std::string("copy"));
+            fs::create_directory(toPath(folders.back()->inspectionFolder()));
+            paths += folders.back()->path().toStdString() + "\n";
+        }
+        [[maybe_unused]] const auto written = ::write(pipe[1], paths.data(), paths.size());
         ::close(pipe[1]);
         ::pause();
         _exit(0);
@@ -759,8 +774,12 @@ TEST(ModelFaultsWorkingFolder, ANextStartRemovesTheFoldersOfKilledRunsOnly) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     ASSERT_GT(got, 0);
-    const fs::path killed(std::string(buffer, std::size_t(got)));
-    ASSERT_TRUE(fs::is_directory(killed));
+    std::vector<fs::path> killedFolders;
+    for (const QString& line : QString::fromStdString(std::string(buffer, std::size_t(got)))
+                                   .split(u'\n', Qt::SkipEmptyParts))
+        killedFolders.emplace_back(line.toStdString());
+    ASSERT_EQ(killedFolders.size(), 3u);
+    const fs::path killed = killedFolders[0];
 
     WorkingFolder running; // another Brimly, still running
     ASSERT_FALSE(running.create());
@@ -775,6 +794,22 @@ TEST(ModelFaultsWorkingFolder, ANextStartRemovesTheFoldersOfKilledRunsOnly) {
     writeFile(outside / "keep.jpg", std::string("keep"));
     const fs::path link = temp / freshName();
     fs::create_directory_symlink(outside, link);
+    // Killed runs' folders holding what no run puts there: a link out, or an inspection
+    // folder that is a bind mount of the user's folder.
+    fs::create_directory_symlink(outside, killedFolders[1] / "link");
+    const ScratchMount bound(killedFolders[2] / "Inspection", outside, MS_BIND);
+    // Folders of versions before the marker: working copies go, anything else stays.
+    const fs::path earlier = temp / freshName(), earlierOdd = temp / freshName();
+    for (const fs::path& path : {earlier, earlierOdd}) {
+        fs::create_directories(path / "Inspection");
+        fs::permissions(path, fs::perms::owner_all);
+        writeFile(path / (Uuid::random().toString() + ".jpg"), std::string("copy"));
+        writeFile(path / ("." + Uuid::random().toString() + ".png.a1B2c3"), std::string("co"));
+        writeFile(path / "Inspection" / (Uuid::random().toString() + "-beach.jpg"),
+                  std::string("copy"));
+    }
+    writeFile(earlierOdd / "notes.txt", std::string("notes"));
+    const auto outsideBefore = test::snapshot(outside);
     std::optional<fs::path> foreign;
     if (const fs::path path = temp / freshName(); fs::create_directory(path) &&
                                                   ::chmod(path.c_str(), 0700) == 0 &&
@@ -790,37 +825,23 @@ TEST(ModelFaultsWorkingFolder, ANextStartRemovesTheFoldersOfKilledRunsOnly) {
     EXPECT_TRUE(fs::is_directory(misnamed));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(names(outside), std::set<std::string>({"keep.jpg"}));
+    EXPECT_EQ(test::snapshot(outside), outsideBefore);
+    EXPECT_TRUE(fs::is_symlink(killedFolders[1] / "link"));
+    EXPECT_FALSE(fs::exists(earlier));
+    EXPECT_TRUE(fs::exists(earlierOdd / "notes.txt"));
+    if (bound.mounted())
+        EXPECT_TRUE(fs::is_directory(killedFolders[2]));
+    else
+        std::cerr << "no bind mount could be made here: " << bound.why() << "\n";
     if (foreign)
         EXPECT_TRUE(fs::is_directory(*foreign));
     else
         std::cerr << "no folder of another user could be made here\n";
     running.removeAll();
-}
 
-/// What a tree looks like: every entry below `root` with its type, mode, size, modification
-/// time and contents (or link target).
-std::map<std::string, std::string> snapshot(const fs::path& root) {
-    std::map<std::string, std::string> tree;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
-         ++it) {
-        struct stat info {};
-        EXPECT_EQ(::lstat(it->path().c_str(), &info), 0);
-        std::string text = std::to_string(info.st_mode) + " " + std::to_string(info.st_size) + " " +
-                           std::to_string(info.st_mtim.tv_sec) + "." +
-                           std::to_string(info.st_mtim.tv_nsec);
-        if (S_ISLNK(info.st_mode)) {
-            text += " -> " + fs::read_symlink(it->path()).string();
-        } else if (S_ISREG(info.st_mode)) {
-            const Bytes bytes = readFile(it->path());
-            text += " " +
-                    QCryptographicHash::hash(QByteArrayView(bytes.data(), qsizetype(bytes.size())),
-                                             QCryptographicHash::Sha256)
-                        .toHex()
-                        .toStdString();
-        }
-        tree[fs::relative(it->path(), root).string()] = text;
-    }
-    return tree;
+    // A relative TMPDIR names a different folder in each working folder: it is ignored.
+    const TemporaryFolderOverride relative("temp");
+    EXPECT_EQ(WorkingFolder::temporaryFolder(), QStringLiteral("/tmp"));
 }
 
 TEST(ModelFaultsWorkingFolder, NothingOutsideItIsWrittenButTheSavedCopies) {
@@ -861,7 +882,7 @@ TEST(ModelFaultsWorkingFolder, NothingOutsideItIsWrittenButTheSavedCopies) {
     ASSERT_EQ(m.readyCount(), 3);
     m.inspect();
     ASSERT_EQ(services.opened.size(), 1);
-    std::set<std::string> expectedWorking{"Inspection"};
+    std::set<std::string> expectedWorking{".brimly-working-folder", "Inspection"};
     for (const auto& item : m.items()) {
         if (item.output.path)
             expectedWorking.insert(item.id.toString() + "." + item.output.result.fileExtension);

@@ -143,6 +143,34 @@ TEST(SourceGate, RefusesAnimatedAndMultiPageImages) {
     expectGate(dir / "two-images.heic", "multipleFrames", "HEIF with two top-level images");
 }
 
+// Thumbnails and pyramid levels after a TIFF's picture (marked as reduced copies) make it no
+// multi-page file: its full-size page is fitted. Pages that are not such copies still count.
+TEST(SourceGate, ReducedCopiesOfATiffPictureAreNoPages) {
+    TempDir dir;
+    PhotoOptions levels;
+    levels.tiffLevels = "pyramid";
+    writePhoto(dir / "pyramid.tif", 300, 200, levels);
+    levels.tiffLevels = "subifd";
+    writePhoto(dir / "subifd.tif", 300, 200, levels);
+    for (const char* name : {"pyramid.tif", "subifd.tif"}) {
+        SCOPED_TRACE(name);
+        const FitResult result = ImageFitter::fit(dir / name, roomy, CropPosition::center);
+        EXPECT_EQ(result.width, 300);
+        EXPECT_EQ(result.height, 200);
+        EXPECT_EQ(previewOutcome(dir / name), "ok");
+    }
+
+    // A second page of the same size is another picture, however it is marked.
+    PhotoOptions twoPages;
+    twoPages.pages = 2;
+    writePhoto(dir / "pages.tif", 64, 48, twoPages);
+    writeFile(dir / "marked.tif", withSecondTiffPageKind(readFile(dir / "pages.tif"), 1));
+    expectGate(dir / "marked.tif", "multipleFrames", "same-size second page marked reduced");
+    // A smaller second page that is not marked as a reduced copy is a page.
+    writeFile(dir / "unmarked.tif", withSecondTiffPageKind(readFile(dir / "pyramid.tif"), 0));
+    expectGate(dir / "unmarked.tif", "multipleFrames", "smaller second page not marked");
+}
+
 TEST(SourceGate, FileSizeIsCheckedBeforeAnythingElse) {
     TempDir dir;
     PhotoOptions twoFrames;

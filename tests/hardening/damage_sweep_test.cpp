@@ -10,6 +10,11 @@
 // BRIMLY_DAMAGE_SEED (default 1) and BRIMLY_DAMAGE_COUNT (damaged files per kind, default 16)
 // make longer runs; falsely verified files are kept in damage-sweep-failures/ in the working
 // folder.
+//
+// Sealed/ damages the compressed data of PNGs and TIFFs and then rewrites what the container
+// checks itself (chunk lengths and CRCs, strip byte counts and offsets), so that only the
+// compressed stream's own checks can see the damage. RealSize/ sweeps a sample of kinds drawn
+// at 1536 × 1024, BRIMLY_DAMAGE_REAL_COUNT damaged files per kind (default 3).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,14 +134,22 @@ void runShell(const fs::path& dir, const std::string& command) {
         throw std::runtime_error("could not make a fixture: " + command);
 }
 
-Bytes cleanFile(const Kind& kind, const fs::path& dir) {
+// The sides of the clean files: small ones for the many damaged files of every kind, real
+// ones for a sample.
+struct Sides {
+    int width, height;
+};
+constexpr Sides smallSides{96, 64};
+constexpr Sides realSides{1536, 1024};
+
+Bytes cleanFile(const Kind& kind, const fs::path& dir, Sides sides = smallSides) {
     if (kind.command == nullptr)
-        return hostile::drawn(kind.extension, 96, 64);
-    writeFile(dir / "base.png", hostile::drawn("png", 96, 64));
+        return hostile::drawn(kind.extension, sides.width, sides.height);
+    writeFile(dir / "base.png", hostile::drawn("png", sides.width, sides.height));
     PhotoOptions alpha;
     alpha.alpha = true;
     alpha.transparentHalf = true;
-    writeFile(dir / "alpha.png", hostile::drawn("png", 96, 64, alpha));
+    writeFile(dir / "alpha.png", hostile::drawn("png", sides.width, sides.height, alpha));
     runShell(dir, kind.command);
     Bytes bytes = readFile(dir / "out");
     return std::string_view(kind.name) == "bmp_rle4" ? rle4(bytes) : bytes;
@@ -207,6 +220,105 @@ Damaged damaged(const Bytes& clean, std::uint64_t seed, std::size_t kindIndex, i
     return out;
 }
 
+// ---- damage behind rewritten container checks ---------------------------------------------
+
+std::uint32_t le16(const Bytes& b, std::size_t at) {
+    return std::uint32_t(b.at(at)) | std::uint32_t(b.at(at + 1)) << 8;
+}
+
+std::uint32_t be32(const Bytes& b, std::size_t at) {
+    return std::uint32_t(b.at(at)) << 24 | std::uint32_t(b.at(at + 1)) << 16 |
+           std::uint32_t(b.at(at + 2)) << 8 | std::uint32_t(b.at(at + 3));
+}
+
+// `png` with its image data (its IDAT chunks' data, joined) replaced by what `change` makes of
+// it, in one IDAT chunk whose length and CRC match.
+Bytes withImageData(const Bytes& png, const std::function<Bytes(const Bytes&)>& change) {
+    Bytes out(png.begin(), png.begin() + 8), data;
+    std::size_t firstData = 0;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::uint32_t length = be32(png, at);
+        const std::string type(png.begin() + std::ptrdiff_t(at + 4),
+                               png.begin() + std::ptrdiff_t(at + 8));
+        const auto body = png.begin() + std::ptrdiff_t(at + 8);
+        if (type == "IDAT") {
+            if (firstData == 0)
+                firstData = out.size();
+            data.insert(data.end(), body, body + length);
+        } else {
+            out.insert(out.end(), body - 8, body + length + 4);
+        }
+        at += 12 + length;
+    }
+    const Bytes chunk = pngChunk("IDAT", change(data));
+    out.insert(out.begin() + std::ptrdiff_t(firstData), chunk.begin(), chunk.end());
+    return out;
+}
+
+// A PNG whose image data is damaged as damaged() damages a file, its CRC rewritten.
+Damaged sealedPng(const Bytes& clean, std::uint64_t seed, std::size_t kindIndex, int index) {
+    std::string what;
+    Bytes out = withImageData(clean, [&](const Bytes& data) {
+        Damaged damage = damaged(data, seed, kindIndex, index);
+        what = damage.what;
+        return damage.bytes;
+    });
+    return {out, "image data: " + what + ", CRC rewritten"};
+}
+
+// A TIFF (little-endian, as tiffcp writes it here) one of whose strips or tiles is damaged as
+// damaged() damages a file. A piece whose length changed moves to the end of the file, and its
+// offset and byte count are rewritten to match.
+Damaged sealedTiff(const Bytes& clean, std::uint64_t seed, std::size_t kindIndex, int index) {
+    if (clean.at(0) != 'I')
+        throw std::runtime_error("not a little-endian TIFF");
+    const std::size_t directory = le32(clean, 4);
+    struct Table {
+        std::size_t at = 0, count = 0, size = 4;
+    };
+    Table offsets, counts;
+    for (std::uint32_t e = 0; e < le16(clean, directory); ++e) {
+        const std::size_t entry = directory + 2 + 12 * e;
+        const std::uint32_t tag = le16(clean, entry);
+        Table* table = tag == 273 || tag == 324   ? &offsets
+                       : tag == 279 || tag == 325 ? &counts
+                                                  : nullptr;
+        if (table == nullptr)
+            continue;
+        table->size = le16(clean, entry + 2) == 3 ? 2 : 4;
+        table->count = le32(clean, entry + 4);
+        table->at = table->count * table->size <= 4 ? entry + 8 : le32(clean, entry + 8);
+    }
+    if (offsets.count == 0 || counts.count != offsets.count)
+        throw std::runtime_error("no strips or tiles");
+    const auto value = [&](const Table& t, std::size_t i) {
+        return t.size == 2 ? le16(clean, t.at + 2 * i) : le32(clean, t.at + 4 * i);
+    };
+    std::seed_seq seeds{std::uint32_t(seed), std::uint32_t(kindIndex), std::uint32_t(index)};
+    std::mt19937 random(seeds);
+    const std::size_t piece = random() % offsets.count;
+    const std::size_t offset = value(offsets, piece), count = value(counts, piece);
+    const Bytes data(clean.begin() + std::ptrdiff_t(offset),
+                     clean.begin() + std::ptrdiff_t(offset + count));
+    Damaged damage = damaged(data, seed, kindIndex, index);
+    Bytes out = clean;
+    if (damage.bytes.size() == count) {
+        std::copy(damage.bytes.begin(), damage.bytes.end(), out.begin() + std::ptrdiff_t(offset));
+    } else {
+        const auto put = [&](const Table& t, std::size_t value) {
+            if (t.size == 2 && value > 0xFFFF)
+                throw std::runtime_error("a strip table of 16-bit values");
+            for (std::size_t i = 0; i < t.size; ++i)
+                out[t.at + t.size * piece + i] = std::uint8_t(value >> (8 * i));
+        };
+        out.resize(out.size() + out.size() % 2);
+        put(offsets, out.size());
+        put(counts, damage.bytes.size());
+        out.insert(out.end(), damage.bytes.begin(), damage.bytes.end());
+    }
+    return {out, "piece " + std::to_string(piece) + ": " + damage.what + ", byte count rewritten"};
+}
+
 std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0' ? std::strtoull(value, nullptr, 10) : fallback;
@@ -248,14 +360,42 @@ std::optional<Bytes> copyOf(const fs::path& path) {
     }
 }
 
-class DamageSweep : public testing::TestWithParam<std::size_t> {};
+// One sweep: a kind of file, at which sides, damaged how.
+struct Sweep {
+    std::size_t kind;
+    Sides sides = smallSides;
+    bool sealed = false;
+};
+
+std::vector<Sweep> sweeps(bool sealed, Sides sides, std::vector<std::string_view> names = {}) {
+    std::vector<Sweep> out;
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        const std::string_view extension = kinds[i].extension;
+        if (sealed && extension != "png" && extension != "tif")
+            continue;
+        if (!names.empty() && std::find(names.begin(), names.end(), kinds[i].name) == names.end())
+            continue;
+        out.push_back({i, sides, sealed});
+    }
+    return out;
+}
+
+std::string sweepName(const Sweep& sweep) {
+    return std::string(sweep.sealed ? "sealed_" : "") + kinds[sweep.kind].name +
+           (sweep.sides.width != smallSides.width ? "_real" : "");
+}
+
+class DamageSweep : public testing::TestWithParam<Sweep> {};
 
 TEST_P(DamageSweep, NoDamageAnyDecoderNoticesGivesAVerifiedCopy) {
-    const Kind& kind = kinds[GetParam()];
+    const Sweep& sweep = GetParam();
+    const Kind& kind = kinds[sweep.kind];
+    const bool real = sweep.sides.width != smallSides.width;
     const std::uint64_t seed = envNumber("BRIMLY_DAMAGE_SEED", 1);
-    const int count = int(envNumber("BRIMLY_DAMAGE_COUNT", 16));
+    const int count =
+        int(real ? envNumber("BRIMLY_DAMAGE_REAL_COUNT", 3) : envNumber("BRIMLY_DAMAGE_COUNT", 16));
     TempDir dir;
-    const Bytes clean = cleanFile(kind, dir.path());
+    const Bytes clean = cleanFile(kind, dir.path(), sweep.sides);
     const fs::path cleanPath = dir / (std::string("clean.") + kind.extension);
     writeFile(cleanPath, clean);
     ASSERT_EQ(independentVerdicts({cleanPath}).front(), "") << "the clean file is not clean";
@@ -266,7 +406,10 @@ TEST_P(DamageSweep, NoDamageAnyDecoderNoticesGivesAVerifiedCopy) {
     std::vector<fs::path> paths;
     std::vector<std::optional<Bytes>> copies;
     for (int i = 0; i < count; ++i) {
-        Damaged file = damaged(clean, seed, GetParam(), i);
+        Damaged file = !sweep.sealed ? damaged(clean, seed, sweep.kind, i)
+                       : std::string_view(kind.extension) == "png"
+                           ? sealedPng(clean, seed, sweep.kind, i)
+                           : sealedTiff(clean, seed, sweep.kind, i);
         if (file.bytes == clean)
             continue; // an overwrite with the same bytes
         paths.push_back(dir / (std::to_string(i) + "." + kind.extension));
@@ -286,7 +429,7 @@ TEST_P(DamageSweep, NoDamageAnyDecoderNoticesGivesAVerifiedCopy) {
             ++undetectable;
         } else {
             ++falselyVerified;
-            const fs::path kept = fs::path("damage-sweep-failures") / kind.name;
+            const fs::path kept = fs::path("damage-sweep-failures") / sweepName(sweep);
             fs::create_directories(kept);
             fs::copy_file(paths[i], kept / paths[i].filename(),
                           fs::copy_options::overwrite_existing);
@@ -295,10 +438,10 @@ TEST_P(DamageSweep, NoDamageAnyDecoderNoticesGivesAVerifiedCopy) {
                           << (kept / paths[i].filename()).string() << ")";
         }
     }
-    std::printf("damage sweep %-28s seed %llu: %4zu damaged, %4d identical, %4d refused, "
+    std::printf("damage sweep %-35s seed %llu: %4zu damaged, %4d identical, %4d refused, "
                 "%4d changed undetectably, %4d falsely verified\n",
-                kind.name, static_cast<unsigned long long>(seed), files.size(), identical, refused,
-                undetectable, falselyVerified);
+                sweepName(sweep).c_str(), static_cast<unsigned long long>(seed), files.size(),
+                identical, refused, undetectable, falselyVerified);
     std::fflush(stdout);
 }
 
@@ -375,6 +518,40 @@ TEST(DamageSweep, ReportedDamageIsRefused) {
         TempDir dir;
         const fs::path path = dir / (std::string("damaged.") + kind(c.kind).extension);
         writeFile(path, c.apply(cleanFile(kind(c.kind), dir.path())));
+        ASSERT_NE(independentVerdicts({path}).front(), "") << "no decoder notices the damage";
+        EXPECT_FALSE(copyOf(path)) << "verified";
+    }
+}
+
+// A PNG's image data that fails zlib's own checks, with the chunk's CRC written to match: libpng
+// only warns. Stored (level 0) deflate blocks let a pixel byte change without a code changing.
+TEST(DamageSweep, ImageDataFailingItsZlibChecksIsRefused) {
+    TempDir dir;
+    writeFile(dir / "base.png", hostile::drawn("png", 96, 64));
+    runShell(dir.path(), CONVERT "base.png -quality 0 PNG24:stored.png");
+    const Bytes stored = readFile(dir / "stored.png");
+    const Bytes junk = {0x5A, 0x17, 0xC3};
+    const std::pair<const char*, std::function<Bytes(Bytes)>> cases[] = {
+        {"a pixel byte changed, the Adler-32 left",
+         [](Bytes data) {
+             data[data.size() / 2] ^= 0x40;
+             return data;
+         }},
+        {"bytes after the end of the stream",
+         [&](Bytes data) {
+             data.insert(data.end(), junk.begin(), junk.end());
+             return data;
+         }},
+        {"the Adler-32 cut off",
+         [](Bytes data) {
+             data.resize(data.size() - 4);
+             return data;
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        SCOPED_TRACE(what);
+        const fs::path path = dir / "damaged.png";
+        writeFile(path, withImageData(stored, change));
         ASSERT_NE(independentVerdicts({path}).front(), "") << "no decoder notices the damage";
         EXPECT_FALSE(copyOf(path)) << "verified";
     }
@@ -480,14 +657,17 @@ const DataEndDamage dataEndDamages[] = {
      }},
 };
 
-class JpegDataEndSweep : public testing::TestWithParam<std::size_t> {};
+class JpegDataEndSweep : public testing::TestWithParam<Sweep> {};
 
 TEST_P(JpegDataEndSweep, ZerosAndStrayBytesBeforeMarkersAreRefused) {
-    const Kind& kind = kinds[GetParam()];
+    const Sweep& sweep = GetParam();
+    const Kind& kind = kinds[sweep.kind];
+    const bool real = sweep.sides.width != smallSides.width;
     const std::uint64_t seed = envNumber("BRIMLY_DAMAGE_SEED", 1);
-    const int count = int(envNumber("BRIMLY_DAMAGE_COUNT", 16));
+    const int count =
+        int(real ? envNumber("BRIMLY_DAMAGE_REAL_COUNT", 3) : envNumber("BRIMLY_DAMAGE_COUNT", 16));
     TempDir dir;
-    const Bytes clean = cleanFile(kind, dir.path());
+    const Bytes clean = cleanFile(kind, dir.path(), sweep.sides);
     const std::vector<JpegDataEnd> ends = jpegDataEnds(clean);
     ASSERT_FALSE(ends.empty());
     writeFile(dir / "clean.jpg", clean);
@@ -497,7 +677,7 @@ TEST_P(JpegDataEndSweep, ZerosAndStrayBytesBeforeMarkersAreRefused) {
         int damaged = 0, identical = 0, refused = 0, undetectable = 0, falselyVerified = 0;
         for (int i = 0; i < count; ++i) {
             std::seed_seq seeds{std::uint32_t(seed), std::uint32_t(seed >> 32),
-                                std::uint32_t(GetParam()), std::uint32_t(d), std::uint32_t(i)};
+                                std::uint32_t(sweep.kind), std::uint32_t(d), std::uint32_t(i)};
             std::mt19937_64 random(seeds);
             Bytes bytes = clean;
             if (!dataEndDamages[d].apply(bytes, ends, random) || bytes == clean)
@@ -515,38 +695,58 @@ TEST_P(JpegDataEndSweep, ZerosAndStrayBytesBeforeMarkersAreRefused) {
                 ++undetectable;
             } else {
                 ++falselyVerified;
-                const fs::path kept = fs::path("damage-sweep-failures") / kind.name;
+                const fs::path kept = fs::path("damage-sweep-failures") / sweepName(sweep);
                 fs::create_directories(kept);
                 const fs::path name = std::to_string(d) + "-" + std::to_string(i) + ".jpg";
                 fs::copy_file(path, kept / name, fs::copy_options::overwrite_existing);
-                ADD_FAILURE() << kind.name << " (seed " << seed << "), " << dataEndDamages[d].name
-                              << ": verified with other pixels; " << verdict << " (kept as "
-                              << (kept / name).string() << ")";
+                ADD_FAILURE() << sweepName(sweep) << " (seed " << seed << "), "
+                              << dataEndDamages[d].name << ": verified with other pixels; "
+                              << verdict << " (kept as " << (kept / name).string() << ")";
             }
         }
         std::printf("data-end sweep %-28s seed %llu, %-58s: %4d damaged, %4d identical, "
                     "%4d refused, %4d changed undetectably, %4d falsely verified\n",
-                    kind.name, static_cast<unsigned long long>(seed), dataEndDamages[d].name,
-                    damaged, identical, refused, undetectable, falselyVerified);
+                    sweepName(sweep).c_str(), static_cast<unsigned long long>(seed),
+                    dataEndDamages[d].name, damaged, identical, refused, undetectable,
+                    falselyVerified);
     }
     std::fflush(stdout);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    JpegKinds, JpegDataEndSweep,
-    testing::Range<std::size_t>(0, std::size_t(std::count_if(std::begin(kinds), std::end(kinds),
-                                                             [](const Kind& k) {
-                                                                 return std::string_view(
-                                                                            k.extension) == "jpg";
-                                                             }))),
-    [](const testing::TestParamInfo<std::size_t>& info) {
-        return std::string(kinds[info.param].name);
-    });
+const auto sweepTestName = [](const testing::TestParamInfo<Sweep>& info) {
+    return sweepName(info.param);
+};
+INSTANTIATE_TEST_SUITE_P(Kinds, DamageSweep, testing::ValuesIn(sweeps(false, smallSides)),
+                         sweepTestName);
+INSTANTIATE_TEST_SUITE_P(Sealed, DamageSweep, testing::ValuesIn(sweeps(true, smallSides)),
+                         sweepTestName);
+INSTANTIATE_TEST_SUITE_P(RealSize, DamageSweep, testing::ValuesIn([] {
+                             std::vector<Sweep> all =
+                                 sweeps(false, realSides,
+                                        {"jpeg_420", "jpeg_progressive", "jpeg_restart", "png_rgb",
+                                         "png_interlaced", "tiff_lzw", "tiff_deflate",
+                                         "tiff_packbits", "tiff_jpeg", "gif", "bmp_rle8", "heic"});
+                             for (const Sweep& sealed :
+                                  sweeps(true, realSides,
+                                         {"png_rgb", "tiff_lzw", "tiff_deflate", "tiff_packbits"}))
+                                 all.push_back(sealed);
+                             return all;
+                         }()),
+                         sweepTestName);
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamageSweep, testing::Range<std::size_t>(0, std::size(kinds)),
-                         [](const testing::TestParamInfo<std::size_t>& info) {
-                             return std::string(kinds[info.param].name);
-                         });
+std::vector<Sweep> jpegSweeps(Sides sides) {
+    std::vector<Sweep> out;
+    for (const Sweep& sweep : sweeps(false, sides))
+        if (std::string_view(kinds[sweep.kind].extension) == "jpg")
+            out.push_back(sweep);
+    return out;
+}
+INSTANTIATE_TEST_SUITE_P(JpegKinds, JpegDataEndSweep, testing::ValuesIn(jpegSweeps(smallSides)),
+                         sweepTestName);
+INSTANTIATE_TEST_SUITE_P(
+    RealSize, JpegDataEndSweep,
+    testing::ValuesIn(sweeps(false, realSides, {"jpeg_420", "jpeg_progressive", "jpeg_restart"})),
+    sweepTestName);
 
 } // namespace
 } // namespace brimly::test

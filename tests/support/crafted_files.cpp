@@ -252,6 +252,29 @@ Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height)
     return out;
 }
 
+Bytes withSecondTiffPageKind(const Bytes& tiff, std::uint32_t kind) {
+    Bytes out = tiff;
+    const auto le = [&](std::size_t at, int size) {
+        std::uint32_t v = 0;
+        for (int i = size - 1; i >= 0; --i)
+            v = v << 8 | out.at(at + std::size_t(i));
+        return v;
+    };
+    if (out.at(0) != 'I')
+        throw std::runtime_error("not a little-endian TIFF");
+    const auto next = [&](std::size_t ifd) { return le(ifd + 2 + 12 * le(ifd, 2), 4); };
+    const std::size_t second = next(le(4, 4));
+    for (std::uint32_t e = 0; second != 0 && e < le(second, 2); ++e) {
+        const std::size_t at = second + 2 + 12 * e;
+        if (le(at, 2) != 254)
+            continue;
+        for (int i = 0; i < 4; ++i)
+            out[at + 8 + std::size_t(i)] = std::uint8_t(kind >> (8 * i));
+        return out;
+    }
+    throw std::runtime_error("no NewSubfileType in the second directory");
+}
+
 Bytes halfFloatTiff(std::uint16_t width, std::uint16_t height) {
     const auto le16 = [](Bytes& out, std::uint32_t v) {
         out.insert(out.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});

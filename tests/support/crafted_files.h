@@ -64,6 +64,10 @@ std::vector<JpegDataEnd> jpegDataEnds(const Bytes& jpeg);
 /// directory replaced.
 Bytes withTiffSize(const Bytes& tiff, std::uint32_t width, std::uint32_t height);
 
+/// `tiff` (little-endian, two directories or more) with the NewSubfileType of its second
+/// directory set to `kind` (1: a reduced copy, 0: a page of its own), in a tag it already holds.
+Bytes withSecondTiffPageKind(const Bytes& tiff, std::uint32_t kind);
+
 /// An uncompressed grey TIFF of `width` × `height` 16-bit floating-point samples (IEEE halves)
 /// running from 0 to 1 across.
 Bytes halfFloatTiff(std::uint16_t width, std::uint16_t height);

@@ -167,8 +167,11 @@ void writePhoto(const std::filesystem::path& path, int width, int height, const 
         if (compression < 0)
             throw std::runtime_error("no TIFF compression " + o.tiffCompression);
         auto* options = VImage::option()->set("compression", compression);
-        if (o.tiffTiled)
+        if (o.tiffTiled || o.tiffLevels != nullptr)
             options->set("tile", true)->set("tile_width", 64)->set("tile_height", 64);
+        if (o.tiffLevels != nullptr)
+            options->set("pyramid", true)
+                ->set("subifd", std::string_view(o.tiffLevels) == "subifd");
         if (compression == VIPS_FOREIGN_TIFF_COMPRESSION_CCITTFAX4) {
             image = image.colourspace(VIPS_INTERPRETATION_B_W) > 128;
             options->set("bitdepth", 1);

@@ -62,6 +62,9 @@ struct PhotoOptions {
     std::string tiffCompression = "deflate"; ///< TIFF: none, deflate, lzw, packbits, jpeg, or
                                              ///< ccittfax4 (one bit a pixel, grey)
     bool tiffTiled = false;                  ///< TIFF in tiles of 64 × 64 (else strips)
+    const char* tiffLevels = nullptr;        ///< TIFF: "pyramid" (tiled, with reduced copies of the
+                                             ///< picture in the pages after it) or "subifd" (in
+                                             ///< directories below it)
     int restartInterval = 0;                 ///< JPEG: a restart marker every this many MCUs
     const char* profile = nullptr; ///< convert to this built-in profile ("srgb", "p3") and embed it
     unsigned seed = 1;

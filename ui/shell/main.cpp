@@ -136,8 +136,9 @@ int main(int argc, char** argv) {
                          shell.activate();
                      });
 
-    // Files handed to other programs by earlier runs, once no drop target can still need them.
-    brimly::HandoverFolder::removeOlderThan(brimly::HandoverFolder::keepFor);
     shell.start();
+    // Files handed to other programs by earlier runs, once no drop target can still need them,
+    // removed beside the window (thousands of them can take seconds).
+    const brimly::HandoverSweep sweep(brimly::HandoverFolder::keepFor);
     return app.exec();
 }
