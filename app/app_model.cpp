@@ -292,9 +292,18 @@ bool AppModel::hasPausedItems() const {
     return std::any_of(items_.cbegin(), items_.cend(), [](const ImageItem& i) { return i.paused; });
 }
 
+std::optional<QString> AppModel::exportedFolder(const ImageItem& item) const {
+    if (!item.output.path)
+        return std::nullopt;
+    const auto saved = exportedCopies_.constFind(*item.output.path);
+    if (saved == exportedCopies_.cend() || saved->digest != item.output.digest)
+        return std::nullopt;
+    return saved->folder;
+}
+
 qint64 AppModel::unexportedCount() const {
     return std::count_if(items_.cbegin(), items_.cend(), [this](const ImageItem& i) {
-        return i.output.path && !exportedCopies_.contains(*i.output.path);
+        return i.output.path && !exportedFolder(i);
     });
 }
 
@@ -304,8 +313,8 @@ bool AppModel::exportedInto(const QString& folder) const {
     for (const auto& item : items_) {
         if (!item.output.path)
             continue;
-        const auto saved = exportedCopies_.constFind(*item.output.path);
-        if (saved == exportedCopies_.cend() || normalisedPath(*saved) != wanted)
+        const std::optional<QString> saved = exportedFolder(item);
+        if (!saved || normalisedPath(*saved) != wanted)
             return false;
         any = true;
     }
@@ -516,12 +525,17 @@ void AppModel::exportCopies() {
     request.multipleSelection = false;
     request.createsFolders = true;
     services_->chooseFolder(request, [model = QPointer<AppModel>(this)](const QString& folder) {
-        if (!model || folder.isEmpty())
+        if (!model)
             return;
-        if (model->exportedInto(folder))
+        if (folder.isEmpty()) {
+            Q_EMIT model->exportDeclined();
+        } else if (model->exportedInto(folder)) {
             Q_EMIT model->exportAgainRequested(folder);
-        else
+        } else {
             model->exportTo(folder);
+            if (model && !model->exporting())
+                Q_EMIT model->exportDeclined(); // refused, or over at once
+        }
     });
 }
 
@@ -530,7 +544,6 @@ void AppModel::exportTo(const QString& folder) {
         return;
     setExportedDirectory(std::nullopt);
     setExporting(true);
-    storeLastSaveFolder(defaults_, folder);
     const FitSettings settings = fitSettings();
     QList<ImageItem> fitted;
     for (const auto& item : items_) {
@@ -542,12 +555,15 @@ void AppModel::exportTo(const QString& folder) {
                                              const std::optional<QString>& error) {
         showExportOutcome(settings, item, error);
         if (!error)
-            exportedCopies_.insert(*item.output.path, folder);
+            exportedCopies_.insert(*item.output.path, {item.output.digest, folder});
     };
     hooks.finished = [this](const std::optional<QString>& shown, const QString& message) {
         setExporting(false);
-        if (shown)
+        if (shown) {
             setExportedDirectory(shown);
+            // Only a folder that was saved into is where the next save starts.
+            storeLastSaveFolder(defaults_, *shown);
+        }
         setMessage(message);
     };
     auto* run = new ExportRun(engine_, settings, folder, std::move(fitted), pool_, defaultPriority,
@@ -563,8 +579,11 @@ void AppModel::showExportOutcome(const FitSettings& settings, const ImageItem& e
         return;
     const QString state =
         error ? QStringLiteral("Not saved · ") + *error : verifiedState(exported.output, settings);
-    if (items_[row].state != state)
-        updateItem(row, [&](ImageItem& item) { item.state = state; });
+    if (items_[row].state != state || items_[row].output.exportFailed != error.has_value())
+        updateItem(row, [&](ImageItem& item) {
+            item.state = state;
+            item.output.exportFailed = error.has_value();
+        });
 }
 
 void AppModel::revealExportedDirectory() {
@@ -609,7 +628,7 @@ void AppModel::clear() {
     for (ImageItem& item : cleared)
         item.thumbnail = QImage();
     const std::optional<Uuid> wasSelected = selected_;
-    const QHash<QString, QString> exportedBefore = exportedCopies_;
+    const QHash<QString, ExportedCopy> exportedBefore = exportedCopies_;
     const std::optional<QString> wasExported = exportedDirectory_;
     exportedCopies_.clear();
     folder_.removeInspectionCopies();
@@ -664,7 +683,7 @@ void AppModel::offerUndo(const QString& text, std::function<void()> restore,
     dropUndo();
     setMessage(text);
     undo_ = Undo{text, std::move(restore), std::move(discard)};
-    undoTimer_.start(undoMilliseconds);
+    undoTimer_.start(undoWindow_);
     Q_EMIT undoAvailableChanged();
 }
 
@@ -672,10 +691,14 @@ void AppModel::dropUndo() {
     if (!undo_)
         return;
     const std::function<void()> discard = std::move(undo_->discard);
+    const QString offered = undo_->message;
     undo_.reset();
     undoTimer_.stop();
     if (discard)
         discard();
+    // The message that offered the undo goes with the offer.
+    if (message_ == offered)
+        setMessage(std::nullopt);
     Q_EMIT undoAvailableChanged();
 }
 
@@ -704,13 +727,32 @@ void AppModel::remove(const Uuid& id) {
         return;
     dropUndo();
     const qsizetype row = rowOf(id);
+    const bool wasSelected = selected_ == id;
+    std::optional<ImageItem> taken;
     if (row >= 0) {
-        removeWorkingCopy(items_[row]);
-        items_.removeIf([&](const ImageItem& item) { return item.id == id; });
+        taken = items_.takeAt(row);
         emitItemsChanged();
     }
-    if (selected_ == id)
+    if (wasSelected)
         setSelected(items_.isEmpty() ? std::nullopt : std::optional<Uuid>(items_.first().id));
+    if (!taken)
+        return;
+    // As with Clear, the item and its copy are set aside until the undo expires.
+    const ImageItem removed = std::move(*taken);
+    offerUndo(
+        QStringLiteral("Removed ") + fileDisplayName(removed.source) + u'.',
+        [this, removed, row, wasSelected] {
+            if (!acceptsImages() || items_.size() >= batchLimit ||
+                normalisedSources().contains(normalisedPath(removed.source))) {
+                removeWorkingCopy(removed);
+                return;
+            }
+            items_.insert(std::min(row, items_.size()), removed);
+            emitItemsChanged();
+            if (wasSelected)
+                setSelected(removed.id);
+        },
+        [removed] { removeWorkingCopy(removed); });
 }
 
 void AppModel::setCrop(const Uuid& id, const CropPosition& position) {

@@ -107,8 +107,8 @@ class AppModel : public QObject {
   public:
     /// Most images a batch holds.
     static constexpr qsizetype batchLimit = 500;
-    /// How long a Clear or a recipe deletion can be undone (it can no longer once anything else
-    /// changes the message).
+    /// How long a Clear, a removal or a recipe deletion can be undone (it can no longer once
+    /// anything else changes the message).
     static constexpr int undoMilliseconds = 15'000;
 
     /// Builds the model: start values, then the recipes, last requirements and active recipe
@@ -352,6 +352,8 @@ class AppModel : public QObject {
     /// default, sizes it from the machine's cores and available memory when the run starts;
     /// 1 fits one item at a time.
     void setFitWindow(int items) { fitWindow_ = std::max(0, items); }
+    /// How long an undo stays on offer; undoMilliseconds unless set (tests shorten it).
+    void setUndoWindow(int milliseconds) { undoWindow_ = std::max(0, milliseconds); }
 
     // Exporting (what the window calls Save) -----------------------------------------------
 
@@ -396,9 +398,10 @@ class AppModel : public QObject {
     /// Empties the batch and stops any folder walk or thumbnail pass. The items and their copies
     /// are kept aside until the undo expires, so undo() can bring them back.
     void clear();
-    /// Undoes the last Clear or recipe deletion while undoAvailable() holds.
+    /// Undoes the last Clear, removal or recipe deletion while undoAvailable() holds.
     void undo();
-    /// Takes one image out of the batch.
+    /// Takes one image out of the batch. The item and its copy are kept aside until the undo
+    /// expires, so undo() can put it back in its place.
     void remove(const Uuid& id);
     /// Moves the crop window of one image (exact-pixel mode) and makes it pending again.
     void setCrop(const Uuid& id, const CropPosition& position);
@@ -435,6 +438,9 @@ class AppModel : public QObject {
     void undoAvailableChanged();
     /// The folder chosen for an export already holds an export of every ready copy.
     void exportAgainRequested(const QString& folder);
+    /// The folder dialog of exportCopies() closed without a folder, or the export it asked for
+    /// was refused or over at once: no export is under way.
+    void exportDeclined();
 
   private:
     /// The handle of a main-thread task: its cancelled flag, checked where the task may stop,
@@ -551,8 +557,16 @@ class AppModel : public QObject {
     std::optional<QString> message_;
     bool previewOriginal_ = false;
     std::optional<QString> exportedDirectory_;
-    // The working copies written by this batch's exports, and the folder each went into.
-    QHash<QString, QString> exportedCopies_;
+    // The working copies written by this batch's exports, by path: the copy's digest and the
+    // folder it went into. A later fit writes a new copy to the same path; its digest tells it
+    // from the one saved.
+    struct ExportedCopy {
+        QByteArray digest;
+        QString folder;
+    };
+    QHash<QString, ExportedCopy> exportedCopies_;
+    /// The folder the item's current copy was exported into, if it was.
+    std::optional<QString> exportedFolder(const ImageItem& item) const;
     struct Undo {
         QString message;
         std::function<void()> restore;
@@ -562,7 +576,8 @@ class AppModel : public QObject {
     QTimer undoTimer_;
     FitRun* run_ = nullptr; // the fit run under way, a child of the model
     QTimer releaseTimer_;   // hands memory back to the system a moment after a run or a Clear
-    int fitWindow_ = 0;     // items fitted at once by a run; 0: as many as the machine holds
+    int undoWindow_ = undoMilliseconds;
+    int fitWindow_ = 0; // items fitted at once by a run; 0: as many as the machine holds
     WorkingFolder folder_;
     std::optional<QString> workingFolderProblem_; // why the working folder could not be made
 

@@ -23,6 +23,7 @@ struct WorkingCopy {
     QByteArray digest;           ///< SHA-256 of the copy's bytes; saving re-checks it
     std::optional<QString> path; ///< the file in the working folder, while the copy is there
     qint64 bytes = 0;            ///< size of the copy; 0 once discarded
+    bool exportFailed = false;   ///< the last export of this copy failed (the state says why)
 
     /// The copy is gone from the working folder (its file is removed by the caller); what it
     /// was (its size in pixels and its format) is still told by `result`.
@@ -30,6 +31,7 @@ struct WorkingCopy {
         path.reset();
         digest.clear();
         bytes = 0;
+        exportFailed = false;
         result.data = {};
     }
 };

@@ -505,6 +505,81 @@ TEST_F(SaveTest, ClearCanBeUndoneUntilTheNextChangeThenRemovesCopies) {
     EXPECT_FALSE(m.message());
 }
 
+// Removing one image follows the rule of Clear: it is set aside with its copy and offered back.
+TEST_F(SaveTest, RemovalCanBeUndoneUntilTheNextChangeThenRemovesTheCopy) {
+    addFiles({{"a.jpg", "IMG"}, {"b.jpg", "IMG"}, {"c.jpg", "IMG"}});
+    h.fitAndWait();
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    h.exportAndWait(qpath(out));
+    const QList<ImageItem> before = m.items();
+    m.setSelected(before[1].id);
+
+    m.remove(before[1].id);
+    EXPECT_EQ(m.items().size(), 2);
+    EXPECT_EQ(m.selected(), before[0].id);
+    EXPECT_EQ(m.message(), QStringLiteral("Removed b.jpg."));
+    EXPECT_TRUE(m.undoAvailable());
+    EXPECT_TRUE(fs::exists(before[1].output.path->toStdString())) << "the copy waits for the undo";
+    m.undo();
+    ASSERT_EQ(m.items().size(), 3);
+    EXPECT_EQ(m.items()[1].id, before[1].id) << "back in its place";
+    EXPECT_EQ(m.items()[1].output.path, before[1].output.path);
+    EXPECT_EQ(m.selected(), before[1].id);
+    EXPECT_FALSE(m.message());
+    EXPECT_EQ(m.unexportedCount(), 0) << "it was saved before it was removed";
+    EXPECT_TRUE(m.exportedInto(qpath(out)));
+
+    // The last item: the batch is empty, and comes back.
+    m.remove(before[2].id);
+    m.remove(before[0].id);
+    m.remove(before[1].id);
+    EXPECT_TRUE(m.items().isEmpty());
+    EXPECT_FALSE(m.selected());
+    EXPECT_EQ(m.message(), QStringLiteral("Removed b.jpg."));
+    m.undo();
+    ASSERT_EQ(m.items().size(), 1);
+    EXPECT_EQ(m.selected(), before[1].id);
+
+    // The next change ends the undo, and the copy goes.
+    m.remove(before[1].id);
+    addFiles({{"d.jpg", "IMG"}});
+    EXPECT_FALSE(m.undoAvailable());
+    EXPECT_FALSE(fs::exists(before[1].output.path->toStdString()));
+    m.undo();
+    EXPECT_EQ(m.items().size(), 1);
+}
+
+// Whether a copy is saved belongs to that copy: a fit after a save writes a new copy under the
+// same working name, and that one is not saved.
+TEST_F(SaveTest, ACopyFittedAgainAfterASaveIsNotSaved) {
+    addFiles({{"a.jpg", "IMG"}, {"b.jpg", "IMG"}});
+    h.fitAndWait();
+    const fs::path out = dir / "out";
+    fs::create_directories(out);
+    h.exportAndWait(qpath(out));
+    ASSERT_EQ(m.unexportedCount(), 0);
+    const QString firstPath = *m.items()[0].output.path;
+
+    // Sources that now make other bytes (the engine here fits them by their text).
+    writeText(dir / "in" / "a.jpg", "IMGBIG");
+    writeText(dir / "in" / "b.jpg", "IMGBIG");
+    m.chooseLimit(200);
+    h.fitAndWait();
+    ASSERT_EQ(m.readyCount(), 2);
+    ASSERT_EQ(*m.items()[0].output.path, firstPath) << "the refit reuses the working name";
+    EXPECT_EQ(m.unexportedCount(), 2);
+    EXPECT_FALSE(m.exportedInto(qpath(out)));
+
+    // Saved, then undone Clear: still saved; saved again elsewhere: saved there.
+    h.exportAndWait(qpath(out));
+    EXPECT_EQ(m.unexportedCount(), 0);
+    m.clear();
+    m.undo();
+    EXPECT_EQ(m.unexportedCount(), 0);
+    EXPECT_TRUE(m.exportedInto(qpath(out)));
+}
+
 TEST_F(SaveTest, SavesRememberTheFolderAndKnowWhatIsSaved) {
     addFiles({{"a.jpg", "IMG"}, {"b.jpg", "IMG"}});
     h.fitAndWait();

@@ -1125,11 +1125,11 @@ TEST(ModelFaultsPreferences, TheLastSaveFolderOutlivesTheNextSessionsFirstWrite)
     const fs::path out = dir / "out";
     fs::create_directory(out);
     {
+        // What a save into `out` leaves in the preferences.
         QSettings store(qpath(file), QSettings::IniFormat);
         AppModel m(store);
         m.settingsChanged();
-        m.exportTo(qpath(out));
-        m.waitForBackgroundWork();
+        store.setValue(QLatin1String(PreferenceKeys::lastSaveFolder), qpath(out));
         m.cleanUp();
     }
     QSettings store(qpath(file), QSettings::IniFormat);
@@ -1144,17 +1144,23 @@ TEST(ModelFaultsPreferences, TheLastSaveFolderOutlivesTheNextSessionsFirstWrite)
     EXPECT_EQ(AppModel(reread).lastExportFolder(), qpath(out));
 }
 
-// A save is a write like any other: before it, a key that is not Brimly's is dropped once the
-// file is backed up.
+// The folder a save went into is written like any other value: before it, a key that is not
+// Brimly's is dropped once the file is backed up.
 TEST(ModelFaultsPreferences, TheSaveFolderIsWrittenLikeEveryOtherValue) {
     test::TempDir dir;
     const fs::path file = dir / "Brimly.conf";
     const fs::path out = dir / "out";
     fs::create_directory(out);
     test::writeText(file, "[General]\nstray=1\n");
+    test::writePhoto(dir / "a.jpg", 320, 240);
     {
         QSettings store(qpath(file), QSettings::IniFormat);
         AppModel m(store);
+        m.add({fileUrl(dir / "a.jpg")});
+        m.waitForBackgroundWork();
+        m.fit();
+        m.waitForBackgroundWork();
+        ASSERT_EQ(m.readyCount(), 1);
         m.exportTo(qpath(out));
         m.waitForBackgroundWork();
         m.cleanUp();

@@ -56,6 +56,7 @@ TEST(Symbols, EverySymbolTheInterfaceNamesIsInTheTableOnce) {
                                      "checkmark.shield.fill",
                                      "checkmark.circle.fill",
                                      "checkmark",
+                                     "exclamationmark.circle.fill",
                                      "info.circle",
                                      "square.stack.3d.up",
                                      "chevron.down",

@@ -11,8 +11,11 @@
 #include "empty_state.h"
 #include "image_list.h"
 #include "main_window.h"
+#include "palette.h"
 #include "path_conversion.h"
 #include "preview_switch.h"
+#include "recipe_manager_view.h"
+#include "settings_sidebar.h"
 #include "view_text.h"
 
 #include <QAction>
@@ -21,6 +24,9 @@
 #include <QDragEnterEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
@@ -480,24 +486,154 @@ TEST_F(WindowTest, ClearCanBeUndoneAndQuittingAsksWhileCopiesAreUnsaved) {
     ASSERT_TRUE(waitFor([&] { return !window.question(); }));
     EXPECT_TRUE(window.isVisible());
 
-    // Save… starts the save instead of quitting.
-    window.close();
-    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
-    QTest::keyClick(window.question(), Qt::Key_Return);
-    ASSERT_TRUE(waitFor([&] { return !window.question(); }));
-    EXPECT_TRUE(window.isVisible());
+    // Save… asks for a folder; closing that dialog keeps the window.
+    bool closed = false;
+    QObject::connect(&window, &MainWindow::closed, [&] { closed = true; });
+    const auto saveFromTheQuestion = [&] {
+        window.close();
+        ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+        QTest::keyClick(window.question(), Qt::Key_Return);
+        ASSERT_TRUE(waitFor([&] { return !window.question(); }));
+        EXPECT_TRUE(window.isVisible());
+    };
+    saveFromTheQuestion();
     EXPECT_EQ(services().folderDialogs, 1);
+    services().pendingFolder(QString());
+    settle();
+    EXPECT_TRUE(window.isVisible());
+
+    // A save from the question that fails stays, and the footer says what was not saved.
+    const std::filesystem::path lost = toPath(*model().items()[0].output.path);
+    const std::filesystem::path keep = dir().path() / "kept-copy";
+    std::filesystem::rename(lost, keep);
+    saveFromTheQuestion();
     const test::TempDir out;
     services().pendingFolder(qpath(out.path()));
     ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+    settle();
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(footer().messageLabel()->text().startsWith(QStringLiteral("Saved 1 of 2. ")))
+        << footer().messageLabel()->text().toStdString();
+    screenshot(window, QStringLiteral("save-before-quit-failed"));
 
-    // Once everything is saved the window closes without a question.
+    // One that saves every copy quits.
+    std::filesystem::rename(keep, lost);
+    saveFromTheQuestion();
+    services().pendingFolder(qpath(out.path()));
+    ASSERT_TRUE(waitFor([&] { return closed; }));
+    EXPECT_EQ(model().unexportedCount(), 0);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.question());
+}
+
+// Whether a copy is saved belongs to that copy: a fit after a save makes copies that are not
+// saved yet, though they take the place of saved ones.
+TEST_F(WindowTest, CopiesFittedAgainAfterASaveAreUnsavedUntilSaved) {
+    addAndWait(fileUrls(photos(13, 1600, 1000)));
+    fitAndWait();
+    const test::TempDir out;
+    QTest::mouseClick(footer().saveButton(), Qt::LeftButton);
+    services().pendingFolder(qpath(out.path()));
+    ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+    settle();
+    EXPECT_EQ(model().unexportedCount(), 0);
+    EXPECT_EQ(footer().saveButton()->text(), QStringLiteral("Save again…"));
+
+    // Another edge: every copy is made afresh, and none of the new ones is in the folder.
+    model().chooseMaxEdge(800);
+    QTest::mouseClick(footer().fitButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !model().busy(); }, 120'000));
+    settle();
+    ASSERT_EQ(model().readyCount(), 13);
+    EXPECT_EQ(model().unexportedCount(), 13);
+    EXPECT_EQ(footer().saveButton()->text(), QStringLiteral("Save 13 images…"));
+    screenshot(window, QStringLiteral("fitted-again-after-a-save"));
+
+    // Quitting asks, and saving into the same folder again is no repeat: no question, a new set.
     bool closed = false;
     QObject::connect(&window, &MainWindow::closed, [&] { closed = true; });
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(waitFor([&] { return window.question() && window.question()->isVisible(); }));
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(window.question()->text(), QStringLiteral("13 fitted copies aren’t saved yet."));
+    screenshot(*window.question(), QStringLiteral("quit-question-after-a-refit"));
+    QTest::keyClick(window.question(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !window.question(); }));
+    EXPECT_FALSE(model().exportedInto(qpath(out.path())));
+    model().exportTo(qpath(out.path()));
+    ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+    EXPECT_TRUE(std::filesystem::exists(out.path() / "photo-13-brimly-2.jpg"));
     EXPECT_EQ(model().unexportedCount(), 0);
     window.quitAction()->trigger();
     EXPECT_TRUE(closed);
-    EXPECT_FALSE(window.question());
+}
+
+// Undo is one command of the window: in the Edit menu, and Ctrl+Z reaches it wherever the
+// keyboard is while an undo is on offer, the recipe manager's name field included. The message
+// that offered it goes when the offer does.
+TEST_F(WindowTest, UndoIsTheWindowsCommandWhereverTheKeyboardIs) {
+    QAction* undo = nullptr;
+    for (QMenu* menu : window.menuBar()->findChildren<QMenu*>()) {
+        if (menu->title() == QStringLiteral("&Edit") && !menu->actions().isEmpty())
+            undo = menu->actions().first();
+    }
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo, window.undoAction());
+    EXPECT_EQ(undo->text(), QStringLiteral("Undo"));
+    EXPECT_EQ(undo->shortcut(), QKeySequence(QKeySequence::Undo));
+    EXPECT_FALSE(undo->isEnabled());
+
+    ASSERT_TRUE(model().saveRecipe(QStringLiteral("Forum avatar")));
+    auto& sidebar = *static_cast<SettingsSidebar*>(content().sidebar());
+    sidebar.setShowRecipes(true);
+    RecipeManagerView* sheet = sidebar.recipeManager();
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(waitFor([&] { return sheet->isVisible(); }));
+
+    // Typing with nothing on offer: Ctrl+Z is the field's own.
+    QLineEdit* name = sheet->nameField();
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(name, QStringLiteral("Shop"));
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(name->text().isEmpty());
+    QTest::keyClicks(name, QStringLiteral("Shop"));
+
+    // A deletion is on offer: Ctrl+Z in the field undoes it, and the typing stays.
+    const auto trash = [&]() -> QAbstractButton* {
+        for (auto* button : sheet->findChildren<QAbstractButton*>()) {
+            if (button->accessibleName() == QStringLiteral("Delete recipe Forum avatar"))
+                return button;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(trash(), nullptr);
+    QTest::mouseClick(trash(), Qt::LeftButton);
+    ASSERT_TRUE(model().recipes().isEmpty());
+    EXPECT_TRUE(undo->isEnabled());
+    screenshot(window, QStringLiteral("recipe-deleted-with-undo"));
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(model().recipes().size(), 1);
+    EXPECT_EQ(name->text(), QStringLiteral("Shop"));
+    EXPECT_FALSE(model().undoAvailable());
+    EXPECT_FALSE(undo->isEnabled());
+
+    // An offer that runs out takes its message with it, in the sheet and in the footer.
+    model().setUndoWindow(50);
+    ASSERT_NE(trash(), nullptr);
+    QTest::mouseClick(trash(), Qt::LeftButton);
+    EXPECT_EQ(model().message(), QStringLiteral("Deleted the recipe “Forum avatar”."));
+    ASSERT_TRUE(waitFor([&] { return !model().undoAvailable(); }));
+    settle();
+    EXPECT_FALSE(model().message());
+    EXPECT_TRUE(sheet->feedback().isEmpty());
+    screenshot(window, QStringLiteral("recipe-undo-ran-out"));
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !sidebar.showRecipes(); }));
+    settle();
+    EXPECT_FALSE(footer().messageBox()->isVisible());
+    EXPECT_TRUE(model().recipes().isEmpty());
 }
 
 TEST_F(WindowTest, QuitAnywayClosesTheWindow) {
@@ -574,6 +710,38 @@ TEST_F(WindowTest, RowsTellKeptPhotosFromEncodedOnes) {
     settle();
     EXPECT_EQ(list().row(0)->item().state, QStringLiteral("Verified · 1200 × 800 · JPG · ≤ 1 MB"));
     screenshot(window, QStringLiteral("every-photo-encoded-rows"));
+}
+
+// Removing one row follows the rule of Clear: the message says what went and offers Undo.
+TEST_F(WindowTest, RemovingARowCanBeUndone) {
+    addAndWait(fileUrls(photos(3, 900, 600)));
+    fitAndWait();
+    settle();
+    const QList<ImageItem> before = model().items();
+
+    QTest::mouseClick(list().row(1)->removeButton(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(list().rowCount(), 2);
+    EXPECT_EQ(footer().messageLabel()->text(), QStringLiteral("Removed photo-2.jpg."));
+    ASSERT_TRUE(footer().undoButton()->isVisible());
+    screenshot(window, QStringLiteral("removed-with-undo"));
+    QTest::mouseClick(footer().undoButton(), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(list().rowCount(), 3);
+    EXPECT_EQ(list().row(1)->item().id, before[1].id);
+    EXPECT_EQ(model().readyCount(), 3);
+    EXPECT_FALSE(footer().undoButton()->isVisible());
+
+    // Delete in the list, then Ctrl+Z.
+    list().row(0)->selectButton()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list().row(0)->selectButton(), Qt::Key_Delete);
+    settle();
+    EXPECT_EQ(footer().messageLabel()->text(), QStringLiteral("Removed photo-1.jpg."));
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    settle();
+    ASSERT_EQ(model().items().size(), 3);
+    EXPECT_EQ(model().items()[0].id, before[0].id);
+    EXPECT_EQ(model().unexportedCount(), 3) << "quitting still asks for all three";
 }
 
 TEST_F(WindowTest, FailedImagesOfferRetryAndKeepTheirRowHeight) {
@@ -759,6 +927,38 @@ TEST_F(WindowTest, ASaveThatFailsForEveryImageSaysItOnceAndKeepsEachRegion) {
                      footer().saveButton()->size());
     EXPECT_TRUE(window.rect().contains(save));
     screenshot(window, QStringLiteral("save-failed-everywhere"));
+
+    // A row whose save failed looks failed: no green check. The folder that failed is not where
+    // the next save starts; one that was saved into is.
+    const auto showsCheck = [&](int row) {
+        const QImage shot = list().row(row)->grab().toImage();
+        const QColor green = Palette::rowCheckGreen();
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor pixel = shot.pixelColor(x, y);
+                if (std::abs(pixel.red() - green.red()) + std::abs(pixel.green() - green.green()) +
+                        std::abs(pixel.blue() - green.blue()) <
+                    24)
+                    return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(list().row(5)->item().output.exportFailed);
+    EXPECT_FALSE(showsCheck(5));
+    screenshot(*list().row(5), QStringLiteral("row-save-failed"));
+    EXPECT_TRUE(model().lastExportFolder().isEmpty());
+    EXPECT_FALSE(settings().contains(QStringLiteral("lastSaveFolder")));
+    const test::TempDir out;
+    model().exportTo(qpath(out.path()));
+    ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+    settle();
+    EXPECT_FALSE(list().row(5)->item().output.exportFailed);
+    EXPECT_TRUE(showsCheck(5));
+    EXPECT_EQ(settings().value(QStringLiteral("lastSaveFolder")).toString(), qpath(out.path()));
+    model().exportTo(qpath(gone));
+    ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+    EXPECT_EQ(model().lastExportFolder(), qpath(out.path()));
 }
 
 /// The names of the widgets Tab visits from the window's first stop until it comes round again.

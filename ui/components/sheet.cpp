@@ -3,6 +3,7 @@
 
 #include "palette.h"
 #include "shapes.h"
+#include "window_action_key.h"
 
 #include <QAction>
 #include <QApplication>
@@ -209,6 +210,7 @@ bool Sheet::belongsToSheet(const QObject* object) const {
 bool Sheet::eventFilter(QObject* watched, QEvent* event) {
     // Installed on the application while the sheet is shown.
     if (event->type() == QEvent::Shortcut && isVisible() && !belongsToSheet(watched) &&
+        !watched->property(WindowActionKey::passesSheetsProperty).toBool() &&
         !(qobject_cast<QWidget*>(watched) && static_cast<QWidget*>(watched)->window() != window()))
         return true;
     return QDialog::eventFilter(watched, event);

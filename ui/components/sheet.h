@@ -16,11 +16,11 @@ class SheetScrim;
 ///
 /// While it is shown it is modal to its window: the pointer reaches only the sheet, Tab and
 /// Backtab cycle through its own controls, and the window's keyboard shortcuts (menu commands)
-/// do nothing. Escape rejects it and Return clicks its default button, as in any QDialog;
-/// open() shows it, done(), accept() and reject() close it (with WA_DeleteOnClose it is deleted
-/// then, its dimming layer with it). Without a parent it is an ordinary dialog window painted
-/// the same way. Subclasses lay out their content with a margin of at least cornerRadius. Main
-/// thread only.
+/// do nothing, but for those a WindowActionKey lets through. Escape rejects it and Return
+/// clicks its default button, as in any QDialog; open() shows it, done(), accept() and reject()
+/// close it (with WA_DeleteOnClose it is deleted then, its dimming layer with it). Without a
+/// parent it is an ordinary dialog window painted the same way. Subclasses lay out their content
+/// with a margin of at least cornerRadius. Main thread only.
 class Sheet : public QDialog {
     Q_OBJECT
   public:

@@ -18,7 +18,7 @@ namespace brimly {
 namespace {
 
 // Glyphs chosen for their shape, the closest the icon set has to each symbol.
-constexpr std::array<SymbolGlyph, 25> symbols{{
+constexpr std::array<SymbolGlyph, 26> symbols{{
     {"photo", "photo", 0xe410},
     {"photo.badge.arrow.down.fill", "add_photo_alternate", 0xe43e},
     {"photo.on.rectangle", "photo_library", 0xe413},
@@ -33,6 +33,7 @@ constexpr std::array<SymbolGlyph, 25> symbols{{
     {"checkmark.shield.fill", "verified_user", 0xe8e8},
     {"checkmark.circle.fill", "check_circle", 0xe86c},
     {"checkmark", "check", 0xe5ca},
+    {"exclamationmark.circle.fill", "error", 0xe000},
     {"info.circle", "info_outline", 0xe88f},
     {"square.stack.3d.up", "layers", 0xe53b},
     {"chevron.down", "expand_more", 0xe5cf},

@@ -7,6 +7,7 @@
 #include "copy_out.h"
 #include "dark_button.h"
 #include "empty_state.h"
+#include "window_action_key.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,17 +64,18 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     exportRecipe_ = file->addAction(QStringLiteral("Export Recipe…"), this,
                                     [this] { model_.exportRequirements(); });
     file->addSeparator();
-    // Undoes a Clear or a recipe deletion while its message offers Undo. A text field with the
-    // focus keeps Ctrl+Z for its own typing.
-    undo_ = new QAction(QStringLiteral("Undo"), this);
-    undo_->setShortcut(QKeySequence::Undo);
-    connect(undo_, &QAction::triggered, this, [this] { model_.undo(); });
-    addAction(undo_);
     quit_ = file->addAction(QStringLiteral("&Quit"), this, [this] { close(); });
     quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit_->setMenuRole(QAction::QuitRole);
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    // Undoes a Clear, a removal or a recipe deletion while its message offers Undo, wherever
+    // the keyboard is: a text field keeps Ctrl+Z for its own typing only while nothing is
+    // offered (the offer is the last thing done, and lasts only a moment).
+    undo_ = edit->addAction(QStringLiteral("Undo"), this, [this] { model_.undo(); });
+    undo_->setShortcut(QKeySequence::Undo);
+    new WindowActionKey(undo_, this);
+    edit->addSeparator();
     copy_ = edit->addAction(QStringLiteral("Copy Fitted Copies"), this,
                             [this] { copyFittedCopies(model_); });
     copy_->setShortcut(QKeySequence::Copy);
@@ -95,6 +97,22 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
           &AppModel::selectionChanged, &AppModel::undoAvailableChanged})
         connect(&model_, signal, this, &MainWindow::refreshCommands);
     connect(&model_, &AppModel::exportAgainRequested, this, &MainWindow::askBeforeExportingAgain);
+    // A save from the quit question that ends with every copy saved quits; one that fails
+    // leaves the window open with the footer saying what was not saved.
+    connect(&model_, &AppModel::exportDeclined, this,
+            [this] { saveBeforeQuit_ = SaveBeforeQuit::None; });
+    connect(&model_, &AppModel::exportingChanged, this, [this] {
+        if (model_.exporting()) {
+            if (saveBeforeQuit_ == SaveBeforeQuit::Choosing)
+                saveBeforeQuit_ = SaveBeforeQuit::Saving;
+            return;
+        }
+        if (saveBeforeQuit_ != SaveBeforeQuit::Saving)
+            return;
+        saveBeforeQuit_ = SaveBeforeQuit::None;
+        if (model_.unexportedCount() == 0)
+            QTimer::singleShot(0, this, &MainWindow::close);
+    });
     refreshCommands();
 
     // The content starts at its default size; the menu bar comes on top of it.
@@ -192,6 +210,7 @@ void MainWindow::askBeforeQuitting(qint64 unsaved) {
     box->setEscapeButton(cancel);
     connect(box, &QMessageBox::buttonClicked, this, [this, save, quit](QAbstractButton* button) {
         if (button == save) {
+            saveBeforeQuit_ = SaveBeforeQuit::Choosing;
             model_.exportCopies();
         } else if (button == quit) {
             quitConfirmed_ = true;
@@ -226,6 +245,8 @@ void MainWindow::askBeforeExportingAgain(const QString& folder) {
     connect(box, &QMessageBox::buttonClicked, this, [this, again, folder](QAbstractButton* button) {
         if (button == again)
             model_.exportTo(folder);
+        if (!model_.exporting())
+            saveBeforeQuit_ = SaveBeforeQuit::None;
     });
     question_ = box;
     box->open();

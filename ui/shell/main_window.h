@@ -97,6 +97,9 @@ class MainWindow : public QMainWindow {
     QPointer<AboutBox> aboutBox_;
     QPointer<QMessageBox> question_;
     bool quitConfirmed_ = false;
+    // A save started from the quit question: the window closes once it has saved every copy.
+    enum class SaveBeforeQuit { None, Choosing, Saving };
+    SaveBeforeQuit saveBeforeQuit_ = SaveBeforeQuit::None;
     bool appeared_ = false;
 };
 

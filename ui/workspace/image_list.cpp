@@ -259,7 +259,9 @@ void RowSelectButton::paintEvent(QPaintEvent*) {
     painter.drawText(layout.name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, name);
 
     painter.setFont(stateFont());
-    painter.setPen(item_.isFailed() ? SystemColors::red() : Palette::muted());
+    // A copy whose save failed is told like a failed fit: the state says why.
+    const bool saveFailed = item_.isFitted() && item_.output.exportFailed;
+    painter.setPen(item_.isFailed() || saveFailed ? SystemColors::red() : Palette::muted());
     const int lineHeight = QFontMetrics(stateFont()).height();
     for (qsizetype i = 0; i < layout.stateLines.size(); ++i) {
         const QRect line(layout.state.left(), layout.state.top() + int(i) * lineHeight,
@@ -277,8 +279,12 @@ void RowSelectButton::paintEvent(QPaintEvent*) {
         painter.setPen(Palette::muted());
         painter.drawText(layout.from, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                          layout.fromText);
-        paintSymbol(painter, layout.check, "checkmark.circle.fill", checkSize, QFont::Normal,
-                    Palette::rowCheckGreen());
+        if (saveFailed)
+            paintSymbol(painter, layout.check, "exclamationmark.circle.fill", checkSize,
+                        QFont::Normal, SystemColors::red());
+        else
+            paintSymbol(painter, layout.check, "checkmark.circle.fill", checkSize, QFont::Normal,
+                        Palette::rowCheckGreen());
     }
 
     if (hasFocus()) {
