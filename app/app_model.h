@@ -35,7 +35,10 @@
 namespace brimly {
 
 /// Owns the batch, the requirement fields, the saved recipes and the working folder, and runs
-/// adding, fitting and saving as cancellable background work.
+/// adding, fitting and saving as cancellable background work: the façade the views and tests
+/// see, over parts that each do one job (RequirementForm, FitRun, ExportRun; the recipe book,
+/// adding and the hand-over in files of their own: recipe_book.cpp, batch_import.cpp,
+/// handover.cpp).
 ///
 /// Threads: create, call and destroy the model on one thread that runs a Qt event loop (the main
 /// thread). Every field is read and written there only. Folder walks, thumbnails, the engine
@@ -128,8 +131,7 @@ class AppModel : public QObject {
     /// and the ones added with toggleSelection() or extendSelection(). Empty until a row is
     /// chosen.
     const QList<Uuid>& selection() const { return selection_; }
-    /// The requirement fields; each of them is a property of its own as well.
-    const RequirementForm& requirements() const { return form_; }
+    // The requirement fields (RequirementForm), each a property of its own.
     qint64 targetKB() const { return form_.targetKB; }
     QString customKB() const { return form_.customKB; }
     qint64 maxEdge() const { return form_.maxEdge; }
