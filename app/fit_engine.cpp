@@ -23,6 +23,19 @@ FitEngine FitEngine::standard() {
                              const OutputFolder& folder) {
         return ImageFitter::exportResult(result, originalName, folder);
     };
+    engine.decodeCopy = [](const std::vector<std::uint8_t>& data, std::int64_t maxEdge,
+                           std::stop_token stop) {
+        return ImageFitter::decodeCopy(data, maxEdge, std::move(stop));
+    };
+    engine.originalAsCopy = [](const std::filesystem::path& url, const FitSettings& settings,
+                               const CropPosition& crop, const FitResult& copy,
+                               std::int64_t maxEdge, std::stop_token stop) {
+        return ImageFitter::originalAsCopy(url, settings, crop, copy, maxEdge, std::move(stop));
+    };
+    engine.originalAtOwnSize = [](const std::filesystem::path& url, std::int64_t maxEdge,
+                                  std::stop_token stop) {
+        return ImageFitter::originalAtOwnSize(url, maxEdge, std::move(stop));
+    };
     engine.releaseMemory = [] { ImageFitter::releaseUnusedMemory(); };
     return engine;
 }

@@ -7,8 +7,10 @@
 #include <functional>
 #include <stop_token>
 #include <string_view>
+#include <vector>
 
 #include "fit_types.h"
+#include "image_fitter.h"
 
 namespace brimly {
 
@@ -31,6 +33,18 @@ struct FitEngine {
     std::function<std::filesystem::path(const FitResult& result, std::string_view originalName,
                                         const OutputFolder& folder)>
         exportResult;
+    /// For the compare view: a copy's bytes decoded, and its source drawn as the copy was or at
+    /// its own size (image_fitter.h).
+    std::function<PreviewImage(const std::vector<std::uint8_t>& data, std::int64_t maxEdge,
+                               std::stop_token stop)>
+        decodeCopy;
+    std::function<OriginalPicture(const std::filesystem::path& file, const FitSettings& settings,
+                                  const CropPosition& crop, const FitResult& copy,
+                                  std::int64_t maxEdge, std::stop_token stop)>
+        originalAsCopy;
+    std::function<OriginalPicture(const std::filesystem::path& file, std::int64_t maxEdge,
+                                  std::stop_token stop)>
+        originalAtOwnSize;
     /// Hands memory the engine no longer needs back to the system; called after a fit run.
     /// May be empty.
     std::function<void()> releaseMemory;

@@ -13,6 +13,7 @@
 
 #include "export_naming.h"
 #include "fit_types.h"
+#include "jpeg_quality.h"
 
 namespace brimly::cli {
 
@@ -44,9 +45,7 @@ struct Outcome {
     int quality = 0;     ///< a JPEG copy's quality, 1–100, shown by a dry run; 0 when unknown
 };
 
-/// The quality (1–100, as libjpeg scales its standard tables) whose luminance table is
-/// nearest the first one in `jpeg`; 0 when the bytes hold no such table.
-int jpegQuality(const std::vector<std::uint8_t>& jpeg);
+using brimly::jpegQuality;
 
 /// A copy that was fitted to `settings` and written to `output`.
 Outcome exportedOutcome(std::string source, const FitResult& result, std::filesystem::path output,

@@ -72,6 +72,10 @@ void releaseUnusedMemory();
 /// BMP, GIF), or its header is broken.
 std::optional<Source> openFile(const std::filesystem::path& path);
 
+/// Bytes held in memory (an encoded copy), opened as openFile() opens a file: decoding reads
+/// a sealed anonymous file of exactly these bytes.
+std::optional<Source> openBytes(const std::uint8_t* data, std::size_t size);
+
 /// The header of an encoded buffer, read as openFile() reads a file's.
 std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size);
 

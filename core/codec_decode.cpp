@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -37,6 +38,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -485,14 +487,10 @@ const Header& Source::header() const {
     return impl_->header;
 }
 
-std::optional<Source> openFile(const std::filesystem::path& path) {
-    initialise();
-    auto impl = std::make_shared<Source::Impl>();
-    // Non-blocking, so that a name swapped for a FIFO cannot stall the open; only regular
-    // files are read.
-    impl->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (impl->fd < 0)
-        return std::nullopt;
+namespace {
+
+// The source read through `impl->fd`, once its header is read.
+std::optional<Source> openDescriptor(std::shared_ptr<Source::Impl> impl) {
     struct stat st {};
     if (::fstat(impl->fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
@@ -506,6 +504,40 @@ std::optional<Source> openFile(const std::filesystem::path& path) {
         return std::nullopt;
     impl->header = *header;
     return Source(std::move(impl));
+}
+
+} // namespace
+
+std::optional<Source> openFile(const std::filesystem::path& path) {
+    initialise();
+    auto impl = std::make_shared<Source::Impl>();
+    // Non-blocking, so that a name swapped for a FIFO cannot stall the open; only regular
+    // files are read.
+    impl->fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (impl->fd < 0)
+        return std::nullopt;
+    return openDescriptor(std::move(impl));
+}
+
+std::optional<Source> openBytes(const std::uint8_t* data, std::size_t size) {
+    initialise();
+    if (data == nullptr || size == 0)
+        return std::nullopt;
+    auto impl = std::make_shared<Source::Impl>();
+    // An anonymous file of these bytes, sealed, so that what is decoded is what was handed in.
+    impl->fd = ::memfd_create("brimly-bytes", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (impl->fd < 0)
+        return std::nullopt;
+    for (std::size_t written = 0; written < size;) {
+        const ssize_t n = ::write(impl->fd, data + written, size - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return std::nullopt;
+        written += std::size_t(n);
+    }
+    ::fcntl(impl->fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL);
+    return openDescriptor(std::move(impl));
 }
 
 std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size) {

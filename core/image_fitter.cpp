@@ -4,6 +4,7 @@
 #include "image_fitter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -306,6 +307,79 @@ PreviewImage ImageFitter::preview(const std::filesystem::path& path, std::int64_
     } catch (const codec::CodecError&) {
         fail(Kind::unreadable);
     }
+}
+
+namespace {
+
+PreviewImage toPicture(const std::optional<codec::Image>& image, const std::stop_token& stop) {
+    if (!image) {
+        checkCancelled(stop);
+        fail(Kind::unreadable);
+    }
+    checkCancelled(stop);
+    try {
+        return codec::toPreview(*image);
+    } catch (const codec::CodecError&) {
+        fail(Kind::unreadable);
+    }
+}
+
+} // namespace
+
+PreviewImage ImageFitter::decodeCopy(const std::vector<std::uint8_t>& data, std::int64_t maxEdge,
+                                     std::stop_token stop) {
+    checkCancelled(stop);
+    const auto copy = codec::openBytes(data.data(), data.size());
+    if (!copy || copy->header().frames != 1)
+        fail(Kind::unreadable);
+    const std::int64_t longest = std::max(copy->header().width, copy->header().height);
+    return toPicture(
+        codec::decodeUpright(*copy, maxEdge > 0 ? std::min(maxEdge, longest) : longest, stop),
+        stop);
+}
+
+OriginalPicture ImageFitter::originalAsCopy(const std::filesystem::path& path,
+                                            const FitSettings& settings, const CropPosition& crop,
+                                            const FitResult& copy, std::int64_t maxEdge,
+                                            std::stop_token stop) {
+    checkCancelled(stop);
+    if (copy.width < 1 || copy.height < 1 || !crop.isValid())
+        fail(Kind::invalidSettings);
+    const ValidatedSource source = validatedSource(path);
+    const bool jpeg = copy.fileExtension != "png";
+    std::optional<codec::Image> image;
+    if (settings.isExact()) {
+        // Decoded as the fit decodes, then cut where the copy was cut.
+        codec::Image working = decodeWorking(source, workingGeometry(source, settings), stop);
+        const codec::Image base = jpeg ? candidateBase(std::move(working), false) : working;
+        image = drawing([&] {
+            return codec::coverCrop(base, int(copy.width), int(copy.height), crop.x, crop.y);
+        });
+    } else {
+        if (copy.width > source.uprightWidth() || copy.height > source.uprightHeight())
+            fail(Kind::invalidSettings);
+        // A first look at a smaller size scales the copy's frame as decodeUpright() would.
+        const std::int64_t longest = std::max(copy.width, copy.height);
+        const double scale =
+            maxEdge > 0 && maxEdge < longest ? double(maxEdge) / double(longest) : 1;
+        const auto side = [&](std::int64_t length) {
+            return std::max<std::int64_t>(1, std::llround(double(length) * scale));
+        };
+        image = codec::decodeUprightTo(source.source, side(copy.width), side(copy.height), stop);
+        if (image && jpeg)
+            image = drawing([&] { return codec::flattenOnWhite(*image); });
+    }
+    return {toPicture(image, stop), source.uprightWidth(), source.uprightHeight()};
+}
+
+OriginalPicture ImageFitter::originalAtOwnSize(const std::filesystem::path& path,
+                                               std::int64_t maxEdge, std::stop_token stop) {
+    checkCancelled(stop);
+    const ValidatedSource source = validatedSource(path);
+    const auto image = codec::decodeUpright(
+        source.source, std::clamp<std::int64_t>(maxEdge, 1, FitSettings::uncappedLongestSide),
+        stop);
+    return {toPicture(image, stop), source.uprightWidth(), source.uprightHeight()};
 }
 
 } // namespace brimly

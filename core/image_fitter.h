@@ -17,6 +17,13 @@ namespace brimly {
 
 class OutputFolder;
 
+/// A source decoded to be compared with its copy, and the source's own upright size.
+struct OriginalPicture {
+    PreviewImage picture;
+    std::int64_t sourceWidth = 0;
+    std::int64_t sourceHeight = 0;
+};
+
 class ImageFitter {
   public:
     ImageFitter() = delete;
@@ -40,6 +47,26 @@ class ImageFitter {
     /// after decoding).
     static PreviewImage preview(const std::filesystem::path& path, std::int64_t maxEdge,
                                 std::stop_token stop = {});
+
+    /// A fitted copy's own pixels: `data` (the JPEG or PNG bytes fit() made) decoded upright at
+    /// its own size, as carefully as a source, or with its longest side at most `maxEdge` when
+    /// that is not 0. Throws FitError(unreadable) or Cancelled.
+    static PreviewImage decodeCopy(const std::vector<std::uint8_t>& data, std::int64_t maxEdge = 0,
+                                   std::stop_token stop = {});
+
+    /// The source at `path` drawn as `copy` (a result of fit() with `settings` and `crop`) was
+    /// drawn from it, at the copy's pixel size: scaled to it, or for exact pixels scaled to cover
+    /// the frame and cut at `crop`; composed over white when the copy is a JPEG. Refuses the
+    /// same files as fit(). With `maxEdge` other than 0 a flexible copy's picture is drawn
+    /// smaller, its longest side at most that (for a first look). Throws FitError or Cancelled.
+    static OriginalPicture originalAsCopy(const std::filesystem::path& path,
+                                          const FitSettings& settings, const CropPosition& crop,
+                                          const FitResult& copy, std::int64_t maxEdge = 0,
+                                          std::stop_token stop = {});
+    /// The source at its own upright size, its longest side at most `maxEdge` clamped to
+    /// 1…uncappedLongestSide. Throws FitError or Cancelled.
+    static OriginalPicture originalAtOwnSize(const std::filesystem::path& path,
+                                             std::int64_t maxEdge, std::stop_token stop = {});
 
     /// Writes `result` into `folder` as "<stem>-brimly[-n].<ext>", never replacing an entry,
     /// so nothing is ever overwritten; the name appears only once the file is complete.

@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
                 {"name": "large", "x": 0, "y": 0, "width": 1600, "height": 1200,
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
                 {"name": "small", "x": 1600, "y": 0, "width": 700, "height": 500,
-                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+                {"name": "double", "x": 2300, "y": 0, "width": 1600, "height": 1200,
+                 "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
             file.close();
             qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
         } else {

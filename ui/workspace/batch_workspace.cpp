@@ -5,6 +5,7 @@
 
 #include "app_model.h"
 #include "bounded_preview.h"
+#include "compare_view.h"
 #include "copy_out.h"
 #include "fonts.h"
 #include "image_list.h"
@@ -16,11 +17,13 @@
 #include "symbols.h"
 #include "view_text.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -109,9 +112,16 @@ PreviewCard::PreviewCard(FitEngine::Preview preview, QWidget* parent)
     inspect_->setFont(systemFont(10));
     inspect_->setToolTip(QStringLiteral("Inspect the full-size export in your image viewer"));
     inspect_->setAccessibleName(QStringLiteral("Inspect export in your image viewer"));
+    compare_ = new QPushButton(
+        symbolIcon("arrow.up.left.and.arrow.down.right", 11, QFont::Normal, Palette::ink()),
+        QStringLiteral("Compare"), toolbar_);
+    compare_->setObjectName(QStringLiteral("compareButton"));
+    compare_->setFont(systemFont(10));
+    compare_->setToolTip(QStringLiteral("Compare the fitted copy with your original up close"));
     auto* tools = new QHBoxLayout(toolbar_);
     tools->setContentsMargins(8, 8, 8, 8);
     tools->setSpacing(6);
+    tools->addWidget(compare_);
     tools->addWidget(crop_);
     tools->addWidget(inspect_);
 }
@@ -176,6 +186,12 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
             Q_EMIT cropRequested(*current);
     });
     connect(card_->inspect_, &QPushButton::clicked, this, [this] { model_.inspect(); });
+    connect(card_->compare_, &QPushButton::clicked, this, &BatchWorkspace::openCompare);
+    card_->preview_->installEventFilter(this);
+    // Space, where no text field takes it (the workspace holds none).
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    space->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(space, &QShortcut::activated, this, &BatchWorkspace::openCompare);
 
     strip_ = new RoundedBackground(withOpacity(standardGreen(), 0.045), 9, this);
     strip_->setObjectName(QStringLiteral("checkStrip"));
@@ -216,12 +232,26 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
     column->addLayout(queueHeader);
     column->addWidget(list_);
 
+    compareView_ = new CompareView(model_, {}, this);
+
     for (auto signal :
          {&AppModel::batchChanged, &AppModel::previewOriginalChanged,
           &AppModel::requirementsChanged, &AppModel::busyChanged, &AppModel::exportingChanged,
           &AppModel::importingChanged, &AppModel::messageChanged})
         connect(&model_, signal, this, &BatchWorkspace::refreshSoon);
     refresh();
+}
+
+void BatchWorkspace::openCompare() {
+    const std::optional<ImageItem> current = model_.current();
+    if (current && current->isFitted())
+        compareView_->open();
+}
+
+bool BatchWorkspace::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == card_->preview_ && event->type() == QEvent::MouseButtonDblClick)
+        openCompare();
+    return QWidget::eventFilter(watched, event);
 }
 
 void BatchWorkspace::refreshSoon() {
@@ -285,6 +315,7 @@ void BatchWorkspace::refresh() {
     card_->crop_->setVisible(crop);
     card_->crop_->setEnabled(!model_.busy() && !model_.exporting() && !model_.importing());
     card_->inspect_->setVisible(hasOutput);
+    card_->compare_->setVisible(hasOutput);
     card_->toolbar_->setVisible(crop || hasOutput);
     card_->placeLayers();
 

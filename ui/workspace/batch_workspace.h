@@ -18,6 +18,7 @@ namespace brimly {
 class AppModel;
 class BoundedPreview;
 class CapsuleLabel;
+class CompareView;
 class ImageList;
 class PreviewSwitch;
 
@@ -37,6 +38,7 @@ class PreviewCard : public QWidget {
     QWidget* toolbar() const { return toolbar_; }
     QPushButton* cropButton() const { return crop_; }
     QPushButton* inspectButton() const { return inspect_; }
+    QPushButton* compareButton() const { return compare_; }
 
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
@@ -58,6 +60,7 @@ class PreviewCard : public QWidget {
     QWidget* toolbar_;
     QPushButton* crop_;
     QPushButton* inspect_;
+    QPushButton* compare_;
 };
 
 /// The workspace shown between the header and the footer while the batch holds images. It
@@ -74,6 +77,9 @@ class BatchWorkspace : public QWidget {
     QLabel* countLabel() const { return count_; }
     QLabel* savedLabel() const { return saved_; }
     ImageList* imageList() const { return list_; }
+    /// The compare view of the current item, opened from the card (its button, a double-click
+    /// on the preview, or Space in the workspace).
+    CompareView* compareView() const { return compareView_; }
 
     /// The list shows this many rows without scrolling: the number of items, at most 2 while a
     /// message is shown and at most 3 otherwise (1 when compact), and at least 1.
@@ -86,7 +92,11 @@ class BatchWorkspace : public QWidget {
   Q_SIGNALS:
     void cropRequested(const brimly::ImageItem& item);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    void openCompare();
     void refresh();
     void refreshSoon();
     void refreshListHeight();
@@ -100,6 +110,7 @@ class BatchWorkspace : public QWidget {
     QLabel* count_;
     QLabel* saved_;
     ImageList* list_;
+    CompareView* compareView_;
 };
 
 } // namespace brimly

@@ -1,0 +1,344 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The compare view driven through its widgets: opening and closing it from the preview card,
+// the zoom steps, the locked pan, the divider, the flicker key, the worst part, moving through
+// the batch and a refit, at scale 1 and 2.
+#include "window_test_support.h"
+
+#include "batch_workspace.h"
+#include "bounded_preview.h"
+#include "compare_view.h"
+#include "content_view.h"
+#include "image_list.h"
+#include "jpeg_quality.h"
+#include "main_window.h"
+#include "palette.h"
+#include "path_conversion.h"
+#include "view_text.h"
+#include "working_folder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brimly::window_test {
+namespace {
+
+// The screen of the given device pixel ratio, if the platform has one.
+QScreen* screenAtScale(qreal ratio) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() == ratio && screen->geometry().width() >= 900)
+            return screen;
+    }
+    return nullptr;
+}
+
+class CompareTest : public ::testing::Test, public ModelFixture {
+  protected:
+    /// A window with `count` photos fitted (re-encoded, so that each copy has a quality).
+    void openWindow(int count, qreal ratio = 1, int width = 1200, int height = 800) {
+        QScreen* screen = screenAtScale(ratio);
+        ASSERT_NE(screen, nullptr) << "no screen at scale " << ratio;
+        window = std::make_unique<MainWindow>(model(), AppLinks{});
+        window->setScreen(screen);
+        window->move(screen->geometry().topLeft());
+        window->resize(1100, 760);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        model().chooseReencode(true);
+        addAndWait(fileUrls(photos(count, width, height)));
+        fitAndWait();
+        ASSERT_EQ(model().readyCount(), count);
+        QCoreApplication::processEvents();
+    }
+
+    BatchWorkspace& workspace() { return *window->content()->workspace(); }
+    CompareView& view() { return *workspace().compareView(); }
+    CompareCanvas& canvas() { return *view().canvas(); }
+
+    /// Opens the view from the card's button and waits for its pictures.
+    void openCompare() {
+        QTest::mouseClick(workspace().previewCard()->compareButton(), Qt::LeftButton);
+        ASSERT_TRUE(view().isVisible());
+        waitForPictures();
+    }
+    void waitForPictures() {
+        ASSERT_TRUE(waitFor([&] {
+            return !view().isLoading() && view().pictures().id == model().current()->id &&
+                   !view().pictures().copy.isNull();
+        }));
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(CompareTest, OpensFromTheCardShowsTheSavedBytesAndCloses) {
+    openWindow(2);
+    const ImageItem first = model().items()[0];
+    PreviewCard& card = *workspace().previewCard();
+    EXPECT_TRUE(card.compareButton()->isVisible());
+    openCompare();
+
+    // The copy at its own size, the original drawn at the copy's.
+    const ComparePictures& shown = view().pictures();
+    EXPECT_EQ(shown.copy.size(),
+              QSize(int(first.output.result.width), int(first.output.result.height)));
+    EXPECT_EQ(shown.original.size(), shown.copy.size());
+    const auto bytes = test::readFile(toPath(*first.output.path));
+    EXPECT_EQ(view().copyFacts()->text(), QStringLiteral("%1 × %2 · JPG · %3 ≤ 1 MB · quality %4")
+                                              .arg(first.output.result.width)
+                                              .arg(first.output.result.height)
+                                              .arg(byteCountText(first.output.bytes))
+                                              .arg(jpegQuality(bytes)));
+    EXPECT_EQ(view().originalFacts()->text(), QStringLiteral("Original · ") +
+                                                  byteCountText(first.inputBytes) +
+                                                  QStringLiteral(" · 1200 × 800"));
+    screenshot(*window, QStringLiteral("compare-split"));
+
+    // Esc closes it and lets its pictures go.
+    QTest::keyClick(&view(), Qt::Key_Escape);
+    EXPECT_FALSE(view().isVisible());
+    EXPECT_TRUE(view().pictures().copy.isNull());
+
+    // A double-click on the preview and Space in the list open it as well.
+    QTest::mouseDClick(card.preview(), Qt::LeftButton);
+    EXPECT_TRUE(view().isVisible());
+    QTest::keyClick(&view(), Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return workspace().imageList()->row(0) != nullptr; }));
+    QWidget* row = workspace().imageList()->row(0)->selectButton();
+    row->setFocus();
+    QTest::keyClick(row, Qt::Key_Space);
+    EXPECT_TRUE(view().isVisible());
+    QTest::keyClick(&view(), Qt::Key_Escape);
+
+    // The copy shown is the one a save gives: bytes changed in the working folder since they
+    // were verified are refused, not shown.
+    auto changed = bytes;
+    changed[changed.size() / 2] ^= 0x55;
+    test::writeFile(toPath(*first.output.path), changed);
+    QTest::mouseClick(card.compareButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !view().isLoading(); }));
+    EXPECT_TRUE(view().pictures().copy.isNull());
+    EXPECT_TRUE(view().pictures().error.has_value());
+}
+
+TEST_F(CompareTest, ZoomStepsAndThePanLockedBetweenTheSides) {
+    openWindow(1);
+    openCompare();
+    const QSizeF picture(view().pictures().copy.size());
+    const QRectF area = canvas().sideArea(0);
+    EXPECT_EQ(view().zoom(), CompareView::fitZoom);
+    EXPECT_DOUBLE_EQ(canvas().scale(),
+                     std::min(area.width() / picture.width(), area.height() / picture.height()));
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int zoom;
+    };
+    const Step steps[] = {
+        {Qt::Key_2, Qt::NoModifier, 2},          {Qt::Key_4, Qt::NoModifier, 4},
+        {Qt::Key_1, Qt::NoModifier, 1},          {Qt::Key_0, Qt::NoModifier, 0},
+        {Qt::Key_Equal, Qt::ControlModifier, 1}, {Qt::Key_Equal, Qt::ControlModifier, 2},
+        {Qt::Key_Minus, Qt::ControlModifier, 1}, {Qt::Key_Minus, Qt::ControlModifier, 0},
+        {Qt::Key_Minus, Qt::ControlModifier, 0},
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(&view(), Qt::Key(step.key), step.modifiers);
+        EXPECT_EQ(view().zoom(), step.zoom) << step.key;
+        if (step.zoom != CompareView::fitZoom) {
+            EXPECT_DOUBLE_EQ(canvas().scale(), step.zoom);
+        }
+    }
+    // Ctrl+wheel steps too; a plain wheel pans.
+    QWheelEvent wheel(QPointF(100, 100), canvas().mapToGlobal(QPointF(100, 100)), QPoint(),
+                      QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&canvas(), &wheel);
+    EXPECT_EQ(view().zoom(), 1);
+
+    // Side by side at 200 %: a drag on either side moves both by the same.
+    QTest::keyClick(&view(), Qt::Key_S);
+    EXPECT_EQ(view().layout(), CompareView::Layout::SideBySide);
+    QTest::keyClick(&view(), Qt::Key_2);
+    const QRectF left = canvas().pictureRect(0);
+    const QRectF right = canvas().pictureRect(1);
+    EXPECT_DOUBLE_EQ(left.top(), right.top());
+    EXPECT_DOUBLE_EQ(left.left() - canvas().sideArea(0).left(),
+                     right.left() - canvas().sideArea(1).left());
+    const QPoint from = canvas().sideArea(1).center().toPoint();
+    QTest::mousePress(&canvas(), Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(&canvas(), from + QPoint(-60, -40));
+    QTest::mouseRelease(&canvas(), Qt::LeftButton, Qt::NoModifier, from + QPoint(-60, -40));
+    EXPECT_DOUBLE_EQ(canvas().pictureRect(0).left() - left.left(), -60);
+    EXPECT_DOUBLE_EQ(canvas().pictureRect(1).left() - right.left(), -60);
+    EXPECT_DOUBLE_EQ(canvas().pictureRect(0).top() - left.top(), -40);
+    EXPECT_DOUBLE_EQ(canvas().pictureRect(1).top() - right.top(), -40);
+    screenshot(*window, QStringLiteral("compare-side-by-side-200"));
+
+    // The pan stays within the picture.
+    view().setCenter(QPointF(-3, 7));
+    EXPECT_DOUBLE_EQ(canvas().pictureRect(1).left(), canvas().sideArea(1).left());
+    EXPECT_DOUBLE_EQ(canvas().pictureRect(1).bottom(), canvas().sideArea(1).bottom());
+}
+
+TEST_F(CompareTest, TheDividerFollowsTheMouseAndTheKeys) {
+    openWindow(1);
+    openCompare();
+    ASSERT_EQ(view().layout(), CompareView::Layout::Split);
+    const int y = canvas().height() / 3;
+    const int middle = int(canvas().dividerX());
+    QTest::mousePress(&canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(middle + 3, y));
+    QTest::mouseMove(&canvas(), QPoint(canvas().width() / 4, y));
+    QTest::mouseRelease(&canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(canvas().width() / 4, y));
+    EXPECT_NEAR(view().divider(), 0.25, 0.01);
+    struct Press {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        double divider;
+    };
+    const Press presses[] = {{Qt::Key_BracketLeft, Qt::NoModifier, 0.20},
+                             {Qt::Key_BracketRight, Qt::NoModifier, 0.25},
+                             {Qt::Key_Right, Qt::ShiftModifier, 0.30},
+                             {Qt::Key_Left, Qt::ShiftModifier, 0.25}};
+    const double start = view().divider();
+    for (const Press& press : presses) {
+        QTest::keyClick(&view(), Qt::Key(press.key), press.modifiers);
+        EXPECT_NEAR(view().divider(), press.divider + (start - 0.25), 1e-9) << press.key;
+    }
+    // A press away from the divider pans instead of moving it.
+    const double before = view().divider();
+    QTest::mousePress(&canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(canvas().width() - 30, y));
+    QTest::mouseMove(&canvas(), QPoint(canvas().width() - 80, y));
+    QTest::mouseRelease(&canvas(), Qt::LeftButton, Qt::NoModifier,
+                        QPoint(canvas().width() - 80, y));
+    EXPECT_DOUBLE_EQ(view().divider(), before);
+    // The ends are as far as it goes.
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(&view(), Qt::Key_BracketLeft);
+    EXPECT_DOUBLE_EQ(view().divider(), 0.0);
+}
+
+// A crafted pair whose only difference is one tile: "Show the worst part" brings that tile to
+// the middle of the view at 100 %, the divider through it; holding O shows the original there.
+TEST_F(CompareTest, TheWorstPartIsTheOnlyTileThatDiffers) {
+    openWindow(1);
+    QImage original(1024, 768, QImage::Format_RGB32);
+    for (int y = 0; y < original.height(); ++y)
+        for (int x = 0; x < original.width(); ++x)
+            original.setPixel(x, y,
+                              qRgb((x * 7 + y * 3) % 256, (x * 13 + y * 5) % 256, (x ^ y) % 256));
+    QImage copy = original.copy();
+    const QRect tile(9 * 64, 7 * 64, 64, 64); // column 9, row 7
+    for (int y = tile.top(); y <= tile.bottom(); ++y)
+        for (int x = tile.left(); x <= tile.right(); ++x)
+            copy.setPixel(x, y, qRgb(40, 160, 90));
+    CompareView crafted(
+        model(),
+        [original, copy](const CompareRequest& request, std::stop_token, qint64) {
+            ComparePictures pictures;
+            pictures.id = request.id;
+            pictures.digest = request.copy.digest;
+            pictures.copyWidth = copy.width();
+            pictures.copyHeight = copy.height();
+            pictures.copy = copy;
+            pictures.original = original;
+            pictures.sourceWidth = original.width();
+            pictures.sourceHeight = original.height();
+            return pictures;
+        },
+        &workspace());
+    crafted.open();
+    ASSERT_TRUE(waitFor([&] { return !crafted.differences().empty(); }));
+    EXPECT_EQ(crafted.differences().worst(), 7 * crafted.differences().columns + 9);
+    EXPECT_TRUE(crafted.worstButton()->isEnabled());
+    QTest::mouseClick(crafted.worstButton(), Qt::LeftButton);
+    EXPECT_EQ(crafted.zoom(), 1);
+    CompareCanvas& canvas = *crafted.canvas();
+    const QRectF shown = canvas.pictureRect(1);
+    const QPointF tileCenter = shown.topLeft() + QPointF(tile.center()) + QPointF(0.5, 0.5);
+    EXPECT_NEAR(tileCenter.x(), canvas.sideArea(1).center().x(), 1.0);
+    EXPECT_NEAR(tileCenter.y(), canvas.sideArea(1).center().y(), 1.0);
+    EXPECT_NEAR(canvas.dividerX(), tileCenter.x(), 1.0);
+    QTest::keyClick(&crafted, Qt::Key_M);
+    EXPECT_TRUE(crafted.showsMap());
+    QImage picture = screenshot(crafted, QStringLiteral("compare-worst-part"));
+    // The map shades the tile that differs and nothing else.
+    const QRectF map = canvas.mapRect();
+    ASSERT_FALSE(map.isEmpty());
+    const auto inMap = [&](QPointF at) {
+        return QColor(picture.pixel(canvas.mapTo(
+            &crafted,
+            (map.topLeft() + QPointF(at.x() / 1024 * map.width(), at.y() / 768 * map.height()))
+                .toPoint())));
+    };
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                         std::abs(a.blue() - b.blue())});
+    };
+    EXPECT_LE(distance(inMap(tile.center()), Palette::coral()), 40)
+        << inMap(tile.center()).name().toStdString();
+    EXPECT_LE(distance(inMap(QPointF(100, 100)), QColor(0xf4, 0xf3, 0xf6)), 12);
+    const QPoint inCopy = canvas.mapTo(&crafted, (tileCenter + QPointF(16, 0)).toPoint());
+    EXPECT_EQ(QColor(picture.pixel(inCopy)), QColor(40, 160, 90));
+
+    // Holding O shows the original in the copy's place until it is let go.
+    QTest::keyPress(&crafted, Qt::Key_O);
+    EXPECT_TRUE(crafted.flickering());
+    picture = screenshot(crafted, QStringLiteral("compare-flicker"));
+    EXPECT_EQ(QColor(picture.pixel(inCopy)),
+              QColor(original.pixel((tileCenter + QPointF(16, 0) - shown.topLeft()).toPoint())));
+    QTest::keyRelease(&crafted, Qt::Key_O);
+    EXPECT_FALSE(crafted.flickering());
+}
+
+TEST_F(CompareTest, ArrowsMoveThroughTheBatchAndARefitIsShownWhenItArrives) {
+    openWindow(2);
+    openCompare();
+    const ImageItem first = model().items()[0];
+    const ImageItem second = model().items()[1];
+    QTest::keyClick(&view(), Qt::Key_2);
+    QTest::keyClick(&view(), Qt::Key_Right);
+    EXPECT_EQ(model().current()->id, second.id);
+    waitForPictures();
+    EXPECT_TRUE(view().isVisible());
+    EXPECT_EQ(view().zoom(), 2);             // the zoom and place stay while moving on
+    QTest::keyClick(&view(), Qt::Key_Right); // the last item stays
+    EXPECT_EQ(model().current()->id, second.id);
+    QTest::keyClick(&view(), Qt::Key_Left);
+    EXPECT_EQ(model().current()->id, first.id);
+    waitForPictures();
+
+    // Another rule: the copy goes, the view says where the item stands, then shows the new copy.
+    model().chooseMaxEdge(640);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view().pictures().copy.isNull());
+    fitAndWait();
+    waitForPictures();
+    EXPECT_EQ(view().pictures().copy.width(), 640);
+    EXPECT_TRUE(view().originalFacts()->text().endsWith(
+        QStringLiteral(" · 1200 × 800 · shown at 640 × 427")))
+        << view().originalFacts()->text().toStdString();
+    EXPECT_EQ(view().pictures().digest, model().current()->output.digest);
+    EXPECT_NE(view().pictures().digest, first.output.digest);
+}
+
+// At scale 2, 100 % is one copy pixel to one device pixel: half a logical pixel.
+TEST_F(CompareTest, OneHundredPercentIsOneDevicePixelAtScaleTwo) {
+    if (!screenAtScale(2))
+        GTEST_SKIP() << "the platform has no screen at scale 2";
+    openWindow(1, 2);
+    openCompare();
+    ASSERT_DOUBLE_EQ(canvas().devicePixelRatioF(), 2.0);
+    screenshot(*window, QStringLiteral("compare-split-scale2"));
+    QTest::keyClick(&view(), Qt::Key_1);
+    EXPECT_DOUBLE_EQ(canvas().scale(), 0.5);
+    QTest::keyClick(&view(), Qt::Key_4);
+    EXPECT_DOUBLE_EQ(canvas().scale(), 2.0);
+    QTest::keyClick(&view(), Qt::Key_S);
+    screenshot(*window, QStringLiteral("compare-side-by-side-400-scale2"));
+}
+
+} // namespace
+} // namespace brimly::window_test
