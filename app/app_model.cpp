@@ -238,7 +238,7 @@ void AppModel::setCompleted(qint64 value) {
 void AppModel::setPreviewsLoaded(qint64 value) {
     assign(previewsLoaded_, value, this, &AppModel::previewsLoadedChanged);
 }
-void AppModel::setMessage(const std::optional<QString>& text) {
+void AppModel::setMessage(const std::optional<QString>& text, bool reportsSave) {
     // Any other message means something else happened: the undo on offer ends with it.
     if (undo_ && text != undo_->message)
         dropUndo();
@@ -246,7 +246,10 @@ void AppModel::setMessage(const std::optional<QString>& text) {
     std::optional<QString> shown = text;
     if (workingFolderProblem_ && shown != workingFolderProblem_)
         shown = shown ? *shown + u' ' + *workingFolderProblem_ : *workingFolderProblem_;
-    assign(message_, shown, this, &AppModel::messageChanged);
+    const bool reportChanged = messageReportsSave_ != (reportsSave && shown.has_value());
+    messageReportsSave_ = reportsSave && shown.has_value();
+    if (!assign(message_, shown, this, &AppModel::messageChanged) && reportChanged)
+        Q_EMIT messageChanged();
 }
 void AppModel::setExportedDirectory(const std::optional<QString>& folder) {
     assign(exportedDirectory_, folder, this, &AppModel::exportedDirectoryChanged);
@@ -473,6 +476,7 @@ void AppModel::applyFit(const Uuid& id, const FitAttempt& outcome) {
         updateItem(row, [&](ImageItem& item) {
             item.state = failure;
             item.failed = true;
+            item.unreadable = outcome.unreadable;
         });
         setCompleted(completed_ + 1);
     }
@@ -492,11 +496,21 @@ void AppModel::finishRun(bool cancelled) {
         setMessage(
             QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
     } else if (failedCount() > 0) {
+        // Files that are no readable image are told apart from images that did not fit.
+        const qsizetype unreadable =
+            std::count_if(items_.cbegin(), items_.cend(),
+                          [](const ImageItem& item) { return item.isFailed() && item.unreadable; });
+        const qsizetype unfitted = failedCount() - unreadable;
+        QStringList failures;
+        if (unfitted > 0)
+            failures.append(QString::number(unfitted) + QStringLiteral(" couldn’t fit"));
+        if (unreadable > 0)
+            failures.append(QString::number(unreadable) + QStringLiteral(" couldn’t be read"));
         setMessage((readyCount() > 0
                         ? QString::number(readyCount()) + QStringLiteral(" ready to save. ")
                         : QString()) +
-                   QString::number(failedCount()) +
-                   QStringLiteral(" couldn’t fit; see each image for details."));
+                   failures.join(QStringLiteral(" and ")) +
+                   QStringLiteral("; see each image for details."));
     }
     if (readyCount() > 0) {
         const auto first = std::find_if(items_.cbegin(), items_.cend(),
@@ -543,6 +557,8 @@ void AppModel::exportTo(const QString& folder) {
     if (busy_ || exporting_ || scanning_ || !requirementsReady())
         return;
     setExportedDirectory(std::nullopt);
+    // What was said before no longer holds once a save begins; the save ends with its report.
+    setMessage(std::nullopt);
     setExporting(true);
     const FitSettings settings = fitSettings();
     QList<ImageItem> fitted;
@@ -564,7 +580,7 @@ void AppModel::exportTo(const QString& folder) {
             // Only a folder that was saved into is where the next save starts.
             storeLastSaveFolder(defaults_, *shown);
         }
-        setMessage(message);
+        setMessage(message, true);
     };
     auto* run = new ExportRun(engine_, settings, folder, std::move(fitted), pool_, defaultPriority,
                               std::move(hooks), this);

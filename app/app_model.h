@@ -155,6 +155,9 @@ class AppModel : public QObject {
     std::optional<QString> message() const { return message_; }
     bool previewOriginal() const { return previewOriginal_; }
     std::optional<QString> exportedDirectory() const { return exportedDirectory_; }
+    /// The message is the report of the last save (the folder it went into may be shown beside
+    /// it); false for every other message and for none.
+    bool messageReportsSave() const { return messageReportsSave_; }
     /// The last Clear or recipe deletion can still be undone (its message is shown).
     bool undoAvailable() const { return undo_.has_value(); }
 
@@ -384,6 +387,9 @@ class AppModel : public QObject {
     /// so in `message` and leaves no hand-over folder behind; while !canHandOver() it returns
     /// nothing and says nothing. Blocks until the copies are written, which run side by side.
     QStringList handOverCopies(const QList<Uuid>& ids, QString* error = nullptr);
+    /// Says that `copies` fitted copies went to the clipboard: "Copied the fitted copy.",
+    /// "Copied 2 fitted copies.".
+    void reportCopied(qsizetype copies);
     /// Shows the folder of the last save in the file manager, or says where the copies are when
     /// no file manager opens.
     void revealExportedDirectory();
@@ -481,7 +487,8 @@ class AppModel : public QObject {
     void setExporting(bool on);
     void setCompleted(qint64 value);
     void setPreviewsLoaded(qint64 value);
-    void setMessage(const std::optional<QString>& text);
+    /// Shows `text` (none: no message); `reportsSave` for the report that ends a save.
+    void setMessage(const std::optional<QString>& text, bool reportsSave = false);
     void setExportedDirectory(const std::optional<QString>& folder);
     void setActiveRecipeName(const std::optional<QString>& name);
     void setRecipes(QList<UploadRecipe> recipes);
@@ -557,6 +564,7 @@ class AppModel : public QObject {
     bool exporting_ = false;
     qint64 completed_ = 0;
     std::optional<QString> message_;
+    bool messageReportsSave_ = false;
     bool previewOriginal_ = false;
     std::optional<QString> exportedDirectory_;
     // The working copies written by this batch's exports, by path: the copy's digest and the

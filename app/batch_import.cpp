@@ -156,6 +156,11 @@ void AppModel::add(const QList<QUrl>& given) {
                 if (passedOver >= 1)
                     text += QStringLiteral(" Skipped ") + QString::number(passedOver) +
                             QStringLiteral(" unsupported or unreadable entries.");
+                if (selection.excluded >= 1)
+                    text += QStringLiteral(" Left out ") + QString::number(selection.excluded) +
+                            (selection.excluded == 1 ? QStringLiteral(" image")
+                                                     : QStringLiteral(" images")) +
+                            QStringLiteral(" already in this batch.");
                 setMessage(text);
             }
         });
@@ -276,6 +281,7 @@ void AppModel::thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsiz
                 item.inputBytes = next.fileSize;
                 if (markFailed) {
                     item.failed = true;
+                    item.unreadable = next.unreadable;
                     item.paused = false;
                     item.state = *next.error;
                 }

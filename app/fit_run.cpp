@@ -8,6 +8,7 @@
 
 #include "background_work.h"
 #include "error_text.h"
+#include "failure_text.h"
 #include "path_conversion.h"
 #include "working_folder.h"
 
@@ -45,7 +46,9 @@ FitAttempt attemptFit(const FitEngine& engine, const QString& source, const FitS
     } catch (const Cancelled&) {
         attempt.cancelled = true;
     } catch (...) {
-        attempt.error = currentErrorText();
+        const FailureText failure = currentFailure();
+        attempt.error = QString::fromStdString(failure.message);
+        attempt.unreadable = failure.caseName == unreadableCase;
     }
     return attempt;
 }

@@ -27,6 +27,7 @@ struct FitAttempt {
     std::optional<WorkingCopy> copy;
     bool cancelled = false;
     QString error;
+    bool unreadable = false; ///< with `error`: the source could not be read as an image
 };
 
 /// One run over the items to fit, in the order given. The run is on one item at a time and

@@ -46,6 +46,11 @@ QList<Uuid> AppModel::fittedSelection() const {
     return ids;
 }
 
+void AppModel::reportCopied(qsizetype copies) {
+    setMessage(copies == 1 ? QStringLiteral("Copied the fitted copy.")
+                           : QStringLiteral("Copied %1 fitted copies.").arg(copies));
+}
+
 QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
     auto fail = [&](const QString& text) {
         if (error)

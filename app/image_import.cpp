@@ -88,7 +88,7 @@ bool isHidden(const fs::path& path) {
 class Walk {
   public:
     Walk(const QSet<QString>& excluding, qint64 limit, std::stop_token stop)
-        : seen_(excluding), limit_(limit), stop_(std::move(stop)) {}
+        : excluding_(excluding), seen_(excluding), limit_(limit), stop_(std::move(stop)) {}
 
     /// True when the selection may go on; false once the limit stopped it.
     bool addLocation(const fs::path& location) {
@@ -158,8 +158,11 @@ class Walk {
         if (++entries_ > ImageImport::entryLimit)
             throw ImportTooLarge();
         const QString normalised = normalisedPath(path);
-        if (seen_.contains(normalised))
+        if (seen_.contains(normalised)) {
+            if (excluding_.contains(normalised))
+                ++result_.excluded;
             return false;
+        }
         seen_.insert(normalised);
         return true;
     }
@@ -242,6 +245,7 @@ class Walk {
     }
 
     ImportSelection result_;
+    const QSet<QString>& excluding_;
     QSet<QString> seen_;
     qint64 limit_;
     qint64 entries_ = 0;

@@ -33,6 +33,8 @@ struct ImportSelection {
     qint64 links = 0;       ///< links, never followed
     qint64 unsupported = 0; ///< files without a supported extension, non-regular files
     qint64 hidden = 0;      ///< entries whose name starts with a dot
+    /// Files dropped because they are in `excluding` (the images already in the batch).
+    qint64 excluded = 0;
     bool stoppedAtLimit =
         false; ///< more than `limit` images were found; `files` is then partial and unsorted
 };

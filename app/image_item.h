@@ -66,6 +66,9 @@ struct ImageItem {
     WorkingCopy output;
     QString state = notFittedText();
     bool failed = false;
+    /// With `failed`: the source could not be read as an image (a damaged file, or none), as
+    /// against an image that did not fit.
+    bool unreadable = false;
     /// A paused run stopped while fitting it: still to be fitted (pending), where fitting the
     /// rest resumes. Cleared whenever anything else is shown for it.
     bool paused = false;

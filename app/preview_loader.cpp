@@ -2,6 +2,7 @@
 #include "preview_loader.h"
 
 #include "error_text.h"
+#include "failure_text.h"
 #include "fit_types.h"
 #include "path_conversion.h"
 #include "preview_image.h"
@@ -47,12 +48,16 @@ PreviewOutcome PreviewLoader::loadNow(const FitEngine::Preview& preview,
     outcome.fileSize = regularFileSize(file);
     try {
         outcome.image = imageFromPreview(preview(file, maxEdge, stop));
-        if (outcome.image.isNull())
+        if (outcome.image.isNull()) {
             outcome.error = fromUtf8(errorDescription(FitError::Kind::unreadable));
+            outcome.unreadable = true;
+        }
     } catch (const Cancelled&) {
         outcome.cancelled = true;
     } catch (...) {
-        outcome.error = currentErrorText();
+        const FailureText failure = currentFailure();
+        outcome.error = QString::fromStdString(failure.message);
+        outcome.unreadable = failure.caseName == unreadableCase;
     }
     return outcome;
 }

@@ -26,6 +26,7 @@ qint64 regularFileSize(const std::filesystem::path& path);
 struct PreviewOutcome {
     QImage image;                 ///< ready to draw; null when there is none
     std::optional<QString> error; ///< why there is no image (never set when cancelled)
+    bool unreadable = false;      ///< with `error`: the file could not be read as an image
     bool cancelled = false;       ///< the engine gave up on a stop request
     qint64 fileSize = 0;          ///< size of the file as the load found it; 0 when unreadable
 };

@@ -8,6 +8,7 @@
 #include "path_conversion.h"
 #include "recipe_file.h"
 #include "recipe_store.h"
+#include "requirement_text.h"
 #include "unicode_text.h"
 
 namespace brimly {
@@ -146,6 +147,16 @@ QString quotedName(const std::string& name) {
     return QStringLiteral("“") + QString::fromStdString(name) + QStringLiteral("”");
 }
 
+/// The rules as the sidebar sums them up, each kept on one line where the text wraps
+/// ("20–60 KB", never "20–60" above "KB").
+QString unbrokenRules(const FitSettings& settings) {
+    QStringList parts =
+        QString::fromStdString(requirementSummaryText(settings)).split(QStringLiteral(" · "));
+    for (QString& part : parts)
+        part.replace(u' ', QChar(0x00A0));
+    return parts.join(QStringLiteral(" · "));
+}
+
 QString recipeFileFilter() {
     return QString::fromLatin1(recipeFileMimeType.data(), qsizetype(recipeFileMimeType.size()));
 }
@@ -186,7 +197,7 @@ void AppModel::openRecipeFile(const QString& path) {
             QStringLiteral("?"),
         QStringLiteral("You already have a recipe of this name with other rules. The file’s "
                        "rules would replace them: ") +
-            QString::fromStdString(recipeRulesText(recipe.settings)) + u'.',
+            unbrokenRules(recipe.settings) + u'.',
         {QStringLiteral("Replace"), QStringLiteral("Cancel")},
         [model = QPointer<AppModel>(this), recipe, id = recipes_[found].id](int answer) {
             if (!model || answer != 0 || model->requirementsLocked())

@@ -22,18 +22,6 @@ double parsedLength(const QString& text) {
     return parseDecimal(text.toStdString()).value_or(0);
 }
 
-QString formatPart(OutputFormat format) {
-    switch (format) {
-    case OutputFormat::Auto:
-        return QStringLiteral("Auto format");
-    case OutputFormat::Jpeg:
-        return QStringLiteral("JPEG");
-    case OutputFormat::Png:
-        return QStringLiteral("PNG");
-    }
-    return QStringLiteral("Auto format");
-}
-
 } // namespace
 
 void RequirementForm::show(const FitSettings& settings) {
@@ -119,24 +107,17 @@ FitSettings RequirementForm::fitSettings() const {
 }
 
 QString RequirementForm::summary() const {
-    const FitSettings settings = fitSettings();
-    QString pixels;
-    const auto sides = exactPixelSides();
-    if (exactPixels && exactUnit != LengthUnit::Pixels && sides)
-        pixels = QStringLiteral("%1 × %2 px").arg(sides->first).arg(sides->second);
+    // The exact sides as typed, unless a length converts: then the pixels it makes.
+    std::optional<std::string> sides;
+    if (const auto converted = exactPixelSides();
+        exactPixels && exactUnit != LengthUnit::Pixels && converted)
+        sides =
+            QStringLiteral("%1 × %2 px").arg(converted->first).arg(converted->second).toStdString();
     else if (exactPixels)
-        pixels = pixelWidth + QStringLiteral(" × ") + pixelHeight + u' ' +
-                 QString::fromLatin1(rawValue(exactUnit).data());
-    else if (maxEdge == 0)
-        pixels = QStringLiteral("Up to %1 px").arg(FitSettings::uncappedLongestSide);
-    else
-        pixels = QStringLiteral("Up to ") + QString::number(maxEdge) + QStringLiteral(" px");
-    QString summary = QString::fromStdString(sizeRuleText(std::max<qint64>(0, settings.minBytes),
-                                                          settings.targetBytes)) +
-                      QStringLiteral(" · ") + pixels;
-    if (settings.dpi > 0)
-        summary += QStringLiteral(" · %1 DPI").arg(settings.dpi);
-    return summary + QStringLiteral(" · ") + formatPart(outputFormat);
+        sides = (pixelWidth + QStringLiteral(" × ") + pixelHeight + u' ' +
+                 QString::fromLatin1(rawValue(exactUnit).data()))
+                    .toStdString();
+    return QString::fromStdString(requirementSummaryText(fitSettings(), sides));
 }
 
 bool RequirementForm::minimumValid() const {

@@ -96,15 +96,19 @@ bool reportClosed() {
     return poll(&out, 1, 0) == 1 && (out.revents & (POLLERR | POLLNVAL)) != 0;
 }
 
-/// The closing summary: "12 saved, 1 failed · left out of folders: 3 hidden, 1 link".
-std::string summaryLine(std::size_t saved, std::size_t failed, std::size_t skipped,
-                        std::size_t cancelled, const LeftOut& leftOut, bool dryRun) {
+/// The closing summary: "12 saved, 1 failed, 2 unreadable · left out of folders: 3 hidden,
+/// 1 link". Failed images were read but did not fit; unreadable files could not be read.
+std::string summaryLine(std::size_t saved, std::size_t failed, std::size_t unreadable,
+                        std::size_t skipped, std::size_t cancelled, const LeftOut& leftOut,
+                        bool dryRun) {
     const auto count = [](std::int64_t n, const char* one, const char* many) {
         return std::to_string(n) + " " + (n == 1 ? one : many);
     };
     std::string line = std::to_string(saved) + (dryRun ? " would be saved" : " saved");
     if (failed > 0)
         line += ", " + std::to_string(failed) + " failed";
+    if (unreadable > 0)
+        line += ", " + std::to_string(unreadable) + " unreadable";
     if (cancelled > 0)
         line += ", " + std::to_string(cancelled) + " cancelled";
     if (skipped > 0)
@@ -159,14 +163,14 @@ class Run {
         progress_.draw(done_, true);
     }
 
-    bool anyFailed() const { return failed_ > 0; }
+    bool anyFailed() const { return failed_ > 0 || unreadable_ > 0; }
     /// The errno of the first failed write of the report, or 0. The run stops at it.
     int reportError() const { return reportError_; }
     bool anyCancelled() const { return cancelled_ > 0; }
 
     std::string summary() const {
-        return summaryLine(exportedCount_, failed_, skipped_, cancelled_, options_.leftOut,
-                           options_.dryRun);
+        return summaryLine(exportedCount_, failed_, unreadable_, skipped_, cancelled_,
+                           options_.leftOut, options_.dryRun);
     }
 
   private:
@@ -420,6 +424,8 @@ class Run {
                     ++skipped_;
                 else if (ready.error == "cancelled")
                     ++cancelled_;
+                else if (ready.error == "unreadable")
+                    ++unreadable_;
                 else
                     ++failed_;
             }
@@ -451,7 +457,8 @@ class Run {
     std::size_t printed_ = 0;
     std::size_t done_ = 0;
     std::size_t exportedCount_ = 0;
-    std::size_t failed_ = 0;
+    std::size_t failed_ = 0;     ///< images read that did not fit
+    std::size_t unreadable_ = 0; ///< files that could not be read as images
     std::size_t skipped_ = 0;
     std::size_t cancelled_ = 0;
     int reportError_ = 0;

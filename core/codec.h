@@ -102,6 +102,17 @@ class Image {
 std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide,
                                    std::stop_token stop = {});
 
+/// The engine's error for `source` once it opened cleanly but did not decode: the file is of a
+/// supported format whose data are damaged, and where its end shows that it was cut short, that
+/// "its lower part" (rows stored top to bottom: a sequential JPEG, a PNG without interlacing) or
+/// "its end" is missing. Reads the file's markers or chunks, no pixels.
+FitError damagedSourceError(const Source& source);
+
+/// The engine's error for a file that openFile() refused: damaged, as damagedSourceError() says
+/// it, when the file starts as one of the accepted containers and its end shows that it was cut
+/// short; otherwise plain unreadable (no image, a format not accepted, a broken header).
+FitError unopenedFileError(const std::filesystem::path& path);
+
 /// As decodeUpright(), but resampled once to exactly `width` × `height` upright pixels (at most
 /// the source's own upright size, which is not checked here).
 std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, std::int64_t height,

@@ -1218,6 +1218,65 @@ std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, s
     return decodeStored(source, width, height, stop);
 }
 
+namespace {
+
+FitError damagedError(const Bytes& bytes, Container type) {
+    const char* format = "image";
+    switch (type) {
+    case Container::Jpeg:
+        format = "JPEG";
+        break;
+    case Container::Png:
+        format = "PNG";
+        break;
+    case Container::Heif:
+        format = "HEIC";
+        break;
+    case Container::Tiff:
+        format = "TIFF";
+        break;
+    case Container::Bmp:
+        format = "BMP";
+        break;
+    case Container::Gif:
+        format = "GIF";
+        break;
+    case Container::Unknown:
+        break;
+    }
+    switch (cutShort(bytes, type)) {
+    case CutShort::LowerPart:
+        return FitError::damaged(format, "its lower part");
+    case CutShort::End:
+        return FitError::damaged(format, "its end");
+    case CutShort::Unknown:
+        break;
+    }
+    return FitError::damaged(format);
+}
+
+} // namespace
+
+FitError damagedSourceError(const Source& source) {
+    return damagedError(Bytes(source.impl().fd), source.header().type);
+}
+
+FitError unopenedFileError(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return FitError(FitError::Kind::unreadable);
+    struct stat st {};
+    std::optional<FitError> error;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const Bytes bytes(fd);
+        const Container type = sniff(bytes);
+        if (type != Container::Unknown && cutShort(bytes, type) != CutShort::Unknown)
+            error = damagedError(bytes, type);
+    }
+    ::close(fd);
+    return error.value_or(FitError(FitError::Kind::unreadable));
+}
+
 // ---- copies made of a source's own data ------------------------------------------------
 
 // Metadata a kept copy may leave behind before its image ends: phones' segments (EXIF with its

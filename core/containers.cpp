@@ -68,6 +68,50 @@ Container sniff(const Bytes& bytes) {
     return Container::Unknown;
 }
 
+CutShort cutShort(const Bytes& bytes, Container type) {
+    switch (type) {
+    case Container::Jpeg: {
+        JpegWalk walk(bytes);
+        bool sequential = false;
+        for (int n = 0; n < jpegSegmentLimit; ++n) {
+            const std::optional<JpegSegment> segment = walk.next();
+            if (!segment)
+                return sequential ? CutShort::LowerPart : CutShort::End;
+            if (segment->marker == 0xD9)
+                return CutShort::Unknown;
+            // Baseline, extended sequential (Huffman or arithmetic): one pass, top to bottom.
+            if (segment->marker == 0xC0 || segment->marker == 0xC1 || segment->marker == 0xC9)
+                sequential = true;
+        }
+        return CutShort::Unknown;
+    }
+    case Container::Png: {
+        bool ended = false;
+        int interlace = -1;
+        walkPngChunks(bytes, [&](const PngChunk& chunk) {
+            std::uint8_t method = 0;
+            if (chunk.is("IHDR") && chunk.length >= 13 &&
+                bytes.read(chunk.offset + 8 + 12, &method, 1) == 1)
+                interlace = method;
+            ended = chunk.is("IEND");
+            return !ended;
+        });
+        if (ended)
+            return CutShort::Unknown;
+        return interlace == 0 ? CutShort::LowerPart : CutShort::End;
+    }
+    case Container::Gif: {
+        const std::uint64_t size = bytes.size();
+        std::uint8_t last = 0;
+        if (size > 0 && bytes.read(size - 1, &last, 1) == 1 && last == 0x3B)
+            return CutShort::Unknown;
+        return CutShort::End;
+    }
+    default:
+        return CutShort::Unknown;
+    }
+}
+
 std::optional<BmpSize> bmpSize(const std::uint8_t* head) {
     BmpSize sides;
     sides.dibSize = le32(head + 14);

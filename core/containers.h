@@ -82,6 +82,17 @@ inline constexpr std::uint8_t pngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A
 // The container the first bytes name; Unknown for anything else.
 Container sniff(const Bytes& bytes);
 
+// What the end of a file of `type` shows of its being cut short.
+enum class CutShort : std::uint8_t {
+    Unknown,   // its end is there, or the container does not tell
+    End,       // it ends before its end mark
+    LowerPart, // as End, and its rows are stored top to bottom in one pass
+};
+
+// JPEG: no end marker, and a sequential frame (LowerPart) or another one. PNG: no IEND chunk,
+// and no interlacing (LowerPart) or Adam7. GIF: no trailer byte. Unknown for other containers.
+CutShort cutShort(const Bytes& bytes, Container type);
+
 // The size fields of a BMP's DIB header, read from the file's first 26 bytes: the header's
 // own size, the sides, and whether the rows run top-down (stated as a negative height).
 struct BmpSize {

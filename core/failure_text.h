@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace brimly {
 
@@ -13,6 +14,9 @@ struct FailureText {
     std::string caseName;
     std::string message;
 };
+
+/// The case of a file that could not be read as an image (damaged, or no image at all).
+inline constexpr std::string_view unreadableCase = "unreadable";
 
 /// The failure being handled; call inside a catch block. An engine error gives its case and
 /// fixed message; a copy that could not be saved, "io" and the text that names the folder;

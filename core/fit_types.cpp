@@ -281,6 +281,16 @@ FitError FitError::exactTargetUnreachable(std::int64_t smallestBytes, bool jpeg,
     return error;
 }
 
+FitError FitError::damaged(std::string_view format, std::string_view missing) {
+    FitError error(Kind::unreadable);
+    std::string text = "This " + std::string(format) + " is damaged or incomplete";
+    if (!missing.empty())
+        text += ": " + std::string(missing) + " is missing";
+    error.message_ = std::make_shared<const std::string>(text + ". Copy or download it again.");
+    error.damaged_ = true;
+    return error;
+}
+
 std::string_view FitError::errorDescription() const noexcept {
     return message_ ? std::string_view(*message_) : brimly::errorDescription(kind_);
 }

@@ -205,6 +205,13 @@ class FitError : public std::exception {
     static FitError exactTargetUnreachable(std::int64_t smallestBytes, bool jpeg,
                                            std::int64_t width, std::int64_t height);
 
+    /// unreadable for a file of a supported format (`format`, as "JPEG") whose data are damaged
+    /// or cut short: its message says so, and what is missing when `missing` names it ("its
+    /// lower part", "its end"). Machine-readable output still names the case "unreadable".
+    static FitError damaged(std::string_view format, std::string_view missing = {});
+    /// Made by damaged(): the file is of a supported format, but its data are damaged.
+    bool isDamaged() const noexcept { return damaged_; }
+
     /// The best copy that was made but refused (its size and pixels), or 0 for each when the
     /// error came before any copy was made or the kind does not tell it.
     std::int64_t bestBytes() const noexcept { return bestBytes_; }
@@ -225,6 +232,7 @@ class FitError : public std::exception {
     std::int64_t bestBytes_ = 0;
     std::int64_t bestWidth_ = 0;
     std::int64_t bestHeight_ = 0;
+    bool damaged_ = false;
 };
 
 /// "The best copy is 14 KB; the form asks for at least 20 KB." Both sizes are given in bytes

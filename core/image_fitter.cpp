@@ -57,7 +57,7 @@ ValidatedSource validatedSource(const std::filesystem::path& path) {
 
     auto source = codec::openFile(path);
     if (!source)
-        fail(Kind::unreadable);
+        throw codec::unopenedFileError(path);
     const codec::Header& header = source->header();
     if (header.width <= 0 || header.height <= 0)
         fail(Kind::unreadable);
@@ -122,8 +122,8 @@ codec::Image decodeWorking(const ValidatedSource& source, const WorkingGeometry&
                                                            geometry.coverSize.second, stop)
                                   : codec::decodeUpright(source.source, geometry.longestSide, stop);
     if (!working) {
-        checkCancelled(stop); // a stopped decode is not an unreadable file
-        fail(Kind::unreadable);
+        checkCancelled(stop); // a stopped decode is not a damaged file
+        throw codec::damagedSourceError(source.source);
     }
     return std::move(*working);
 }
@@ -299,7 +299,7 @@ PreviewImage ImageFitter::preview(const std::filesystem::path& path, std::int64_
         source.source, std::clamp<std::int64_t>(maxEdge, 1, maxPreviewEdge), stop);
     if (!image) {
         checkCancelled(stop);
-        fail(Kind::unreadable);
+        throw codec::damagedSourceError(source.source);
     }
     checkCancelled(stop);
     try {

@@ -332,17 +332,6 @@ void saveRecipeFile(const UploadRecipe& recipe, const std::filesystem::path& pat
     }
 }
 
-std::string recipeRulesText(const FitSettings& s) {
-    std::string text = sizeRuleText(s.minBytes, s.targetBytes) + " · ";
-    if (s.exactUnit != LengthUnit::Pixels || s.isExact())
-        text += exactSidesText(s);
-    else
-        text += "up to " + std::to_string(s.longestSideLimit()) + " px";
-    if (s.dpi != 0)
-        text += " · " + std::to_string(s.dpi) + " DPI";
-    return text + " · " + std::string(label(s.outputFormat));
-}
-
 bool isRecipeFileName(std::string_view fileName) {
     const std::string suffix = "." + std::string(recipeFileExtension);
     if (fileName.size() <= suffix.size())

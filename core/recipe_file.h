@@ -65,9 +65,6 @@ UploadRecipe loadRecipeFile(const std::filesystem::path& path);
 void saveRecipeFile(const UploadRecipe& recipe, const std::filesystem::path& path,
                     bool replace = false);
 
-/// The rules in one line: "20–50 KB · 35 × 45 mm · 200 DPI · JPEG".
-std::string recipeRulesText(const FitSettings& settings);
-
 /// The path ends in ".brimly-recipe", in any letter case.
 bool isRecipeFileName(std::string_view fileName);
 

@@ -52,4 +52,14 @@ std::optional<ExactLengths> parseLengths(std::string_view text);
 /// "3.5", "1.375").
 std::string lengthText(double length);
 
+/// The output format as requirements are summed up: "Auto format", "JPEG" or "PNG".
+std::string_view formatRuleText(OutputFormat format);
+
+/// Requirements in one line, written the same way wherever they are shown (the sidebar's
+/// summary, the recipe manager, the questions about a recipe file): "20–60 KB · 413 × 531 px ·
+/// 300 DPI · Auto format". The sides are the pixels (exact sides in a unit of length too), or
+/// "Up to 2560 px"; `sides`, when given, stands in their place (fields typed but not valid).
+std::string requirementSummaryText(const FitSettings& settings,
+                                   std::optional<std::string_view> sides = std::nullopt);
+
 } // namespace brimly

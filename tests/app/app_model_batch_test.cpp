@@ -162,6 +162,18 @@ TEST_F(BatchTest, FolderMessages) {
     images(dir / "clean", 1, "c");
     h.addAndWait({fileUrl(dir / "clean")});
     EXPECT_EQ(m.message(), QStringLiteral("Added 1 images, including subfolders."));
+
+    // Images already in the batch are said to be left out, one or several.
+    images(root, 5);
+    h.addAndWait({fileUrl(root)});
+    EXPECT_EQ(m.items().size(), 10);
+    EXPECT_EQ(m.message(),
+              QStringLiteral("Added 1 images, including subfolders. Skipped 3 unsupported or "
+                             "unreadable entries. Left out 7 images already in this batch."));
+    images(dir / "clean", 2, "c");
+    h.addAndWait({fileUrl(dir / "clean")});
+    EXPECT_EQ(m.message(), QStringLiteral("Added 1 images, including subfolders. Left out 1 "
+                                          "image already in this batch."));
 }
 
 TEST_F(BatchTest, FolderWithAnUnreadableSubfolder) {

@@ -57,6 +57,19 @@ class RunTest : public ::testing::Test {
     const test::TempDir& dir = h.dir();
 };
 
+// Files that are no image are counted as what they are, beside the image that did not fit.
+TEST_F(RunTest, UnreadableFilesAreCountedApart) {
+    addFiles({{"a.jpg", "IMG a"}, {"b.jpg", "BAD"}, {"d.jpg", "no picture"}, {"e.jpg", "none"}});
+    h.fitAndWait();
+    EXPECT_EQ(m.failedCount(), 3);
+    EXPECT_EQ(m.message(), QStringLiteral("1 ready to save. 1 couldn’t fit and 2 couldn’t be "
+                                          "read; see each image for details."));
+    m.clear();
+    addFiles({{"d.jpg", "no picture"}});
+    h.fitAndWait(true);
+    EXPECT_EQ(m.message(), QStringLiteral("1 couldn’t be read; see each image for details."));
+}
+
 TEST_F(RunTest, OneFailureAmongThree) {
     addFiles({{"a.jpg", "IMG a"}, {"b.jpg", "BAD"}, {"c.jpg", "IMG c"}});
     m.setSelected(m.items()[1].id);

@@ -688,12 +688,22 @@ TEST(AppModelRecipeFiles, OpeningAppliesAndKeeps) {
     EXPECT_EQ(m.activeRecipeName(), QStringLiteral("Exam photo"));
     EXPECT_EQ(h.services().questions.size(), 0);
 
-    // The same name, other case, other rules: asked first; Cancel changes nothing.
+    // The same name, other case, other rules: asked first; Cancel changes nothing. The question
+    // writes the rules as the sidebar's summary does, each rule held together on one line.
     const QString other = writeRecipe(h, "other.brimly-recipe",
-                                      R"({"brimlyRecipe":1,"name":"EXAM PHOTO","limit":"80 KB"})");
+                                      R"({"brimlyRecipe":1,"name":"EXAM PHOTO","limit":"80 KB",)"
+                                      R"("minimum":"20 KB","exact":"35 × 45 mm","dpi":200})");
     const QByteArray before = stored(h, recipesKey);
     m.openRecipeFile(other);
     ASSERT_EQ(h.services().questions.size(), 1);
+    const QString rules = QStringLiteral("20–80 KB · 276 × 354 px · 200 DPI · Auto format");
+    QStringList unbroken = rules.split(QStringLiteral(" · "));
+    for (QString& part : unbroken)
+        part.replace(u' ', QChar(0x00A0));
+    EXPECT_EQ(h.services().questions.at(0),
+              QStringLiteral("Replace the recipe “Exam photo”?\nYou already have a recipe of this "
+                             "name with other rules. The file’s rules would replace them: ") +
+                  unbroken.join(QStringLiteral(" · ")) + u'.');
     EXPECT_EQ(h.services().questionChoices, (QStringList{"Replace", "Cancel"}));
     h.services().pendingAnswer(1);
     EXPECT_EQ(stored(h, recipesKey), before);
@@ -705,6 +715,7 @@ TEST(AppModelRecipeFiles, OpeningAppliesAndKeeps) {
     EXPECT_EQ(m.recipes().at(0).id, id);
     EXPECT_EQ(m.recipes().at(0).name, "EXAM PHOTO");
     EXPECT_EQ(m.targetKB(), 80);
+    EXPECT_EQ(m.requirementSummary(), rules);
     EXPECT_EQ(m.message(), QStringLiteral("Replaced the recipe “EXAM PHOTO” and applied it."));
 
     // A 21st is applied but not kept.

@@ -85,7 +85,7 @@ TEST(ModelEndToEnd, FolderOfPhotosToSavedCopiesAndBack) {
     EXPECT_EQ(m.readyCount(), 4);
     EXPECT_EQ(m.failedCount(), 1);
     EXPECT_EQ(m.message(),
-              QStringLiteral("4 ready to save. 1 couldn’t fit; see each image for details."));
+              QStringLiteral("4 ready to save. 1 couldn’t be read; see each image for details."));
     EXPECT_EQ(m.items()[0].state, QStringLiteral("Verified · 800 × 1200 · JPG · ≤ 300 KB"));
     EXPECT_EQ(m.items()[3].output.result.fileExtension, "png") << "real transparency keeps PNG";
     EXPECT_GT(m.savedBytes(), 0);

@@ -253,11 +253,15 @@ TEST_F(ModelFaults, SourcesChangedBetweenAddingAndFitting) {
         unblockPipe(sources[4]);
     ASSERT_TRUE(ended || waitUntil([&] { return !m.busy(); })) << "the run hangs";
     EXPECT_TRUE(ended) << "the run blocked on a named pipe";
+    // A JPEG cut in half is told as one: damaged, its lower rows missing.
+    const QString truncated =
+        QStringLiteral("This JPEG is damaged or incomplete: its lower part is "
+                       "missing. Copy or download it again.");
     EXPECT_EQ(states(),
-              QStringList({verified, unreadable, unreadable, unreadable, unreadable, verified}));
+              QStringList({verified, unreadable, truncated, unreadable, unreadable, verified}));
     EXPECT_EQ(m.completed(), 6);
     EXPECT_EQ(m.message(),
-              QStringLiteral("2 ready to save. 4 couldn’t fit; see each image for details."));
+              QStringLiteral("2 ready to save. 4 couldn’t be read; see each image for details."));
     expectOnlyWorkingCopies();
     EXPECT_EQ(readFile(sources[2]), half) << "a source is only read";
 
@@ -1038,7 +1042,7 @@ TEST_F(ModelFaults, SpecialFilesAndImpossibleNamesNamedLikeImages) {
     h.fitAndWait();
     EXPECT_EQ(m.items()[2].state, verified);
     EXPECT_EQ(m.message(),
-              QStringLiteral("1 ready to save. 2 couldn’t fit; see each image for details."));
+              QStringLiteral("1 ready to save. 2 couldn’t be read; see each image for details."));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -361,6 +361,9 @@ TEST_F(EndToEnd, FailedImagesAreReportedAndTheRestStillSaved) {
     EXPECT_EQ(lines[2], src("good.jpg") + ": Verified · Original kept · 800 × 600 · JPG · " +
                             sizeOf(out / "good-brimly.jpg") + "≤ 1 MB → " + dst("good-brimly.jpg"));
     EXPECT_EQ(filesIn(out), std::set<std::string>{"good-brimly.jpg"});
+    // The summary counts the file that is no image apart from the one that failed otherwise.
+    EXPECT_NE(run.err.find("brimly-fit: 1 saved, 1 failed, 1 unreadable\n"), std::string::npos)
+        << run.err;
 }
 
 // An output folder that takes no files is found before any image is fitted.

@@ -88,6 +88,65 @@ TEST(HostileInput, TruncatedFilesAreUnreadableEveryTime) {
     });
 }
 
+// A file of a supported format that is cut short says so, and what is missing where its format
+// tells it: the lower rows of an image stored top to bottom, the end of one that is not. Scripts
+// still read the case "unreadable".
+TEST(HostileInput, CutFilesSayTheyAreDamagedAndWhatIsMissing) {
+    const std::string again = " Copy or download it again.";
+    const struct {
+        const char* extension;
+        PhotoOptions options;
+        std::string message;
+    } cases[] = {
+        {"jpg", {}, "This JPEG is damaged or incomplete: its lower part is missing." + again},
+        {"jpg",
+         {.progressive = true},
+         "This JPEG is damaged or incomplete: its end is missing." + again},
+        {"png", {}, "This PNG is damaged or incomplete: its lower part is missing." + again},
+        {"gif", {}, "This GIF is damaged or incomplete: its end is missing." + again},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const Bytes whole = hostile::drawn(c.extension, 96, 64, c.options);
+        const auto path = dir / (std::string("cut.") + c.extension);
+        writeFile(path, Bytes(whole.begin(), whole.begin() + std::ptrdiff_t(whole.size() / 2)));
+        for (const bool preview : {false, true}) {
+            try {
+                if (preview)
+                    ImageFitter::preview(path, 400);
+                else
+                    ImageFitter::fit(path, smallFlexible(), CropPosition::center);
+                ADD_FAILURE() << "a cut file gave a result";
+            } catch (const FitError& error) {
+                EXPECT_EQ(caseName(error.kind()), "unreadable");
+                EXPECT_TRUE(error.isDamaged());
+                EXPECT_EQ(error.errorDescription(), c.message);
+            }
+        }
+    }
+    // Damage inside a complete file: damaged, with nothing said to be missing.
+    Bytes jpeg = hostile::drawn("jpg", 96, 64);
+    std::fill(jpeg.begin() + std::ptrdiff_t(jpeg.size() / 2),
+              jpeg.begin() + std::ptrdiff_t(jpeg.size() / 2 + 40), std::uint8_t(0x00));
+    writeFile(dir / "zeros.jpg", jpeg);
+    try {
+        ImageFitter::fit(dir / "zeros.jpg", smallFlexible(), CropPosition::center);
+        ADD_FAILURE() << "a damaged file gave a result";
+    } catch (const FitError& error) {
+        EXPECT_EQ(error.errorDescription(), "This JPEG is damaged or incomplete." + again);
+    }
+    // No image at all is no damaged image.
+    writeFile(dir / "text.jpg", std::string("not a picture"));
+    try {
+        ImageFitter::fit(dir / "text.jpg", smallFlexible(), CropPosition::center);
+        ADD_FAILURE() << "text gave a result";
+    } catch (const FitError& error) {
+        EXPECT_FALSE(error.isDamaged());
+        EXPECT_EQ(error.errorDescription(), errorDescription(FitError::Kind::unreadable));
+    }
+}
+
 // Found by fuzzing: HEIC files whose header reads well but whose image libheif refuses to
 // decode (a broken 48 × 32 image; a grid of 22895 × 26214 inside extents of 40 × 30). The
 // error could be lost on its way out of libvips' threads, and then the engine returned an

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMimeData>
 #include <QTest>
 
@@ -77,6 +78,7 @@ TEST_F(CopyOut, PickedRowsAreCopiedAsTheirVerifiedCopies) {
     const QMimeData* one = QApplication::clipboard()->mimeData();
     EXPECT_EQ(one->data(QStringLiteral("image/jpeg")), bytesOf(*model().items()[1].output.path));
     EXPECT_TRUE(one->hasImage());
+    EXPECT_EQ(model().message(), QStringLiteral("Copied the fitted copy."));
 
     // Ctrl adds rows, Shift picks a range; the picked rows show as picked.
     click(3, Qt::ControlModifier);
@@ -86,7 +88,38 @@ TEST_F(CopyOut, PickedRowsAreCopiedAsTheirVerifiedCopies) {
     window.copyAction()->trigger();
     EXPECT_EQ(copiedNames({1, 3}), (QStringList{QStringLiteral("photo-2-brimly.jpg"),
                                                 QStringLiteral("photo-4-brimly.jpg")}));
-    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasImage());
+    // Several copies: files first, as a browser reads them (one URI a line, CR LF after each),
+    // and no single image that a page would take in their place.
+    const QMimeData* two = QApplication::clipboard()->mimeData();
+    EXPECT_FALSE(two->hasImage());
+    EXPECT_FALSE(two->hasFormat(QStringLiteral("image/jpeg")));
+    ASSERT_FALSE(two->formats().isEmpty());
+    EXPECT_EQ(two->formats().first(), QStringLiteral("text/uri-list"));
+    const QList<QUrl> urls = two->urls();
+    ASSERT_EQ(urls.size(), 2);
+    EXPECT_EQ(two->data(QStringLiteral("text/uri-list")),
+              urls[0].toEncoded() + "\r\n" + urls[1].toEncoded() + "\r\n");
+    EXPECT_EQ(model().message(), QStringLiteral("Copied 2 fitted copies."));
+    QApplication::processEvents();
+    screenshot(window, QStringLiteral("copied-two"));
+
+    // Dragging several shows their thumbnails stacked, with their count.
+    const QPixmap single = stackedDragPicture({model().items()[1].thumbnail}, 1);
+    const QPixmap stacked =
+        stackedDragPicture({model().items()[1].thumbnail, model().items()[3].thumbnail}, 2);
+    ASSERT_FALSE(single.isNull());
+    ASSERT_FALSE(stacked.isNull());
+    EXPECT_GT(stacked.width(), single.width());
+    const QImage picture = stacked.toImage();
+    const QColor badge = picture.pixelColor(picture.width() - 11, 4);
+    EXPECT_GT(badge.blue(), badge.green() + 40) << "the count's violet badge at the top right";
+    EXPECT_EQ(single.toImage().pixelColor(single.width() - 4, 2).alpha(), 0) << "no badge for one";
+    EXPECT_TRUE(stackedDragPicture({}, 2).isNull());
+    QLabel shown;
+    shown.setPixmap(stacked);
+    shown.setStyleSheet(QStringLiteral("background: #d8d4e8"));
+    shown.show();
+    screenshot(shown, QStringLiteral("drag-picture-two"));
 
     click(0, Qt::ShiftModifier);
     window.copyAction()->trigger();

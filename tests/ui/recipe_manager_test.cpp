@@ -93,9 +93,7 @@ TEST(RecipeManager, SavesUnderAValidNameAndRefusesAnInvalidOne) {
     typeInto(sheet->nameField(), tooLong);
     ASSERT_TRUE(sheet->saveButton()->isEnabled());
     click(sheet->saveButton());
-    EXPECT_EQ(sheet->feedback(),
-              QStringLiteral("Use a name of 1–40 characters, valid requirements and no more "
-                             "than 20 recipes."));
+    EXPECT_EQ(sheet->feedback(), QStringLiteral("The name must have 1–40 characters."));
     EXPECT_TRUE(feedbackLabel(sheet)->isVisible());
     EXPECT_EQ(sheet->nameField()->text(), tooLong);
     EXPECT_TRUE(h.model().recipes().isEmpty());
@@ -138,6 +136,20 @@ TEST(RecipeManager, SavesUnderAValidNameAndRefusesAnInvalidOne) {
     EXPECT_EQ(listedNames(sheet), QStringList{QStringLiteral("passport")});
     EXPECT_EQ(h.model().recipes()[0].settings.targetBytes, 300'000);
     screenshot(*sheet, QStringLiteral("recipe_manager_saved"));
+
+    // A 21st recipe is refused with the limit; a name already kept still replaces its recipe.
+    for (int i = 2; i <= 20; ++i)
+        ASSERT_TRUE(h.model().saveRecipe(QStringLiteral("Recipe %1").arg(i)));
+    typeInto(sheet->nameField(), QStringLiteral("Visa"));
+    click(sheet->saveButton());
+    EXPECT_EQ(sheet->feedback(), QStringLiteral("You already have 20 recipes, the most Brimly "
+                                                "keeps. Delete one to save another."));
+    EXPECT_EQ(h.model().recipes().size(), 20);
+    EXPECT_EQ(sheet->nameField()->text(), QStringLiteral("Visa"));
+    screenshot(*sheet, QStringLiteral("recipe_manager_full"));
+    typeInto(sheet->nameField(), QStringLiteral("recipe 7"));
+    click(sheet->saveButton());
+    EXPECT_EQ(sheet->feedback(), RecipeManagerView::savedFeedback());
 }
 
 TEST(RecipeManager, DeletesARecipeAndAppliesAnother) {

@@ -443,6 +443,27 @@ TEST_F(WindowTest, FittedBatchIsComparedAndSavedThroughTheFolderDialog) {
     EXPECT_EQ(footer().messageLabel()->text(),
               QStringLiteral("Brimly couldn’t open a file manager. Your copies are in ") +
                   qpath(out.path()) + QStringLiteral("."));
+    // The folder is offered beside the save's report only: a later message of its own, here a
+    // recipe file that is no recipe, stands alone.
+    EXPECT_FALSE(footer().showInFolderButton()->isVisible());
+    const test::TempDir other;
+    const std::filesystem::path notARecipe = other.path() / "notes.brimly-recipe";
+    test::writeFile(notARecipe, std::string("notes"));
+    model().openRecipeFile(qpath(notARecipe));
+    settle();
+    ASSERT_TRUE(footer().messageLabel()->text().startsWith(QStringLiteral("Couldn’t open")));
+    EXPECT_TRUE(model().exportedDirectory().has_value());
+    EXPECT_FALSE(footer().showInFolderButton()->isVisible());
+    screenshot(window, QStringLiteral("message-without-folder"));
+    // A save begins: what was said before goes, and its own report brings the folder back.
+    QTest::mouseClick(footer().saveButton(), Qt::LeftButton);
+    services().pendingFolder(qpath(other.path()));
+    EXPECT_FALSE(model().message().has_value());
+    ASSERT_TRUE(waitFor([&] { return !model().exporting(); }));
+    settle();
+    EXPECT_EQ(footer().messageLabel()->text(),
+              QStringLiteral("Saved 3 fitted copies. Your originals are untouched."));
+    EXPECT_TRUE(footer().showInFolderButton()->isVisible());
 }
 
 TEST_F(WindowTest, ClearCanBeUndoneAndQuittingAsksWhileCopiesAreUnsaved) {
@@ -773,6 +794,23 @@ TEST_F(WindowTest, FailedImagesOfferRetryAndKeepTheirRowHeight) {
     EXPECT_EQ(model().items().size(), 1);
     EXPECT_EQ(list().rowCount(), 1);
     EXPECT_FALSE(footer().retryButton()->isVisible());
+}
+
+// A photo cut short reads as damaged in its row and counts as unreadable in the run's message.
+TEST_F(WindowTest, ACutPhotoSaysItIsDamaged) {
+    const auto files = photos(2);
+    std::vector<std::uint8_t> bytes = test::readFile(files[0]);
+    bytes.resize(bytes.size() / 2);
+    test::writeFile(files[0], bytes);
+    addAndWait(fileUrls(files));
+    fitAndWait();
+    settle();
+    EXPECT_EQ(list().row(0)->item().state,
+              QStringLiteral("This JPEG is damaged or incomplete: its lower part is missing. Copy "
+                             "or download it again."));
+    EXPECT_EQ(footer().messageLabel()->text(),
+              QStringLiteral("1 ready to save. 1 couldn’t be read; see each image for details."));
+    screenshot(window, QStringLiteral("damaged-photo-row"));
 }
 
 TEST_F(WindowTest, ListHeightFollowsTheRowCountAndTheMessage) {

@@ -7,10 +7,12 @@
 #include "palette.h"
 #include "path_conversion.h"
 #include "plain_button.h"
+#include "recipe_store.h"
 #include "secondary_button.h"
 #include "shapes.h"
 #include "symbols.h"
 #include "text_button.h"
+#include "unicode_text.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -153,12 +155,16 @@ QString RecipeManagerView::refusedFeedback() {
     return QString::fromUtf8(recipeRuleText);
 }
 
-QString RecipeManagerView::refusedFeedback(const QString& name, const FitSettings& settings) {
-    const std::string trimmed = name.trimmed().toStdString();
-    const auto problem = newNameProblem(trimmed, settings);
-    if (!problem || *problem == NameProblem::length)
-        return refusedFeedback();
-    return QStringLiteral("The name ") + fromUtf8(nameRuleText(*problem, trimmed)) + u'.';
+QString RecipeManagerView::refusedFeedback(const QString& name, const FitSettings& settings,
+                                           bool listFull) {
+    const std::string trimmed = trimmedWhitespace(name.toStdString());
+    if (const auto problem = newNameProblem(trimmed, settings))
+        return QStringLiteral("The name ") + fromUtf8(nameRuleText(*problem, trimmed)) + u'.';
+    if (listFull)
+        return QStringLiteral("You already have %1 recipes, the most Brimly keeps. Delete one to "
+                              "save another.")
+            .arg(maxRecipes);
+    return refusedFeedback();
 }
 
 RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
@@ -205,7 +211,8 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     column_->addLayout(nameRow);
 
     column_->addWidget(makeWrappedLabel(
-        QStringLiteral("Saving an existing name replaces that recipe. Up to 20 recipes."),
+        QStringLiteral("Saving an existing name replaces that recipe. Up to %1 recipes.")
+            .arg(maxRecipes),
         systemFont(captionFont), Palette::muted(), this));
 
     feedbackLabel_ = makeWrappedLabel(QString(), systemFont(captionFont), Palette::ink(), this);
@@ -299,7 +306,13 @@ void RecipeManagerView::save() {
         setFeedback(savedFeedback());
         nameField_->clear();
     } else {
-        setFeedback(refusedFeedback(name(), model_.fitSettings()));
+        const std::string trimmed = trimmedWhitespace(name().toStdString());
+        const bool listFull = model_.recipes().size() >= maxRecipes &&
+                              std::none_of(model_.recipes().cbegin(), model_.recipes().cend(),
+                                           [&](const UploadRecipe& kept) {
+                                               return equalsIgnoringCase(kept.name, trimmed);
+                                           });
+        setFeedback(refusedFeedback(name(), model_.fitSettings(), listFull));
     }
 }
 

@@ -49,8 +49,10 @@ class RecipeManagerView : public Sheet {
 
     static QString savedFeedback();
     static QString refusedFeedback();
-    /// The feedback when `name` was refused: the name rule it breaks, or refusedFeedback().
-    static QString refusedFeedback(const QString& name, const FitSettings& settings);
+    /// The feedback when `name` was refused: the name rule it breaks, the limit on the number of
+    /// recipes when `listFull` (the list is full and `name` is new), or refusedFeedback().
+    static QString refusedFeedback(const QString& name, const FitSettings& settings,
+                                   bool listFull = false);
 
     /// Saves the current requirements under the name typed (the save button's action).
     void save();

@@ -151,7 +151,9 @@ void BatchFooter::refresh() {
     message_->setToolTip(message.value_or(QString()));
     undo_->setVisible(model_.undoAvailable());
     undo_->setEnabled(!model_.busy() && !model_.exporting());
-    showInFolder_->setVisible(model_.exportedDirectory().has_value());
+    // The folder is offered beside the save's own report only, never beside later messages.
+    showInFolder_->setVisible(model_.exportedDirectory().has_value() &&
+                              model_.messageReportsSave());
 
     const qsizetype count = model_.items().size();
     QString line;
