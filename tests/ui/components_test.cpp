@@ -159,6 +159,15 @@ TEST(FocusRing, KeyboardFocusRingsTheEdgeWhileClickFocusAndFocusLossLeaveNoRing)
         control->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(control->hasFocus());
         EXPECT_EQ(picture(), unfocused) << "a click's focus shows a ring";
+
+        // Focus given back (a popup or a sheet closed) shows as it was when it left.
+        for (const bool keyboard : {true, false}) {
+            other->setFocus(Qt::OtherFocusReason);
+            control->setFocus(keyboard ? Qt::TabFocusReason : Qt::MouseFocusReason);
+            other->setFocus(Qt::OtherFocusReason);
+            control->setFocus(Qt::ActiveWindowFocusReason);
+            EXPECT_EQ(picture(), keyboard ? tabbed : unfocused) << keyboard;
+        }
     }
 }
 

@@ -117,6 +117,13 @@ TEST_F(CropEditorTest, WideImageSlidesSidewaysAndTheFrameStopsAtThePicturesEdges
     EXPECT_FALSE(editor->note()->isVisible());
     EXPECT_TRUE(editor->useButton()->isEnabled());
     EXPECT_EQ(editor->subtitle()->text(), QStringLiteral("1000 × 1000 px · wide.jpg"));
+    // The words at the slider's ends are whole; the slider takes what is left.
+    for (QLabel* label : editor->slider()->parentWidget()->findChildren<QLabel*>()) {
+        if (label->isVisible()) {
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        }
+    }
 
     CropArea* area = editor->area();
     // Less than the drag distance: nothing moves.

@@ -7,16 +7,22 @@
 #include "palette.h"
 #include "popover.h"
 #include "recipe_picker.h"
+#include "resolution_picker.h"
 #include "sidebar_choice.h"
 #include "sidebar_segmented_control.h"
 #include "text_block.h"
+#include "upload_recipe.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
 
 namespace brimly::test {
 namespace {
@@ -398,6 +404,112 @@ TEST(SettingsSidebar, MaximumEdgePopoverChoosesAPresetAndCloses) {
     EXPECT_FALSE(sidebar.showEdgePicker());
     EXPECT_TRUE(button->hasFocus());
     h.scene(QStringLiteral("sidebar_edge_after_escape"));
+}
+
+// Each popover opens with the keyboard on its checked row; Down moves on, Return or Enter
+// chooses the highlighted row and closes, and the keyboard goes back to the popover's button
+// with its ring showing.
+TEST(SettingsSidebar, PopoversOpenOnTheCheckedRowAndReturnChooses) {
+    SidebarHarness h;
+    SettingsSidebar& sidebar = h.sidebar();
+    AppModel& model = h.model();
+    model.chooseMaxEdge(1920);
+    model.chooseResolution(300);
+    settle();
+    struct Case {
+        const char* button;
+        Popover* popover;
+        Qt::KeyboardModifiers enter; // Return, or Enter on the keypad
+        std::function<QList<QAbstractButton*>()> rows;
+        std::function<QString()> chosen;
+    };
+    auto list = [](const auto& rows) { return QList<QAbstractButton*>(rows.begin(), rows.end()); };
+    const Case cases[] = {
+        {"maxEdgeButton", sidebar.edgePopover(), Qt::NoModifier,
+         [&] { return list(sidebar.edgePopover()->findChild<EdgePicker*>()->rows()); },
+         [&] { return QString::number(model.maxEdge()); }},
+        {"resolutionButton", sidebar.resolutionPopover(), Qt::KeypadModifier,
+         [&] { return list(sidebar.resolutionPopover()->findChild<ResolutionPicker*>()->rows()); },
+         [&] { return model.resolution(); }},
+        {"recipeButton", sidebar.recipePopover(), Qt::NoModifier,
+         [&] { return list(sidebar.recipePopover()->findChild<RecipePicker*>()->exampleRows()); },
+         [&] { return model.activeRecipeName().value_or(QString()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        if (c.popover == sidebar.recipePopover()) {
+            model.applyRecipe(UploadRecipe::examples()[1]);
+            settle();
+        }
+        auto* button = h.find(QString::fromLatin1(c.button));
+        click(button);
+        ASSERT_TRUE(c.popover->isVisible());
+        const QList<QAbstractButton*> rows = c.rows();
+        qsizetype checked = -1;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (rows[i]->isChecked())
+                checked = i;
+        }
+        ASSERT_GT(checked, 0) << "a row other than the first is checked";
+        ASSERT_LT(checked + 1, rows.size());
+        EXPECT_EQ(QApplication::focusWidget(), rows[checked]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QAbstractButton* next = rows[checked + 1];
+        ASSERT_EQ(QApplication::focusWidget(), next);
+        const QString label =
+            next->accessibleName().isEmpty() ? next->text() : next->accessibleName();
+        QTest::keyClick(next, c.enter & Qt::KeypadModifier ? Qt::Key_Enter : Qt::Key_Return,
+                        c.enter);
+        settle();
+        EXPECT_FALSE(c.popover->isVisible());
+        EXPECT_TRUE(label.startsWith(c.chosen())) << label.toStdString();
+        EXPECT_TRUE(button->hasFocus());
+        // The ring shows: the button looks different from the same button without the focus.
+        const QImage focused = button->grab().toImage();
+        h.scene(QStringLiteral("sidebar_chosen_by_keyboard_") + QString::fromLatin1(c.button));
+        button->clearFocus();
+        EXPECT_NE(focused, button->grab().toImage()) << "no focus ring";
+    }
+}
+
+// The focus ring of the text buttons in the cards' headers ("300 DPI", "+ Minimum") keeps
+// clear of their text, as the other rings do.
+TEST(SettingsSidebar, HeaderButtonRingsKeepClearOfTheirText) {
+    SidebarHarness h;
+    h.model().chooseResolution(300);
+    settle();
+    for (const char* name : {"resolutionButton", "minimumLink"}) {
+        SCOPED_TRACE(name);
+        auto* button = h.find(QString::fromLatin1(name));
+        button->clearFocus();
+        const QImage plain = button->grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        const QImage ringed = button->grab().toImage();
+        ASSERT_EQ(plain.size(), ringed.size());
+        h.scene(QStringLiteral("sidebar_ring_") + QString::fromLatin1(name));
+        // The text: whatever differs from the corner's colour without the ring; the ring: what
+        // the focus changes.
+        const QColor background = plain.pixelColor(0, 0);
+        QList<QPoint> text, ring;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (test::colorDistance(plain.pixelColor(x, y), background) > 60)
+                    text << QPoint(x, y);
+                if (test::colorDistance(plain.pixelColor(x, y), ringed.pixelColor(x, y)) > 30)
+                    ring << QPoint(x, y);
+            }
+        }
+        ASSERT_FALSE(text.isEmpty());
+        ASSERT_FALSE(ring.isEmpty()) << "no ring drawn";
+        int nearest = std::numeric_limits<int>::max();
+        for (const QPoint& t : text) {
+            for (const QPoint& r : ring)
+                nearest =
+                    std::min(nearest, std::max(std::abs(t.x() - r.x()), std::abs(t.y() - r.y())));
+        }
+        const qreal scale = plain.devicePixelRatio();
+        EXPECT_GE(nearest, int(2 * scale)) << "the ring touches the text";
+    }
 }
 
 TEST(SettingsSidebar, NothingInTheScrollAreaReactsWhileAFitRuns) {

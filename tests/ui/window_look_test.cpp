@@ -115,7 +115,11 @@ TEST_F(WindowLookTest, CropSheetDimsTheWindowAndKeepsTheKeyboard) {
     model().settingsChanged();
     addAndWait(fileUrls(photos(1, 1200, 800)));
     const QColor paperBefore = window.grab().toImage().pixelColor(700, 20);
-    window.content()->openCropEditor(model().items()[0]);
+    // Opened from the keyboard: the sheet gives the keyboard back to "Adjust crop" once closed.
+    QPushButton* adjust = window.content()->workspace()->previewCard()->cropButton();
+    ASSERT_TRUE(adjust->isVisible());
+    adjust->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(adjust, Qt::Key_Space);
     CropEditor* editor = window.content()->cropEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(waitFor([&] { return !editor->isLoading(); }));
@@ -163,6 +167,7 @@ TEST_F(WindowLookTest, CropSheetDimsTheWindowAndKeepsTheKeyboard) {
     ASSERT_TRUE(waitFor([&] { return window.content()->cropEditor() == nullptr; }));
     EXPECT_FALSE(window.content()->cropItem().has_value());
     EXPECT_TRUE(waitFor([&] { return !window.findChild<QWidget*>(QStringLiteral("sheetScrim")); }));
+    EXPECT_EQ(QApplication::focusWidget(), adjust) << "the keyboard is back where it was";
     QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(services().filesDialogs, dialogs + 1);
 }

@@ -7,6 +7,7 @@
 #include "batch_workspace.h"
 #include "bounded_preview.h"
 #include "content_view.h"
+#include "crop_editor.h"
 #include "dark_button.h"
 #include "empty_state.h"
 #include "image_list.h"
@@ -1036,60 +1037,123 @@ TEST_F(WindowTest, TabVisitsEveryControlOnceInReadingOrder) {
     for (QWidget* widget : widgets) {
         SCOPED_TRACE(widget->objectName().toStdString());
         EXPECT_TRUE(widget->isVisible()) << "every Tab stop can be seen";
-        EXPECT_EQ(qobject_cast<QScrollArea*>(widget), nullptr) << "no scroll area is a stop";
+        if (widget != &list()) {
+            EXPECT_EQ(qobject_cast<QScrollArea*>(widget), nullptr) << "no scroll area is a stop";
+        }
     }
-    // A segmented control is one stop; its segments are not.
+    // A segmented control is one stop; its segments are not. So is the image list: its rows
+    // and their × buttons are not.
     EXPECT_EQ(stops.count(QStringLiteral("dimensionControl")), 1);
     EXPECT_EQ(stops.count(QStringLiteral("formatControl")), 1);
     for (const char* segment : {"flexibleSegment", "exactSegment", "formatSegmentAuto",
                                 "formatSegmentJPEG", "formatSegmentPNG"})
         EXPECT_FALSE(stops.contains(QString::fromLatin1(segment))) << segment;
-    // Reading order: sidebar, header, the workspace with its rows, then the footer.
+    EXPECT_EQ(widgets.count(&list()), 1);
+    for (int i = 0; i < list().rowCount(); ++i) {
+        EXPECT_FALSE(widgets.contains(list().row(i)->selectButton())) << i;
+        EXPECT_FALSE(widgets.contains(list().row(i)->removeButton())) << i;
+    }
+    // Reading order: sidebar, header, the workspace with its list, then the footer.
     auto at = [&](QWidget* widget) { return widgets.indexOf(widget); };
     const int format = int(stops.indexOf(QStringLiteral("formatControl")));
     const int add = at(content().addButton());
-    const int firstRow = at(list().row(0)->selectButton());
-    const int lastRow = at(list().row(2)->removeButton());
+    const int rows = at(&list());
     const int save = at(footer().saveButton());
     ASSERT_GE(format, 0);
-    ASSERT_GE(firstRow, 0);
+    ASSERT_GE(rows, 0);
     EXPECT_LT(format, add);
-    EXPECT_LT(add, firstRow);
-    EXPECT_LT(firstRow, lastRow);
-    EXPECT_LT(lastRow, save);
-    EXPECT_EQ(at(list().row(1)->selectButton()), firstRow + 2);
+    EXPECT_LT(add, rows);
+    EXPECT_LT(rows, save);
 }
 
-TEST_F(WindowTest, ArrowKeysChooseAndDeleteRemovesInTheListAndTheSegments) {
+TEST_F(WindowTest, TheListIsOneStopWhoseKeysMoveRemoveAndOpenTheRowMenu) {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    addAndWait(fileUrls(photos(3, 900, 600)));
+    addAndWait(fileUrls(photos(6, 900, 600)));
     settle();
     const QList<ImageItem> items = model().items();
+    auto ringRows = [&] {
+        QList<int> shown;
+        for (int i = 0; i < list().rowCount(); ++i) {
+            if (list().row(i)->isFocusShown())
+                shown << i;
+        }
+        return shown;
+    };
 
-    list().row(0)->selectButton()->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(model().selected(), items[1].id);
-    EXPECT_EQ(QApplication::focusWidget(), list().row(1)->selectButton());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(model().selected(), items[2].id) << "the last row stays chosen";
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    EXPECT_EQ(model().selected(), items[1].id);
+    list().setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ringRows(), QList<int>{0}) << "the focused row shows the ring";
+    struct Step {
+        Qt::Key key;
+        int row;
+    };
+    // A page is the rows in view.
+    const int page = workspace().visibleRows();
+    ASSERT_GE(page, 2);
+    for (const Step& step :
+         {Step{Qt::Key_Down, 1}, Step{Qt::Key_Down, 2}, Step{Qt::Key_Up, 1}, Step{Qt::Key_End, 5},
+          Step{Qt::Key_Down, 5}, Step{Qt::Key_PageUp, 5 - page}, Step{Qt::Key_Home, 0},
+          Step{Qt::Key_Up, 0}, Step{Qt::Key_PageDown, page}}) {
+        QTest::keyClick(&list(), step.key);
+        EXPECT_EQ(model().selected(), items[step.row].id) << step.key;
+        EXPECT_EQ(QApplication::focusWidget(), &list());
+        EXPECT_EQ(ringRows(), QList<int>{step.row}) << step.key;
+    }
+    settle();
     screenshot(window, QStringLiteral("list-row-focused"));
 
-    // Delete takes the focused image out; the focus moves to the row in its place.
+    // Delete takes the focused image out; the focus stays on the row in its place.
+    QTest::keyClick(&list(), Qt::Key_Delete);
+    settle();
+    ASSERT_EQ(model().items().size(), 5);
+    EXPECT_EQ(model().selected(), items[4].id);
+    EXPECT_EQ(QApplication::focusWidget(), &list());
+    QTest::keyClick(&list(), Qt::Key_Backspace);
+    settle();
+    ASSERT_EQ(model().items().size(), 4);
+    EXPECT_EQ(model().selected(), items[5].id);
+
+    // The menu key and Shift+F10 open the row's menu: what its × does.
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QTest::keyClick(&list(), key, modifiers);
+        ASSERT_TRUE(waitFor([&] { return list().rowMenu() && list().rowMenu()->isVisible(); }))
+            << key;
+        const QList<QAction*> actions = list().rowMenu()->actions();
+        ASSERT_EQ(actions.size(), 1);
+        EXPECT_EQ(actions[0]->text(), list().row(3)->removeButton()->accessibleName());
+        if (key == Qt::Key_Menu) {
+            screenshot(*list().rowMenu(), QStringLiteral("list-row-menu"));
+            list().rowMenu()->close();
+            continue;
+        }
+        actions[0]->trigger();
+        settle();
+    }
+    ASSERT_EQ(model().items().size(), 3);
+    EXPECT_EQ(model().selected(), items[2].id) << "the row before the last takes its place";
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), &list()) << "the keyboard is back in the list";
+
+    // A click on a row gives the list the keyboard (without a ring), so the keys that follow
+    // act on that row, not on the control focused before.
+    auto* sizeField = content().sidebar()->findChild<QLineEdit*>();
+    ASSERT_NE(sizeField, nullptr);
+    sizeField->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(list().row(0)->selectButton(), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), &list());
+    EXPECT_EQ(model().selected(), items[0].id);
+    EXPECT_TRUE(ringRows().isEmpty()) << "a click shows no ring";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(model().selected(), items[1].id);
+    EXPECT_EQ(ringRows(), QList<int>{1}) << "the keyboard brings the ring";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     settle();
-    ASSERT_EQ(model().items().size(), 2);
-    EXPECT_EQ(model().items()[1].id, items[2].id);
-    EXPECT_EQ(QApplication::focusWidget(), list().row(1)->selectButton());
-    EXPECT_EQ(model().selected(), items[2].id);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    settle();
-    ASSERT_EQ(model().items().size(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), list().row(0)->selectButton());
+    EXPECT_EQ(model().items().size(), 2);
+}
 
+TEST_F(WindowTest, ArrowKeysChooseInTheSegments) {
     // The segmented controls: arrows choose, as clicks do, and stop at the ends.
     auto* format = content().sidebar()->findChild<QWidget*>(QStringLiteral("formatControl"));
     format->setFocus(Qt::TabFocusReason);
@@ -1155,6 +1219,73 @@ TEST(WindowOnASmallScreen, OpensWithinTheScreenAndScrollsToTheFooter) {
     // The width fits without scrolling sideways.
     EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
     screenshot(window, QStringLiteral("small-screen-footer"));
+}
+
+// The same small screen, as a 1400 × 1000 screen at double scale gives: the header's texts
+// are whole (wrapped where need be) and the crop sheet fits the window, buttons and all, its
+// picture area smaller.
+TEST(WindowOnASmallScreen, HeaderTextsAreWholeAndTheCropSheetFitsTheWindow) {
+    QScreen* small = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->geometry().width() < 860)
+            small = screen;
+    }
+    if (!small)
+        GTEST_SKIP() << "the platform has no small screen";
+    ModelFixture fixture;
+    AppModel& model = fixture.model();
+    model.setExactPixels(true);
+    model.setPixelWidth(QStringLiteral("600"));
+    model.setPixelHeight(QStringLiteral("600"));
+    model.settingsChanged();
+    MainWindow window(model, AppLinks{});
+    window.setScreen(small);
+    window.move(small->availableGeometry().topLeft());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    fixture.addAndWait(fileUrls(fixture.photos(2, 1200, 800)));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    ContentView& content = *window.content();
+
+    // Every line of the title and subtitle fits its label: nothing is cut or elided.
+    for (QLabel* label : {content.titleLabel(), content.subtitleLabel()}) {
+        SCOPED_TRACE(label->text().toStdString());
+        if (label->hasHeightForWidth()) { // it wraps: it has the height its lines need
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()));
+        } else { // one line: it must be whole
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        for (const QString& word : label->text().split(u' '))
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width());
+        const QRect shown(label->mapTo(&content, QPoint(0, 0)), label->size());
+        EXPECT_FALSE(shown.intersects(QRect(content.addButton()->mapTo(&content, QPoint(0, 0)),
+                                            content.addButton()->size())));
+    }
+    EXPECT_EQ(content.titleLabel()->text(), QStringLiteral("One recipe. Every image."));
+    EXPECT_EQ(content.subtitleLabel()->text(),
+              QStringLiteral("Set the upload rules. Save checked copies for the whole batch."));
+    screenshot(window, QStringLiteral("small-screen-header"));
+
+    content.openCropEditor(model.items()[0]);
+    CropEditor* editor = content.cropEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !editor->isLoading(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    const QRect sheet(editor->mapTo(&window, QPoint(0, 0)), editor->size());
+    EXPECT_TRUE(window.rect().contains(sheet))
+        << sheet.height() << " high in a window " << window.height() << " high";
+    for (QWidget* button : {static_cast<QWidget*>(editor->cancelButton()),
+                            static_cast<QWidget*>(editor->useButton())}) {
+        const QRect shown(button->mapTo(&window, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(window.rect().contains(shown)) << button->objectName().toStdString();
+    }
+    EXPECT_LT(editor->area()->height(), 280) << "the picture area gave way";
+    EXPECT_GE(editor->area()->height(), 120);
+    screenshot(window, QStringLiteral("small-screen-crop-sheet"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_TRUE(waitFor([&] { return content.cropEditor() == nullptr; }));
 }
 
 } // namespace

@@ -20,12 +20,17 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Focus given back (a popup or sheet closed, the window came to the front) shows as it
+        // was when it left.
+        const bool givenBack =
+            reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
         keyboard_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                    reason == Qt::ShortcutFocusReason;
+                    reason == Qt::ShortcutFocusReason || (givenBack && keyboardBefore_);
         control_->update();
         break;
     }
     case QEvent::FocusOut:
+        keyboardBefore_ = keyboard_;
         keyboard_ = false;
         control_->update();
         break;

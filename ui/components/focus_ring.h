@@ -13,8 +13,9 @@ class QWidget;
 namespace brimly {
 
 /// Tracks whether a control's focus came from the keyboard (Tab, Backtab or a shortcut), the
-/// only focus the ring is shown for: a click gives the focus without a ring. It watches the
-/// control's focus and enabled changes itself and repaints the control on each, so a control
+/// only focus the ring is shown for: a click gives the focus without a ring. Focus given back
+/// when a popup or sheet closes or the window is activated again shows as it did before. It watches
+/// the control's focus and enabled changes itself and repaints the control on each, so a control
 /// only declares one (`FocusRing focusRing_{this};`) and paints the ring while visible().
 /// Main thread only.
 class FocusRing : public QObject {
@@ -34,6 +35,7 @@ class FocusRing : public QObject {
   private:
     QWidget* control_;
     bool keyboard_ = false;
+    bool keyboardBefore_ = false; // keyboard_ when the focus last left
 };
 
 } // namespace brimly

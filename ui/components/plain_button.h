@@ -5,6 +5,7 @@
 #include "focus_ring.h"
 
 #include <QAbstractButton>
+#include <QMargins>
 
 class QPainter;
 
@@ -30,6 +31,9 @@ class PlainButton : public QAbstractButton {
 
     /// Installs the accessibility support of PlainButton; done by the constructor.
     static void installAccessibility();
+
+    /// Room between a short text label and the focus ring round it (as contents margins).
+    static constexpr QMargins focusPadding{6, 3, 6, 3};
 
   protected:
     /// Paints the button at full opacity; the base class applies the state's opacity.

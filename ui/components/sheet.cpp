@@ -40,7 +40,7 @@ class SheetScrim : public QWidget {
     // look at (QWidget's destructor would delete it only once this part is gone).
     ~SheetScrim() override { delete sheet_.data(); }
 
-    void setSheet(QWidget* sheet) {
+    void setSheet(Sheet* sheet) {
         sheet_ = sheet;
         sheet_->installEventFilter(this);
     }
@@ -49,6 +49,7 @@ class SheetScrim : public QWidget {
         if (!parentWidget() || !sheet_)
             return;
         setGeometry(parentWidget()->rect());
+        sheet_->fitInto(size() - QSize(2 * windowMargin, 2 * windowMargin));
         const QSize size = sheet_->size();
         const int x = (width() - size.width()) / 2;
         const int free = height() - size.height();
@@ -93,7 +94,7 @@ class SheetScrim : public QWidget {
     void wheelEvent(QWheelEvent*) override {}
 
   private:
-    QPointer<QWidget> sheet_;
+    QPointer<Sheet> sheet_;
 };
 
 Sheet::Sheet(QWidget* parent) : QDialog(parent) {
@@ -143,14 +144,23 @@ void Sheet::setVisible(bool visible) {
         // its dialog as its window, and a sheet is not one), so none takes it over.
         for (QPushButton* button : findChildren<QPushButton*>())
             button->setAutoDefault(false);
+        if (!isVisible()) {
+            QWidget* focused = QApplication::focusWidget();
+            returnFocus_ = focused && !isAncestorOf(focused) ? focused : nullptr;
+        }
         scrim_->place();
         scrim_->show();
         qApp->installEventFilter(this);
         QDialog::setVisible(true);
     } else {
+        const bool wasVisible = isVisible();
         QDialog::setVisible(false);
         qApp->removeEventFilter(this);
         scrim_->hide();
+        // The keyboard goes back to the control it was on before the sheet opened.
+        if (wasVisible && returnFocus_ && returnFocus_->isVisible() && returnFocus_->isEnabled() &&
+            returnFocus_->window() == window())
+            returnFocus_->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 

@@ -16,11 +16,12 @@ class SheetScrim;
 ///
 /// While it is shown it is modal to its window: the pointer reaches only the sheet, Tab and
 /// Backtab cycle through its own controls, and the window's keyboard shortcuts (menu commands)
-/// do nothing, but for those a WindowActionKey lets through. Escape rejects it and Return
-/// clicks its default button, as in any QDialog; open() shows it, done(), accept() and reject()
-/// close it (with WA_DeleteOnClose it is deleted then, its dimming layer with it). Without a
-/// parent it is an ordinary dialog window painted the same way. Subclasses lay out their content
-/// with a margin of at least cornerRadius. Main thread only.
+/// do nothing, but for those a WindowActionKey lets through; once it closes the keyboard is
+/// back on the control it was on before. Escape rejects it and Return clicks its default
+/// button, as in any QDialog; open() shows it, done(), accept() and reject() close it (with
+/// WA_DeleteOnClose it is deleted then, its dimming layer with it). Without a parent it is an
+/// ordinary dialog window painted the same way. Subclasses lay out their content with a margin
+/// of at least cornerRadius. Main thread only.
 class Sheet : public QDialog {
     Q_OBJECT
   public:
@@ -36,6 +37,10 @@ class Sheet : public QDialog {
 
     void setVisible(bool visible) override;
 
+    /// Called before the sheet is placed in its window, with the room the window leaves it; a
+    /// sheet taller than that may shrink a part of itself to fit. Does nothing by default.
+    virtual void fitInto(const QSize& room) { Q_UNUSED(room); }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -50,6 +55,7 @@ class Sheet : public QDialog {
     bool belongsToSheet(const QObject* object) const;
 
     QPointer<SheetScrim> scrim_;
+    QPointer<QWidget> returnFocus_; // focused before the sheet opened
 };
 
 } // namespace brimly

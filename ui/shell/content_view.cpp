@@ -13,10 +13,12 @@
 #include "settings_sidebar.h"
 #include "shapes.h"
 #include "symbols.h"
+#include "text_block.h"
 #include "text_button.h"
 #include "view_text.h"
 
 #include <QDragEnterEvent>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
@@ -26,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace brimly {
 
@@ -60,30 +63,18 @@ class PaperColumn : public QWidget {
 
 /// A one-line label that, given less than its width (a window on a small screen), ends in "…"
 /// rather than being cut through a letter; its full text stays its accessible name.
-class EllipsisLabel : public QLabel {
+/// A text of the header: one line at its full width where there is room, wrapped at word
+/// boundaries where there is not.
+class HeaderText : public TextBlock {
   public:
-    EllipsisLabel(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
-        : QLabel(text, parent) {
-        setTextFormat(Qt::PlainText);
+    HeaderText(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+        : TextBlock(text, parent) {
         setFont(font);
-        setTextColor(this, color);
-        setAccessibleName(text);
+        setTextColor(color);
     }
-    QSize minimumSizeHint() const override {
-        QSize size = QLabel::minimumSizeHint();
-        size.setWidth(
-            std::min(size.width(), fontMetrics().horizontalAdvance(QStringLiteral("One recipe…"))));
-        return size;
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setFont(font());
-        painter.setPen(palette().color(QPalette::WindowText));
-        const QRect area = contentsRect();
-        painter.drawText(area, int(alignment()) | Qt::TextSingleLine,
-                         fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+    QSize sizeHint() const override {
+        const int width = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text()))) + 1;
+        return QSize(width, heightForWidth(width));
     }
 };
 
@@ -127,15 +118,16 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
     header_->setObjectName(QStringLiteral("header"));
     QFont titleFont = roundedFont(24, QFont::Bold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.8);
-    title_ = new EllipsisLabel(QStringLiteral("One recipe. Every image."), titleFont,
-                               Palette::ink(), header_);
-    auto* subtitle = new EllipsisLabel(
+    // Both wrap where the column is too narrow for them beside the buttons (a small screen).
+    title_ = new HeaderText(QStringLiteral("One recipe. Every image."), titleFont, Palette::ink(),
+                            header_);
+    subtitle_ = new HeaderText(
         QStringLiteral("Set the upload rules. Save checked copies for the whole batch."),
         systemFont(12), Palette::muted(), header_);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
     titles->addWidget(title_);
-    titles->addWidget(subtitle);
+    titles->addWidget(subtitle_);
     add_ = new SecondaryButton(symbolIcon("plus", 12, QFont::DemiBold, Palette::ink()),
                                QStringLiteral("Add images"), header_);
     add_->setObjectName(QStringLiteral("addImagesButton"));

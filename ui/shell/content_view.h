@@ -45,6 +45,7 @@ class ContentView : public QWidget {
     QWidget* sidebar() const { return sidebar_; }
     QWidget* header() const { return header_; }
     QLabel* titleLabel() const { return title_; }
+    QLabel* subtitleLabel() const { return subtitle_; }
     QPushButton* addButton() const { return add_; }
     QAbstractButton* clearButton() const { return clear_; }
     EmptyState* emptyState() const { return empty_; }
@@ -86,6 +87,7 @@ class ContentView : public QWidget {
     QWidget* sidebar_;
     QWidget* header_;
     QLabel* title_;
+    QLabel* subtitle_;
     QPushButton* add_;
     QAbstractButton* clear_;
     EmptyState* empty_;

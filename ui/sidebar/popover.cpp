@@ -4,12 +4,15 @@
 #include "palette.h"
 #include "shapes.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <algorithm>
 #include <cmath>
@@ -104,17 +107,42 @@ void Popover::showFor(QWidget* anchor) {
     activateWindow();
     if (!content_)
         return;
-    // The keyboard starts on the content's first control, shown with its focus ring.
+    // The keyboard starts on the checked row (the value in force), otherwise on the content's
+    // first control, shown with its focus ring.
+    QWidget* first = nullptr;
+    QAbstractButton* checked = nullptr;
     for (QWidget* next = content_->nextInFocusChain(); next && next != content_;
          next = next->nextInFocusChain()) {
         if (!content_->isAncestorOf(next))
             break;
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(this)) {
-            next->setFocus(Qt::TabFocusReason);
+        if (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled() || !next->isVisibleTo(this))
+            continue;
+        if (!first)
+            first = next;
+        if (auto* button = qobject_cast<QAbstractButton*>(next);
+            button && button->isCheckable() && button->isChecked()) {
+            checked = button;
+            break;
+        }
+    }
+    if (QWidget* start = checked ? checked : first) {
+        start->setFocus(Qt::TabFocusReason);
+        revealFocus();
+        return;
+    }
+    content_->setFocus(Qt::PopupFocusReason);
+}
+
+void Popover::revealFocus() {
+    QWidget* focused = focusWidget();
+    if (!focused)
+        return;
+    for (QWidget* up = focused->parentWidget(); up && up != this; up = up->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+            scroll->ensureWidgetVisible(focused, 0, 0);
             return;
         }
     }
-    content_->setFocus(Qt::PopupFocusReason);
 }
 
 void Popover::reposition() {
@@ -197,15 +225,68 @@ void Popover::hideEvent(QHideEvent* event) {
     Q_EMIT closed();
 }
 
-void Popover::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        // Closed from the keyboard: the keyboard goes on from the anchor, ring and all.
-        if (anchor_ && anchor_->isVisible() && (anchor_->focusPolicy() & Qt::TabFocus)) {
-            anchor_->clearFocus();
-            anchor_->setFocus(Qt::ShortcutFocusReason);
-        }
+void Popover::setVisible(bool visible) {
+    const bool wasVisible = isVisible();
+    if (visible && !wasVisible) {
+        keyboardUsed_ = false;
+        qApp->installEventFilter(this);
+    }
+    QWidget::setVisible(visible);
+    if (visible || !wasVisible)
         return;
+    qApp->removeEventFilter(this);
+    // Closed from the keyboard (a choice, Escape): the keyboard goes on from the anchor, ring
+    // and all. The toolkit has given the focus back by now, so this is the last word.
+    if (keyboardUsed_ && anchor_ && anchor_->isVisible() && anchor_->isEnabled() &&
+        (anchor_->focusPolicy() & Qt::TabFocus)) {
+        anchor_->clearFocus();
+        anchor_->setFocus(Qt::ShortcutFocusReason);
+    }
+}
+
+bool Popover::eventFilter(QObject* watched, QEvent* event) {
+    // Installed on the application while open: notes whether the last input it got came from
+    // the keyboard or the pointer.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this)
+            keyboardUsed_ =
+                event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Popover::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        close();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // As in a menu: the highlighted row is chosen (and the owner closes the popover).
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+            button && button->isEnabled() && isAncestorOf(button)) {
+            button->click();
+            return;
+        }
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            break;
+        if (focusNextPrevChild(event->key() == Qt::Key_Down)) {
+            revealFocus();
+            return;
+        }
+        break;
+    default:
+        break;
     }
     QWidget::keyPressEvent(event);
 }

@@ -13,6 +13,9 @@ namespace brimly {
 /// leading side at the anchor's vertical centre (on the other side when the screen has no room
 /// there). The panel hangs down from the arrow, so what lies above the anchor (the window's
 /// menu bar) stays in sight; it moves up only as far as the bottom of the screen demands.
+/// It opens with the keyboard on its checked row (or its first control); Up and Down move
+/// between its controls, and Return or Enter clicks the focused button, as Space does. Closed
+/// from the keyboard, it gives the keyboard back to the anchor with its focus ring.
 /// A click outside it or Escape closes it, and so does the owner; a click on
 /// the anchor while it is open closes it without opening it again (no replay of that click).
 /// Where the windowing system can draw translucent windows the panel has soft corners and a
@@ -45,6 +48,8 @@ class Popover : public QWidget {
     static constexpr qreal arrowWidth = 18;
     static constexpr qreal cornerRadius = 10;
 
+    void setVisible(bool visible) override;
+
   Q_SIGNALS:
     /// The popover was closed, whatever closed it.
     void closed();
@@ -54,8 +59,11 @@ class Popover : public QWidget {
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    /// Scrolls the focused control into view inside a scroll area of the content.
+    void revealFocus();
     QPainterPath outline() const;
     int shadowMargin() const;
     void applyMask();
@@ -66,6 +74,7 @@ class Popover : public QWidget {
     bool translucent_;
     bool arrowLeading_ = true;
     qreal arrowY_ = 0;
+    bool keyboardUsed_ = false; // the last input while open came from the keyboard
 };
 
 } // namespace brimly

@@ -38,6 +38,7 @@ ResolutionButton::ResolutionButton(QWidget* parent) : PlainButton(parent) {
     setAccessibleName(QStringLiteral("Print resolution"));
     setToolTip(QStringLiteral("The resolution every copy states, for sizes in mm, cm or in"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setContentsMargins(focusPadding);
     setResolution(QString(), true);
 }
 
@@ -58,12 +59,14 @@ QString ResolutionButton::valueText() const {
 
 QSize ResolutionButton::sizeHint() const {
     const QFontMetricsF metrics(systemFont(buttonFont, QFont::Medium));
-    const qreal width = 4 + metrics.horizontalAdvance(valueText()) + itemSpacing + chevronSize;
-    return QSize(int(std::ceil(width)), int(std::ceil(metrics.height())) + 2);
+    const qreal width = metrics.horizontalAdvance(valueText()) + itemSpacing + chevronSize;
+    const QMargins room = contentsMargins();
+    return QSize(int(std::ceil(width)) + room.left() + room.right(),
+                 int(std::ceil(metrics.height())) + room.top() + room.bottom());
 }
 
 void ResolutionButton::paintContent(QPainter& painter) {
-    const QRectF inner = QRectF(rect()).adjusted(2, 0, -2, 0);
+    const QRectF inner(contentsRect());
     const QColor color = !valid_           ? SystemColors::red()
                          : text_.isEmpty() ? SidebarPalette::secondary()
                                            : SidebarPalette::violet();

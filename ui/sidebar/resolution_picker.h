@@ -36,6 +36,7 @@ class ResolutionButton : public PlainButton {
 
   protected:
     void paintContent(QPainter& painter) override;
+    qreal focusRadius() const override { return 6; }
 
   private:
     QString text_;

@@ -61,8 +61,9 @@ void SettingsCard::placeAccessory() {
     const QSize size = accessory_->sizeHint();
     const QRect header = header_->geometry();
     const int centre = header.isValid() ? header.center().y() : cardPadding + size.height() / 2;
-    accessory_->setGeometry(width() - cardPadding - size.width(), centre - size.height() / 2,
-                            size.width(), size.height());
+    const int right = width() - cardPadding + accessory_->contentsMargins().right();
+    accessory_->setGeometry(right - size.width(), centre - size.height() / 2, size.width(),
+                            size.height());
 }
 
 void SettingsCard::paintEvent(QPaintEvent*) {

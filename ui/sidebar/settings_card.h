@@ -31,7 +31,9 @@ class SettingsCard : public QWidget {
     void addRow(QLayout* row);
 
     /// Puts `accessory` (the card takes ownership) at the trailing end of the header row, centred
-    /// on it vertically, at its size hint; the header keeps its height.
+    /// on it vertically, at its size hint; the header keeps its height. Its contents margins
+    /// (room for a focus ring round its text) reach into the card's padding, so its text, not
+    /// its edge, lines up with the card's content.
     void setAccessory(QWidget* accessory);
     QWidget* accessory() const { return accessory_; }
     /// Places the accessory again, after its size hint changed.

@@ -87,10 +87,13 @@ class LinkButton : public PlainButton {
         setText(text);
         setFont(systemFont(10, QFont::Medium));
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        setContentsMargins(focusPadding);
     }
     QSize sizeHint() const override {
         const QFontMetrics metrics(font());
-        return QSize(metrics.horizontalAdvance(text()) + 4, metrics.height() + 2);
+        const QMargins room = contentsMargins();
+        return QSize(metrics.horizontalAdvance(text()) + room.left() + room.right(),
+                     metrics.height() + room.top() + room.bottom());
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -98,8 +101,9 @@ class LinkButton : public PlainButton {
     void paintContent(QPainter& painter) override {
         painter.setFont(font());
         painter.setPen(SidebarPalette::violet());
-        painter.drawText(QRectF(rect()), Qt::AlignCenter | Qt::TextSingleLine, text());
+        painter.drawText(QRectF(contentsRect()), Qt::AlignCenter | Qt::TextSingleLine, text());
     }
+    qreal focusRadius() const override { return 6; }
 };
 
 QString formatHint(OutputFormat format) {

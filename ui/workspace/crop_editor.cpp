@@ -33,6 +33,8 @@ constexpr int sheetWidth = 560;
 constexpr int sheetPadding = 24;
 constexpr int sectionSpacing = 14;
 constexpr int areaHeight = 280;
+// The least the crop area gives way to keep the sheet inside a small window.
+constexpr int minimumAreaHeight = 120;
 constexpr qreal areaRadius = 10;
 constexpr int sliderSteps = 1000;
 constexpr qreal ratioTolerance = 0.001;
@@ -313,6 +315,9 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     sliderRow_ = new QWidget(this);
     sliderStart_ = makeLabel({}, captionFont(), Palette::ink(), sliderRow_);
     sliderEnd_ = makeLabel({}, captionFont(), Palette::ink(), sliderRow_);
+    // The slider gives way, never the words at its ends.
+    sliderStart_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    sliderEnd_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     slider_ = new QSlider(Qt::Horizontal, sliderRow_);
     slider_->setObjectName(QStringLiteral("cropSlider"));
     slider_->setRange(0, sliderSteps);
@@ -379,6 +384,18 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     refreshControls();
 }
 
+void CropEditor::fitInto(const QSize& room) {
+    // The crop area gives up what the sheet lacks; the rest (the buttons above all) keeps its
+    // size.
+    QLayout* column = layout();
+    const int others = column->sizeHint().height() - area_->maximumHeight();
+    const int height = std::clamp(room.height() - others, minimumAreaHeight, areaHeight);
+    if (area_->maximumHeight() == height)
+        return;
+    area_->setFixedHeight(height);
+    column->activate();
+}
+
 CropEditor::~CropEditor() {
     loader_->cancel();
 }
@@ -410,11 +427,14 @@ void CropEditor::setPosition(const CropPosition& position) {
 
 void CropEditor::refreshControls() {
     const bool loaded = !area_->image().isNull();
-    sliderRow_->setVisible(loaded);
-    use_->setEnabled(loaded);
     const Axis axis = this->axis();
     const bool horizontal = axis == Axis::Horizontal;
     const bool slider = axis != Axis::None;
+    // The words first, so the row is laid out for them when it appears.
+    sliderStart_->setText(horizontal ? QStringLiteral("Left") : QStringLiteral("Top"));
+    sliderEnd_->setText(horizontal ? QStringLiteral("Right") : QStringLiteral("Bottom"));
+    sliderRow_->setVisible(loaded);
+    use_->setEnabled(loaded);
     sliderStart_->setVisible(slider);
     sliderEnd_->setVisible(slider);
     slider_->setVisible(slider);
@@ -424,8 +444,6 @@ void CropEditor::refreshControls() {
     const QString hint = loaded && !slider ? fixedHint() : sliderHint();
     if (hint_->text() != hint)
         hint_->setText(hint);
-    sliderStart_->setText(horizontal ? QStringLiteral("Left") : QStringLiteral("Top"));
-    sliderEnd_->setText(horizontal ? QStringLiteral("Right") : QStringLiteral("Bottom"));
     slider_->setAccessibleName(horizontal ? QStringLiteral("Horizontal crop position")
                                           : QStringLiteral("Vertical crop position"));
     const QSignalBlocker blocker(slider_);

@@ -105,6 +105,9 @@ class CropEditor : public Sheet {
                Apply apply, QWidget* parent = nullptr);
     ~CropEditor() override;
 
+    /// The crop area is 280 high, less (down to 120) where the window is too low for the sheet.
+    void fitInto(const QSize& room) override;
+
     const ImageItem& item() const { return item_; }
     CropPosition position() const { return position_; }
     void setPosition(const CropPosition& position);

@@ -5,6 +5,7 @@
 
 #include "app_model.h"
 #include "copy_out.h"
+#include "focus_ring.h"
 #include "fonts.h"
 #include "palette.h"
 #include "shapes.h"
@@ -12,11 +13,13 @@
 #include "view_text.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -107,7 +110,8 @@ struct RowSelectButton::Layout {
 
 RowSelectButton::RowSelectButton(QWidget* parent) : QAbstractButton(parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::TabFocus);
+    // The list around the rows takes the keyboard, and a click here gives it to the list.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void RowSelectButton::setItem(const ImageItem& item) {
@@ -286,13 +290,6 @@ void RowSelectButton::paintEvent(QPaintEvent*) {
             paintSymbol(painter, layout.check, "checkmark.circle.fill", checkSize, QFont::Normal,
                         Palette::rowCheckGreen());
     }
-
-    if (hasFocus()) {
-        painter.setOpacity(1);
-        painter.setPen(QPen(Palette::violet(), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(continuousRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6));
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -307,7 +304,7 @@ ImageRow::ImageRow(QWidget* parent) : QWidget(parent) {
     remove_->setIcon(symbolIcon("xmark", 10, QFont::Normal, Palette::muted()));
     remove_->setIconSize(QSize(10, 10));
     remove_->setFixedSize(18, 18);
-    remove_->setFocusPolicy(Qt::TabFocus);
+    remove_->setFocusPolicy(Qt::NoFocus);
     remove_->setCursor(Qt::ArrowCursor);
 
     auto* layout = new QHBoxLayout(this);
@@ -349,12 +346,22 @@ void ImageRow::setRemovable(bool removable) {
     remove_->setEnabled(removable);
 }
 
+void ImageRow::setFocusShown(bool shown) {
+    if (focusShown_ == shown)
+        return;
+    focusShown_ = shown;
+    update();
+}
+
 void ImageRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(continuousRoundedRect(QRectF(rect()), 10),
-                     current_ || picked_ ? withOpacity(Palette::violet(), 0.07)
-                                         : QColor(255, 255, 255));
+    const QRectF bounds(rect());
+    painter.fillPath(continuousRoundedRect(bounds, 10), current_ || picked_
+                                                            ? withOpacity(Palette::violet(), 0.07)
+                                                            : QColor(255, 255, 255));
+    if (focusShown_)
+        FocusRing::paint(painter, bounds, QPen(withOpacity(Palette::violet(), 0.6), 2), 10);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -367,7 +374,9 @@ ImageList::ImageList(AppModel& model, QWidget* parent) : QScrollArea(parent), mo
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::NoFocus); // the rows take the focus, not the list around them
+    // One Tab stop for the whole list; the arrows move between its rows.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Images"));
     viewport()->setAutoFillBackground(false);
     // A slim indicator rather than a full scroll bar with arrows.
     verticalScrollBar()->setStyleSheet(QStringLiteral(
@@ -424,6 +433,9 @@ void ImageList::rebuild() {
             row = new ImageRow(content_);
             connect(row, &ImageRow::selectRequested, this,
                     [this](const Uuid& id, Qt::KeyboardModifiers modifiers) {
+                        // A click gives the list the keyboard, without a ring.
+                        setFocus(Qt::MouseFocusReason);
+                        setKeyboardFocus(false);
                         if (modifiers & Qt::ControlModifier)
                             model_.toggleSelection(id);
                         else if (modifiers & Qt::ShiftModifier)
@@ -447,10 +459,7 @@ void ImageList::rebuild() {
                                : QPixmap::fromImage(thumbnail.scaled(64, 64, Qt::KeepAspectRatio,
                                                                      Qt::SmoothTransformation));
                 });
-            connect(row, &ImageRow::removeRequested, this,
-                    [this](const Uuid& id) { model_.remove(id); });
-            row->selectButton()->installEventFilter(this);
-            row->removeButton()->installEventFilter(this);
+            connect(row, &ImageRow::removeRequested, this, &ImageList::removeRow);
         }
         row->setItem(item);
         kept.emplace(item.id, row);
@@ -473,7 +482,6 @@ void ImageList::rebuild() {
         }
     }
     order_ = std::move(order);
-    refreshTabOrder();
     currentId_.reset();
     refreshCurrent();
     refreshRemovable();
@@ -493,6 +501,7 @@ void ImageList::refreshCurrent() {
     const std::optional<Uuid> id = current ? std::optional<Uuid>(current->id) : std::nullopt;
     for (ImageRow* row : order_)
         row->setCurrent(id && row->item().id == *id);
+    refreshFocusRing();
     if (id != currentId_) {
         currentId_ = id;
         revealCurrent();
@@ -527,26 +536,16 @@ void ImageList::refreshPicked() {
 }
 
 void ImageList::setTabAfter(QWidget* widget) {
-    tabAfter_ = widget;
-    refreshTabOrder();
+    if (widget)
+        QWidget::setTabOrder(widget, this);
 }
 
-// Tab goes through the rows in batch order, after the control before the list.
-void ImageList::refreshTabOrder() {
-    QWidget* previous = tabAfter_ ? tabAfter_.data() : this;
-    for (ImageRow* row : order_) {
-        QWidget::setTabOrder(previous, row->selectButton());
-        QWidget::setTabOrder(row->selectButton(), row->removeButton());
-        previous = row->removeButton();
-    }
-}
-
-int ImageList::rowIndexOf(const QObject* widget) const {
+int ImageList::currentIndex() const {
     for (std::size_t i = 0; i < order_.size(); ++i) {
-        if (widget == order_[i]->selectButton() || widget == order_[i]->removeButton())
+        if (order_[i]->isCurrent())
             return int(i);
     }
-    return -1;
+    return order_.empty() ? -1 : 0;
 }
 
 void ImageList::focusRow(int index) {
@@ -554,42 +553,149 @@ void ImageList::focusRow(int index) {
     if (!target)
         return;
     model_.setSelected(target->item().id);
-    target->selectButton()->setFocus(Qt::TabFocusReason);
     ensureWidgetVisible(target, 0, 0);
 }
 
-bool ImageList::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QScrollArea::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const int index = rowIndexOf(watched);
-    if (index < 0 || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return QScrollArea::eventFilter(watched, event);
-    switch (key->key()) {
+void ImageList::removeRow(const Uuid& id) {
+    model_.remove(id);
+}
+
+void ImageList::removeFocusedRow() {
+    const int index = currentIndex();
+    ImageRow* target = row(index);
+    if (!target || !target->removeButton()->isEnabled())
+        return;
+    removeRow(target->item().id);
+    // The keyboard stays in the list, on the row that took the removed one's place.
+    focusRow(std::min(index, rowCount() - 1));
+}
+
+void ImageList::showRowMenu(int index, const QPoint& globalPos) {
+    ImageRow* target = row(index);
+    if (!target)
+        return;
+    delete rowMenu_.data();
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("imageRowMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* remove = menu->addAction(target->removeButton()->accessibleName());
+    remove->setEnabled(target->removeButton()->isEnabled());
+    connect(remove, &QAction::triggered, this, [this, id = target->item().id] {
+        if (ImageRow* shown = rowFor(id); shown && shown->isCurrent())
+            removeFocusedRow();
+        else
+            removeRow(id);
+    });
+    rowMenu_ = menu;
+    menu->popup(globalPos);
+}
+
+void ImageList::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        for (std::size_t i = 0; i < order_.size(); ++i) {
+            ImageRow* shown = order_[i];
+            if (shown->rect().contains(shown->mapFromGlobal(event->globalPos()))) {
+                focusRow(int(i));
+                showRowMenu(int(i), event->globalPos());
+                return;
+            }
+        }
+        return;
+    }
+    showFocusedRowMenu();
+}
+
+void ImageList::showFocusedRowMenu() {
+    // Beside the focused row's thumbnail.
+    const int index = currentIndex();
+    if (ImageRow* shown = row(index))
+        showRowMenu(index, shown->mapToGlobal(QPoint(ImageRow::rowHeight, shown->height() / 2)));
+}
+
+void ImageList::setKeyboardFocus(bool keyboard) {
+    keyboardFocus_ = keyboard;
+    refreshFocusRing();
+}
+
+void ImageList::refreshFocusRing() {
+    const bool shown = keyboardFocus_ && hasFocus();
+    for (ImageRow* each : order_)
+        each->setFocusShown(shown && each->isCurrent());
+}
+
+void ImageList::focusInEvent(QFocusEvent* event) {
+    QScrollArea::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    setKeyboardFocus(reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                     reason == Qt::ShortcutFocusReason ||
+                     (keyboardFocus_ &&
+                      (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)));
+    if (ImageRow* shown = row(currentIndex()))
+        ensureWidgetVisible(shown, 0, 0);
+}
+
+void ImageList::focusOutEvent(QFocusEvent* event) {
+    QScrollArea::focusOutEvent(event);
+    // Kept while a popup (the row menu) or another window has the keyboard for a while.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+        keyboardFocus_ = false;
+    refreshFocusRing();
+}
+
+void ImageList::keyPressEvent(QKeyEvent* event) {
+    const int index = currentIndex();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (index < 0 || modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QScrollArea::keyPressEvent(event);
+        return;
+    }
+    const int page = std::max(1, (viewport()->height() + rowSpacing) /
+                                     (ImageRow::rowHeight + rowSpacing)); // the rows in view
+    const int last = rowCount() - 1;
+    int target = -1;
+    switch (event->key()) {
     case Qt::Key_Up:
-        focusRow(std::max(0, index - 1));
-        return true;
+        target = std::max(0, index - 1);
+        break;
     case Qt::Key_Down:
-        focusRow(std::min(rowCount() - 1, index + 1));
-        return true;
+        target = std::min(last, index + 1);
+        break;
+    case Qt::Key_PageUp:
+        target = std::max(0, index - page);
+        break;
+    case Qt::Key_PageDown:
+        target = std::min(last, index + page);
+        break;
     case Qt::Key_Home:
-        focusRow(0);
-        return true;
+        target = 0;
+        break;
     case Qt::Key_End:
-        focusRow(rowCount() - 1);
-        return true;
+        target = last;
+        break;
     case Qt::Key_Delete:
-    case Qt::Key_Backspace: {
-        if (!order_[std::size_t(index)]->removeButton()->isEnabled())
-            return true;
-        model_.remove(order_[std::size_t(index)]->item().id);
-        // The focus stays in the list: on the row that took the removed one's place.
-        focusRow(std::min(index, rowCount() - 1));
-        return true;
+    case Qt::Key_Backspace:
+        setKeyboardFocus(true);
+        removeFocusedRow();
+        return;
+    case Qt::Key_F10:
+        if (modifiers != Qt::ShiftModifier)
+            break;
+        [[fallthrough]];
+    case Qt::Key_Menu: {
+        setKeyboardFocus(true);
+        showFocusedRowMenu();
+        return;
     }
     default:
-        return QScrollArea::eventFilter(watched, event);
+        break;
     }
+    if (target < 0) {
+        QScrollArea::keyPressEvent(event);
+        return;
+    }
+    setKeyboardFocus(true);
+    focusRow(target);
 }
 
 void ImageList::refreshRemovable() {

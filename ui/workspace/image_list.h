@@ -5,6 +5,7 @@
 #include "image_item.h"
 
 #include <QAbstractButton>
+#include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
 #include <QWidget>
@@ -70,6 +71,9 @@ class ImageRow : public QWidget {
     void setPicked(bool picked);
     bool isPicked() const { return picked_; }
     void setRemovable(bool removable);
+    /// Draws the keyboard focus ring round the row (the list has the focus on it).
+    void setFocusShown(bool shown);
+    bool isFocusShown() const { return focusShown_; }
 
     RowSelectButton* selectButton() const { return select_; }
     QToolButton* removeButton() const { return remove_; }
@@ -90,12 +94,15 @@ class ImageRow : public QWidget {
     QToolButton* remove_;
     bool current_ = false;
     bool picked_ = false;
+    bool focusShown_ = false;
 };
 
 /// The scrolling list of rows, in batch order, kept in step with the model: rows are made for
 /// new items, updated in place and dropped with their items. The list's height is set by its
-/// owner (heightFor()). The rows come in the Tab order right after the list's place; on a row,
-/// Up and Down choose the row above or below, Delete (or Backspace) takes the image out.
+/// owner (heightFor()). The list is one Tab stop and a click on a row gives it the keyboard; the
+/// focused row is the current one. Up, Down, Home, End, Page Up and Page Down choose another
+/// row, Delete (or Backspace) takes the image out as its × does, and the menu key or Shift+F10
+/// opens the row's menu (also on a right click) with the actions of its buttons.
 class ImageList : public QScrollArea {
     Q_OBJECT
   public:
@@ -107,20 +114,32 @@ class ImageList : public QScrollArea {
     int rowCount() const { return int(order_.size()); }
     ImageRow* row(int index) const;
     ImageRow* rowFor(const Uuid& id) const;
-    /// The rows come in the Tab order right after `widget` (the control before the list).
+    /// The list comes in the Tab order right after `widget` (the control before the list).
     void setTabAfter(QWidget* widget);
+    /// The row menu while it is open.
+    QMenu* rowMenu() const { return rowMenu_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    /// The position of the row that holds `widget` (one of its buttons), or -1.
-    int rowIndexOf(const QObject* widget) const;
-    /// Selects row `index` and gives its select button the keyboard focus.
+    /// The position of the current row (the focused one), or -1 for an empty list.
+    int currentIndex() const;
+    /// Makes row `index` the current one and scrolls it into view.
     void focusRow(int index);
+    /// Takes the item out of the batch, as the row's × does.
+    void removeRow(const Uuid& id);
+    void removeFocusedRow();
+    void showRowMenu(int index, const QPoint& globalPos);
+    void showFocusedRowMenu();
+    /// Whether the focus ring shows: the focus came from the keyboard or was used from it.
+    void setKeyboardFocus(bool keyboard);
+    void refreshFocusRing();
     void rebuild();
-    void refreshTabOrder();
     void revealCurrent();
     void refreshRow(qsizetype index);
     void refreshCurrent();
@@ -133,7 +152,8 @@ class ImageList : public QScrollArea {
     std::unordered_map<Uuid, ImageRow*> byId_;
     std::vector<ImageRow*> order_;
     std::optional<Uuid> currentId_;
-    QPointer<QWidget> tabAfter_;
+    QPointer<QMenu> rowMenu_;
+    bool keyboardFocus_ = false;
 };
 
 } // namespace brimly
