@@ -17,6 +17,8 @@
 #include "symbols.h"
 #include "view_text.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -188,10 +190,17 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
     connect(card_->inspect_, &QPushButton::clicked, this, [this] { model_.inspect(); });
     connect(card_->compare_, &QPushButton::clicked, this, &BatchWorkspace::openCompare);
     card_->preview_->installEventFilter(this);
-    // Space, where no text field takes it (the workspace holds none).
+    // Space, where no text field takes it (the workspace holds none). A button with the keyboard
+    // keeps Space for itself, as everywhere; in the image list, Space compares its row.
     auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
     space->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(space, &QShortcut::activated, this, &BatchWorkspace::openCompare);
+    connect(space, &QShortcut::activated, this, [this] {
+        auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (button && !list_->isAncestorOf(button))
+            button->click();
+        else
+            openCompare();
+    });
 
     strip_ = new RoundedBackground(withOpacity(standardGreen(), 0.045), 9, this);
     strip_->setObjectName(QStringLiteral("checkStrip"));
