@@ -1,82 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_model.h"
 
-#include "decimal_text.h"
 #include "error_text.h"
-#include "failure_text.h"
 
-#include <cerrno>
-#include <cmath>
 #include <filesystem>
 #include <system_error>
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QFutureWatcher>
 #include <QHash>
 #include <QSet>
-#include <QtConcurrent/qtconcurrentmap.h>
-#include <QtConcurrent/qtconcurrenttask.h>
 
-#include "byte_count.h"
-#include "export_naming.h"
+#include "background_work.h"
+#include "fit_run.h"
 #include "fit_scheduler.h"
 #include "fit_types.h"
-#include "handover_folder.h"
 #include "image_import.h"
 #include "machine.h"
+#include "model_pools.h"
 #include "path_conversion.h"
 #include "recipe_file.h"
 #include "recipe_store.h"
-#include "requirement_text.h"
 #include "source_formats.h"
-#include "unicode_text.h"
 #include "working_folder.h"
 
 namespace brimly {
-
-/// What the engine made of one item: its copy (the bytes in memory until the run writes them
-/// into the working folder), or why there is none.
-struct FitAttempt {
-    std::optional<WorkingCopy> copy;
-    bool cancelled = false;
-    QString error;
-    bool unreadable = false; ///< with `error`: the source could not be read as an image
-};
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Queue priorities of the model's thread pool: higher runs first.
-constexpr int userInitiatedPriority = 2;
-constexpr int defaultPriority = 1;
-constexpr int utilityPriority = 0;
-static_assert(AppModel::previewPriority < userInitiatedPriority, "previews queue behind fits");
-
-constexpr std::int64_t thumbnailEdge = 400;
 // How long after a run or a Clear the memory let go is handed back to the system (ms).
 constexpr int memoryReleaseDelayMs = 1000;
-// How far ahead of the run fits are queued: up to this many fit windows, and no more than the
-// finished copies waiting for the run can hold in `heldCopiesBudget` (a result waiting holds
-// only its copy's bytes, at most the limit), but always at least one window. A shallow queue
-// runs dry: once the run catches up with an image still being fitted, the images queued after
-// it finish and their cores go idle until the run moves on.
-constexpr qsizetype fitsQueuedPerWindow = 8;
-constexpr std::int64_t heldCopiesBudget = std::int64_t(256) << 20;
-// Thumbnails decoded side by side: half the cores, up to 4 (the model's pool keeps threads
-// beside them for the run's writes and the save).
-const int thumbnailsAtOnce = std::clamp(usableCores() / 2, 1, 4);
-
-/// The file name of a source for messages.
-QString sourceName(const QString& source) {
-    return displayText(QFileInfo(source).fileName());
-}
-
-/// An exact-size text as a number, −1 when it does not parse.
-qint64 parsedSide(const QString& text) {
-    return parseDecimalInteger(text).value_or(-1);
-}
 
 /// Removes the item's working copy, if it has one. The item itself is left as it is.
 void removeWorkingCopy(const ImageItem& item) {
@@ -90,95 +44,6 @@ QString verifiedState(const WorkingCopy& copy, const FitSettings& settings) {
     return QString::fromStdString(
         verifiedText(result.width, result.height, result.fileExtension, settings, result.kept));
 }
-
-/// The engine's fit of one item, on a worker thread. Nothing is written: a fit made ahead of the
-/// run keeps its bytes in memory until the run reaches its item.
-FitAttempt attemptFit(const FitEngine& engine, const QString& source, const FitSettings& settings,
-                      const CropPosition& crop, std::stop_token stop) {
-    FitAttempt attempt;
-    if (stop.stop_requested()) { // dropped before its turn came
-        attempt.cancelled = true;
-        return attempt;
-    }
-    try {
-        WorkingCopy copy;
-        copy.result = engine.fit(toPath(source), settings, crop, stop);
-        // Hashed here, beside the other fits, rather than when the run reaches the item: that
-        // step is the one part of a run that goes one item at a time.
-        const std::vector<std::uint8_t>& bytes = copy.result.data;
-        copy.digest =
-            WorkingFolder::digest(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        copy.bytes = qint64(bytes.size());
-        attempt.copy = std::move(copy);
-    } catch (const Cancelled&) {
-        attempt.cancelled = true;
-    } catch (...) {
-        const FailureText failure = currentFailure();
-        attempt.error = QString::fromStdString(failure.message);
-        attempt.unreadable = failure.caseName == unreadableCase;
-    }
-    return attempt;
-}
-
-/// The attempt's copy written as `stem` plus its extension, on a worker thread, once the run has
-/// reached its item: its bytes then live in the working folder only. A copy that is not
-/// written (the run stopped, or the write failed, which `error` says) has no `path`.
-FitAttempt writeCopy(FitAttempt attempt, std::stop_token stop, const QString& stem) {
-    if (!attempt.copy)
-        return attempt;
-    WorkingCopy& copy = *attempt.copy;
-    if (!stop.stop_requested()) {
-        const QString path = stem + u'.' + QString::fromStdString(copy.result.fileExtension);
-        if (const auto writeError = WorkingFolder::writeCopy(path, copy.result.data))
-            attempt.error = *writeError;
-        else
-            copy.path = path;
-    }
-    copy.result.data = {};
-    return attempt;
-}
-
-struct ScanOutcome {
-    std::optional<ImportSelection> selection;
-    bool cancelled = false;
-    QString error;
-};
-
-} // namespace
-
-/// One item's fit started by the run, for the item the run is on or for one it will reach next.
-struct AppModel::FitAhead {
-    Uuid id;
-    Task work;                         ///< stops the engine's fit
-    std::optional<FitAttempt> attempt; ///< once the engine has returned, until the run takes it
-    std::function<void(FitAttempt)> waiting; ///< the run, once it waits for this item
-};
-
-struct AppModel::ExportRun {
-    QString folder;
-    // The chosen folder, opened once before the first copy: every copy is created relative to
-    // it, so a link or another folder put in its place during the save redirects nothing.
-    std::shared_ptr<const OutputFolder> target;
-    QList<ImageItem> items; ///< the fitted items as the save began, in batch order
-    FitSettings settings;
-    qint64 saved = 0;
-    // Failed entries: the file name and the reason, in batch order.
-    QList<std::pair<QString, QString>> failures;
-};
-
-namespace {
-
-/// The chosen folder opened for a save, or why it could not be.
-struct OpenedFolder {
-    std::shared_ptr<const OutputFolder> folder;
-    QString error;
-};
-
-/// One copy's save: none of these set when it was saved.
-struct ExportStep {
-    std::optional<QString> error;
-    bool folderRemoved = false; ///< the folder itself is gone: no later copy can be saved
-};
 
 } // namespace
 
@@ -204,7 +69,7 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
     recipes_ = loadRecipes(defaults_);
 
     if (const auto restored = loadLastSettings(defaults_)) {
-        applySettingsToFields(*restored);
+        form_.show(*restored);
         appliedSettings_ = *restored;
         if (const auto name = loadActiveRecipeName(defaults_)) {
             const std::string wanted = name->toStdString();
@@ -223,11 +88,10 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
 }
 
 AppModel::~AppModel() {
-    for (const Task& handle : {scanTask_, worker_, task_}) {
-        if (handle)
-            handle->cancel();
-    }
-    dropFitsAhead();
+    if (scanTask_)
+        scanTask_->cancel();
+    if (run_)
+        run_->cancel();
     thumbnails_.cancel();
     refreshes_.cancel();
     fitPool_.waitForDone();
@@ -253,17 +117,6 @@ bool AppModel::createWorkingFolder() {
         },
         utilityPriority);
     return true;
-}
-
-template <typename T, typename Work, typename Done>
-void AppModel::runInBackground(int priority, Work work, Done done) {
-    auto* watcher = new QFutureWatcher<T>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, done]() mutable {
-        watcher->deleteLater();
-        done(watcher->future().result());
-    });
-    watcher->setFuture(
-        QtConcurrent::task(std::move(work)).onThreadPool(pool_).withPriority(priority).spawn());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -328,148 +181,43 @@ void AppModel::setPreviewOriginal(bool on) {
     assign(previewOriginal_, on, this, &AppModel::previewOriginalChanged);
 }
 
-void AppModel::setTargetKB(qint64 kb) {
-    if (!requirementsLocked() && assign(targetKB_, kb, this, &AppModel::targetKBChanged))
+bool AppModel::write(const std::function<void(RequirementForm&)>& change) {
+    if (requirementsLocked())
+        return false;
+    RequirementForm edited = form_;
+    change(edited);
+    const RequirementForm was = std::exchange(form_, std::move(edited));
+    bool changed = false;
+    const auto announce = [&]<typename T>(T RequirementForm::*field, void (AppModel::*signal)()) {
+        if (was.*field == form_.*field)
+            return;
+        changed = true;
+        Q_EMIT(this->*signal)();
+    };
+    announce(&RequirementForm::targetKB, &AppModel::targetKBChanged);
+    announce(&RequirementForm::customKB, &AppModel::customKBChanged);
+    announce(&RequirementForm::maxEdge, &AppModel::maxEdgeChanged);
+    announce(&RequirementForm::outputFormat, &AppModel::outputFormatChanged);
+    announce(&RequirementForm::exactPixels, &AppModel::exactPixelsChanged);
+    announce(&RequirementForm::reencode, &AppModel::reencodeChanged);
+    announce(&RequirementForm::pixelWidth, &AppModel::pixelWidthChanged);
+    announce(&RequirementForm::pixelHeight, &AppModel::pixelHeightChanged);
+    announce(&RequirementForm::minimumKB, &AppModel::minimumKBChanged);
+    announce(&RequirementForm::resolution, &AppModel::resolutionChanged);
+    announce(&RequirementForm::exactUnit, &AppModel::exactUnitChanged);
+    if (changed)
         Q_EMIT requirementsChanged();
+    return true;
 }
 
-void AppModel::setCustomKB(const QString& text) {
-    if (!requirementsLocked() && assign(customKB_, text, this, &AppModel::customKBChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setMaxEdge(qint64 pixels) {
-    if (!requirementsLocked() && assign(maxEdge_, pixels, this, &AppModel::maxEdgeChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setOutputFormat(OutputFormat format) {
-    if (!requirementsLocked() &&
-        assign(outputFormat_, format, this, &AppModel::outputFormatChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setExactPixels(bool on) {
-    if (!requirementsLocked() && assign(exactPixels_, on, this, &AppModel::exactPixelsChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setKeepFitting(bool on) {
-    if (!requirementsLocked() && assign(keepFitting_, on, this, &AppModel::keepFittingChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setPixelWidth(const QString& text) {
-    if (!requirementsLocked() && assign(pixelWidth_, text, this, &AppModel::pixelWidthChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setPixelHeight(const QString& text) {
-    if (!requirementsLocked() && assign(pixelHeight_, text, this, &AppModel::pixelHeightChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setMinimumKB(const QString& text) {
-    if (!requirementsLocked() && assign(minimumKB_, text, this, &AppModel::minimumKBChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setResolution(const QString& text) {
-    if (!requirementsLocked() && assign(resolution_, text, this, &AppModel::resolutionChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::setExactUnit(LengthUnit unit) {
-    if (!requirementsLocked() && assign(exactUnit_, unit, this, &AppModel::exactUnitChanged))
-        Q_EMIT requirementsChanged();
-}
-
-void AppModel::editMinimum(const QString& text) {
-    setMinimumKB(text);
-    settingsChanged();
-}
-
-void AppModel::editResolution(const QString& text) {
-    setResolution(text);
-    settingsChanged();
-}
-
-void AppModel::chooseResolution(qint64 dpi) {
-    setResolution(dpi > 0 ? QString::number(dpi) : QString());
-    settingsChanged();
+void AppModel::edit(const std::function<void(RequirementForm&)>& change) {
+    if (write(change))
+        settingsChanged();
 }
 
 void AppModel::chooseExactUnit(LengthUnit unit) {
-    if (requirementsLocked() || unit == exactUnit_)
-        return;
-    const qint64 dpi = resolutionValid() ? parsedSide(resolution_) : 0;
-    const auto convert = [&](const QString& text) -> QString {
-        const std::string typed = text.toStdString();
-        if (exactUnit_ == LengthUnit::Pixels) {
-            const auto pixels = parseCount(typed);
-            if (!pixels || dpi <= 0)
-                return text;
-            const double inches = double(*pixels) / double(dpi);
-            const double length =
-                unit == LengthUnit::Inches ? inches : inches * 25.4 / millimetresPer(unit);
-            return QString::fromStdString(lengthText(std::round(length * 100) / 100));
-        }
-        const auto length = parseDecimal(typed);
-        if (!length)
-            return text;
-        if (unit == LengthUnit::Pixels)
-            return dpi > 0 ? QString::number(pixelsFor(*length, exactUnit_, dpi)) : text;
-        return QString::fromStdString(
-            lengthText(*length * millimetresPer(exactUnit_) / millimetresPer(unit)));
-    };
-    const QString width = convert(pixelWidth_);
-    const QString height = convert(pixelHeight_);
-    setExactUnit(unit);
-    setPixelWidth(width);
-    setPixelHeight(height);
-    settingsChanged();
-}
-
-void AppModel::editLimit(const QString& text) {
-    setCustomKB(text);
-    setTargetKB(parseDecimalInteger(text).value_or(0));
-    settingsChanged();
-}
-
-void AppModel::chooseLimit(qint64 kb) {
-    setTargetKB(kb);
-    setCustomKB(QString::number(kb));
-    settingsChanged();
-}
-
-void AppModel::chooseMaxEdge(qint64 pixels) {
-    setMaxEdge(pixels);
-    settingsChanged();
-}
-
-void AppModel::chooseOutputFormat(OutputFormat format) {
-    setOutputFormat(format);
-    settingsChanged();
-}
-
-void AppModel::chooseKeepFitting(bool on) {
-    setKeepFitting(on);
-    settingsChanged();
-}
-
-void AppModel::chooseExactPixels(bool on) {
-    setExactPixels(on);
-    settingsChanged();
-}
-
-void AppModel::editExactWidth(const QString& text) {
-    setPixelWidth(text);
-    settingsChanged();
-}
-
-void AppModel::editExactHeight(const QString& text) {
-    setPixelHeight(text);
-    settingsChanged();
+    if (unit != form_.exactUnit)
+        edit([&](RequirementForm& form) { form.chooseExactUnit(unit); });
 }
 
 void AppModel::setBusy(bool on) {
@@ -525,11 +273,6 @@ void AppModel::emitItemChanged(qsizetype row) {
     Q_EMIT batchChanged();
 }
 
-template <typename Change> void AppModel::updateItem(qsizetype row, Change change) {
-    change(items_[row]);
-    emitItemChanged(row);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Derived values
 
@@ -540,7 +283,7 @@ qint64 AppModel::pendingCount() const {
 
 qint64 AppModel::readyCount() const {
     return std::count_if(items_.cbegin(), items_.cend(),
-                         [](const ImageItem& i) { return i.isReady(); });
+                         [](const ImageItem& i) { return i.isFitted(); });
 }
 
 qint64 AppModel::failedCount() const {
@@ -549,8 +292,7 @@ qint64 AppModel::failedCount() const {
 }
 
 bool AppModel::hasPausedItems() const {
-    return std::any_of(items_.cbegin(), items_.cend(),
-                       [](const ImageItem& i) { return i.state == ImageItem::pausedText(); });
+    return std::any_of(items_.cbegin(), items_.cend(), [](const ImageItem& i) { return i.paused; });
 }
 
 std::optional<QString> AppModel::exportedFolder(const ImageItem& item) const {
@@ -583,7 +325,7 @@ bool AppModel::exportedInto(const QString& folder) const {
 }
 
 QString AppModel::lastExportFolder() const {
-    return defaults_.value(QLatin1String(PreferenceKeys::lastSaveFolder)).toString();
+    return loadLastSaveFolder(defaults_);
 }
 
 qint64 AppModel::savedBytes() const {
@@ -606,102 +348,6 @@ std::optional<ImageItem> AppModel::current() const {
     return items_.first();
 }
 
-namespace {
-
-/// A length text as a number, 0 when it does not read.
-double parsedLength(const QString& text) {
-    return parseDecimal(text.toStdString()).value_or(0);
-}
-
-} // namespace
-
-FitSettings AppModel::fitSettings() const {
-    const qint64 targetBytes = targetKBValid() ? targetKB_ * FitSettings::bytesPerKB : 0;
-    const bool lengths = exactPixels_ && exactUnit_ != LengthUnit::Pixels;
-    const qint64 width = exactPixels_ && !lengths ? parsedSide(pixelWidth_) : 0;
-    const qint64 height = exactPixels_ && !lengths ? parsedSide(pixelHeight_) : 0;
-    FitSettings settings(targetBytes, maxEdge_, outputFormat_, width, height);
-    // A field that does not read gives a value isValid() refuses (−1), so nothing runs.
-    if (!minimumKB_.isEmpty()) {
-        const qint64 kb = parsedSide(minimumKB_);
-        settings.minBytes =
-            kb >= 1 && kb <= FitSettings::targetKBRange.max ? kb * FitSettings::bytesPerKB : -1;
-    }
-    if (!resolution_.isEmpty())
-        settings.dpi = parsedSide(resolution_);
-    if (lengths)
-        settings.setExactLengths(exactUnit_, parsedLength(pixelWidth_), parsedLength(pixelHeight_));
-    settings.reencode = !keepFitting_;
-    return settings;
-}
-
-QString AppModel::requirementSummary() const {
-    // The exact sides as typed, unless a length converts: then the pixels it makes.
-    std::optional<std::string> sides;
-    if (const auto converted = exactPixelSides();
-        exactPixels_ && exactUnit_ != LengthUnit::Pixels && converted)
-        sides =
-            QStringLiteral("%1 × %2 px").arg(converted->first).arg(converted->second).toStdString();
-    else if (exactPixels_)
-        sides = (pixelWidth_ + QStringLiteral(" × ") + pixelHeight_ + u' ' +
-                 QString::fromLatin1(rawValue(exactUnit_).data()))
-                    .toStdString();
-    return QString::fromStdString(requirementSummaryText(fitSettings(), sides));
-}
-
-bool AppModel::minimumValid() const {
-    if (minimumKB_.isEmpty())
-        return true;
-    const qint64 kb = parsedSide(minimumKB_);
-    return kb >= 1 && (!targetKBValid() || kb < targetKB_);
-}
-
-bool AppModel::resolutionValid() const {
-    return resolution_.isEmpty() || FitSettings::dpiRange.contains(parsedSide(resolution_));
-}
-
-std::optional<std::pair<qint64, qint64>> AppModel::exactPixelSides() const {
-    if (exactUnit_ == LengthUnit::Pixels) {
-        const qint64 width = parsedSide(pixelWidth_);
-        const qint64 height = parsedSide(pixelHeight_);
-        if (width < 0 || height < 0)
-            return std::nullopt;
-        return std::pair{width, height};
-    }
-    const auto width = parseDecimal(pixelWidth_.toStdString());
-    const auto height = parseDecimal(pixelHeight_.toStdString());
-    if (!width || !height || resolution_.isEmpty() || !resolutionValid())
-        return std::nullopt;
-    const qint64 dpi = parsedSide(resolution_);
-    return std::pair{qint64(pixelsFor(*width, exactUnit_, dpi)),
-                     qint64(pixelsFor(*height, exactUnit_, dpi))};
-}
-
-bool AppModel::requirementsReady() const {
-    const FitSettings settings = fitSettings();
-    return settings.isValid() && !exactWithoutSides(settings, exactPixels_);
-}
-
-bool AppModel::exactSidesValid() const {
-    if (exactUnit_ == LengthUnit::Pixels)
-        return FitSettings::exactSideRange.contains(parsedSide(pixelWidth_)) &&
-               FitSettings::exactSideRange.contains(parsedSide(pixelHeight_));
-    const auto sides = exactPixelSides();
-    return sides && parsedLength(pixelWidth_) > 0 && parsedLength(pixelHeight_) > 0 &&
-           FitSettings::exactSideRange.contains(sides->first) &&
-           FitSettings::exactSideRange.contains(sides->second);
-}
-
-std::pair<qint64, qint64> AppModel::cropFrame() const {
-    constexpr qint64 fallbackSide = 600;
-    if (exactUnit_ != LengthUnit::Pixels) {
-        const auto sides = exactPixelSides();
-        return sides ? *sides : std::pair{fallbackSide, fallbackSide};
-    }
-    return {parseDecimalInteger(pixelWidth_).value_or(fallbackSide),
-            parseDecimalInteger(pixelHeight_).value_or(fallbackSide)};
-}
-
 qsizetype AppModel::rowOf(const Uuid& id) const {
     for (qsizetype row = 0; row < items_.size(); ++row) {
         if (items_[row].id == id)
@@ -711,47 +357,12 @@ qsizetype AppModel::rowOf(const Uuid& id) const {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Settings and recipes
-
-void AppModel::applySettingsToFields(const FitSettings& settings) {
-    const qint64 kb = settings.targetBytes / FitSettings::bytesPerKB;
-    setTargetKB(kb);
-    setCustomKB(QString::number(kb));
-    setMaxEdge(settings.maxEdge);
-    setOutputFormat(settings.outputFormat);
-    const bool exact = settings.exactWidth != 0 || settings.exactHeight != 0;
-    setExactPixels(exact);
-    setKeepFitting(!settings.reencode);
-    setMinimumKB(settings.minBytes > 0
-                     ? QString::number(settings.minBytes / FitSettings::bytesPerKB)
-                     : QString());
-    setResolution(settings.dpi > 0 ? QString::number(settings.dpi) : QString());
-    if (exact) {
-        setExactUnit(settings.exactUnit);
-        if (settings.exactUnit == LengthUnit::Pixels) {
-            setPixelWidth(QString::number(settings.exactWidth));
-            setPixelHeight(QString::number(settings.exactHeight));
-        } else {
-            setPixelWidth(QString::fromStdString(lengthText(settings.exactWidthLength)));
-            setPixelHeight(QString::fromStdString(lengthText(settings.exactHeightLength)));
-        }
-    }
-}
+// Committing the requirements
 
 void AppModel::persistSettings() {
     if (!requirementsReady())
         return;
     storeLastSettings(defaults_, fitSettings(), activeRecipeName_);
-}
-
-bool AppModel::commitRecipes(QList<UploadRecipe> updated) {
-    if (const auto problem = storeRecipes(defaults_, updated)) {
-        setMessage(*problem);
-        return false;
-    }
-    if (updated != recipes_)
-        setRecipes(std::move(updated));
-    return true;
 }
 
 void AppModel::settingsChanged() {
@@ -769,582 +380,13 @@ void AppModel::settingsChanged() {
         item.output.discard();
         item.state = ImageItem::notFittedText();
         item.failed = false;
+        item.paused = false;
     }
     if (!items_.isEmpty())
         emitItemsChanged();
     setCompleted(0);
     setExportedDirectory(std::nullopt);
     setMessage(std::nullopt);
-}
-
-void AppModel::applyRecipe(const UploadRecipe& recipe) {
-    if (requirementsLocked() || !recipe.isValid())
-        return;
-    applySettingsToFields(recipe.settings);
-    settingsChanged();
-    setActiveRecipeName(QString::fromStdString(recipe.name));
-    persistSettings();
-}
-
-qsizetype AppModel::recipeRowNamed(std::string_view name) const {
-    for (qsizetype i = 0; i < recipes_.size(); ++i) {
-        if (equalsIgnoringCase(recipes_[i].name, name))
-            return i;
-    }
-    return -1;
-}
-
-bool AppModel::saveRecipe(const QString& name) {
-    if (requirementsLocked() || !requirementsReady())
-        return false;
-    const std::string trimmed = trimmedWhitespace(name.toStdString());
-    const qsizetype found = recipeRowNamed(trimmed);
-    const UploadRecipe recipe(found >= 0 ? recipes_[found].id : Uuid::random(), trimmed,
-                              fitSettings());
-    if (!recipe.isValid() || newNameProblem(trimmed, recipe.settings))
-        return false;
-    QList<UploadRecipe> updated = recipes_;
-    if (found < 0) {
-        if (updated.size() >= maxRecipes)
-            return false;
-        updated.append(recipe);
-    } else {
-        updated[found] = recipe;
-    }
-    if (!commitRecipes(std::move(updated)))
-        return false;
-    setActiveRecipeName(QString::fromStdString(trimmed));
-    persistSettings();
-    return true;
-}
-
-bool AppModel::renameRecipe(const Uuid& id, const QString& name) {
-    const std::string trimmed = trimmedWhitespace(name.toStdString());
-    qsizetype row = -1;
-    for (qsizetype i = 0; i < recipes_.size(); ++i) {
-        if (recipes_[i].id == id)
-            row = i;
-        else if (equalsIgnoringCase(recipes_[i].name, trimmed))
-            return false;
-    }
-    if (row < 0)
-        return false;
-    const UploadRecipe renamed(id, trimmed, recipes_[row].settings);
-    if (!renamed.isValid())
-        return false;
-    if (recipes_[row].name == trimmed)
-        return true;
-    if (newNameProblem(trimmed, renamed.settings))
-        return false;
-    const bool wasActive = activeRecipeName_ == QString::fromStdString(recipes_[row].name);
-    QList<UploadRecipe> updated = recipes_;
-    updated[row] = renamed;
-    if (!commitRecipes(std::move(updated)))
-        return false;
-    if (wasActive) {
-        setActiveRecipeName(QString::fromStdString(trimmed));
-        persistSettings();
-    }
-    return true;
-}
-
-void AppModel::deleteRecipe(const Uuid& id) {
-    std::optional<QString> name;
-    const auto found = std::find_if(recipes_.cbegin(), recipes_.cend(),
-                                    [&](const UploadRecipe& recipe) { return recipe.id == id; });
-    std::optional<UploadRecipe> deleted;
-    const qsizetype index = found - recipes_.cbegin();
-    if (found != recipes_.cend()) {
-        name = QString::fromStdString(found->name);
-        deleted = *found;
-    }
-    QList<UploadRecipe> kept;
-    for (const auto& recipe : recipes_) {
-        if (recipe.id != id)
-            kept.append(recipe);
-    }
-    if (!commitRecipes(std::move(kept)))
-        return;
-    const bool wasActive = name && name == activeRecipeName_;
-    if (name == activeRecipeName_)
-        setActiveRecipeName(std::nullopt);
-    persistSettings();
-    if (!deleted)
-        return;
-    const UploadRecipe recipe = *deleted;
-    offerUndo(
-        QStringLiteral("Deleted the recipe “") + *name + QStringLiteral("”."),
-        [this, recipe, index, wasActive] {
-            const bool taken =
-                std::any_of(recipes_.cbegin(), recipes_.cend(), [&](const UploadRecipe& other) {
-                    return other.id == recipe.id || equalsIgnoringCase(other.name, recipe.name);
-                });
-            if (taken || recipes_.size() >= maxRecipes)
-                return;
-            QList<UploadRecipe> restored = recipes_;
-            restored.insert(std::clamp<qsizetype>(index, 0, restored.size()), recipe);
-            if (!commitRecipes(std::move(restored)))
-                return;
-            if (wasActive && fitSettings() == recipe.settings) {
-                setActiveRecipeName(QString::fromStdString(recipe.name));
-                persistSettings();
-            }
-        },
-        {});
-}
-
-// ---------------------------------------------------------------------------------------------
-// Recipe files
-
-namespace {
-
-QString quotedName(const std::string& name) {
-    return QStringLiteral("“") + QString::fromStdString(name) + QStringLiteral("”");
-}
-
-/// The rules as the sidebar sums them up, each kept on one line where the text wraps
-/// ("20–60 KB", never "20–60" above "KB").
-QString unbrokenRules(const FitSettings& settings) {
-    QStringList parts =
-        QString::fromStdString(requirementSummaryText(settings)).split(QStringLiteral(" · "));
-    for (QString& part : parts)
-        part.replace(u' ', QChar(0x00A0));
-    return parts.join(QStringLiteral(" · "));
-}
-
-QString recipeFileFilter() {
-    return QString::fromLatin1(recipeFileMimeType.data(), qsizetype(recipeFileMimeType.size()));
-}
-
-} // namespace
-
-void AppModel::openRecipeFile(const QString& path) {
-    const QString fileName = sourceName(path);
-    if (requirementsLocked()) {
-        setMessage(QStringLiteral("Couldn’t open “") + fileName +
-                   QStringLiteral("”: recipes can be applied once the fit run or save has ended."));
-        return;
-    }
-    UploadRecipe recipe;
-    try {
-        recipe = loadRecipeFile(toPath(path));
-    } catch (const RecipeFileError& error) {
-        setMessage(QStringLiteral("Couldn’t open “") + fileName + QStringLiteral("”: ") +
-                   QString::fromUtf8(error.what()));
-        return;
-    }
-    const qsizetype found = recipeRowNamed(recipe.name);
-    if (found < 0) {
-        keepOpenedRecipe(recipe, -1);
-        return;
-    }
-    if (sameRules(recipes_[found].settings, recipe.settings)) {
-        const UploadRecipe kept = recipes_[found];
-        applyRecipe(kept);
-        setMessage(QStringLiteral("Applied the recipe ") + quotedName(kept.name) +
-                   QStringLiteral("."));
-        return;
-    }
-    if (!services_)
-        return;
-    services_->ask(
-        QStringLiteral("Replace the recipe ") + quotedName(recipes_[found].name) +
-            QStringLiteral("?"),
-        QStringLiteral("You already have a recipe of this name with other rules. The file’s "
-                       "rules would replace them: ") +
-            unbrokenRules(recipe.settings) + u'.',
-        {QStringLiteral("Replace"), QStringLiteral("Cancel")},
-        [model = QPointer<AppModel>(this), recipe, id = recipes_[found].id](int answer) {
-            if (!model || answer != 0 || model->requirementsLocked())
-                return;
-            // Found again: the list may have changed while the question was open.
-            for (qsizetype i = 0; i < model->recipes_.size(); ++i) {
-                if (model->recipes_[i].id == id)
-                    return model->keepOpenedRecipe(recipe, i);
-            }
-            model->keepOpenedRecipe(recipe, -1);
-        });
-}
-
-void AppModel::keepOpenedRecipe(const UploadRecipe& opened, qsizetype replacing) {
-    QString outcome;
-    UploadRecipe recipe = opened;
-    if (replacing >= 0) {
-        recipe.id = recipes_[replacing].id;
-        QList<UploadRecipe> updated = recipes_;
-        updated[replacing] = recipe;
-        if (!commitRecipes(std::move(updated)))
-            return;
-        outcome = QStringLiteral("Replaced the recipe ") + quotedName(recipe.name) +
-                  QStringLiteral(" and applied it.");
-    } else if (recipes_.size() < maxRecipes) {
-        QList<UploadRecipe> updated = recipes_;
-        updated.append(recipe);
-        if (!commitRecipes(std::move(updated)))
-            return;
-        outcome = QStringLiteral("Added the recipe ") + quotedName(recipe.name) +
-                  QStringLiteral(" and applied it.");
-    } else {
-        outcome = QStringLiteral("Applied the recipe ") + quotedName(recipe.name) +
-                  QStringLiteral(", but it wasn’t kept: you already have %1 recipes. Delete one "
-                                 "to keep it.")
-                      .arg(maxRecipes);
-    }
-    applyRecipe(recipe);
-    setMessage(outcome);
-}
-
-void AppModel::chooseRecipeFile() {
-    if (!services_)
-        return;
-    FileDialogRequest request;
-    request.title = QStringLiteral("Import Recipe");
-    request.acceptLabel = QStringLiteral("Import");
-    request.choosesFiles = true;
-    request.allowedMimeTypes = {recipeFileFilter()};
-    services_->chooseFiles(request,
-                           [model = QPointer<AppModel>(this)](const QList<QUrl>& locations) {
-                               if (!model)
-                                   return;
-                               for (const QUrl& location : locations)
-                                   model->openRecipeFile(localPath(location));
-                           });
-}
-
-void AppModel::exportRecipe(const UploadRecipe& recipe) {
-    if (!services_ || !recipe.isValid())
-        return;
-    FileDialogRequest request;
-    request.title = QStringLiteral("Export Recipe");
-    request.acceptLabel = QStringLiteral("Export");
-    request.allowedMimeTypes = {recipeFileFilter()};
-    services_->chooseSaveFile(request,
-                              QString::fromStdString(recipe.name) + u'.' +
-                                  QString::fromLatin1(recipeFileExtension.data()),
-                              [model = QPointer<AppModel>(this), recipe](const QString& path) {
-                                  if (model)
-                                      model->writeRecipeFile(recipe, path);
-                              });
-}
-
-void AppModel::exportRequirements() {
-    if (!services_ || !requirementsReady())
-        return;
-    const FitSettings settings = fitSettings();
-    const std::optional<QString> active = activeRecipeName_;
-    FileDialogRequest request;
-    request.title = QStringLiteral("Export Recipe");
-    request.acceptLabel = QStringLiteral("Export");
-    request.allowedMimeTypes = {recipeFileFilter()};
-    const QString suggested = active.value_or(QStringLiteral("Upload recipe")) + u'.' +
-                              QString::fromLatin1(recipeFileExtension.data());
-    services_->chooseSaveFile(
-        request, suggested,
-        [model = QPointer<AppModel>(this), settings, active](const QString& path) {
-            if (!model)
-                return;
-            std::string name;
-            if (active) {
-                name = active->toStdString();
-            } else {
-                // Named after the file, as far as a name may be long.
-                std::string stem = toPath(path).filename().string();
-                if (isRecipeFileName(stem))
-                    stem.resize(stem.size() - recipeFileExtension.size() - 1);
-                name = graphemePrefix(trimmedWhitespace(stem), UploadRecipe::maxNameLength);
-            }
-            if (newNameProblem(name, settings))
-                name = "Upload recipe";
-            model->writeRecipeFile(UploadRecipe(Uuid::random(), name, settings), path);
-        });
-}
-
-void AppModel::writeRecipeFile(const UploadRecipe& recipe, const QString& chosen) {
-    QString path = chosen;
-    if (!isRecipeFileName(path.toStdString()))
-        path += u'.' + QString::fromLatin1(recipeFileExtension.data());
-    // The dialog asked before a file of the chosen name was replaced; one whose name only
-    // gained the extension here is never replaced.
-    const bool replace = path == chosen;
-    try {
-        saveRecipeFile(recipe, toPath(path), replace);
-    } catch (const RecipeFileError& error) {
-        setMessage(QStringLiteral("Couldn’t export the recipe: ") +
-                   QString::fromUtf8(error.what()));
-        return;
-    }
-    setMessage(QStringLiteral("Exported the recipe ") + quotedName(recipe.name) +
-               QStringLiteral(" to “") + sourceName(path) + QStringLiteral("”."));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Adding images
-
-QSet<QString> AppModel::normalisedSources() const {
-    QSet<QString> sources;
-    sources.reserve(items_.size());
-    for (const auto& item : items_)
-        sources.insert(normalisedPath(item.source));
-    return sources;
-}
-
-void AppModel::chooseFiles() {
-    if (busy_ || exporting_ || !services_)
-        return;
-    FileDialogRequest request;
-    request.title = QStringLiteral("Choose images or folders");
-    request.multipleSelection = true;
-    request.choosesFiles = true;
-    request.choosesFolders = true;
-    request.allowedMimeTypes = {QStringLiteral("inode/directory")};
-    for (std::string_view type : sourceMimeTypes())
-        request.allowedMimeTypes.append(QString::fromLatin1(type.data(), qsizetype(type.size())));
-    services_->chooseFiles(request,
-                           [model = QPointer<AppModel>(this)](const QList<QUrl>& locations) {
-                               if (model)
-                                   model->add(locations);
-                           });
-}
-
-void AppModel::add(const QList<QUrl>& given) {
-    QList<QUrl> locations;
-    for (const QUrl& location : given) {
-        // Anything of a recipe file's name but a folder is opened as one, which refuses a pipe
-        // or a device without reading it.
-        if (location.isLocalFile() && isRecipeFileName(localPath(location).toStdString())) {
-            std::error_code error;
-            if (!fs::is_directory(toPath(localPath(location)), error)) {
-                openRecipeFile(localPath(location));
-                continue;
-            }
-        }
-        locations.append(location);
-    }
-    if ((locations.isEmpty() && !given.isEmpty()) || !acceptsImages())
-        return;
-    // Only local files are read; any other location is left out here.
-    QStringList paths;
-    for (const QUrl& location : locations) {
-        if (location.isLocalFile())
-            paths.append(localPath(location));
-    }
-    const bool anyFolder = std::any_of(paths.begin(), paths.end(), [](const QString& path) {
-        std::error_code error;
-        return fs::is_directory(toPath(path), error);
-    });
-    if (!anyFolder) {
-        appendImages(paths);
-        return;
-    }
-    std::vector<fs::path> chosen;
-    for (const QString& path : paths)
-        chosen.push_back(toPath(path));
-
-    const qint64 generation = ++scanGeneration_;
-    const QSet<QString> excluding = normalisedSources();
-    const qint64 capacity = std::max<qint64>(0, batchLimit - items_.size());
-    thumbnails_.cancel();
-    setScanning(true);
-    setImporting(true);
-    setMessage(std::nullopt);
-
-    const Task scan = std::make_shared<TaskHandle>();
-    scanTask_ = scan;
-    runInBackground<ScanOutcome>(
-        userInitiatedPriority,
-        [chosen = std::move(chosen), excluding, capacity, stop = scan->stop.get_token()] {
-            ScanOutcome outcome;
-            try {
-                outcome.selection = ImageImport::expand(chosen, excluding, capacity, stop);
-            } catch (const Cancelled&) {
-                outcome.cancelled = true;
-            } catch (...) {
-                outcome.error = currentErrorText();
-            }
-            return outcome;
-        },
-        [this, scan, generation](const ScanOutcome& outcome) {
-            if (generation != scanGeneration_)
-                return;
-            if (outcome.selection && scan->cancelled)
-                return;
-            setScanning(false);
-            setImporting(false);
-            scanTask_.reset();
-            if (!outcome.selection) {
-                if (!outcome.cancelled)
-                    setMessage(outcome.error);
-                loadThumbnails();
-                return;
-            }
-            const ImportSelection& selection = *outcome.selection;
-            if (selection.stoppedAtLimit) {
-                setMessage(QStringLiteral("This selection exceeds the ") +
-                           QString::number(batchLimit) +
-                           QStringLiteral("-image batch limit. No images were added. ") +
-                           QStringLiteral("Choose a smaller folder."));
-                loadThumbnails();
-                return;
-            }
-            QStringList found;
-            for (const fs::path& file : selection.files)
-                found.append(fromPath(file));
-            appendImages(found);
-            if (!importing_)
-                loadThumbnails();
-            const qint64 added = found.size();
-            const qint64 passedOver = selection.skipped + selection.unreadable;
-            if (added == 0) {
-                setMessage(QStringLiteral("No new supported images found. Hidden files, links and "
-                                          "app packages are skipped."));
-            } else {
-                QString text = QStringLiteral("Added ") + QString::number(added) +
-                               QStringLiteral(" images, including subfolders.");
-                if (passedOver >= 1)
-                    text += QStringLiteral(" Skipped ") + QString::number(passedOver) +
-                            QStringLiteral(" unsupported or unreadable entries.");
-                if (selection.excluded >= 1)
-                    text += QStringLiteral(" Left out ") + QString::number(selection.excluded) +
-                            (selection.excluded == 1 ? QStringLiteral(" image")
-                                                     : QStringLiteral(" images")) +
-                            QStringLiteral(" already in this batch.");
-                setMessage(text);
-            }
-        });
-}
-
-void AppModel::appendImages(const QStringList& paths) {
-    QSet<QString> known = normalisedSources();
-    QStringList kept;
-    for (const QString& path : paths) {
-        const QString normalised = normalisedPath(path);
-        if (known.contains(normalised))
-            continue;
-        known.insert(normalised);
-        kept.append(path);
-    }
-    if (kept.isEmpty()) {
-        setMessage(QStringLiteral(
-            "Those images are already in this batch. Use Clear to start a new one."));
-        return;
-    }
-    if (items_.size() + kept.size() > batchLimit) {
-        setMessage(QStringLiteral("Add up to %1 images per batch.").arg(batchLimit));
-        return;
-    }
-    // The size is read now (one stat per file), so no row reads "Zero KB" until its thumbnail
-    // arrives; the thumbnail pass reads it again.
-    for (const QString& path : kept) {
-        ImageItem item(path);
-        item.inputBytes = regularFileSize(toPath(path));
-        items_.append(std::move(item));
-    }
-    emitItemsChanged();
-    loadThumbnails();
-    if (!selected_)
-        setSelected(items_.first().id);
-    setCompleted(readyCount() + failedCount());
-    setExportedDirectory(std::nullopt);
-    setMessage(std::nullopt);
-}
-
-/// One thumbnail pass: its entries in batch order, the previews decoding side by side, and the
-/// outcomes that came back before an earlier entry's, waiting for their turn.
-struct AppModel::ThumbnailPass {
-    QList<ThumbnailEntry> entries;
-    QHash<qsizetype, PreviewOutcome> arrived;
-    qsizetype started = 0;
-    qsizetype applied = 0;
-};
-
-void AppModel::loadThumbnails() {
-    thumbnails_.cancel();
-    auto pass = std::make_shared<ThumbnailPass>();
-    for (const auto& item : items_) {
-        if (item.thumbnail.isNull())
-            pass->entries.append({item.id, item.source, {}});
-    }
-    setImporting(true);
-    setPreviewsLoaded(items_.size() - pass->entries.size());
-    if (pass->entries.isEmpty()) {
-        setImporting(false);
-        return;
-    }
-    while (pass->started < std::min(pass->entries.size(), qsizetype(thumbnailsAtOnce)))
-        loadNextThumbnail(pass);
-}
-
-void AppModel::loadNextThumbnail(const std::shared_ptr<ThumbnailPass>& pass) {
-    const qsizetype index = pass->started++;
-    pass->entries[index].stamp = stampOf(pass->entries[index].source);
-    thumbnails_.load(toPath(pass->entries[index].source), thumbnailEdge,
-                     [this, pass, index](const PreviewOutcome& outcome) {
-                         if (!outcome.cancelled)
-                             thumbnailArrived(pass, index, outcome);
-                     });
-}
-
-AppModel::FileStamp AppModel::stampOf(const QString& file) {
-    std::error_code error;
-    const fs::path path = toPath(file);
-    const auto size = fs::file_size(path, error);
-    if (error)
-        return {};
-    const auto modified = fs::last_write_time(path, error);
-    if (error)
-        return {};
-    return {qint64(size), qint64(modified.time_since_epoch().count())};
-}
-
-void AppModel::refreshThumbnail(const Uuid& id) {
-    const qsizetype row = rowOf(id);
-    if (row < 0 || !items_[row].output.path)
-        return;
-    const QString copy = *items_[row].output.path;
-    // Taken now: the thumbnail stands for the content fitted, so a later fit of an unchanged
-    // source keeps it.
-    thumbnailStamps_.insert(id, stampOf(items_[row].source));
-    refreshes_.load(toPath(copy), thumbnailEdge, [this, id, copy](const PreviewOutcome& outcome) {
-        const qsizetype at = rowOf(id);
-        if (outcome.cancelled || outcome.image.isNull() || at < 0 || items_[at].output.path != copy)
-            return;
-        updateItem(at, [&](ImageItem& item) { item.thumbnail = outcome.image; });
-    });
-}
-
-void AppModel::thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsizetype index,
-                                const PreviewOutcome& outcome) {
-    pass->arrived.insert(index, outcome);
-    // The outcomes are applied in batch order, each as soon as every earlier one is.
-    while (pass->arrived.contains(pass->applied)) {
-        const PreviewOutcome next = pass->arrived.take(pass->applied);
-        const qsizetype row = rowOf(pass->entries[pass->applied].id);
-        ++pass->applied;
-        if (row >= 0) {
-            const bool markFailed = next.error && !items_[row].output.path && !busy_;
-            thumbnailStamps_.insert(items_[row].id, pass->entries[pass->applied - 1].stamp);
-            updateItem(row, [&](ImageItem& item) {
-                item.thumbnail = next.image;
-                item.inputBytes = next.fileSize;
-                if (markFailed) {
-                    item.failed = true;
-                    item.unreadable = next.unreadable;
-                    item.state = *next.error;
-                }
-            });
-        }
-        setPreviewsLoaded(previewsLoaded_ + 1);
-    }
-    // Keep the decodes going, but never far ahead of the first entry not yet shown.
-    while (pass->started < pass->entries.size() &&
-           pass->started - pass->applied < 2 * qsizetype(thumbnailsAtOnce) &&
-           pass->started - pass->applied - pass->arrived.size() < qsizetype(thumbnailsAtOnce))
-        loadNextThumbnail(pass);
-    if (pass->applied == pass->entries.size()) {
-        setImporting(false);
-        // The decodes of the sources, large ones included, are over.
-        releaseMemorySoon();
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1369,6 +411,7 @@ void AppModel::fit(bool retryFailed) {
     for (auto& item : items_) {
         if (ids.contains(item.id)) {
             item.failed = false;
+            item.paused = false;
             item.state = ImageItem::notFittedText();
         }
     }
@@ -1378,137 +421,71 @@ void AppModel::fit(bool retryFailed) {
     setBusy(true);
     const FitSettings snapshot = fitSettings();
     appliedSettings_ = snapshot;
-    runWindow_ = fitWindow_ > 0 ? fitWindow_ : fitsSideBySide(usableCores());
-    const std::int64_t held = heldCopiesBudget / std::max<std::int64_t>(1, snapshot.targetBytes);
-    runQueue_ = runWindow_ == 1 ? 1
-                                : std::clamp<qsizetype>(qsizetype(held), runWindow_,
-                                                        fitsQueuedPerWindow * runWindow_);
-    fitPool_.setMaxThreadCount(int(runWindow_));
-    const Task run = std::make_shared<TaskHandle>();
-    task_ = run;
-    fitNext(run, std::move(ids), 0, snapshot);
-}
-
-void AppModel::fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot) {
-    // Items cannot be removed or reordered while busy, so every id is still in the batch.
-    while (index < ids.size() && rowOf(ids[index]) < 0)
-        ++index;
-    if (run->cancelled || index >= ids.size()) {
-        finishRun(run);
-        return;
+    FitRun::Setup setup{engine_, snapshot};
+    setup.window = fitWindow_ > 0 ? fitWindow_ : fitsSideBySide(usableCores());
+    setup.queue = FitRun::queueFor(setup.window, snapshot.targetBytes);
+    setup.fitPool = &fitPool_;
+    setup.pool = &pool_;
+    setup.priority = userInitiatedPriority;
+    fitPool_.setMaxThreadCount(int(setup.window));
+    QList<FitRun::Item> chosen;
+    for (const ImageItem& item : std::as_const(items_)) {
+        if (ids.contains(item.id))
+            chosen.append({item.id, item.source, item.crop, folder_.copyStem(item.id)});
     }
-    const Uuid id = ids[index];
-    const qsizetype row = rowOf(id);
-    setSelected(id);
-    updateItem(row, [](ImageItem& item) { item.state = ImageItem::fittingText(); });
-
-    // This item and the next ones are being fitted, `runWindow_` at once; the run takes this
-    // one's result, in order, once the engine has it. Fits are queued a few windows ahead, so
-    // that one slow image does not leave the other cores idle until the run has passed it.
-    for (qsizetype next = index; next < ids.size() && next < index + runQueue_; ++next) {
-        const bool started = std::any_of(ahead_.cbegin(), ahead_.cend(),
-                                         [&](const auto& ahead) { return ahead->id == ids[next]; });
-        if (!started && rowOf(ids[next]) >= 0)
-            startFit(ids[next], snapshot);
-    }
-    const auto found = std::find_if(ahead_.begin(), ahead_.end(),
-                                    [&](const auto& ahead) { return ahead->id == id; });
-    const std::shared_ptr<FitAhead> current = *found;
-    ahead_.erase(found);
-    worker_ = current->work;
-    auto reached = [this, run, ids, index, snapshot, id](FitAttempt attempt) {
-        reachFit(run, ids, index, snapshot, id, std::move(attempt));
-    };
-    if (current->attempt)
-        reached(std::move(*current->attempt));
-    else
-        current->waiting = std::move(reached);
-}
-
-void AppModel::startFit(const Uuid& id, const FitSettings& snapshot) {
-    const qsizetype row = rowOf(id);
-    auto ahead = std::make_shared<FitAhead>();
-    ahead->id = id;
-    ahead->work = std::make_shared<TaskHandle>();
-    ahead_.append(ahead);
-    auto* watcher = new QFutureWatcher<FitAttempt>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [watcher, ahead] {
-        watcher->deleteLater();
-        FitAttempt attempt = watcher->future().result();
-        if (ahead->waiting)
-            std::exchange(ahead->waiting, nullptr)(std::move(attempt));
-        else
-            ahead->attempt = std::move(attempt);
-    });
-    watcher->setFuture(
-        QtConcurrent::task([engine = engine_, source = items_[row].source, snapshot,
-                            crop = items_[row].crop, stop = ahead->work->stop.get_token()] {
-            return attemptFit(engine, source, snapshot, crop, stop);
-        })
-            .onThreadPool(fitPool_)
-            .withPriority(userInitiatedPriority)
-            .spawn());
-}
-
-void AppModel::dropFitsAhead() {
-    for (const auto& ahead : std::as_const(ahead_))
-        ahead->work->cancel();
-    ahead_.clear();
-}
-
-void AppModel::reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot,
-                        const Uuid& id, FitAttempt attempt) {
-    runInBackground<FitAttempt>(
-        userInitiatedPriority,
-        [attempt = std::move(attempt), stop = worker_->stop.get_token(),
-         stem = folder_.copyStem(id)]() mutable {
-            return writeCopy(std::move(attempt), stop, stem);
-        },
-        [this, run, ids, index, snapshot, id](const FitAttempt& outcome) {
-            const qsizetype row = rowOf(id);
-            const bool written = outcome.copy && outcome.copy->path;
-            // A result that arrives after a pause is never kept.
-            const bool cancelled = outcome.cancelled || (outcome.copy && run->cancelled);
-            if (cancelled || row < 0) {
-                if (written)
-                    WorkingFolder::removeCopy(*outcome.copy->path);
-                if (row >= 0)
-                    updateItem(row, [](ImageItem& item) { item.state = ImageItem::pausedText(); });
-                finishRun(run);
-                return;
-            }
-            if (written) {
-                const QString verified = verifiedState(*outcome.copy, fitSettings());
-                updateItem(row, [&](ImageItem& item) {
-                    item.output = *outcome.copy;
-                    item.inputBytes = outcome.copy->result.originalBytes;
-                    item.state = verified;
-                });
-                setCompleted(completed_ + 1);
-                const auto stamp = thumbnailStamps_.constFind(id);
-                if (stamp != thumbnailStamps_.cend() && *stamp != stampOf(items_[row].source))
-                    refreshThumbnail(id);
-            }
-            const QString& failure = outcome.error;
-            if (!items_[row].output.path) {
-                updateItem(row, [&](ImageItem& item) {
-                    item.state = failure;
-                    item.failed = true;
-                    item.unreadable = outcome.unreadable;
-                });
-                setCompleted(completed_ + 1);
-            }
-            worker_.reset();
-            fitNext(run, ids, index + 1, snapshot);
+    FitRun::Hooks hooks;
+    hooks.reaching = [this](const Uuid& id) {
+        setSelected(id);
+        updateItem(rowOf(id), [](ImageItem& item) {
+            item.state = ImageItem::fittingText();
+            item.paused = false;
         });
+    };
+    hooks.reached = [this](const Uuid& id, const FitAttempt& outcome) { applyFit(id, outcome); };
+    hooks.paused = [this](const Uuid& id) {
+        if (const qsizetype row = rowOf(id); row >= 0) {
+            updateItem(row, [](ImageItem& item) {
+                item.state = ImageItem::pausedText();
+                item.paused = true;
+            });
+        }
+    };
+    hooks.finished = [this](bool cancelled) { finishRun(cancelled); };
+    run_ = new FitRun(std::move(setup), std::move(chosen), std::move(hooks), this);
+    run_->start();
 }
 
-void AppModel::finishRun(const Task& run) {
-    const bool cancelled = run->cancelled;
+void AppModel::applyFit(const Uuid& id, const FitAttempt& outcome) {
+    const qsizetype row = rowOf(id);
+    if (row < 0)
+        return;
+    if (outcome.copy && outcome.copy->path) {
+        const QString verified = verifiedState(*outcome.copy, fitSettings());
+        updateItem(row, [&](ImageItem& item) {
+            item.output = *outcome.copy;
+            item.inputBytes = outcome.copy->result.originalBytes;
+            item.state = verified;
+        });
+        setCompleted(completed_ + 1);
+        const auto stamp = thumbnailStamps_.constFind(id);
+        if (stamp != thumbnailStamps_.cend() && *stamp != stampOf(items_[row].source))
+            refreshThumbnail(id);
+    }
+    const QString& failure = outcome.error;
+    if (!items_[row].output.path) {
+        updateItem(row, [&](ImageItem& item) {
+            item.state = failure;
+            item.failed = true;
+            item.unreadable = outcome.unreadable;
+        });
+        setCompleted(completed_ + 1);
+    }
+}
+
+void AppModel::finishRun(bool cancelled) {
     setBusy(false);
-    task_.reset();
-    worker_.reset();
-    dropFitsAhead();
+    run_->deleteLater();
+    run_ = nullptr;
     // The run's decodes and encodings are over: what they held goes back to the system.
     releaseMemorySoon();
     // The texts name the button the footer shows: "Fit remaining" once a copy is ready, else
@@ -1537,17 +514,14 @@ void AppModel::finishRun(const Task& run) {
     }
     if (readyCount() > 0) {
         const auto first = std::find_if(items_.cbegin(), items_.cend(),
-                                        [](const ImageItem& i) { return i.isReady(); });
+                                        [](const ImageItem& i) { return i.isFitted(); });
         setSelected(first->id);
     }
 }
 
 void AppModel::pause() {
-    if (worker_)
-        worker_->cancel();
-    dropFitsAhead();
-    if (task_)
-        task_->cancel();
+    if (run_)
+        run_->cancel();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1586,310 +560,46 @@ void AppModel::exportTo(const QString& folder) {
     // What was said before no longer holds once a save begins; the save ends with its report.
     setMessage(std::nullopt);
     setExporting(true);
-    auto run = std::make_shared<ExportRun>();
-    run->folder = folder;
-    run->settings = fitSettings();
+    const FitSettings settings = fitSettings();
+    QList<ImageItem> fitted;
     for (const auto& item : items_) {
         if (item.output.path)
-            run->items.append(item);
+            fitted.append(item);
     }
-    if (run->items.isEmpty()) {
-        finishExport(*run);
-        return;
-    }
-    runInBackground<OpenedFolder>(
-        defaultPriority,
-        [path = toPath(folder)]() -> OpenedFolder {
-            try {
-                return {std::make_shared<const OutputFolder>(path), {}};
-            } catch (...) {
-                return {nullptr, currentErrorText()};
-            }
-        },
-        [this, run](const OpenedFolder& opened) {
-            if (!opened.folder) {
-                // One reason for the folder, said once for all the copies that could not go there.
-                for (const ImageItem& item : run->items) {
-                    showExportOutcome(*run, item, opened.error);
-                    run->failures.append({sourceName(item.source), opened.error});
-                }
-                finishExport(*run);
-                return;
-            }
-            run->target = opened.folder;
-            exportNext(run, 0);
-        });
+    ExportRun::Hooks hooks;
+    hooks.outcome = [this, settings, folder](const ImageItem& item,
+                                             const std::optional<QString>& error) {
+        showExportOutcome(settings, item, error);
+        if (!error)
+            exportedCopies_.insert(*item.output.path, {item.output.digest, folder});
+    };
+    hooks.finished = [this](const std::optional<QString>& shown, const QString& message) {
+        setExporting(false);
+        if (shown) {
+            setExportedDirectory(shown);
+            // Only a folder that was saved into is where the next save starts.
+            storeLastSaveFolder(defaults_, *shown);
+        }
+        setMessage(message, true);
+    };
+    auto* run = new ExportRun(engine_, settings, folder, std::move(fitted), pool_, defaultPriority,
+                              std::move(hooks), this);
+    run->start();
 }
 
 // The row says whether its copy was saved; the message only sums the save up.
-void AppModel::showExportOutcome(const ExportRun& run, const ImageItem& exported,
+void AppModel::showExportOutcome(const FitSettings& settings, const ImageItem& exported,
                                  const std::optional<QString>& error) {
     const qsizetype row = rowOf(exported.id);
     if (row < 0 || !items_[row].output.path || items_[row].output.path != exported.output.path)
         return;
-    const QString state = error ? QStringLiteral("Not saved · ") + *error
-                                : verifiedState(exported.output, run.settings);
+    const QString state =
+        error ? QStringLiteral("Not saved · ") + *error : verifiedState(exported.output, settings);
     if (items_[row].state != state || items_[row].output.exportFailed != error.has_value())
         updateItem(row, [&](ImageItem& item) {
             item.state = state;
             item.output.exportFailed = error.has_value();
         });
-}
-
-// A working copy as the user may have it: read back, checked against the digest taken when it
-// was written and verified again. Returns the engine's result with its bytes; throws what
-// failed. Any thread.
-FitResult AppModel::checkedCopy(const FitEngine& engine, const WorkingCopy& copy,
-                                const FitSettings& settings) {
-    QString readError;
-    const std::optional<QByteArray> bytes =
-        WorkingFolder::readCopy(copy.path.value_or(QString()), readError);
-    if (!bytes)
-        throw std::runtime_error(readError.toStdString());
-    // A copy that changed since it was verified is not the one the user saw ready.
-    if (WorkingFolder::digest(bytes->constData(), std::size_t(bytes->size())) != copy.digest)
-        throw FitError(FitError::Kind::verificationFailed);
-    FitResult result = copy.result;
-    result.data.assign(bytes->begin(), bytes->end());
-    engine.verify(result, settings);
-    return result;
-}
-
-// Exports one item's working copy into `folder` under its result name, never replacing anything
-// there. Returns the file written; throws what failed. Any thread.
-fs::path AppModel::exportCopy(const FitEngine& engine, const ImageItem& item,
-                              const FitSettings& settings, const OutputFolder& folder) {
-    return engine.exportResult(checkedCopy(engine, item.output, settings),
-                               toPath(item.source).filename().native(), folder);
-}
-
-void AppModel::exportNext(std::shared_ptr<ExportRun> run, qsizetype index) {
-    if (index >= run->items.size()) {
-        finishExport(*run);
-        return;
-    }
-    const ImageItem item = run->items[index];
-    runInBackground<ExportStep>(
-        defaultPriority,
-        [engine = engine_, item, folder = run->target, settings = run->settings]() -> ExportStep {
-            try {
-                exportCopy(engine, item, settings, *folder);
-                return {};
-            } catch (const ExportError&) {
-                return {currentErrorText(), folder->removed()};
-            } catch (...) {
-                return {currentErrorText()};
-            }
-        },
-        [this, run, index, item](const ExportStep& step) {
-            showExportOutcome(*run, item, step.error);
-            if (step.folderRemoved) {
-                // The folder was deleted: none of the copies left can go there either.
-                for (qsizetype rest = index; rest < run->items.size(); ++rest) {
-                    if (rest > index)
-                        showExportOutcome(*run, run->items[rest], step.error);
-                    run->failures.append({sourceName(run->items[rest].source), *step.error});
-                }
-                finishExport(*run);
-                return;
-            }
-            if (step.error) {
-                run->failures.append({sourceName(item.source), *step.error});
-            } else {
-                ++run->saved;
-                exportedCopies_.insert(*item.output.path, {item.output.digest, run->folder});
-            }
-            exportNext(run, index + 1);
-        });
-}
-
-namespace {
-
-/// The failures of a save, one entry per reason: "a.jpg: reason" for one file, "a.jpg and 181
-/// more: reason" for many with the same reason; past three reasons, the rest are counted and
-/// the rows give the details.
-QString failureSummary(const QList<std::pair<QString, QString>>& failures) {
-    struct Group {
-        QString reason;
-        QString first;
-        qsizetype count = 0;
-    };
-    QList<Group> groups;
-    for (const auto& [name, reason] : failures) {
-        auto found = std::find_if(groups.begin(), groups.end(),
-                                  [&](const Group& group) { return group.reason == reason; });
-        if (found == groups.end())
-            groups.append({reason, name, 1});
-        else
-            ++found->count;
-    }
-    constexpr qsizetype shownReasons = 3;
-    QStringList entries;
-    qsizetype others = 0;
-    for (qsizetype i = 0; i < groups.size(); ++i) {
-        const Group& group = groups[i];
-        if (i >= shownReasons && groups.size() > shownReasons + 1) {
-            others += group.count;
-            continue;
-        }
-        entries.append(group.first +
-                       (group.count > 1
-                            ? QStringLiteral(" and ") + QString::number(group.count - 1) +
-                                  QStringLiteral(" more")
-                            : QString()) +
-                       QStringLiteral(": ") + group.reason);
-    }
-    if (others > 0)
-        entries.append(QString::number(others) +
-                       QStringLiteral(" more couldn’t be saved; see each image for details."));
-    return entries.join(QStringLiteral(" • "));
-}
-
-} // namespace
-
-void AppModel::finishExport(const ExportRun& run) {
-    setExporting(false);
-    // The copies are in the folder that was opened, wherever it has been moved since; a folder
-    // deleted meanwhile is not offered to be shown.
-    if (run.saved > 0 && !(run.target && run.target->removed())) {
-        const fs::path now = run.target ? run.target->currentPath() : fs::path();
-        const QString saved = now.empty() || now == toPath(run.folder) ? run.folder : fromPath(now);
-        setExportedDirectory(saved);
-        // Only a folder that was saved into is where the next save starts.
-        defaults_.setValue(QLatin1String(PreferenceKeys::lastSaveFolder), saved);
-    }
-    if (run.failures.isEmpty()) {
-        setMessage(QStringLiteral("Saved ") + QString::number(run.saved) +
-                       QStringLiteral(" fitted ") +
-                       (run.saved == 1 ? QStringLiteral("copy") : QStringLiteral("copies")) +
-                       QStringLiteral(". Your originals are untouched."),
-                   true);
-    } else {
-        setMessage(QStringLiteral("Saved ") + QString::number(run.saved) + QStringLiteral(" of ") +
-                       QString::number(run.items.size()) + QStringLiteral(". ") +
-                       failureSummary(run.failures),
-                   true);
-    }
-}
-
-QString AppModel::inspectionCopy(const Uuid& id, QString* error) {
-    auto fail = [&](const QString& text) {
-        if (error)
-            *error = text;
-        return QString();
-    };
-    const qsizetype row = rowOf(id);
-    if (row < 0 || !items_[row].output.path)
-        return fail(systemMessage(ENOENT));
-    const ImageItem& item = items_[row];
-    QString failure;
-    const QString copy = folder_.makeInspectionCopy(
-        *item.output.path, item.source, QString::fromStdString(item.output.result.fileExtension),
-        failure);
-    if (copy.isEmpty())
-        return fail(failure);
-    return copy;
-}
-
-QList<Uuid> AppModel::fittedSelection() const {
-    QList<Uuid> ids;
-    for (const ImageItem& item : items_) {
-        if (item.output.path && selection_.contains(item.id))
-            ids.append(item.id);
-    }
-    if (ids.isEmpty() && selection_.isEmpty()) {
-        if (const auto item = current(); item && item->output.path)
-            ids.append(item->id);
-    }
-    return ids;
-}
-
-void AppModel::reportCopied(qsizetype copies) {
-    setMessage(copies == 1 ? QStringLiteral("Copied the fitted copy.")
-                           : QStringLiteral("Copied %1 fitted copies.").arg(copies));
-}
-
-QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
-    auto fail = [&](const QString& text) {
-        if (error)
-            *error = text;
-        setMessage(QStringLiteral("Couldn’t hand over the fitted copies: ") + text);
-        return QStringList();
-    };
-    if (!canHandOver()) {
-        if (error)
-            *error = QStringLiteral("A fit run or a save is in progress.");
-        return {};
-    }
-    QList<ImageItem> entries;
-    for (const Uuid& id : ids) {
-        const qsizetype row = rowOf(id);
-        if (row < 0 || !items_[row].output.path)
-            return fail(systemMessage(ENOENT));
-        entries.append(items_[row]);
-    }
-    if (entries.isEmpty())
-        return fail(systemMessage(ENOENT));
-    QString folderError;
-    const std::optional<QString> folder = HandoverFolder::makeFresh(folderError);
-    if (!folder)
-        return fail(folderError);
-    const FitSettings settings = fitSettings();
-    std::shared_ptr<const OutputFolder> target;
-    try {
-        target = std::make_shared<const OutputFolder>(toPath(*folder));
-    } catch (...) {
-        return fail(currentErrorText());
-    }
-    // The copies are checked side by side, a few at a time so that only those few are held,
-    // and saved in the order given, so that like-named copies are numbered in that order.
-    constexpr qsizetype checkedAtOnce = 8;
-    QStringList paths;
-    for (qsizetype first = 0; first < entries.size(); first += checkedAtOnce) {
-        const QList<ImageItem> some = entries.mid(first, checkedAtOnce);
-        struct Checked {
-            std::optional<FitResult> result;
-            QString error;
-        };
-        const QList<Checked> checked = QtConcurrent::blockingMapped(
-            &pool_, some, [engine = engine_, settings](const ImageItem& item) {
-                try {
-                    return Checked{checkedCopy(engine, item.output, settings), {}};
-                } catch (...) {
-                    return Checked{std::nullopt, sourceName(item.source) + QStringLiteral(": ") +
-                                                     currentErrorText()};
-                }
-            });
-        for (qsizetype i = 0; i < some.size(); ++i) {
-            QString failure = checked[i].error;
-            if (failure.isEmpty()) {
-                try {
-                    paths.append(fromPath(engine_.exportResult(
-                        *checked[i].result, toPath(some[i].source).filename().native(), *target)));
-                } catch (...) {
-                    failure =
-                        sourceName(some[i].source) + QStringLiteral(": ") + currentErrorText();
-                }
-            }
-            if (!failure.isEmpty()) {
-                HandoverFolder::discard(*folder);
-                return fail(failure);
-            }
-        }
-    }
-    return paths;
-}
-
-void AppModel::inspect() {
-    const auto item = current();
-    QString error;
-    const QString copy = inspectionCopy(item ? item->id : Uuid(), &error);
-    if (copy.isEmpty()) {
-        setMessage(QStringLiteral("Couldn’t open an inspection copy: ") + error);
-        return;
-    }
-    if (services_)
-        services_->openInImageViewer(copy);
 }
 
 void AppModel::revealExportedDirectory() {
@@ -1903,11 +613,10 @@ void AppModel::revealExportedDirectory() {
 
 void AppModel::cleanUp() {
     ++scanGeneration_;
-    for (const Task& handle : {scanTask_, worker_, task_}) {
-        if (handle)
-            handle->cancel();
-    }
-    dropFitsAhead();
+    if (scanTask_)
+        scanTask_->cancel();
+    if (run_)
+        run_->cancel();
     thumbnails_.cancel();
     refreshes_.cancel();
     folder_.removeAll();
@@ -2047,7 +756,7 @@ void AppModel::remove(const Uuid& id) {
     // As with Clear, the item and its copy are set aside until the undo expires.
     const ImageItem removed = std::move(*taken);
     offerUndo(
-        QStringLiteral("Removed ") + sourceName(removed.source) + u'.',
+        QStringLiteral("Removed ") + fileDisplayName(removed.source) + u'.',
         [this, removed, row, wasSelected] {
             if (!acceptsImages() || items_.size() >= batchLimit ||
                 normalisedSources().contains(normalisedPath(removed.source))) {
@@ -2063,7 +772,7 @@ void AppModel::remove(const Uuid& id) {
 }
 
 void AppModel::setCrop(const Uuid& id, const CropPosition& position) {
-    if (busy_ || exporting_ || !exactPixels_ || !position.isValid())
+    if (busy_ || exporting_ || !form_.exactPixels || !position.isValid())
         return;
     const qsizetype row = rowOf(id);
     if (row < 0 || items_[row].crop == position)
@@ -2073,6 +782,7 @@ void AppModel::setCrop(const Uuid& id, const CropPosition& position) {
         item.crop = position;
         item.output.discard();
         item.failed = false;
+        item.paused = false;
         item.state = ImageItem::cropAdjustedText();
     });
     setCompleted(readyCount() + failedCount());

@@ -21,20 +21,24 @@
 #include <QUrl>
 
 #include "desktop_services.h"
+#include "export_run.h"
 #include "fit_engine.h"
+#include "fit_run.h"
 #include "fit_types.h"
 #include "image_item.h"
 #include "preview_loader.h"
+#include "requirement_form.h"
 #include "upload_recipe.h"
 #include "uuid.h"
 #include "working_folder.h"
 
 namespace brimly {
 
-struct FitAttempt; // one engine fit before its copy is written (app_model.cpp)
-
 /// Owns the batch, the requirement fields, the saved recipes and the working folder, and runs
-/// adding, fitting and saving as cancellable background work.
+/// adding, fitting and saving as cancellable background work: the façade the views and tests
+/// see, over parts that each do one job (RequirementForm, FitRun, ExportRun; the recipe book,
+/// adding and the hand-over in files of their own: recipe_book.cpp, batch_import.cpp,
+/// handover.cpp).
 ///
 /// Threads: create, call and destroy the model on one thread that runs a Qt event loop (the main
 /// thread). Every field is read and written there only. Folder walks, thumbnails, the engine
@@ -70,7 +74,7 @@ class AppModel : public QObject {
     Q_PROPERTY(brimly::OutputFormat outputFormat READ outputFormat WRITE setOutputFormat NOTIFY
                    outputFormatChanged)
     Q_PROPERTY(bool exactPixels READ exactPixels WRITE setExactPixels NOTIFY exactPixelsChanged)
-    Q_PROPERTY(bool keepFitting READ keepFitting WRITE setKeepFitting NOTIFY keepFittingChanged)
+    Q_PROPERTY(bool reencode READ reencode WRITE setReencode NOTIFY reencodeChanged)
     Q_PROPERTY(QString pixelWidth READ pixelWidth WRITE setPixelWidth NOTIFY pixelWidthChanged)
     Q_PROPERTY(QString pixelHeight READ pixelHeight WRITE setPixelHeight NOTIFY pixelHeightChanged)
     Q_PROPERTY(QString minimumKB READ minimumKB WRITE setMinimumKB NOTIFY minimumKBChanged)
@@ -127,22 +131,19 @@ class AppModel : public QObject {
     /// and the ones added with toggleSelection() or extendSelection(). Empty until a row is
     /// chosen.
     const QList<Uuid>& selection() const { return selection_; }
-    qint64 targetKB() const { return targetKB_; }
-    QString customKB() const { return customKB_; }
-    qint64 maxEdge() const { return maxEdge_; }
-    OutputFormat outputFormat() const { return outputFormat_; }
-    bool exactPixels() const { return exactPixels_; }
-    /// A JPEG that already meets the requirements as it stands is kept as it is, without its
-    /// metadata, rather than encoded afresh (FitSettings::reencode is its opposite).
-    bool keepFitting() const { return keepFitting_; }
-    QString pixelWidth() const { return pixelWidth_; }
-    QString pixelHeight() const { return pixelHeight_; }
-    /// The minimum file size field, in KB; empty for no minimum.
-    QString minimumKB() const { return minimumKB_; }
-    /// The print resolution field, in DPI; empty for none.
-    QString resolution() const { return resolution_; }
-    /// The unit of the exact sides: pixelWidth and pixelHeight are lengths in it.
-    LengthUnit exactUnit() const { return exactUnit_; }
+    // The requirement fields (RequirementForm), each a property of its own.
+    qint64 targetKB() const { return form_.targetKB; }
+    QString customKB() const { return form_.customKB; }
+    qint64 maxEdge() const { return form_.maxEdge; }
+    OutputFormat outputFormat() const { return form_.outputFormat; }
+    bool exactPixels() const { return form_.exactPixels; }
+    /// RequirementForm::reencode.
+    bool reencode() const { return form_.reencode; }
+    QString pixelWidth() const { return form_.pixelWidth; }
+    QString pixelHeight() const { return form_.pixelHeight; }
+    QString minimumKB() const { return form_.minimumKB; }
+    QString resolution() const { return form_.resolution; }
+    LengthUnit exactUnit() const { return form_.exactUnit; }
     const QList<UploadRecipe>& recipes() const { return recipes_; }
     bool busy() const { return busy_; }
     bool importing() const { return importing_; }
@@ -168,43 +169,87 @@ class AppModel : public QObject {
     /// Picks every item from the chosen one to this one, in batch order, and chooses it.
     void extendSelection(const Uuid& id);
     void setPreviewOriginal(bool on);
-    /// The requirement fields, written one by one without committing them (settingsChanged()
-    /// does that). Refused while a fit run or a save is in progress. Views use the edits below.
-    void setTargetKB(qint64 kb);
-    void setCustomKB(const QString& text);
-    void setMaxEdge(qint64 pixels);
-    void setOutputFormat(OutputFormat format);
-    void setExactPixels(bool on);
-    void setKeepFitting(bool on);
-    void setPixelWidth(const QString& text);
-    void setPixelHeight(const QString& text);
-    void setMinimumKB(const QString& text);
-    void setResolution(const QString& text);
-    void setExactUnit(LengthUnit unit);
-
-    /// The user's edits of the requirements: each writes its fields and commits them
+    /// The user's edit of the requirements: `change` edits a copy of the fields, which then
+    /// replaces them; the change signal of each field that differs is emitted in the order of
+    /// the fields, then requirementsChanged() once when any did, and the fields are committed
     /// (settingsChanged()). Refused while a fit run or a save is in progress (the sidebar is
     /// disabled then).
-    /// The limit field's text: customKB as typed, targetKB that text as a decimal integer or 0.
-    void editLimit(const QString& text);
-    /// A size preset: targetKB and customKB both become `kb`.
-    void chooseLimit(qint64 kb);
-    void chooseMaxEdge(qint64 pixels);
-    void chooseOutputFormat(OutputFormat format);
-    /// Whether photos that already fit are kept as they stand.
-    void chooseKeepFitting(bool on);
-    void chooseExactPixels(bool on);
-    void editExactWidth(const QString& text);
-    void editExactHeight(const QString& text);
+    void edit(const std::function<void(RequirementForm&)>& change);
+    /// The requirement fields written one by one, as edit() writes them but without committing
+    /// them (settingsChanged() does that).
+    void setTargetKB(qint64 kb) {
+        write([&](RequirementForm& f) { f.targetKB = kb; });
+    }
+    void setCustomKB(const QString& text) {
+        write([&](RequirementForm& f) { f.customKB = text; });
+    }
+    void setMaxEdge(qint64 pixels) {
+        write([&](RequirementForm& f) { f.maxEdge = pixels; });
+    }
+    void setOutputFormat(OutputFormat format) {
+        write([&](RequirementForm& f) { f.outputFormat = format; });
+    }
+    void setExactPixels(bool on) {
+        write([&](RequirementForm& f) { f.exactPixels = on; });
+    }
+    void setReencode(bool on) {
+        write([&](RequirementForm& f) { f.reencode = on; });
+    }
+    void setPixelWidth(const QString& text) {
+        write([&](RequirementForm& f) { f.pixelWidth = text; });
+    }
+    void setPixelHeight(const QString& text) {
+        write([&](RequirementForm& f) { f.pixelHeight = text; });
+    }
+    void setMinimumKB(const QString& text) {
+        write([&](RequirementForm& f) { f.minimumKB = text; });
+    }
+    void setResolution(const QString& text) {
+        write([&](RequirementForm& f) { f.resolution = text; });
+    }
+    void setExactUnit(LengthUnit unit) {
+        write([&](RequirementForm& f) { f.exactUnit = unit; });
+    }
+
+    /// The sidebar's edits, each one edit().
+    void editLimit(const QString& text) {
+        edit([&](RequirementForm& f) { f.typeLimit(text); });
+    }
+    void chooseLimit(qint64 kb) {
+        edit([&](RequirementForm& f) { f.chooseLimit(kb); });
+    }
+    void chooseMaxEdge(qint64 pixels) {
+        edit([&](RequirementForm& f) { f.maxEdge = pixels; });
+    }
+    void chooseOutputFormat(OutputFormat format) {
+        edit([&](RequirementForm& f) { f.outputFormat = format; });
+    }
+    void chooseReencode(bool on) {
+        edit([&](RequirementForm& f) { f.reencode = on; });
+    }
+    void chooseExactPixels(bool on) {
+        edit([&](RequirementForm& f) { f.exactPixels = on; });
+    }
+    void editExactWidth(const QString& text) {
+        edit([&](RequirementForm& f) { f.pixelWidth = text; });
+    }
+    void editExactHeight(const QString& text) {
+        edit([&](RequirementForm& f) { f.pixelHeight = text; });
+    }
     /// The minimum field's text (empty turns the minimum off).
-    void editMinimum(const QString& text);
+    void editMinimum(const QString& text) {
+        edit([&](RequirementForm& f) { f.minimumKB = text; });
+    }
     /// The resolution field's text (empty turns it off).
-    void editResolution(const QString& text);
+    void editResolution(const QString& text) {
+        edit([&](RequirementForm& f) { f.resolution = text; });
+    }
     /// A resolution preset, or 0 for none: the field shows it.
-    void chooseResolution(qint64 dpi);
-    /// The unit of the exact sides. Sides that read as numbers are converted into the new
-    /// unit where they can be (between lengths always, to or from pixels with a resolution);
-    /// otherwise the texts stay as they are.
+    void chooseResolution(qint64 dpi) {
+        edit(
+            [&](RequirementForm& f) { f.resolution = dpi > 0 ? QString::number(dpi) : QString(); });
+    }
+    /// RequirementForm::chooseExactUnit(); nothing is committed when the unit is the same.
     void chooseExactUnit(LengthUnit unit);
 
     // Derived values (computed on every read) --------------------------------------------
@@ -225,31 +270,22 @@ class AppModel : public QObject {
     qint64 savedBytes() const;
     /// The selected item, else the first item, else none.
     std::optional<ImageItem> current() const;
-    /// The requirements the fields describe (unvalidated).
-    FitSettings fitSettings() const;
-    /// One line such as "≤ 500 KB · Up to 1920 px · Auto format".
-    QString requirementSummary() const;
-    /// fitSettings is valid and not exact mode with both sides 0: fitting and saving may start.
-    bool requirementsReady() const;
-    /// The size limit field is within FitSettings::targetKBRange.
-    bool targetKBValid() const { return FitSettings::targetKBRange.contains(targetKB_); }
-    /// Both exact-size texts are whole numbers within FitSettings::exactSideRange, or, in a
-    /// unit of length, lengths that make such pixels at a valid resolution.
-    bool exactSidesValid() const;
-    /// The pixels the exact-size texts make: the numbers in pixels, the lengths made pixels at
-    /// the resolution; none when a text does not read or a length has no resolution.
-    std::optional<std::pair<qint64, qint64>> exactPixelSides() const;
-    /// The minimum field is empty, or a whole number of KB from 1 to below the limit.
-    bool minimumValid() const;
-    /// The resolution field is empty, or a whole number within FitSettings::dpiRange.
-    bool resolutionValid() const;
+    /// The fields' own derived values (RequirementForm).
+    FitSettings fitSettings() const { return form_.fitSettings(); }
+    QString requirementSummary() const { return form_.summary(); }
+    bool requirementsReady() const { return form_.ready(); }
+    bool targetKBValid() const { return form_.targetKBValid(); }
+    bool exactSidesValid() const { return form_.exactSidesValid(); }
+    std::optional<std::pair<qint64, qint64>> exactPixelSides() const {
+        return form_.exactPixelSides();
+    }
+    bool minimumValid() const { return form_.minimumValid(); }
+    bool resolutionValid() const { return form_.resolutionValid(); }
     /// Images may be added now: no fit run, save or folder expansion is in progress.
     bool acceptsImages() const { return !busy_ && !exporting_ && !scanning_; }
     /// A crop can be placed: exact pixels with the requirements ready.
-    bool cropAvailable() const { return exactPixels_ && requirementsReady(); }
-    /// The frame the crop editor shows, width and height: each exact-size text as a number, or
-    /// 600 for a text that is not one.
-    std::pair<qint64, qint64> cropFrame() const;
+    bool cropAvailable() const { return form_.exactPixels && requirementsReady(); }
+    std::pair<qint64, qint64> cropFrame() const { return form_.cropFrame(); }
 
     /// Position of the item with this id, or −1.
     qsizetype rowOf(const Uuid& id) const;
@@ -360,12 +396,6 @@ class AppModel : public QObject {
     /// Called once before the application ends: cancels every task and deletes the working folder.
     void cleanUp();
 
-    /// A working copy as the user may have it: read back, checked against the digest taken
-    /// when it was written and verified again against `settings`. Returns the engine's result
-    /// with its bytes; throws what failed. Any thread.
-    static FitResult checkedCopy(const FitEngine& engine, const WorkingCopy& copy,
-                                 const FitSettings& settings);
-
     /// Blocks until no background work is left and its results have been handed to the model,
     /// including work that those results start in turn. For callers without an event loop of
     /// their own and for tests; never call it from a view (it blocks the main thread).
@@ -395,7 +425,7 @@ class AppModel : public QObject {
     void maxEdgeChanged();
     void outputFormatChanged();
     void exactPixelsChanged();
-    void keepFittingChanged();
+    void reencodeChanged();
     void pixelWidthChanged();
     void pixelHeightChanged();
     void minimumKBChanged();
@@ -445,13 +475,10 @@ class AppModel : public QObject {
         QString source;
         FileStamp stamp; // of the source as its thumbnail was read
     };
-    struct ExportRun;
-    struct FitAhead;
-
-    template <typename T, typename Work, typename Done>
-    void runInBackground(int priority, Work work, Done done);
 
     bool requirementsLocked() const { return busy_ || exporting_; }
+    /// edit() without the commit; false when refused.
+    bool write(const std::function<void(RequirementForm&)>& change);
 
     // Field writes that emit the change signals.
     void setBusy(bool on);
@@ -467,9 +494,12 @@ class AppModel : public QObject {
     void setRecipes(QList<UploadRecipe> recipes);
     void emitItemsChanged();
     void emitItemChanged(qsizetype row);
-    template <typename Change> void updateItem(qsizetype row, Change change);
+    /// Changes the item at `row` in place and says so (itemChanged()).
+    template <typename Change> void updateItem(qsizetype row, Change change) {
+        change(items_[row]);
+        emitItemChanged(row);
+    }
 
-    void applySettingsToFields(const FitSettings& settings);
     /// The row of the saved recipe with this name in any case, or −1.
     qsizetype recipeRowNamed(std::string_view name) const;
     void keepOpenedRecipe(const UploadRecipe& recipe, qsizetype replacing);
@@ -494,21 +524,14 @@ class AppModel : public QObject {
     /// made again from the fitted copy, which holds the content that was fitted.
     void refreshThumbnail(const Uuid& id);
 
-    void fitNext(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot);
-    void startFit(const Uuid& id, const FitSettings& snapshot);
-    void reachFit(const Task& run, QList<Uuid> ids, qsizetype index, FitSettings snapshot,
-                  const Uuid& id, FitAttempt attempt);
-    void dropFitsAhead();
-    void finishRun(const Task& run);
+    /// The outcome of one item of the run: its copy, or why it has none.
+    void applyFit(const Uuid& id, const FitAttempt& outcome);
+    void finishRun(bool cancelled);
     /// Hands the memory the engine let go back to the system, on the pool, a moment later (after
     /// a run, a thumbnail pass and a Clear).
     void releaseMemorySoon();
-    void exportNext(std::shared_ptr<ExportRun> run, qsizetype index);
-    void showExportOutcome(const ExportRun& run, const ImageItem& exported,
+    void showExportOutcome(const FitSettings& settings, const ImageItem& exported,
                            const std::optional<QString>& error);
-    static std::filesystem::path exportCopy(const FitEngine& engine, const ImageItem& item,
-                                            const FitSettings& settings,
-                                            const OutputFolder& folder);
     void setSelection(QList<Uuid> ids);
     /// Shows `text` as the message with an Undo that runs `restore`; `discard` runs when the
     /// undo expires or is replaced.
@@ -516,7 +539,6 @@ class AppModel : public QObject {
                    std::function<void()> discard);
     /// Ends the undo on offer without restoring (runs its discard).
     void dropUndo();
-    void finishExport(const ExportRun& run);
 
     QSettings& defaults_;
     DesktopServices* services_;
@@ -529,17 +551,7 @@ class AppModel : public QObject {
     QList<ImageItem> items_;
     std::optional<Uuid> selected_;
     QList<Uuid> selection_;
-    qint64 targetKB_ = FitSettings::defaultTargetKB;
-    QString customKB_ = QString::number(FitSettings::defaultTargetKB);
-    qint64 maxEdge_ = FitSettings::defaultMaxEdge;
-    OutputFormat outputFormat_ = OutputFormat::Auto;
-    bool exactPixels_ = false;
-    bool keepFitting_ = true;
-    QString pixelWidth_ = QStringLiteral("600");
-    QString pixelHeight_ = QStringLiteral("600");
-    QString minimumKB_;
-    QString resolution_;
-    LengthUnit exactUnit_ = LengthUnit::Pixels;
+    RequirementForm form_;
     QList<UploadRecipe> recipes_;
     FitSettings appliedSettings_ = FitSettings::defaults();
     bool busy_ = false;
@@ -572,16 +584,10 @@ class AppModel : public QObject {
     };
     std::optional<Undo> undo_;
     QTimer undoTimer_;
-    Task task_;
-    Task worker_;
-    QTimer releaseTimer_; // hands memory back to the system a moment after a run or a Clear
-    // Fits of the items the run is on and will reach next, in the order started; a result
-    // waits here, unwritten, until the run reaches its item.
-    QList<std::shared_ptr<FitAhead>> ahead_;
+    FitRun* run_ = nullptr; // the fit run under way, a child of the model
+    QTimer releaseTimer_;   // hands memory back to the system a moment after a run or a Clear
     int undoWindow_ = undoMilliseconds;
-    int fitWindow_ = 0;       // items fitted at once by a run; 0: as many as the machine holds
-    qsizetype runWindow_ = 1; // the window of the run under way
-    qsizetype runQueue_ = 1;  // fits queued ahead of it, this one included
+    int fitWindow_ = 0; // items fitted at once by a run; 0: as many as the machine holds
     WorkingFolder folder_;
     std::optional<QString> workingFolderProblem_; // why the working folder could not be made
 

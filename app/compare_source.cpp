@@ -3,6 +3,7 @@
 
 #include "app_model.h"
 #include "error_text.h"
+#include "export_run.h"
 #include "jpeg_quality.h"
 #include "path_conversion.h"
 #include "preview_image.h"
@@ -70,7 +71,7 @@ ComparePictures CompareLoader::loadWith(const FitEngine& engine, const CompareRe
         std::optional<FitResult> checked;
         std::exception_ptr copyFailure;
         try {
-            checked = AppModel::checkedCopy(engine, request.copy, request.settings);
+            checked = checkedCopy(engine, request.copy, request.settings);
             if (checked->fileExtension == "jpg" && !checked->kept)
                 pictures.quality = jpegQuality(checked->data);
             pictures.copy = imageFromPreview(engine.decodeCopy(checked->data, maxEdge, stop));

@@ -73,7 +73,7 @@ class CompareLoader : public QObject {
     ~CompareLoader() override;
 
     /// The decodes of one request through `engine`, on the calling thread: the copy is read
-    /// back and checked as a save does (AppModel::checkedCopy()) and decoded from those bytes,
+    /// back and checked as a save does (checkedCopy()) and decoded from those bytes,
     /// beside the original's decode. With `maxEdge` other than 0, the reduced pair.
     static ComparePictures loadWith(const FitEngine& engine, const CompareRequest& request,
                                     std::stop_token stop, qint64 maxEdge = 0);

@@ -46,7 +46,7 @@ struct ImageItem {
     /// What the last attempt left. `failed` is never set while there is an output.
     enum class Condition {
         Pending, ///< no copy and no failure: still to be fitted (isPending())
-        Fitted,  ///< a verified copy is in the working folder (isReady(): ready to save)
+        Fitted,  ///< a verified copy is in the working folder (isFitted(): ready to save)
         Failed,  ///< no copy; `state` says why (isFailed())
     };
 
@@ -69,6 +69,9 @@ struct ImageItem {
     /// With `failed`: the source could not be read as an image (a damaged file, or none), as
     /// against an image that did not fit.
     bool unreadable = false;
+    /// A paused run stopped while fitting it: still to be fitted (pending), where fitting the
+    /// rest resumes. Cleared whenever anything else is shown for it.
+    bool paused = false;
     CropPosition crop = CropPosition::center;
 
     ImageItem() = default;
@@ -80,7 +83,7 @@ struct ImageItem {
             return Condition::Fitted;
         return failed ? Condition::Failed : Condition::Pending;
     }
-    bool isReady() const { return condition() == Condition::Fitted; }
+    bool isFitted() const { return condition() == Condition::Fitted; }
     bool isPending() const { return condition() == Condition::Pending; }
     bool isFailed() const { return condition() == Condition::Failed; }
 };

@@ -2,6 +2,7 @@
 #include "path_conversion.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 
 namespace brimly {
 
@@ -135,6 +136,10 @@ QUrl fileUrl(const QString& path) {
     const QByteArray bytes = QByteArray::fromStdString(toPath(path).native());
     return QUrl::fromEncoded(QByteArrayLiteral("file://") + bytes.toPercentEncoding("/"),
                              QUrl::StrictMode);
+}
+
+QString fileDisplayName(const QString& path) {
+    return displayText(QFileInfo(path).fileName());
 }
 
 QString displayText(const QString& path) {

@@ -34,6 +34,9 @@ QUrl fileUrl(const QString& path);
 /// `path` for showing to the user: escaped bytes appear as U+FFFD.
 QString displayText(const QString& path);
 
+/// The file name of `path` as displayText() shows it, for messages.
+QString fileDisplayName(const QString& path);
+
 /// UTF-8 text from the engine as a QString.
 inline QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));

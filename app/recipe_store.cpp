@@ -143,6 +143,16 @@ bool storeLastSettings(QSettings& store, const FitSettings& settings,
     return true;
 }
 
+QString loadLastSaveFolder(QSettings& store) {
+    return store.value(QLatin1StringView(PreferenceKeys::lastSaveFolder)).toString();
+}
+
+void storeLastSaveFolder(QSettings& store, const QString& folder) {
+    dropForeignKeys(store);
+    store.setValue(QLatin1StringView(PreferenceKeys::lastSaveFolder), folder);
+    store.sync();
+}
+
 std::optional<FitSettings> recipeSettingsNamed(QSettings& store, const QString& name) {
     const std::string wanted = trimmedWhitespace(name.toStdString());
     for (const auto& recipe : loadRecipes(store)) {

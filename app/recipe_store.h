@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The stored requirements and recipes in the user's preferences store.
+// The stored requirements, recipes and save folder in the user's preferences store: every value
+// the model keeps there is read and written here, and nowhere else.
 //
-// Three keys, each with a fixed value kind:
+// Four keys, each with a fixed value kind:
 //   "lastSettings.v1"      binary data: the JSON record of the last valid requirements
 //   "activeRecipeName.v1"  text, or no value: the recipe whose requirements are in force
 //   "uploadRecipes.v1"     binary data: a JSON array of recipe records
+//   "lastSaveFolder"       text: the folder last exported into
 // All functions run on the thread that owns the QSettings object (the main thread for the model).
-// Writes are flushed at once, so they survive an abnormal end of the process.
+// Each write first drops the keys that are not Brimly's (dropForeignKeys()) and is flushed at
+// once, so it survives an abnormal end of the process.
 #pragma once
 
 #include <optional>
@@ -46,6 +49,12 @@ std::optional<QString> storeRecipes(QSettings& store, const QList<UploadRecipe>&
 /// Returns false (and writes nothing) if encoding fails.
 bool storeLastSettings(QSettings& store, const FitSettings& settings,
                        const std::optional<QString>& activeRecipeName);
+
+/// The folder last exported into; empty when none.
+QString loadLastSaveFolder(QSettings& store);
+
+/// Writes the folder last exported into.
+void storeLastSaveFolder(QSettings& store, const QString& folder);
 
 /// The requirements of the recipe called `name`: the saved recipes of `store` first, then the
 /// built-in examples. The name is trimmed and compared without regard to case, as when saving.

@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     model.fit(false);
     model.waitForBackgroundWork();
     const auto item = model.current();
-    if (!item || !item->isReady()) {
+    if (!item || !item->isFitted()) {
         std::fprintf(stderr, "brimly-compare-open: the photo was not fitted\n");
         return 1;
     }
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     // Each decode alone.
     auto start = Clock::now();
     const brimly::FitResult checked =
-        brimly::AppModel::checkedCopy(model.engine(), item->output, model.fitSettings());
+        brimly::checkedCopy(model.engine(), item->output, model.fitSettings());
     const double check = since(start);
     start = Clock::now();
     const brimly::PreviewImage copy = model.engine().decodeCopy(checked.data, 0, {});

@@ -257,6 +257,34 @@ TEST(AppModelSettingsStore, EditsCommitThemselves) {
     EXPECT_EQ(stored().exactHeight, 480) << "exact mode without sides is never stored";
 }
 
+// One edit is one change: every field it changed signals once, in the order of the fields,
+// then requirementsChanged() once, when each field already holds its new value.
+TEST(AppModelSettingsStore, AnEditSignalsOnceWithEveryFieldInPlace) {
+    ModelHarness h;
+    AppModel& m = h.model();
+    QStringList heard;
+    for (auto [signal, name] : {std::pair{&AppModel::targetKBChanged, "targetKB"},
+                                {&AppModel::customKBChanged, "customKB"},
+                                {&AppModel::maxEdgeChanged, "maxEdge"},
+                                {&AppModel::pixelWidthChanged, "pixelWidth"}}) {
+        QObject::connect(&m, signal, &m,
+                         [&heard, name = QString::fromLatin1(name)] { heard.append(name); });
+    }
+    QObject::connect(&m, &AppModel::requirementsChanged, &m, [&] {
+        heard.append(QStringLiteral("requirements ") + m.requirementSummary());
+    });
+    m.editLimit(QStringLiteral("300"));
+    EXPECT_EQ(heard, QStringList({QStringLiteral("targetKB"), QStringLiteral("customKB"),
+                                  QStringLiteral("requirements ≤ 300 KB · Up to 2560 px · "
+                                                 "Auto format")}));
+    heard.clear();
+    m.editLimit(QStringLiteral("300"));
+    EXPECT_TRUE(heard.isEmpty()) << "nothing changed";
+    m.applyRecipe(UploadRecipe::examples()[0]);
+    EXPECT_EQ(heard.filter(QStringLiteral("requirements")).size(), 1)
+        << heard.join(u',').toStdString();
+}
+
 TEST(AppModelSettingsStore, RestoreRoundsDownAndEntersExactMode) {
     ModelHarness h;
     h.settings().setValue(

@@ -165,7 +165,7 @@ TEST(ModelEndToEnd, PhotosThatAlreadyFitAreKeptUnlessTurnedOff) {
     writePhoto(h.dir() / "aqua.jpg", 1200, 800, exif);
     const auto sourceBytes = qint64(fs::file_size(h.dir() / "aqua.jpg"));
     h.addAndWait({fileUrl(h.dir() / "aqua.jpg")});
-    EXPECT_TRUE(m.keepFitting());
+    EXPECT_FALSE(m.reencode());
     h.fitAndWait();
     const ImageItem kept = m.items()[0];
     ASSERT_TRUE(kept.output.path);
@@ -176,7 +176,7 @@ TEST(ModelEndToEnd, PhotosThatAlreadyFitAreKeptUnlessTurnedOff) {
     EXPECT_EQ(m.savedBytes(), sourceBytes - kept.output.bytes) << "only the metadata was saved";
 
     ASSERT_TRUE(m.saveRecipe(QStringLiteral("Same encoder")));
-    m.setKeepFitting(false);
+    m.setReencode(true);
     m.settingsChanged();
     EXPECT_FALSE(m.items()[0].output.path) << "a copy made the other way is discarded";
     EXPECT_FALSE(m.activeRecipeName());
@@ -186,7 +186,7 @@ TEST(ModelEndToEnd, PhotosThatAlreadyFitAreKeptUnlessTurnedOff) {
     EXPECT_EQ(m.items()[0].state, QStringLiteral("Verified · 1200 × 800 · JPG · ≤ 1 MB"));
 
     h.restart();
-    EXPECT_FALSE(h->keepFitting()) << "stored with the last requirements";
+    EXPECT_TRUE(h->reencode()) << "stored with the last requirements";
     ASSERT_EQ(h->recipes().size(), 2);
     const auto recipe = [&](const char* name) {
         const auto& list = h->recipes();
@@ -196,7 +196,7 @@ TEST(ModelEndToEnd, PhotosThatAlreadyFitAreKeptUnlessTurnedOff) {
     EXPECT_FALSE(recipe("Same encoder").settings.reencode);
     EXPECT_TRUE(recipe("Fresh encoder").settings.reencode);
     h->applyRecipe(recipe("Same encoder"));
-    EXPECT_TRUE(h->keepFitting());
+    EXPECT_FALSE(h->reencode());
 }
 
 } // namespace

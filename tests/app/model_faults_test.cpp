@@ -1148,6 +1148,33 @@ TEST(ModelFaultsPreferences, TheLastSaveFolderOutlivesTheNextSessionsFirstWrite)
     EXPECT_EQ(AppModel(reread).lastExportFolder(), qpath(out));
 }
 
+// The folder a save went into is written like any other value: before it, a key that is not
+// Brimly's is dropped once the file is backed up.
+TEST(ModelFaultsPreferences, TheSaveFolderIsWrittenLikeEveryOtherValue) {
+    test::TempDir dir;
+    const fs::path file = dir / "Brimly.conf";
+    const fs::path out = dir / "out";
+    fs::create_directory(out);
+    test::writeText(file, "[General]\nstray=1\n");
+    test::writePhoto(dir / "a.jpg", 320, 240);
+    {
+        QSettings store(qpath(file), QSettings::IniFormat);
+        AppModel m(store);
+        m.add({fileUrl(dir / "a.jpg")});
+        m.waitForBackgroundWork();
+        m.fit();
+        m.waitForBackgroundWork();
+        ASSERT_EQ(m.readyCount(), 1);
+        m.exportTo(qpath(out));
+        m.waitForBackgroundWork();
+        m.cleanUp();
+        EXPECT_TRUE(fs::exists(dir / "Brimly.conf.bak")) << "backed up at the write itself";
+    }
+    QSettings reread(qpath(file), QSettings::IniFormat);
+    EXPECT_EQ(reread.allKeys(), QStringList({QString::fromLatin1(PreferenceKeys::lastSaveFolder)}));
+    EXPECT_EQ(loadLastSaveFolder(reread), qpath(out));
+}
+
 TEST(ModelFaultsPreferences, ForeignKeysAreDroppedAtTheFirstWriteAfterOneBackup) {
     test::TempDir dir;
     const fs::path file = dir / "Brimly.conf";

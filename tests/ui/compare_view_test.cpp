@@ -47,7 +47,7 @@ class CompareTest : public ::testing::Test, public ModelFixture {
         window->resize(1100, 760);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        model().chooseKeepFitting(false);
+        model().chooseReencode(true);
         addAndWait(fileUrls(photos(count, width, height)));
         fitAndWait();
         ASSERT_EQ(model().readyCount(), count);

@@ -288,13 +288,13 @@ TEST(SettingsSidebar, KeepPhotosThatAlreadyFitToggles) {
     h.scene(QStringLiteral("sidebar_keep_fitting_on"));
 
     click(chip);
-    EXPECT_FALSE(h.model().keepFitting());
+    EXPECT_TRUE(h.model().reencode());
     EXPECT_TRUE(h.model().fitSettings().reencode);
     EXPECT_FALSE(chip->isSelected());
     EXPECT_EQ(hint->text(), QStringLiteral("Every photo is encoded afresh."));
     h.scene(QStringLiteral("sidebar_keep_fitting_off"));
     click(chip);
-    EXPECT_TRUE(h.model().keepFitting());
+    EXPECT_FALSE(h.model().reencode());
     EXPECT_TRUE(chip->isSelected());
 }
 

@@ -470,7 +470,7 @@ SettingsCard* SettingsSidebar::buildFormatCard() {
     keepFittingChip_->setCheckBox(true);
     keepFittingChip_->setAccessibleName(QStringLiteral("Keep photos that already fit"));
     connect(keepFittingChip_, &QAbstractButton::clicked, this, [this] {
-        model_.chooseKeepFitting(!model_.keepFitting());
+        model_.chooseReencode(!model_.reencode());
         refresh();
     });
     card->addRow(keepFittingChip_);
@@ -656,12 +656,12 @@ void SettingsSidebar::refresh() {
     // Format.
     formatControl_->setSelectedIndex(formatIndex(model_.outputFormat()));
     setSidebarHint(formatHint_, formatHint(model_.outputFormat()), false);
-    keepFittingChip_->setSelected(model_.keepFitting());
+    keepFittingChip_->setSelected(!model_.reencode());
     setSidebarHint(keepFittingHint_,
-                   model_.keepFitting()
-                       ? QStringLiteral("JPEGs that fit keep their own pixels.\nTheir metadata is "
-                                        "still removed.")
-                       : QStringLiteral("Every photo is encoded afresh."),
+                   model_.reencode()
+                       ? QStringLiteral("Every photo is encoded afresh.")
+                       : QStringLiteral("JPEGs that fit keep their own pixels.\nTheir metadata is "
+                                        "still removed."),
                    false);
 
     // Print resolution.

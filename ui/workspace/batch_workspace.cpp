@@ -17,6 +17,8 @@
 #include "symbols.h"
 #include "view_text.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -171,7 +173,7 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
         model_, card_->preview_,
         [this]() -> QList<Uuid> {
             const std::optional<ImageItem> shown = model_.current();
-            if (!shown || !shown->isReady() || model_.previewOriginal())
+            if (!shown || !shown->isFitted() || model_.previewOriginal())
                 return {};
             return {shown->id};
         },
@@ -188,10 +190,17 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
     connect(card_->inspect_, &QPushButton::clicked, this, [this] { model_.inspect(); });
     connect(card_->compare_, &QPushButton::clicked, this, &BatchWorkspace::openCompare);
     card_->preview_->installEventFilter(this);
-    // Space, where no text field takes it (the workspace holds none).
+    // Space, where no text field takes it (the workspace holds none). A button with the keyboard
+    // keeps Space for itself, as everywhere; in the image list, Space compares its row.
     auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
     space->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(space, &QShortcut::activated, this, &BatchWorkspace::openCompare);
+    connect(space, &QShortcut::activated, this, [this] {
+        auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        if (button && !list_->isAncestorOf(button))
+            button->click();
+        else
+            openCompare();
+    });
 
     strip_ = new RoundedBackground(withOpacity(standardGreen(), 0.045), 9, this);
     strip_->setObjectName(QStringLiteral("checkStrip"));
@@ -244,7 +253,7 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
 
 void BatchWorkspace::openCompare() {
     const std::optional<ImageItem> current = model_.current();
-    if (current && current->isReady())
+    if (current && current->isFitted())
         compareView_->open();
 }
 
@@ -281,12 +290,12 @@ void BatchWorkspace::refreshListHeight() {
 
 void BatchWorkspace::refresh() {
     const std::optional<ImageItem> current = model_.current();
-    const bool hasOutput = current && current->isReady();
+    const bool hasOutput = current && current->isFitted();
 
     // Preview card.
     card_->setVisible(current.has_value());
     if (current) {
-        const bool source = model_.previewOriginal() || !current->isReady();
+        const bool source = model_.previewOriginal() || !current->isFitted();
         BoundedPreview& preview = *card_->preview_;
         // The thumbnail stands in for the source, and for a copy that keeps the source's frame.
         preview.setStandIn(source || !model_.exactPixels() ? current->thumbnail : QImage());

@@ -193,7 +193,7 @@ void CompareView::follow() {
         close();
         return;
     }
-    const QByteArray digest = current->isReady() ? current->output.digest : QByteArray();
+    const QByteArray digest = current->isFitted() ? current->output.digest : QByteArray();
     if (shownId_ != current->id || shownDigest_ != digest || shownOwnSize_ != ownSize_ ||
         (digest.isEmpty() && status_ != current->state))
         reload();
@@ -207,9 +207,9 @@ void CompareView::reload() {
     differences_ = {};
     canvas_->forgetFitted();
     shownId_ = current ? std::optional(current->id) : std::nullopt;
-    shownDigest_ = current && current->isReady() ? current->output.digest : QByteArray();
+    shownDigest_ = current && current->isFitted() ? current->output.digest : QByteArray();
     shownOwnSize_ = ownSize_;
-    if (!current || !current->isReady()) {
+    if (!current || !current->isFitted()) {
         status_ = current ? current->state : QString();
         canvas_->update();
         return;
@@ -262,7 +262,7 @@ void CompareView::refreshControls() {
     ownSizeButton_->setChecked(ownSize_);
 
     // The facts under each side.
-    const bool shown = current && current->isReady() && !pictures_.copy.isNull();
+    const bool shown = current && current->isFitted() && !pictures_.copy.isNull();
     if (!shown) {
         originalFacts_->setText(current ? QStringLiteral("Original · ") +
                                               byteCountText(current->inputBytes)

@@ -162,7 +162,7 @@ RowSelectButton::Layout RowSelectButton::computeLayout() const {
     layout.thumbnail = QRect(0, (height - thumbnailSide) / 2, thumbnailSide, thumbnailSide);
 
     // Trailing part: the size column, then the check mark for a ready item.
-    const bool ready = item_.isReady();
+    const bool ready = item_.isFitted();
     layout.sizeText = byteCountText(ready ? item_.output.bytes : item_.inputBytes);
     if (ready)
         layout.fromText = QStringLiteral("from ") + byteCountText(item_.inputBytes);
@@ -264,7 +264,7 @@ void RowSelectButton::paintEvent(QPaintEvent*) {
 
     painter.setFont(stateFont());
     // A copy whose save failed is told like a failed fit: the state says why.
-    const bool saveFailed = item_.isReady() && item_.output.exportFailed;
+    const bool saveFailed = item_.isFitted() && item_.output.exportFailed;
     painter.setPen(item_.isFailed() || saveFailed ? SystemColors::red() : Palette::muted());
     const int lineHeight = QFontMetrics(stateFont()).height();
     for (qsizetype i = 0; i < layout.stateLines.size(); ++i) {
@@ -450,7 +450,7 @@ void ImageList::rebuild() {
                     const ImageItem& shown = row->item();
                     if (model_.selection().contains(shown.id))
                         return model_.fittedSelection();
-                    return shown.isReady() ? QList<Uuid>{shown.id} : QList<Uuid>();
+                    return shown.isFitted() ? QList<Uuid>{shown.id} : QList<Uuid>();
                 },
                 [row] {
                     const QImage& thumbnail = row->item().thumbnail;
