@@ -385,15 +385,20 @@ std::string sweepName(const Sweep& sweep) {
            (sweep.sides.width != smallSides.width ? "_real" : "");
 }
 
+// How many damaged files a sweep makes: BRIMLY_DAMAGE_COUNT at the small sides,
+// BRIMLY_DAMAGE_REAL_COUNT at real ones.
+int damagedCount(const Sweep& sweep) {
+    return sweep.sides.width != smallSides.width ? int(envNumber("BRIMLY_DAMAGE_REAL_COUNT", 3))
+                                                 : int(envNumber("BRIMLY_DAMAGE_COUNT", 16));
+}
+
 class DamageSweep : public testing::TestWithParam<Sweep> {};
 
 TEST_P(DamageSweep, NoDamageAnyDecoderNoticesGivesAVerifiedCopy) {
     const Sweep& sweep = GetParam();
     const Kind& kind = kinds[sweep.kind];
-    const bool real = sweep.sides.width != smallSides.width;
     const std::uint64_t seed = envNumber("BRIMLY_DAMAGE_SEED", 1);
-    const int count =
-        int(real ? envNumber("BRIMLY_DAMAGE_REAL_COUNT", 3) : envNumber("BRIMLY_DAMAGE_COUNT", 16));
+    const int count = damagedCount(sweep);
     TempDir dir;
     const Bytes clean = cleanFile(kind, dir.path(), sweep.sides);
     const fs::path cleanPath = dir / (std::string("clean.") + kind.extension);
@@ -662,10 +667,8 @@ class JpegDataEndSweep : public testing::TestWithParam<Sweep> {};
 TEST_P(JpegDataEndSweep, ZerosAndStrayBytesBeforeMarkersAreRefused) {
     const Sweep& sweep = GetParam();
     const Kind& kind = kinds[sweep.kind];
-    const bool real = sweep.sides.width != smallSides.width;
     const std::uint64_t seed = envNumber("BRIMLY_DAMAGE_SEED", 1);
-    const int count =
-        int(real ? envNumber("BRIMLY_DAMAGE_REAL_COUNT", 3) : envNumber("BRIMLY_DAMAGE_COUNT", 16));
+    const int count = damagedCount(sweep);
     TempDir dir;
     const Bytes clean = cleanFile(kind, dir.path(), sweep.sides);
     const std::vector<JpegDataEnd> ends = jpegDataEnds(clean);
