@@ -31,4 +31,4 @@ fi
 bash "$root/scripts/check-format.sh"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+ctest --output-on-failure -j "${BRIMLY_JOBS:-$(nproc)}" --timeout 600
