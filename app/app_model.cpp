@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_model.h"
 
+#include "core_text.h"
 #include "error_text.h"
 
 #include <filesystem>

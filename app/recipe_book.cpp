@@ -3,6 +3,7 @@
 // exported.
 #include "app_model.h"
 
+#include "core_text.h"
 #include <QPointer>
 
 #include "path_conversion.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "requirement_form.h"
 
+#include "core_text.h"
 #include "decimal_text.h"
 
 #include <cmath>

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "app_hooks.h"
+#include "core_text.h"
 #include "export_naming.h"
 #include "fit_scheduler.h"
 #include "image_fitter.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report.h"
 
+#include "core_text.h"
 #include "failure_text.h"
 
 #include <nlohmann/json.hpp>

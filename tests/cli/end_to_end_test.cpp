@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "byte_count.h"
+#include "core_text.h"
 #include "fit_types.h"
 #include "fixtures.h"
 #include "recipe_file.h"

@@ -2,6 +2,7 @@
 #include "view_text.h"
 
 #include "byte_count.h"
+#include "core_text.h"
 
 #include <QLabel>
 #include <QPalette>

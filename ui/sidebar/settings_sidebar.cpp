@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_sidebar.h"
+#include "core_text.h"
 #include "view_text.h"
 
 #include "app_model.h"

@@ -2,6 +2,7 @@
 #include "compare_view.h"
 
 #include "app_model.h"
+#include "core_text.h"
 #include "fonts.h"
 #include "palette.h"
 #include "path_conversion.h"

@@ -24,4 +24,7 @@ inline constexpr std::string_view unreadableCase = "unreadable";
 /// and prefix of what()); a stop, "cancelled"; anything else, "internal" and its own text.
 FailureText currentFailure();
 
+/// The message of an image whose work was stopped: "Cancelled".
+std::string cancelledText();
+
 } // namespace brimly

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The catalogues of the user's languages, loaded once at start by the window and brimly-fit.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace brimly {
+
+/// Installs the translations for `languages` (QLocale::system().uiLanguages() when empty,
+/// which reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG): first Qt's own (qtbase_<lang> from Qt's
+/// translations folder), then Brimly's English plural forms, then Brimly's catalogue of the
+/// first language it has one for, so that Brimly's texts, including its translations under Qt's
+/// own contexts (QT_LAYOUT_DIRECTION among them), take precedence. Catalogues are read from
+/// the folder BRIMLY_TRANSLATIONS names, when set and holding one, before the built-in ones,
+/// so that a translator can try a catalogue without building Brimly. Call once, after the
+/// application object is made. Returns the language of Brimly's catalogue ("de"), or an empty
+/// string for English.
+QString installTranslations(const QStringList& languages = {});
+
+} // namespace brimly
