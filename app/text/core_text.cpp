@@ -11,11 +11,6 @@ namespace brimly {
 
 namespace {
 
-QString translate(const char* context, const char* text, const char* comment = nullptr,
-                  int n = -1) {
-    return QCoreApplication::translate(context, text, comment, n);
-}
-
 std::string utf8(const QString& text) {
     return text.toStdString();
 }
@@ -49,6 +44,26 @@ QString sizeRule(std::int64_t minBytes, std::int64_t targetBytes) {
 }
 
 } // namespace
+
+QString translate(const char* context, const char* source, const char* comment, int n) {
+    return QCoreApplication::translate(context, source, comment, n);
+}
+
+std::string translatedText(const char* context, const char* source,
+                           std::initializer_list<std::string_view> args) {
+    const std::string text = utf8(translate(context, source));
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t n = i + 1 < text.size() ? std::size_t(text[i + 1] - '0') : 0;
+        if (text[i] == '%' && n >= 1 && n <= args.size()) {
+            out += *(args.begin() + (n - 1));
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
 
 QString byteCountText(std::int64_t bytes) {
     const ByteCount count = byteCount(bytes);
@@ -226,6 +241,29 @@ std::string verifiedText(std::int64_t width, std::int64_t height, std::string_vi
                               .arg(QString::number(width), QString::number(height), format, rule);
     if (settings.dpi != 0)
         text += translate("Verified", " · %1 DPI").arg(settings.dpi);
+    return utf8(text);
+}
+
+std::string savedCopyText(std::int64_t width, std::int64_t height, std::string_view extension,
+                          std::int64_t bytes, std::int64_t limitBytes, bool kept, bool dryRun,
+                          int quality) {
+    const QString w = QString::number(width);
+    const QString h = QString::number(height);
+    const QString format = fromUtf8(extension).toUpper();
+    const QString rule = translate("Verified", "%1 %2", "a copy's size, then the rule it meets")
+                             .arg(byteCountText(bytes), sizeRule(0, limitBytes));
+    QString text;
+    if (dryRun)
+        text =
+            kept ? translate("Verified", "Would save · Original kept · %1 × %2 · %3 · %4")
+                       .arg(w, h, format, rule)
+                 : translate("Verified", "Would save · %1 × %2 · %3 · %4").arg(w, h, format, rule);
+    else
+        text = kept ? translate("Verified", "Verified · Original kept · %1 × %2 · %3 · %4")
+                          .arg(w, h, format, rule)
+                    : translate("Verified", "Verified · %1 × %2 · %3 · %4").arg(w, h, format, rule);
+    if (dryRun && quality > 0)
+        text = translate("Verified", "%1 · quality %2").arg(text, QString::number(quality));
     return utf8(text);
 }
 

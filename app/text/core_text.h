@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,16 @@
 #include "fit_types.h"
 
 namespace brimly {
+
+/// QCoreApplication::translate() by a shorter name (lupdate reads translate() calls alike).
+QString translate(const char* context, const char* source, const char* comment = nullptr,
+                  int n = -1);
+
+/// translate(context, source) in UTF-8 with %1, %2… made `args` in one pass: the arguments are
+/// bytes as they are (a file's name need not be UTF-8) and a % sign in them is never read as a
+/// marker. Mark the source for lupdate with QT_TRANSLATE_NOOP(context, source).
+std::string translatedText(const char* context, const char* source,
+                           std::initializer_list<std::string_view> args = {});
 
 /// "500 KB", "1.5 MB", "2 MB", "999 bytes", "1 byte"; 0 is "Zero KB" (see byteCount()).
 QString byteCountText(std::int64_t bytes);
@@ -37,6 +48,12 @@ std::string verifiedText(std::int64_t width, std::int64_t height, std::string_vi
 /// ("20–50 KB") and the stated resolution ("Verified · 413 × 531 · JPG · 20–50 KB · 300 DPI").
 std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
                          const FitSettings& settings, bool kept = false);
+/// brimly-fit's line of a saved copy: verifiedText() with the copy's real size before the rule
+/// ("Verified · 1600 × 1067 · JPG · 412 KB ≤ 500 KB"); for a dry run "Would save · …", with the
+/// JPEG quality when `quality` is above 0.
+std::string savedCopyText(std::int64_t width, std::int64_t height, std::string_view extension,
+                          std::int64_t bytes, std::int64_t limitBytes, bool kept, bool dryRun,
+                          int quality);
 /// The size rule: "≤ 50 KB", or "20–50 KB" with a minimum (both in KB when the limit is, and
 /// "800 KB–1.5 MB" when the units differ).
 std::string sizeRuleText(std::int64_t minBytes, std::int64_t targetBytes);

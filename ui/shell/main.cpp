@@ -12,6 +12,7 @@
 #include "path_conversion.h"
 #include "qt_desktop_services.h"
 #include "single_instance.h"
+#include "translations.h"
 #include "user_preferences.h"
 
 #include <QApplication>
@@ -82,6 +83,8 @@ int main(int argc, char** argv) {
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArgv.size()) - 1;
     QApplication app(qtArgc, qtArgv.data());
+    // Before any window: the catalogue of a right-to-left language sets the layout direction.
+    brimly::installTranslations();
     if (!theme.isEmpty())
         qunsetenv("QT_QPA_PLATFORMTHEME");
 
