@@ -35,10 +35,23 @@ QTranslator* loaded(const QString& name, const QStringList& folders) {
     return nullptr;
 }
 
+// The locale that messages follow is C or POSIX (or none is set): as with the C library's own
+// messages, LANGUAGE is then ignored and everything reads in English.
+bool plainMessages() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(name);
+        if (!value.isEmpty())
+            return value == "C" || value == "POSIX" || value.startsWith("C.");
+    }
+    return true;
+}
+
 } // namespace
 
 QString installTranslations(const QStringList& wanted) {
-    const QStringList languages = wanted.isEmpty() ? QLocale::system().uiLanguages() : wanted;
+    QStringList languages = wanted;
+    if (languages.isEmpty() && !plainMessages())
+        languages = QLocale::system().uiLanguages();
     QStringList folders;
     const QString own = qEnvironmentVariable("BRIMLY_TRANSLATIONS");
     if (!own.isEmpty())

@@ -14,8 +14,9 @@ namespace brimly {
 /// own contexts (QT_LAYOUT_DIRECTION among them), take precedence. Catalogues are read from
 /// the folder BRIMLY_TRANSLATIONS names, when set and holding one, before the built-in ones,
 /// so that a translator can try a catalogue without building Brimly. Call once, after the
-/// application object is made. Returns the language of Brimly's catalogue ("de"), or an empty
-/// string for English.
+/// application object is made. Without `languages`, a C or POSIX locale for messages (or none
+/// set) keeps English, as the C library's messages do, whatever LANGUAGE says. Returns the language
+/// of Brimly's catalogue ("de"), or an empty string for English.
 QString installTranslations(const QStringList& languages = {});
 
 } // namespace brimly
