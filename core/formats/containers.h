@@ -13,12 +13,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include <sys/stat.h>
