@@ -2,7 +2,6 @@
 #include "translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -24,12 +23,16 @@ namespace {
     "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
     "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
 
-// A translator loaded from `name` (e.g. "brimly_de") in the first folder that has it, owned by
-// the application; nothing when none has it.
+// A translator of the catalogue `name` (e.g. "brimly_de", no other file in its place) in the
+// first folder that has it with a translation in it, owned by the application; nothing when none
+// has.
 QTranslator* loaded(const QString& name, const QStringList& folders) {
     for (const QString& folder : folders) {
+        const QString file = folder + u'/' + name + QStringLiteral(".qm");
+        if (!QFileInfo::exists(file))
+            continue;
         auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
-        if (translator->load(name, folder))
+        if (translator->load(file) && !translator->isEmpty())
             return translator.release();
     }
     return nullptr;
@@ -52,11 +55,9 @@ QString installTranslations(const QStringList& wanted) {
     QStringList languages = wanted;
     if (languages.isEmpty() && !plainMessages())
         languages = QLocale::system().uiLanguages();
-    QStringList folders;
+    const QString builtIn = QStringLiteral(":/i18n");
     const QString own = qEnvironmentVariable("BRIMLY_TRANSLATIONS");
-    if (!own.isEmpty())
-        folders << own;
-    folders << QStringLiteral(":/i18n");
+    const QStringList folders{own.isEmpty() ? builtIn : own};
     const QStringList qtFolders{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
 
     // "de-DE" is tried as de_DE, then as de.
@@ -91,7 +92,7 @@ QString installTranslations(const QStringList& wanted) {
     // Searched last installed first: Brimly's catalogue, its English plurals, Qt's.
     if (qt)
         QCoreApplication::installTranslator(qt);
-    if (QTranslator* plurals = loaded(QStringLiteral("brimly_en"), folders))
+    if (QTranslator* plurals = loaded(QStringLiteral("brimly_en"), {builtIn}))
         QCoreApplication::installTranslator(plurals);
     if (brimly)
         QCoreApplication::installTranslator(brimly);

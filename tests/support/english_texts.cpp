@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every test program reads its texts in English, whatever the machine's language: the tests
 // compare them with the English sources. An application object is made when the program's own
-// main makes none (the translations need one).
+// main makes none (the translations need one), except in a death test's child.
 #include <gtest/gtest.h>
 
 #include "translations.h"
@@ -15,6 +15,10 @@ namespace {
 class EnglishTexts : public ::testing::Environment {
   public:
     void SetUp() override {
+        // A death test's child runs one statement and exits without tearing down: an
+        // application object alive then would outlive Qt's own globals.
+        if (!GTEST_FLAG_GET(internal_run_death_test).empty())
+            return;
         if (!QCoreApplication::instance())
             app_ = std::make_unique<QCoreApplication>(argc_, argv_);
         brimly::installTranslations({QStringLiteral("en")});
