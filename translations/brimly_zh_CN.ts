@@ -204,10 +204,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> · %1 DPI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <comment>a copy&apos;s size, then the rule it meets</comment>
         <translation type="unfinished"></translation>
@@ -222,6 +218,10 @@
     </message>
     <message>
         <source>%1 · quality %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 DPI</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

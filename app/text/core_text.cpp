@@ -240,7 +240,7 @@ std::string verifiedText(std::int64_t width, std::int64_t height, std::string_vi
                         : translate("Verified", "Verified · %1 × %2 · %3 · %4")
                               .arg(QString::number(width), QString::number(height), format, rule);
     if (settings.dpi != 0)
-        text += translate("Verified", " · %1 DPI").arg(settings.dpi);
+        text = translate("Verified", "%1 · %2 DPI").arg(text, QString::number(settings.dpi));
     return utf8(text);
 }
 
