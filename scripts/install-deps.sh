@@ -18,7 +18,7 @@ packages=(
   libjpeg-turbo-progs libtiff-tools imagemagick python3-pil
   qt6-base-dev qt6-base-dev-tools
   xdg-utils appstream python3 desktop-file-utils libxml2-utils
-  fonts-material-design-icons-iconfont fonts-quicksand fonts-noto-core fonts-noto-cjk
+  fonts-material-design-icons-iconfont fonts-quicksand fonts-noto-core fonts-noto-ui-core fonts-noto-cjk
   qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme
   "$@"
 )

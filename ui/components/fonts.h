@@ -17,4 +17,9 @@ QFont roundedFont(qreal pointSize, QFont::Weight weight = QFont::Normal);
 /// Whether roundedFont() finds its rounded face.
 bool hasRoundedFace();
 
+/// Height of one line of `text` in `font`: QFontMetrics::height(), or more where the text is drawn
+/// partly in a fallback font (the interface fonts have no Devanagari, Bengali, Arabic or Han)
+/// whose marks reach further above or below the line, so that a box this high cuts off nothing.
+int lineHeight(const QFont& font, const QString& text);
+
 } // namespace brimly
