@@ -35,19 +35,20 @@ QString hanFamily() {
         if (locale.script() == QLocale::TraditionalChineseScript)
             return locale.territory() == QLocale::HongKong ? QStringLiteral("Noto Sans CJK HK")
                                                            : QStringLiteral("Noto Sans CJK TC");
-        return QStringLiteral("Noto Sans CJK SC");
+        break;
     default:
-        return QStringLiteral("Noto Sans CJK SC");
+        break;
     }
+    return QStringLiteral("Noto Sans CJK SC");
 }
 
 /// The installed faces for the scripts the interface fonts lack, in the order they are tried
 /// for a character the font itself has no glyph for: the Noto UI faces first, whose lines are
 /// as high as a Latin font's, then the Noto faces (fonts-noto-ui-core, fonts-noto-core,
-/// fonts-noto-cjk). Arabic in the Naskh style, whose marks stay inside the line; the Sans
-/// style's reach below it. Named here because the desktop's own choice for a script is often a face
-/// that covers it only in part (DejaVu Sans for Arabic, whose marks reach below its line, or a
-/// Japanese face for Chinese); Qt falls back to the desktop's choice after these.
+/// fonts-noto-cjk). Arabic in the Naskh style, whose marks stay inside the line (the Sans
+/// style's reach below it). Named here because the desktop's own choice for a script is often
+/// a face that covers it only in part (DejaVu Sans for Arabic, whose marks reach below its
+/// line, or a Japanese face for Chinese); Qt falls back to the desktop's choice after these.
 const QStringList& scriptFamilies() {
     static const QStringList families = [] {
         const QStringList wanted = {QStringLiteral("Noto Sans Devanagari UI"),
