@@ -10,6 +10,7 @@
 #include "text_block.h"
 #include "ui_test_support.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -115,8 +116,9 @@ void expectWhole(qint64 shown, qint64 whole, const char* what) {
 constexpr int room = 40;
 
 TEST(ScriptFonts, EachScriptIsDrawnWithAFallbackThatHasItsGlyphs) {
-    const QFont fonts[] = {systemFont(13), systemFont(12, QFont::DemiBold), systemFont(10),
-                           roundedFont(20, QFont::Bold)};
+    // The application's font is what widgets without a font of their own draw with.
+    const QFont fonts[] = {QApplication::font(), systemFont(13), systemFont(12, QFont::DemiBold),
+                           systemFont(10), roundedFont(20, QFont::Bold)};
     for (const Sample& sample : samples) {
         SCOPED_TRACE(sample.name);
         for (const QFont& font : fonts) {

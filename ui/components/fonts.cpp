@@ -77,6 +77,12 @@ void useFamilies(QFont& font, const QString& primary) {
 
 } // namespace
 
+void useScriptFallbacks() {
+    QFont font = QApplication::font();
+    useFamilies(font, QFontInfo(font).family());
+    QApplication::setFont(font);
+}
+
 QFont systemFont(qreal pointSize, QFont::Weight weight) {
     QFont font = QApplication::font();
     useFamilies(font, QFontInfo(font).family());
