@@ -47,20 +47,20 @@ QList<Uuid> AppModel::fittedSelection() const {
 }
 
 void AppModel::reportCopied(qsizetype copies) {
-    setMessage(copies == 1 ? QStringLiteral("Copied the fitted copy.")
-                           : QStringLiteral("Copied %1 fitted copies.").arg(copies));
+    setMessage(copies == 1 ? tr("Copied the fitted copy.")
+                           : tr("Copied %Ln fitted copies.", nullptr, int(copies)));
 }
 
 QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
     auto fail = [&](const QString& text) {
         if (error)
             *error = text;
-        setMessage(QStringLiteral("Couldn’t hand over the fitted copies: ") + text);
+        setMessage(tr("Couldn’t hand over the fitted copies: %1").arg(text));
         return QStringList();
     };
     if (!canHandOver()) {
         if (error)
-            *error = QStringLiteral("A fit run or a save is in progress.");
+            *error = tr("A fit run or a save is in progress.");
         return {};
     }
     QList<ImageItem> entries;
@@ -98,8 +98,8 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
                 try {
                     return Checked{checkedCopy(engine, item.output, settings), {}};
                 } catch (...) {
-                    return Checked{std::nullopt, fileDisplayName(item.source) +
-                                                     QStringLiteral(": ") + currentErrorText()};
+                    return Checked{std::nullopt, tr("%1: %2").arg(fileDisplayName(item.source),
+                                                                  currentErrorText())};
                 }
             });
         for (qsizetype i = 0; i < some.size(); ++i) {
@@ -109,8 +109,7 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
                     paths.append(fromPath(engine_.exportResult(
                         *checked[i].result, toPath(some[i].source).filename().native(), *target)));
                 } catch (...) {
-                    failure =
-                        fileDisplayName(some[i].source) + QStringLiteral(": ") + currentErrorText();
+                    failure = tr("%1: %2").arg(fileDisplayName(some[i].source), currentErrorText());
                 }
             }
             if (!failure.isEmpty()) {
@@ -127,7 +126,7 @@ void AppModel::inspect() {
     QString error;
     const QString copy = inspectionCopy(item ? item->id : Uuid(), &error);
     if (copy.isEmpty()) {
-        setMessage(QStringLiteral("Couldn’t open an inspection copy: ") + error);
+        setMessage(tr("Couldn’t open an inspection copy: %1").arg(error));
         return;
     }
     if (services_)

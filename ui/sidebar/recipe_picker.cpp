@@ -38,7 +38,9 @@ constexpr qreal rowRadius = 7;
 constexpr qreal checkSize = 14;
 constexpr qreal checkGap = 8;
 
-const QString noRecipe = QStringLiteral("Upload recipes");
+QString noRecipe() {
+    return RecipePicker::tr("Upload recipes");
+}
 
 QColor toolbarFill() {
     return withOpacity(QColor(255, 255, 255), 0.75);
@@ -64,10 +66,10 @@ RecipeButton::RecipeButton(QWidget* parent) : PlainButton(parent) {
 }
 
 void RecipeButton::setActiveName(const std::optional<QString>& name) {
-    const QString shown = name ? *name : noRecipe;
+    const QString shown = name ? *name : noRecipe();
     setText(shown);
     setAccessibleName(shown);
-    setToolTip(name ? *name : QStringLiteral("Choose an upload recipe"));
+    setToolTip(name ? *name : tr("Choose an upload recipe"));
     update();
 }
 
@@ -113,8 +115,8 @@ void RecipeButton::paintContent(QPainter& painter) {
 
 ManagerButton::ManagerButton(QWidget* parent) : PlainButton(parent) {
     setObjectName(QStringLiteral("recipeManagerButton"));
-    setAccessibleName(QStringLiteral("Save or manage recipes"));
-    setToolTip(QStringLiteral("Save these settings or manage your recipes"));
+    setAccessibleName(tr("Save or manage recipes"));
+    setToolTip(tr("Save these settings or manage your recipes"));
     setFixedSize(32, 32);
 }
 
@@ -268,10 +270,10 @@ void RecipePicker::setRecipes(const std::vector<UploadRecipe>& examples,
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(10);
 
-    auto* heading = new QLabel(QStringLiteral("Upload recipes"), this);
+    auto* heading = new QLabel(tr("Upload recipes"), this);
     heading->setFont(systemFont(13, QFont::DemiBold));
     column->addWidget(heading);
-    auto* line = new QLabel(QStringLiteral("Examples · check your own requirements"), this);
+    auto* line = new QLabel(tr("Examples · check your own requirements"), this);
     line->setFont(systemFont(10));
     QPalette secondary = line->palette();
     secondary.setColor(QPalette::WindowText, SidebarPalette::secondary());
@@ -295,7 +297,7 @@ void RecipePicker::setRecipes(const std::vector<UploadRecipe>& examples,
         divider->setPalette(dp);
         column->addWidget(divider);
 
-        auto* yours = new QLabel(QStringLiteral("Your recipes"), this);
+        auto* yours = new QLabel(tr("Your recipes"), this);
         yours->setObjectName(QStringLiteral("yourRecipesHeading"));
         yours->setFont(systemFont(10, QFont::DemiBold));
         yours->setPalette(secondary);
