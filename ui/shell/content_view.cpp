@@ -107,8 +107,7 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
     inkPalette.setColor(QPalette::WindowText, Palette::ink());
     setPalette(inkPalette);
 
-    sidebar_ = new SettingsSidebar(model_, this);
-    sidebar_->setFixedWidth(SettingsSidebar::sidebarWidth);
+    sidebar_ = new SettingsSidebar(model_, this); // as wide as it makes itself
     auto* divider = new Divider(this);
     auto* column = new PaperColumn(this);
     column->setObjectName(QStringLiteral("mainColumn"));

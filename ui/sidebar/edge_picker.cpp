@@ -86,15 +86,15 @@ void EdgeButton::paintContent(QPainter& painter) {
 
     const QRectF chevron(inner.right() - chevronSize, inner.center().y() - chevronSize / 2,
                          chevronSize, chevronSize);
-    paintSymbol(painter, chevron, "chevron.down", chevronSize + 2, QFont::DemiBold,
-                SidebarPalette::ink());
+    paintSymbol(painter, visualRect(*this, chevron), "chevron.down", chevronSize + 2,
+                QFont::DemiBold, SidebarPalette::ink());
 
     painter.setFont(valueFont);
     painter.setPen(SidebarPalette::ink());
     const QRectF valueRect(inner.left(), inner.top(), chevron.left() - itemSpacing - inner.left(),
                            inner.height());
-    painter.drawText(valueRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                     valueText());
+    painter.drawText(visualRect(*this, valueRect),
+                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, valueText());
 }
 
 // --- EdgeRow ----------------------------------------------------------------------------------
@@ -133,12 +133,12 @@ void EdgeRow::paintContent(QPainter& painter) {
     const qreal checkSize = rowFont + 2;
     painter.setFont(font());
     painter.setPen(SidebarPalette::ink());
-    painter.drawText(inner.adjusted(0, 0, -(checkSize + itemSpacing), 0),
+    painter.drawText(visualRect(*this, inner.adjusted(0, 0, -(checkSize + itemSpacing), 0)),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
     if (isCurrent()) {
         const QRectF check(inner.right() - checkSize, inner.center().y() - checkSize / 2, checkSize,
                            checkSize);
-        paintSymbol(painter, check, "checkmark", checkSize, QFont::Medium,
+        paintSymbol(painter, visualRect(*this, check), "checkmark", checkSize, QFont::Medium,
                     SidebarPalette::violet());
     }
 }
@@ -170,6 +170,11 @@ EdgePicker::EdgePicker(std::span<const qint64> presets, QWidget* parent) : QWidg
         column->addWidget(row);
         connect(row, &QAbstractButton::clicked, this, [this, edge] { Q_EMIT edgeChosen(edge); });
     }
+    // Wider than usual when a row's words are longer than the usual width holds.
+    int widest = popoverWidth;
+    for (EdgeRow* row : rows_)
+        widest = std::max(widest, row->sizeHint().width() + 24);
+    setFixedWidth(widest);
 }
 
 void EdgePicker::setCurrent(qint64 edge) {

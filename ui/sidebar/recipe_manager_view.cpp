@@ -261,9 +261,21 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     buttons->setSpacing(8);
     buttons->addWidget(done);
     buttons->addStretch(1);
-    buttons->addWidget(importButton_);
-    buttons->addWidget(exportButton_);
-    column_->addLayout(buttons);
+    auto* files = new QHBoxLayout;
+    files->setSpacing(8);
+    files->addWidget(importButton_);
+    files->addWidget(exportButton_);
+    // Beside Done when all three fit on one line, else on a line of their own below it.
+    const int oneLine = done->sizeHint().width() + importButton_->sizeHint().width() +
+                        exportButton_->sizeHint().width() + 3 * 8;
+    if (oneLine <= sheetWidth - 2 * sheetPadding) {
+        buttons->addLayout(files);
+        column_->addLayout(buttons);
+    } else {
+        files->addStretch(1);
+        column_->addLayout(buttons);
+        column_->addLayout(files);
+    }
     connect(importButton_, &QPushButton::clicked, this, [this] { model_.chooseRecipeFile(); });
     connect(exportButton_, &QPushButton::clicked, this, [this] { model_.exportRequirements(); });
 

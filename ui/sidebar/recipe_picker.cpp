@@ -93,12 +93,12 @@ void RecipeButton::paintContent(QPainter& painter) {
     const qreal midY = inner.center().y();
 
     const QRectF stack(inner.left(), midY - stackSymbolSize / 2, stackSymbolSize, stackSymbolSize);
-    paintSymbol(painter, stack, "square.stack.3d.up", stackSymbolSize, QFont::Medium,
-                SidebarPalette::violet());
+    paintSymbol(painter, visualRect(*this, stack), "square.stack.3d.up", stackSymbolSize,
+                QFont::Medium, SidebarPalette::violet());
 
     const QRectF chevron(inner.right() - chevronSize, midY - chevronSize / 2, chevronSize,
                          chevronSize);
-    paintSymbol(painter, chevron, "chevron.down", chevronSize + 2, QFont::Bold,
+    paintSymbol(painter, visualRect(*this, chevron), "chevron.down", chevronSize + 2, QFont::Bold,
                 SidebarPalette::secondary());
 
     const qreal textLeft = stack.right() + toolbarSpacing;
@@ -108,7 +108,8 @@ void RecipeButton::paintContent(QPainter& painter) {
     painter.setFont(font());
     painter.setPen(SidebarPalette::ink());
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, int(textRect.width()));
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    painter.drawText(visualRect(*this, textRect),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
 // --- ManagerButton ----------------------------------------------------------------------------
@@ -226,13 +227,16 @@ void RecipeRow::paintContent(QPainter& painter) {
     painter.setFont(font());
     painter.setPen(SidebarPalette::ink());
     for (const QString& line : lines) {
-        painter.drawText(QPointF(inner.left(), y), line);
+        // From the leading edge: the right one when the layout runs right to left.
+        const qreal x =
+            isRightToLeft() ? inner.right() - metrics.horizontalAdvance(line) : inner.left();
+        painter.drawText(QPointF(x, y), line);
         y += metrics.lineSpacing();
     }
     if (isMarked()) {
         const QRectF check(inner.right() - checkSize, inner.center().y() - checkSize / 2, checkSize,
                            checkSize);
-        paintSymbol(painter, check, "checkmark", checkSize, QFont::Medium,
+        paintSymbol(painter, visualRect(*this, check), "checkmark", checkSize, QFont::Medium,
                     SidebarPalette::violet());
     }
 }

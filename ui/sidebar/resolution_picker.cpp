@@ -2,6 +2,7 @@
 #include "resolution_picker.h"
 
 #include "decimal_text.h"
+#include "shapes.h"
 
 #include "edge_picker.h"
 #include "field_box.h"
@@ -74,12 +75,14 @@ void ResolutionButton::paintContent(QPainter& painter) {
                                            : SidebarPalette::violet();
     const QRectF chevron(inner.right() - chevronSize, inner.center().y() - chevronSize / 2,
                          chevronSize, chevronSize);
-    paintSymbol(painter, chevron, "chevron.down", chevronSize + 2, QFont::DemiBold, color);
+    paintSymbol(painter, visualRect(*this, chevron), "chevron.down", chevronSize + 2,
+                QFont::DemiBold, color);
     painter.setFont(systemFont(buttonFont, QFont::Medium));
     painter.setPen(color);
-    painter.drawText(QRectF(inner.left(), inner.top(), chevron.left() - itemSpacing - inner.left(),
-                            inner.height()),
-                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, valueText());
+    painter.drawText(
+        visualRect(*this, QRectF(inner.left(), inner.top(),
+                                 chevron.left() - itemSpacing - inner.left(), inner.height())),
+        Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, valueText());
 }
 
 // --- ResolutionPicker -------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "text_block.h"
 
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,7 +66,7 @@ class LimitRow : public QWidget {
     void resizeEvent(QResizeEvent*) override {
         const int unitWidth = unit_->sizeHint().width();
         const int fieldWidth = std::max(0, width() - unitWidth - 6);
-        field_->setGeometry(0, 0, fieldWidth, height());
+        field_->setGeometry(visualRect(*this, QRect(0, 0, fieldWidth, height())));
         // QLineEdit centres its line vertically; put the label's baseline where the field's is.
         const QFontMetrics fieldMetrics(field_->font());
         const int baseline = (height() - fieldMetrics.height() + 1) / 2 + fieldMetrics.ascent();
@@ -73,7 +74,8 @@ class LimitRow : public QWidget {
         const QSize unitSize = unit_->sizeHint();
         const int unitTop =
             baseline - unitMetrics.ascent() - (unitSize.height() - unitMetrics.height()) / 2;
-        unit_->setGeometry(fieldWidth + 6, unitTop, unitWidth, unitSize.height());
+        unit_->setGeometry(
+            visualRect(*this, QRect(fieldWidth + 6, unitTop, unitWidth, unitSize.height())));
     }
 
   private:
@@ -196,6 +198,9 @@ SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
     column->addWidget(scroll_, 1);
 
     column->addWidget(buildPrivacyNote());
+    // Wider than usual only when a language's words leave its controls no room at that width.
+    const int controlsWidth = scrollContent_->minimumSizeHint().width() + 2 * 14;
+    setFixedWidth(std::max(sidebarWidth, controlsWidth));
 
     // Popovers: their content is disabled with the rest of the controls.
     edgePopover_ = new Popover(this);
@@ -295,17 +300,23 @@ SettingsCard* SettingsSidebar::buildFileSizeCard() {
 
     auto* chips = new QWidget(card);
     chips->setObjectName(QStringLiteral("sizeChips"));
-    auto* chipRow = new QHBoxLayout(chips);
-    chipRow->setContentsMargins(0, 0, 0, 0);
-    chipRow->setSpacing(4);
+    auto* chipGrid = new QGridLayout(chips);
+    chipGrid->setContentsMargins(0, 0, 0, 0);
+    chipGrid->setSpacing(4);
+    // The four share one row of the card's width, or two rows when their words are longer.
+    constexpr int chipSpacing = 4;
+    int together = -chipSpacing;
+    for (const qint64 preset : sizePresets)
+        together += SidebarChoice(chipLabel(preset), false).sizeHint().width() + chipSpacing;
+    const int cardRoom = sidebarWidth - 2 * 14 - 2 * SettingsCard::padding;
+    const int perRow = together <= cardRoom ? int(sizePresets.size()) : 2;
     for (std::size_t i = 0; i < sizePresets.size(); ++i) {
         const qint64 preset = sizePresets[i];
         auto* chip = new SidebarChoice(chipLabel(preset), false, chips);
         chip->setObjectName(QStringLiteral("sizeChip") + QString::number(preset));
         chip->setAccessibleName(chipLabel(preset));
-        chip->setMinimumWidth(
-            1); // the four share the card's width, narrower than their natural size if need be
-        chipRow->addWidget(chip, 1);
+        chip->setMinimumWidth(1);
+        chipGrid->addWidget(chip, int(i) / perRow, int(i) % perRow);
         connect(chip, &QAbstractButton::clicked, this,
                 [this, preset] { chooseSizePreset(preset); });
         sizeChips_[i] = chip;
@@ -491,8 +502,9 @@ QWidget* SettingsSidebar::buildPrivacyNote() {
     auto* label = makeLabel(text, systemFont(9), SidebarPalette::secondary(), note);
     label->setObjectName(QStringLiteral("privacyLabel"));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(label, 0, Qt::AlignVCenter);
-    row->addStretch(1);
+    // One line in English; longer words wrap onto a second.
+    label->setWordWrap(true);
+    row->addWidget(label, 1, Qt::AlignVCenter);
     return note;
 }
 

@@ -156,7 +156,8 @@ void PreviewCard::placeLayers() {
     const int barHeight = bar_->sizeHint().height();
     bar_->setGeometry(0, height() - barHeight, width(), barHeight);
     const QSize tools = toolbar_->sizeHint();
-    toolbar_->setGeometry(width() - 8 - tools.width(), 8, tools.width(), tools.height());
+    toolbar_->setGeometry(
+        visualRect(*this, QRect(width() - 8 - tools.width(), 8, tools.width(), tools.height())));
     toolbar_->raise();
 }
 

@@ -432,6 +432,12 @@ void CropEditor::refreshControls() {
     // The words first, so the row is laid out for them when it appears.
     sliderStart_->setText(horizontal ? tr("Left") : tr("Top"));
     sliderEnd_->setText(horizontal ? tr("Right") : tr("Bottom"));
+    // The picture is never mirrored, so a slider across it runs left to right in every layout:
+    // "Left" stays at the left and the handle moves the way the frame does.
+    if (horizontal)
+        sliderRow_->setLayoutDirection(Qt::LeftToRight);
+    else
+        sliderRow_->unsetLayoutDirection();
     sliderRow_->setVisible(loaded);
     use_->setEnabled(loaded);
     sliderStart_->setVisible(slider);

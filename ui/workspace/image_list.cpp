@@ -194,6 +194,10 @@ RowSelectButton::Layout RowSelectButton::computeLayout() const {
     layout.name = QRect(textLeft, textTop, textWidth, nameMetrics.height());
     layout.state =
         QRect(textLeft, textTop + nameMetrics.height() + nameGap, textWidth, stateHeight);
+    // Laid out from the leading edge; right to left, the thumbnail is on the right.
+    for (QRect* part : {&layout.thumbnail, &layout.size, &layout.from, &layout.name, &layout.state})
+        *part = visualRect(*this, *part);
+    layout.check = visualRect(*this, layout.check);
     return layout;
 }
 
