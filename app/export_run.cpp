@@ -65,12 +65,13 @@ QString failureSummary(const QList<std::pair<QString, QString>>& failures) {
             others += group.count;
             continue;
         }
-        entries.append(group.count > 1
-                           ? QCoreApplication::translate("brimly::ExportRun", "%1 and %Ln more: %2",
-                                                         nullptr, int(group.count - 1))
-                                 .arg(group.first, group.reason)
-                           : QCoreApplication::translate("brimly::ExportRun", "%1: %2")
-                                 .arg(group.first, group.reason));
+        // Counted apart: lupdate stalls on a cast inside a conditional's translate() call.
+        const int more = int(group.count - 1);
+        entries.append(more > 0 ? QCoreApplication::translate("brimly::ExportRun",
+                                                              "%1 and %Ln more: %2", nullptr, more)
+                                      .arg(group.first, group.reason)
+                                : QCoreApplication::translate("brimly::ExportRun", "%1: %2")
+                                      .arg(group.first, group.reason));
     }
     if (others > 0)
         entries.append(QCoreApplication::translate(

@@ -463,4 +463,1364 @@ interrupted.
         </translation>
     </message>
 </context>
+<context>
+    <name>brimly::AboutBox</name>
+    <message>
+        <source>About Brimly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimly %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload-ready copies of your photos, made on your computer. Originals are only ever read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::AppModel</name>
+    <message>
+        <source>Couldn’t create a working folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused. Choose Make it fit to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused. Finished copies are safe. Choose Fit remaining to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln couldn’t fit; see each image for details.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln couldn’t be read; see each image for details.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 couldn’t fit and %2 couldn’t be read; see each image for details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln ready to save.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save fitted copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not saved · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A fit run or a save is in progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimly couldn’t open a file manager. Your copies are in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared %Ln image.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared %Ln images.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Removed %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop updated for this image. Fit it again to check the export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose images or folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This selection exceeds the %1-image batch limit. No images were added. Choose a smaller folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new supported images found. Hidden files, links and app packages are skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln images, including subfolders.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %Ln unsupported or unreadable entries.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %Ln image already in this batch.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %Ln images already in this batch.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Those images are already in this batch. Use Clear to start a new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add up to %1 images per batch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::BatchFooter</name>
+    <message>
+        <source>Show in Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make it fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop after the current step. Finished copies are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding images in folders… · Clear cancels importing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading previews %1/%2 · Clear cancels loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save again…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %Ln image…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Save %Ln images…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>brimly::BatchWorkspace</name>
+    <message>
+        <source>Export checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size, pixel dimensions and output format verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln IMAGE</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln IMAGES</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 lighter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::CompareView</name>
+    <message>
+        <source>%1 × %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Side by side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>400 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the worst part</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the copy differs most from your original (W)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A map of where the copy differs from your original (M)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original at its own size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show your original at its own pixel size instead of the copy’s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t show this copy: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shown at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quality %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::ContentView</name>
+    <message>
+        <source>One recipe. Every image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the upload rules. Save checked copies for the whole batch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::CropArea</name>
+    <message>
+        <source>Crop selection. Use the arrow keys or the position slider below to adjust.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::CropEditor</name>
+    <message>
+        <source>Position the crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 px · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This image already has the requested shape. The whole image is included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal crop position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical crop position</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::EdgeButton</name>
+    <message>
+        <source>Maximum edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. edge %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original, up to %1 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max. edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::EdgePicker</name>
+    <message>
+        <source>%1 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::EdgeRow</name>
+    <message>
+        <source>Original · up to %1 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::EmptyState</name>
+    <message>
+        <source>Drop images or a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One set of upload rules for the whole batch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose images or folders…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose images or folders (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Subfolders included</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fits your limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a size. Skip the guesswork.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your requirements, ready next time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Less baggage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXIF and GPS left behind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::ExportRun</name>
+    <message numerus="yes">
+        <source>%1 and %Ln more: %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln more couldn’t be saved; see each image for details.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %Ln fitted copy. Your originals are untouched.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %Ln fitted copies. Your originals are untouched.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saved %1 of %2. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::Handover</name>
+    <message>
+        <source>Copied the fitted copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %Ln fitted copies.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Couldn’t hand over the fitted copies: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t open an inspection copy: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::ImageImport</name>
+    <message>
+        <source>This folder has more than 20,000 entries. Choose a smaller folder. No images were added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::ImageItem</name>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding the best fit…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused · ready to resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop adjusted · ready to fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::ImageList</name>
+    <message>
+        <source>Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::ImageRow</name>
+    <message>
+        <source>Remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::Main</name>
+    <message>
+        <source>Upload-ready copies of your photos.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images and folders to add to the batch.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimly is already running but did not answer; nothing was handed to it. Try again once its window responds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::MainWindow</name>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Images or Folders…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit Remaining Images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Fitted Copies…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Recipe…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Recipe…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Fitted Copies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimly Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Brimly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit Brimly Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fitted copy isn’t saved yet.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln fitted copies aren’t saved yet.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Fitted copies are kept only until Brimly quits. Your originals are untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This copy is already saved in “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>These %Ln copies are already saved in “%1”.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Saving again adds a second set beside them, named …-brimly-2. Nothing is overwritten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::ManagerButton</name>
+    <message>
+        <source>Save or manage recipes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save these settings or manage your recipes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::PreviewCard</name>
+    <message>
+        <source>Original preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspect the full-size export in your image viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspect export in your image viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare the fitted copy with your original up close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::PreviewSwitch</name>
+    <message>
+        <source>Image preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare the fitted copy with your original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::QtDesktopServices</name>
+    <message>
+        <source>Brimly recipes (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::RecipeBook</name>
+    <message>
+        <source>Deleted the recipe “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t open “%1”: recipes can be applied once the fit run or save has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t open “%1”: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied the recipe “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace the recipe “%1”?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You already have a recipe of this name with other rules. The file’s rules would replace them: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaced the recipe “%1” and applied it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added the recipe “%1” and applied it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied the recipe “%1”, but it wasn’t kept: you already have %2 recipes. Delete one to keep it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t export the recipe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exported the recipe “%1” to “%2”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::RecipeButton</name>
+    <message>
+        <source>Choose an upload recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::RecipeManagerView</name>
+    <message>
+        <source>Double-click to rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete recipe %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export recipe %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export as a recipe file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved. Choose it from Upload recipes whenever you need it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You already have %1 recipes, the most Brimly keeps. Delete one to save another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload recipes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make it a recipe.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save these requirements for your next batch. Recipes stay on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipe name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save these requirements under this name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving an existing name replaces that recipe. Up to %1 recipes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Recipe…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a recipe file and apply its rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Recipe…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save these requirements as a recipe file to hand to others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename recipe %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use recipe %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this recipe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New name for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::RecipePicker</name>
+    <message>
+        <source>Upload recipes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examples · check your own requirements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your recipes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::RecipeStore</name>
+    <message>
+        <source>The recipes couldn’t be stored: a name isn’t UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recipes couldn’t be stored: together they would take more than 100,000 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recipes couldn’t be stored: one of them isn’t valid, they share an id or there are more than %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recipes couldn’t be stored: the recipes stored before can’t be read, and no copy of them could be set aside, so they were left as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::ResolutionButton</name>
+    <message>
+        <source>Print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The resolution every copy states, for sizes in mm, cm or in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print: Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 DPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::ResolutionPicker</name>
+    <message>
+        <source>Off · no print size stated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 DPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written into every copy. Needed for exact sizes in mm, cm or in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print resolution in DPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 dots per inch; empty for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any resolution of %1–%2 DPI.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a print resolution of %1–%2 DPI, or choose Off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::RowSelectButton</name>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::SettingsSidebar</name>
+    <message>
+        <source>JPEG for photos. PNG for transparency.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparency becomes a white background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps transparency. Can make larger files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Millimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centimetres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload requirements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload recipes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom limit in kilobytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2 kilobytes per image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KB max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum size in kilobytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least this many kilobytes per image, below the limit; empty for none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a minimum size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask for at least a number of KB as well</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flexible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact width in pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact height in pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit of the exact size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep photos that already fit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On your computer. Originals kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your images never leave your computer. Brimly saves new copies and never changes your originals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a limit from %1 to %2 KB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the minimum 1 KB or more and less than the %1 limit, or leave it empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per image · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact width in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact height in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up to %1 px. May shrink to fit.
+Never enlarged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May shrink to fit the KB limit.
+Never enlarged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every photo is encoded afresh.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEGs that fit keep their own pixels.
+Their metadata is still removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust each crop in the preview.
+%1–%2 px per side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use %1–%2 pixels for each side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter each side in %1, such as 35 × 45.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sizes in %1 need a print resolution: choose one above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That makes %1 × %2 px at %3 DPI. Use %4–%5 px per side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 × %2 px at %3 DPI.
+Adjust each crop in the preview.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::UserPreferences</name>
+    <message>
+        <source>its lock file Brimly.conf.lock isn’t a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it isn’t a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it’s a link to nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it’s a link to something that isn’t a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it’s a link to a file of another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 isn’t used (%2): starting with the default settings; changes are kept until Brimly quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brimly::WorkingFolder</name>
+    <message>
+        <source>%1 can be changed by other users</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

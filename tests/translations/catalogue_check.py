@@ -75,15 +75,21 @@ def problems_of(path):
             continue
         forms = ([f.text or "" for f in translation.iter("numerusform")] if numerus
                  else [translation.text or ""])
-        for form in forms:
+        for index, form in enumerate(forms):
             if not form:
                 found.append(f"{where}: empty translation")
                 continue
             wanted = placeholders(source)
+            have = placeholders(form)
             if numerus:
-                wanted["%n"] = max(wanted["%n"], 1)
-            if placeholders(form) != wanted:
-                found.append(f"{where}: placeholders {sorted(placeholders(form).elements())} "
+                count = "%Ln" if wanted["%Ln"] else "%n"
+                wanted[count] = max(wanted[count], 1)
+                # A form for one or two may say the number in words ("une seule", "صورة
+                # واحدة"); the last form, the general one, always shows the count.
+                if index < len(forms) - 1 and not have[count]:
+                    wanted[count] = 0
+            if +have != +wanted:
+                found.append(f"{where}: placeholders {sorted(have.elements())} "
                              f"where the source has {sorted(wanted.elements())}")
             if tags(form) != tags(source):
                 found.append(f"{where}: tags {sorted(tags(form).elements())} where the source "

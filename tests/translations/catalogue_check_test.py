@@ -27,7 +27,7 @@ class CatalogueCheck(unittest.TestCase):
             with self.subTest(source=source):
                 self.assertTrue(any(source in p and fault in p for p in problems), problems)
         # One problem each: the sound entries (a placeholder, an accelerator, a literal && and
-        # %L1) pass.
+        # %L1, a plural whose form for one says the number in words) pass.
         self.assertEqual(len(problems), len(cases), problems)
 
     def test_a_language_still_to_translate_may_leave_entries_unfinished(self):
