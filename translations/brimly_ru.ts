@@ -749,7 +749,7 @@ SIGTERM), если работа была прервана.
     </message>
     <message>
         <source>Save again…</source>
-        <translation>Сохранить ещё раз…</translation>
+        <translation>Сохранить снова…</translation>
     </message>
     <message numerus="yes">
         <source>Save %Ln image…</source>
@@ -910,7 +910,7 @@ SIGTERM), если работа была прервана.
     <name>brimly::ContentView</name>
     <message>
         <source>One recipe. Every image.</source>
-        <translation>Один шаблон. Все изображения.</translation>
+        <translation>Один шаблон. Все фото.</translation>
     </message>
     <message>
         <source>Set the upload rules. Save checked copies for the whole batch.</source>
@@ -1320,7 +1320,7 @@ SIGTERM), если работа была прервана.
     </message>
     <message>
         <source>Save Again</source>
-        <translation>Сохранить ещё раз</translation>
+        <translation>Сохранить снова</translation>
     </message>
 </context>
 <context>
