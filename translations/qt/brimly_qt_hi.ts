@@ -1,5 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
+<!-- SPDX-License-Identifier: GPL-3.0-or-later -->
+<!-- Qt's own texts that the window shows, in Hindi, for want of a Qt catalogue of the language: dialog buttons,
+     the edit menu of text fields, scroll bars and Qt's file dialog. Edited by hand; lupdate does not read them. -->
 <TS version="2.1" language="hi">
 <context>
     <name>QAbstractFileIconProvider</name>
