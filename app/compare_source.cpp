@@ -2,6 +2,7 @@
 #include "compare_source.h"
 
 #include "app_model.h"
+#include "core_text.h"
 #include "error_text.h"
 #include "export_run.h"
 #include "jpeg_quality.h"

@@ -16,7 +16,7 @@ packages=(
   libvips-dev liborc-0.4-dev libheif-dev libde265-dev libtiff-dev zlib1g-dev libjpeg62-turbo-dev libturbojpeg0-dev libicu-dev nlohmann-json3-dev
   libgtest-dev googletest
   libjpeg-turbo-progs libtiff-tools imagemagick python3-pil
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   xdg-utils appstream python3 desktop-file-utils libxml2-utils
   fonts-material-design-icons-iconfont fonts-quicksand fonts-noto-core fonts-noto-ui-core fonts-noto-cjk
   qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme

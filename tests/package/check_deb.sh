@@ -32,7 +32,7 @@ names() { tr ',' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' | grep -v '^$' | s
 depends=$(field Depends | names)
 recommends=$(field Recommends | names)
 for p in libc6 libstdc++6 libvips42 libglib2.0-0 libqt6core6 libqt6gui6 libqt6widgets6 \
-         libqt6network6 fonts-material-design-icons-iconfont; do
+         libqt6network6 fonts-material-design-icons-iconfont qt6-translations-l10n; do
   grep -qx "$p" <<<"$depends" || fail "Depends lacks $p: $(field Depends)"
 done
 grep -qE '^libicu[0-9]+$' <<<"$depends" || fail "Depends lacks ICU: $(field Depends)"
