@@ -236,7 +236,7 @@ TEST_F(CompareTest, TheWorstPartIsTheOnlyTileThatDiffers) {
             copy.setPixel(x, y, qRgb(40, 160, 90));
     CompareView crafted(
         model(),
-        [original, copy](const CompareRequest& request, std::stop_token, qint64) {
+        [original, copy](const CompareRequest& request, std::stop_token, const PictureDetail&) {
             ComparePictures pictures;
             pictures.id = request.id;
             pictures.digest = request.copy.digest;
