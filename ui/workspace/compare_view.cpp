@@ -37,6 +37,10 @@ constexpr double partMargin = 32; // picture pixels decoded around the part in v
 constexpr double tagInset = 10;
 const QColor canvasColor(233, 232, 238);
 
+QFont tagFont() {
+    return systemFont(10, QFont::DemiBold);
+}
+
 QPushButton* makeButton(const QString& text, QWidget* parent, bool checkable = true) {
     auto* button = new QPushButton(text, parent);
     button->setFont(systemFont(11));
@@ -538,6 +542,20 @@ const QImage& CompareCanvas::fitted(const QImage& image, QSize size, int slot) c
     return fittedImages_[slot];
 }
 
+QString CompareCanvas::tagText(int side) const {
+    return side == 0 || view_.flicker_ ? QStringLiteral("Original") : QStringLiteral("Fitted");
+}
+
+QRectF CompareCanvas::tagRect(int side) const {
+    // At the corner of the picture as far as it shows, not of the margin around it.
+    const QRectF shown = pictureRect(side).intersected(sideArea(side));
+    const QRectF at = shown.isEmpty() ? sideArea(side) : shown;
+    const QFontMetricsF metrics(tagFont());
+    const QSizeF size(metrics.horizontalAdvance(tagText(side)) + 16, metrics.height() + 8);
+    const double x = side == 0 ? at.left() + tagInset : at.right() - tagInset - size.width();
+    return QRectF(QPointF(x, at.top() + tagInset), size);
+}
+
 QRectF CompareCanvas::heldRect(int side) const {
     const QRectF picture = pictureRect(side);
     const QRect part = view_.pictures_.region;
@@ -684,22 +702,13 @@ void CompareCanvas::paintEvent(QPaintEvent*) {
     }
     // Which side is which.
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(systemFont(10, QFont::DemiBold));
-    const auto tag = [&](const QString& text, QPointF corner, bool right) {
-        const QFontMetricsF metrics(painter.font());
-        const QSizeF size(metrics.horizontalAdvance(text) + 16, metrics.height() + 8);
-        const QRectF box(right ? corner.x() - size.width() : corner.x(), corner.y(), size.width(),
-                         size.height());
-        painter.fillPath(continuousRoundedRect(box, size.height() / 2), QColor(255, 255, 255, 230));
+    painter.setFont(tagFont());
+    for (int side = 0; side < 2; ++side) {
+        const QRectF box = tagRect(side);
+        painter.fillPath(continuousRoundedRect(box, box.height() / 2), QColor(255, 255, 255, 230));
         painter.setPen(Palette::ink());
-        painter.drawText(box, Qt::AlignCenter, text);
-    };
-    // At the corners of the picture as far as it shows, not of the margin around it.
-    const QRectF left = pictureRect(0).intersected(sideArea(0));
-    const QRectF right = pictureRect(1).intersected(sideArea(1));
-    tag(QStringLiteral("Original"), left.topLeft() + QPointF(tagInset, tagInset), false);
-    tag(view_.flicker_ ? QStringLiteral("Original") : QStringLiteral("Fitted"),
-        right.topRight() + QPointF(-tagInset, tagInset), true);
+        painter.drawText(box, Qt::AlignCenter, tagText(side));
+    }
     if (view_.showMap_)
         paintMap(painter);
 }

@@ -135,6 +135,9 @@ class CompareCanvas : public QWidget {
     QSizeF pictureSize() const;
     /// Where the map of differences stands, in the canvas; empty when there are none.
     QRectF mapRect() const;
+    /// Where the tag saying which side is which stands in side `side`: at the top corner of the
+    /// picture as far as it is in view (left for the original, right for the copy).
+    QRectF tagRect(int side) const;
     /// Where the pictures held stand in side `side`: the picture's rect, or the part of it a
     /// first decode of the part in view holds.
     QRectF heldRect(int side) const;
@@ -159,6 +162,7 @@ class CompareCanvas : public QWidget {
     const QImage& fitted(const QImage& image, QSize size, int slot) const;
     void paintSide(QPainter& painter, int side, const QImage& image, int slot) const;
     void paintMap(QPainter& painter) const;
+    QString tagText(int side) const;
 
     CompareView& view_;
     enum class Drag { None, Divider, Pan } drag_ = Drag::None;
