@@ -170,6 +170,13 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         if (alpha)
             image = image.bandjoin(alphaToByte(in.extract_band(bands)));
 
+        if (!shape.region.empty() && !shape.firstLook) {
+            // Told that its input is read in order, the resampler draws every row above a part
+            // further down as well; without it, the rows above are only decoded and passed
+            // over (the decoder's own order is kept by the sequential read around it).
+            image = image.copy();
+            image.remove(VIPS_META_SEQUENTIAL);
+        }
         {
             const Resampled drawn =
                 resample(image, int(storedWidth), int(storedHeight), !wholeFrameDecoder);

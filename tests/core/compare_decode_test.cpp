@@ -167,6 +167,19 @@ TEST(CompareDecode, FirstLookAndPartInViewStandForTheWhole) {
             EXPECT_LT(total / double(expected.pixels.size()), 6.0) << orientation;
         }
     }
+    // A PNG, read by libvips' own loader, gives the whole's pixels too.
+    writePhoto(dir / "photo.png", 1600, 1066);
+    FitResult png;
+    png.width = 1000;
+    png.height = 666;
+    png.fileExtension = "png";
+    const OriginalPicture whole =
+        ImageFitter::originalAsCopy(dir / "photo.png", settings, CropPosition::center, png);
+    const PixelRect part{310, 400, 200, 150};
+    const OriginalPicture inView = ImageFitter::originalAsCopy(
+        dir / "photo.png", settings, CropPosition::center, png, {0, part});
+    EXPECT_TRUE(inView.picture.pixels == partOf(whole.picture, part));
+
     // A part outside the picture is refused, not cut.
     const FitResult copy = ImageFitter::fit(dir / "photo-1.jpg", settings, CropPosition::center);
     EXPECT_THROW(ImageFitter::decodeCopy(copy.data, {0, {900, 0, 101, 10}}), FitError);
