@@ -579,6 +579,8 @@ QRect CompareCanvas::partInView(QSizeF picture) const {
     const double k = view_.zoom_ == CompareView::fitZoom ? fittedScale(picture)
                                                          : view_.zoom_ / devicePixelRatioF();
     const QRectF area = sideArea(0);
+    if (picture.isEmpty())
+        return {};
     // The part in view and a margin for a first move, in the picture's pixels.
     const QSizeF shown(area.width() / k + 2 * partMargin, area.height() / k + 2 * partMargin);
     const QPointF middle(view_.center_.x() * picture.width(), view_.center_.y() * picture.height());
