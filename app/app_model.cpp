@@ -55,7 +55,12 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
                    QObject* parent)
     : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)),
       thumbnails_(engine_.preview, &pool_, utilityPriority),
-      refreshes_(engine_.preview, &pool_, utilityPriority) {
+      refreshes_(engine_.preview, &pool_, utilityPriority), book_(*this, defaults_, services_),
+      handover_(engine_, pool_, folder_, services_,
+                [this](const QString& text) { setMessage(text); }),
+      undo_(undoMilliseconds,
+            {[this](const std::optional<QString>& text) { setMessage(text); },
+             [this] { return message_; }, [this] { Q_EMIT undoAvailableChanged(); }}) {
     releaseTimer_.setSingleShot(true);
     releaseTimer_.setInterval(memoryReleaseDelayMs);
     connect(&releaseTimer_, &QTimer::timeout, this, [this] {
@@ -64,10 +69,6 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
             pool_.start([release = engine_.releaseMemory] { release(); }, utilityPriority - 1);
     });
     pool_.setMaxThreadCount(thumbnailsAtOnce + 2);
-    undoTimer_.setSingleShot(true);
-    connect(&undoTimer_, &QTimer::timeout, this, &AppModel::dropUndo);
-
-    recipes_ = loadRecipes(defaults_);
 
     if (const auto restored = loadLastSettings(defaults_)) {
         form_.show(*restored);
@@ -77,7 +78,7 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
             auto matches = [&](const UploadRecipe& recipe) {
                 return recipe.name == wanted && recipe.settings == *restored;
             };
-            bool found = std::any_of(recipes_.cbegin(), recipes_.cend(), matches);
+            bool found = std::any_of(recipes().cbegin(), recipes().cend(), matches);
             for (const auto& example : UploadRecipe::examples())
                 found = found || matches(example);
             if (found)
@@ -240,8 +241,8 @@ void AppModel::setPreviewsLoaded(qint64 value) {
 }
 void AppModel::setMessage(const std::optional<QString>& text, bool reportsSave) {
     // Any other message means something else happened: the undo on offer ends with it.
-    if (undo_ && text != undo_->message)
-        dropUndo();
+    if (undo_.available() && text != undo_.message())
+        undo_.drop();
     // Without a working folder nothing can be fitted, so that stays said whatever else is.
     std::optional<QString> shown = text;
     if (workingFolderProblem_ && shown != workingFolderProblem_)
@@ -256,10 +257,6 @@ void AppModel::setExportedDirectory(const std::optional<QString>& folder) {
 }
 void AppModel::setActiveRecipeName(const std::optional<QString>& name) {
     assign(activeRecipeName_, name, this, &AppModel::activeRecipeNameChanged);
-}
-void AppModel::setRecipes(QList<UploadRecipe> recipes) {
-    recipes_ = std::move(recipes);
-    Q_EMIT recipesChanged();
 }
 
 void AppModel::emitItemsChanged() {
@@ -602,6 +599,47 @@ void AppModel::showExportOutcome(const FitSettings& settings, const ImageItem& e
         });
 }
 
+// ---------------------------------------------------------------------------------------------
+// Hand-over and inspection
+
+QString AppModel::inspectionCopy(const Uuid& id, QString* error) {
+    const qsizetype row = rowOf(id);
+    return handover_.inspectionCopy(row >= 0 ? &items_[row] : nullptr, error);
+}
+
+void AppModel::inspect() {
+    const auto item = current();
+    handover_.inspect(item ? &*item : nullptr);
+}
+
+QList<Uuid> AppModel::fittedSelection() const {
+    QList<Uuid> ids;
+    for (const ImageItem& item : items_) {
+        if (item.output.path && selection_.contains(item.id))
+            ids.append(item.id);
+    }
+    if (ids.isEmpty() && selection_.isEmpty()) {
+        if (const auto item = current(); item && item->output.path)
+            ids.append(item->id);
+    }
+    return ids;
+}
+
+QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
+    if (!canHandOver()) {
+        if (error)
+            *error = QStringLiteral("A fit run or a save is in progress.");
+        return {};
+    }
+    // An id no longer in the batch stands for an item without a copy, which is refused.
+    QList<ImageItem> entries;
+    for (const Uuid& id : ids) {
+        const qsizetype row = rowOf(id);
+        entries.append(row >= 0 ? items_[row] : ImageItem());
+    }
+    return handover_.handOver(entries, fitSettings(), error);
+}
+
 void AppModel::revealExportedDirectory() {
     if (!exportedDirectory_ || !services_)
         return;
@@ -637,7 +675,7 @@ void AppModel::waitForBackgroundWork() {
 void AppModel::clear() {
     if (busy_ || exporting_)
         return;
-    dropUndo();
+    undo_.drop();
     // The items and their copies are set aside, not deleted, until the undo expires; their
     // thumbnails are not kept meanwhile (an undo reads them again).
     QList<ImageItem> cleared = items_;
@@ -666,7 +704,7 @@ void AppModel::clear() {
     setCompleted(0);
     if (cleared.isEmpty())
         return;
-    offerUndo(
+    undo_.offer(
         QStringLiteral("Cleared ") + QString::number(cleared.size()) +
             (cleared.size() == 1 ? QStringLiteral(" image.") : QStringLiteral(" images.")),
         [this, cleared, wasSelected, exportedBefore, wasExported] {
@@ -694,40 +732,10 @@ void AppModel::clear() {
     releaseMemorySoon();
 }
 
-void AppModel::offerUndo(const QString& text, std::function<void()> restore,
-                         std::function<void()> discard) {
-    dropUndo();
-    setMessage(text);
-    undo_ = Undo{text, std::move(restore), std::move(discard)};
-    undoTimer_.start(undoWindow_);
-    Q_EMIT undoAvailableChanged();
-}
-
-void AppModel::dropUndo() {
-    if (!undo_)
-        return;
-    const std::function<void()> discard = std::move(undo_->discard);
-    const QString offered = undo_->message;
-    undo_.reset();
-    undoTimer_.stop();
-    if (discard)
-        discard();
-    // The message that offered the undo goes with the offer.
-    if (message_ == offered)
-        setMessage(std::nullopt);
-    Q_EMIT undoAvailableChanged();
-}
-
 void AppModel::undo() {
-    if (!undo_ || requirementsLocked())
+    if (!undo_.available() || requirementsLocked())
         return;
-    const std::function<void()> restore = std::move(undo_->restore);
-    undo_.reset();
-    undoTimer_.stop();
-    Q_EMIT undoAvailableChanged();
-    setMessage(std::nullopt);
-    if (restore)
-        restore();
+    undo_.undo();
 }
 
 void AppModel::releaseMemorySoon() {
@@ -741,7 +749,7 @@ void AppModel::releaseMemorySoon() {
 void AppModel::remove(const Uuid& id) {
     if (busy_ || exporting_)
         return;
-    dropUndo();
+    undo_.drop();
     const qsizetype row = rowOf(id);
     const bool wasSelected = selected_ == id;
     std::optional<ImageItem> taken;
@@ -755,7 +763,7 @@ void AppModel::remove(const Uuid& id) {
         return;
     // As with Clear, the item and its copy are set aside until the undo expires.
     const ImageItem removed = std::move(*taken);
-    offerUndo(
+    undo_.offer(
         QStringLiteral("Removed ") + fileDisplayName(removed.source) + u'.',
         [this, removed, row, wasSelected] {
             if (!acceptsImages() || items_.size() >= batchLimit ||

@@ -9,8 +9,11 @@
 # Qt's GTK 3 and XDG desktop portal platform themes (the desktop's own file dialogs under
 # GNOME and KDE; Qt's own dialog otherwise), the rounded face of the titles (the desktop's
 # font otherwise), xdg-utils (opening copies in the image viewer and folders in the file
-# manager) and Qt's Wayland platform plugin (a native window in Wayland sessions, sharp at
-# every scale; XWayland otherwise).
+# manager), Qt's Wayland platform plugin (a native window in Wayland sessions, sharp at
+# every scale; XWayland otherwise) and the Noto fonts of the scripts the desktop's font may lack
+# (fonts-noto-core: Devanagari, Bengali, Arabic; fonts-noto-ui-core: the same with lines as high
+# as Latin ones; fonts-noto-cjk: Chinese), without which text in those scripts shows as empty
+# boxes or in a face that covers the script only in part.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brimly)
@@ -40,7 +43,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libvips42 (>= 8.14), fonts-material-design-icons-iconfont")
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS
     qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme fonts-quicksand xdg-utils qt6-wayland
-    python3-nautilus)
+    python3-nautilus fonts-noto-core fonts-noto-ui-core fonts-noto-cjk)
 
 # What Debian asks of every package's documentation folder: the licence and a changelog,
 # compressed as Debian keeps it.

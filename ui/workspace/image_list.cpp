@@ -101,6 +101,7 @@ struct RowSelectButton::Layout {
     QRect name;
     QRect state;
     QStringList stateLines;
+    int stateLineHeight = 0;
     QRect size;
     QRect from;
     QRectF check;
@@ -185,15 +186,16 @@ RowSelectButton::Layout RowSelectButton::computeLayout() const {
     // The text column takes what is left between the thumbnail and the size column.
     const int textLeft = thumbnailSide + columnSpacing;
     const int textWidth = std::max(0, right - sizeColumn - columnSpacing - textLeft);
-    const QFontMetrics nameMetrics(nameFont());
-    const QFontMetrics stateMetrics(stateFont());
+    // Lines as high as their text needs: a fallback font's marks may reach past the font's own.
+    const int nameHeight = lineHeight(nameFont(), fileName(item_.source));
     layout.stateLines = wrapLines(item_.state, stateFont(), textWidth, maxStateLines);
-    const int stateHeight = int(layout.stateLines.size()) * stateMetrics.height();
-    const int textHeight = nameMetrics.height() + (stateHeight > 0 ? nameGap + stateHeight : 0);
+    for (const QString& line : std::as_const(layout.stateLines))
+        layout.stateLineHeight = std::max(layout.stateLineHeight, lineHeight(stateFont(), line));
+    const int stateHeight = int(layout.stateLines.size()) * layout.stateLineHeight;
+    const int textHeight = nameHeight + (stateHeight > 0 ? nameGap + stateHeight : 0);
     const int textTop = (height - textHeight) / 2;
-    layout.name = QRect(textLeft, textTop, textWidth, nameMetrics.height());
-    layout.state =
-        QRect(textLeft, textTop + nameMetrics.height() + nameGap, textWidth, stateHeight);
+    layout.name = QRect(textLeft, textTop, textWidth, nameHeight);
+    layout.state = QRect(textLeft, textTop + nameHeight + nameGap, textWidth, stateHeight);
     return layout;
 }
 
@@ -266,10 +268,9 @@ void RowSelectButton::paintEvent(QPaintEvent*) {
     // A copy whose save failed is told like a failed fit: the state says why.
     const bool saveFailed = item_.isFitted() && item_.output.exportFailed;
     painter.setPen(item_.isFailed() || saveFailed ? SystemColors::red() : Palette::muted());
-    const int lineHeight = QFontMetrics(stateFont()).height();
     for (qsizetype i = 0; i < layout.stateLines.size(); ++i) {
-        const QRect line(layout.state.left(), layout.state.top() + int(i) * lineHeight,
-                         layout.state.width(), lineHeight);
+        const QRect line(layout.state.left(), layout.state.top() + int(i) * layout.stateLineHeight,
+                         layout.state.width(), layout.stateLineHeight);
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          layout.stateLines[i]);
     }
