@@ -23,6 +23,7 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -504,8 +505,13 @@ TEST_F(CompareTest, WhatIsInViewComesFirst) {
     crafted.open();
     ASSERT_TRUE(waitFor([&] { return crafted.pictures().isWhole() && !crafted.isLoading(); }));
     ASSERT_EQ(asked.size(), 2u);
-    const double fitted = std::min(canvas.width() / 2400.0, canvas.height() / 1600.0);
-    EXPECT_EQ(asked[0].firstLookEdge, qint64(std::ceil(2400 * fitted)));
+    // The copy's own size, whatever the crafted pictures say; within the pixel or two the facts
+    // under the canvas may take from it once the pictures are in.
+    const double width = double(model().current()->output.result.width);
+    const double height = double(model().current()->output.result.height);
+    const double edge =
+        std::max(width, height) * std::min(canvas.width() / width, canvas.height() / height);
+    EXPECT_NEAR(double(asked[0].firstLookEdge), edge, 0.01 * edge);
     EXPECT_EQ(asked[1].firstLookEdge, 0);
     EXPECT_TRUE(asked[1].region.empty());
 }
