@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include "background_work.h"
+#include "decimal_text.h"
 #include "fit_run.h"
 #include "fit_scheduler.h"
 #include "fit_types.h"
@@ -104,7 +105,7 @@ bool AppModel::createWorkingFolder() {
     if (folder_.created())
         return true;
     if (const auto error = folder_.create()) {
-        workingFolderProblem_ = QStringLiteral("Couldn’t create a working folder: ") + *error;
+        workingFolderProblem_ = tr("Couldn’t create a working folder: %1").arg(*error);
         setMessage(std::nullopt);
         return false;
     }
@@ -488,26 +489,25 @@ void AppModel::finishRun(bool cancelled) {
     // The texts name the button the footer shows: "Fit remaining" once a copy is ready, else
     // "Make it fit".
     if (cancelled && readyCount() == 0) {
-        setMessage(QStringLiteral("Paused. Choose Make it fit to continue."));
+        setMessage(tr("Paused. Choose Make it fit to continue."));
     } else if (cancelled) {
-        setMessage(
-            QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
+        setMessage(tr("Paused. Finished copies are safe. Choose Fit remaining to continue."));
     } else if (failedCount() > 0) {
         // Files that are no readable image are told apart from images that did not fit.
         const qsizetype unreadable =
             std::count_if(items_.cbegin(), items_.cend(),
                           [](const ImageItem& item) { return item.isFailed() && item.unreadable; });
         const qsizetype unfitted = failedCount() - unreadable;
-        QStringList failures;
-        if (unfitted > 0)
-            failures.append(QString::number(unfitted) + QStringLiteral(" couldn’t fit"));
-        if (unreadable > 0)
-            failures.append(QString::number(unreadable) + QStringLiteral(" couldn’t be read"));
-        setMessage((readyCount() > 0
-                        ? QString::number(readyCount()) + QStringLiteral(" ready to save. ")
-                        : QString()) +
-                   failures.join(QStringLiteral(" and ")) +
-                   QStringLiteral("; see each image for details."));
+        const QString failures =
+            unreadable == 0
+                ? tr("%Ln couldn’t fit; see each image for details.", nullptr, int(unfitted))
+            : unfitted == 0
+                ? tr("%Ln couldn’t be read; see each image for details.", nullptr, int(unreadable))
+                : tr("%1 couldn’t fit and %2 couldn’t be read; see each image for details.")
+                      .arg(numberText(unfitted), numberText(unreadable));
+        setMessage(readyCount() > 0
+                       ? tr("%Ln ready to save.", nullptr, int(readyCount())) + u' ' + failures
+                       : failures);
     }
     if (readyCount() > 0) {
         const auto first = std::find_if(items_.cbegin(), items_.cend(),
@@ -529,8 +529,8 @@ void AppModel::exportCopies() {
         return;
     FileDialogRequest request;
     request.startFolder = lastExportFolder();
-    request.title = QStringLiteral("Save fitted copies");
-    request.acceptLabel = QStringLiteral("Save here");
+    request.title = tr("Save fitted copies");
+    request.acceptLabel = tr("Save here");
     request.choosesFiles = false;
     request.choosesFolders = true;
     request.multipleSelection = false;
@@ -591,7 +591,7 @@ void AppModel::showExportOutcome(const FitSettings& settings, const ImageItem& e
     if (row < 0 || !items_[row].output.path || items_[row].output.path != exported.output.path)
         return;
     const QString state =
-        error ? QStringLiteral("Not saved · ") + *error : verifiedState(exported.output, settings);
+        error ? tr("Not saved · %1").arg(*error) : verifiedState(exported.output, settings);
     if (items_[row].state != state || items_[row].output.exportFailed != error.has_value())
         updateItem(row, [&](ImageItem& item) {
             item.state = state;
@@ -628,7 +628,7 @@ QList<Uuid> AppModel::fittedSelection() const {
 QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
     if (!canHandOver()) {
         if (error)
-            *error = QStringLiteral("A fit run or a save is in progress.");
+            *error = tr("A fit run or a save is in progress.");
         return {};
     }
     // An id no longer in the batch stands for an item without a copy, which is refused.
@@ -645,8 +645,7 @@ void AppModel::revealExportedDirectory() {
         return;
     const QString folder = *exportedDirectory_;
     if (!services_->revealFolder(folder))
-        setMessage(QStringLiteral("Brimly couldn’t open a file manager. Your copies are in ") +
-                   folder + QStringLiteral("."));
+        setMessage(tr("Brimly couldn’t open a file manager. Your copies are in %1.").arg(folder));
 }
 
 void AppModel::cleanUp() {
@@ -705,8 +704,8 @@ void AppModel::clear() {
     if (cleared.isEmpty())
         return;
     undo_.offer(
-        QStringLiteral("Cleared ") + QString::number(cleared.size()) +
-            (cleared.size() == 1 ? QStringLiteral(" image.") : QStringLiteral(" images.")),
+        cleared.size() == 1 ? tr("Cleared %Ln image.", nullptr, 1)
+                            : tr("Cleared %Ln images.", nullptr, int(cleared.size())),
         [this, cleared, wasSelected, exportedBefore, wasExported] {
             if (!items_.isEmpty() || !acceptsImages()) {
                 for (const auto& item : cleared)
@@ -764,7 +763,7 @@ void AppModel::remove(const Uuid& id) {
     // As with Clear, the item and its copy are set aside until the undo expires.
     const ImageItem removed = std::move(*taken);
     undo_.offer(
-        QStringLiteral("Removed ") + fileDisplayName(removed.source) + u'.',
+        tr("Removed %1.").arg(fileDisplayName(removed.source)),
         [this, removed, row, wasSelected] {
             if (!acceptsImages() || items_.size() >= batchLimit ||
                 normalisedSources().contains(normalisedPath(removed.source))) {
@@ -796,7 +795,7 @@ void AppModel::setCrop(const Uuid& id, const CropPosition& position) {
     setCompleted(readyCount() + failedCount());
     setExportedDirectory(std::nullopt);
     setPreviewOriginal(false);
-    setMessage(QStringLiteral("Crop updated for this image. Fit it again to check the export."));
+    setMessage(tr("Crop updated for this image. Fit it again to check the export."));
 }
 
 } // namespace brimly

@@ -35,8 +35,8 @@ QString Handover::inspectionCopy(const ImageItem* item, QString* error) const {
 }
 
 void Handover::reportCopied(qsizetype copies) const {
-    say_(copies == 1 ? QStringLiteral("Copied the fitted copy.")
-                     : QStringLiteral("Copied %1 fitted copies.").arg(copies));
+    say_(copies == 1 ? tr("Copied the fitted copy.")
+                     : tr("Copied %Ln fitted copies.", nullptr, int(copies)));
 }
 
 QStringList Handover::handOver(const QList<ImageItem>& entries, const FitSettings& settings,
@@ -44,7 +44,7 @@ QStringList Handover::handOver(const QList<ImageItem>& entries, const FitSetting
     auto fail = [&](const QString& text) {
         if (error)
             *error = text;
-        say_(QStringLiteral("Couldn’t hand over the fitted copies: ") + text);
+        say_(tr("Couldn’t hand over the fitted copies: %1").arg(text));
         return QStringList();
     };
     if (entries.isEmpty())
@@ -78,8 +78,8 @@ QStringList Handover::handOver(const QList<ImageItem>& entries, const FitSetting
                 try {
                     return Checked{checkedCopy(engine, item.output, settings), {}};
                 } catch (...) {
-                    return Checked{std::nullopt, fileDisplayName(item.source) +
-                                                     QStringLiteral(": ") + currentErrorText()};
+                    return Checked{std::nullopt, tr("%1: %2").arg(fileDisplayName(item.source),
+                                                                  currentErrorText())};
                 }
             });
         for (qsizetype i = 0; i < some.size(); ++i) {
@@ -89,8 +89,7 @@ QStringList Handover::handOver(const QList<ImageItem>& entries, const FitSetting
                     paths.append(fromPath(engine_.exportResult(
                         *checked[i].result, toPath(some[i].source).filename().native(), *target)));
                 } catch (...) {
-                    failure =
-                        fileDisplayName(some[i].source) + QStringLiteral(": ") + currentErrorText();
+                    failure = tr("%1: %2").arg(fileDisplayName(some[i].source), currentErrorText());
                 }
             }
             if (!failure.isEmpty()) {
@@ -106,7 +105,7 @@ void Handover::inspect(const ImageItem* item) const {
     QString error;
     const QString copy = inspectionCopy(item, &error);
     if (copy.isEmpty()) {
-        say_(QStringLiteral("Couldn’t open an inspection copy: ") + error);
+        say_(tr("Couldn’t open an inspection copy: %1").arg(error));
         return;
     }
     if (services_)

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,8 @@ namespace brimly {
 /// and blocks until they are written. `engine`, `pool`, `folder` and `services` must outlive
 /// it; `services` may be null (nothing is opened then).
 class Handover {
+    Q_DECLARE_TR_FUNCTIONS(brimly::Handover)
+
   public:
     Handover(const FitEngine& engine, QThreadPool& pool, const WorkingFolder& folder,
              DesktopServices* services, std::function<void(const QString&)> say);

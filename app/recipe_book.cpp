@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "app_model.h"
+#include "decimal_text.h"
 #include "path_conversion.h"
 #include "recipe_file.h"
 #include "recipe_store.h"
@@ -127,7 +128,7 @@ void RecipeBook::deleteRecipe(const Uuid& id) {
         return;
     const UploadRecipe recipe = *deleted;
     model_.undo_.offer(
-        QStringLiteral("Deleted the recipe “") + *name + QStringLiteral("”."),
+        tr("Deleted the recipe “%1”.").arg(*name),
         [this, recipe, index, wasActive] {
             const bool taken =
                 std::any_of(recipes_.cbegin(), recipes_.cend(), [&](const UploadRecipe& other) {
@@ -152,10 +153,6 @@ void RecipeBook::deleteRecipe(const Uuid& id) {
 
 namespace {
 
-QString quotedName(const std::string& name) {
-    return QStringLiteral("“") + QString::fromStdString(name) + QStringLiteral("”");
-}
-
 /// The rules as the sidebar sums them up, each kept on one line where the text wraps
 /// ("20–60 KB", never "20–60" above "KB").
 QString unbrokenRules(const FitSettings& settings) {
@@ -175,17 +172,17 @@ QString recipeFileFilter() {
 void RecipeBook::openRecipeFile(const QString& path) {
     const QString fileName = fileDisplayName(path);
     if (model_.requirementsLocked()) {
-        model_.setMessage(
-            QStringLiteral("Couldn’t open “") + fileName +
-            QStringLiteral("”: recipes can be applied once the fit run or save has ended."));
+        model_.setMessage(tr("Couldn’t open “%1”: recipes can be applied once the fit run or save "
+                             "has ended.")
+                              .arg(fileName));
         return;
     }
     UploadRecipe recipe;
     try {
         recipe = loadRecipeFile(toPath(path));
     } catch (const RecipeFileError& error) {
-        model_.setMessage(QStringLiteral("Couldn’t open “") + fileName + QStringLiteral("”: ") +
-                          QString::fromUtf8(error.what()));
+        model_.setMessage(
+            tr("Couldn’t open “%1”: %2").arg(fileName, QString::fromUtf8(error.what())));
         return;
     }
     const qsizetype found = recipeRowNamed(recipe.name);
@@ -196,19 +193,17 @@ void RecipeBook::openRecipeFile(const QString& path) {
     if (sameRules(recipes_[found].settings, recipe.settings)) {
         const UploadRecipe kept = recipes_[found];
         applyRecipe(kept);
-        model_.setMessage(QStringLiteral("Applied the recipe ") + quotedName(kept.name) +
-                          QStringLiteral("."));
+        model_.setMessage(tr("Applied the recipe “%1”.").arg(QString::fromStdString(kept.name)));
         return;
     }
     if (!services_)
         return;
     services_->ask(
-        QStringLiteral("Replace the recipe ") + quotedName(recipes_[found].name) +
-            QStringLiteral("?"),
-        QStringLiteral("You already have a recipe of this name with other rules. The file’s "
-                       "rules would replace them: ") +
-            unbrokenRules(recipe.settings) + u'.',
-        {QStringLiteral("Replace"), QStringLiteral("Cancel")},
+        tr("Replace the recipe “%1”?").arg(QString::fromStdString(recipes_[found].name)),
+        tr("You already have a recipe of this name with other rules. The file’s rules would "
+           "replace them: %1.")
+            .arg(unbrokenRules(recipe.settings)),
+        {tr("Replace"), tr("Cancel")},
         [book = this, model = QPointer<AppModel>(&model_), recipe,
          id = recipes_[found].id](int answer) {
             if (!model || answer != 0 || model->requirementsLocked())
@@ -231,20 +226,19 @@ void RecipeBook::keepOpenedRecipe(const UploadRecipe& opened, qsizetype replacin
         updated[replacing] = recipe;
         if (!commitRecipes(std::move(updated)))
             return;
-        outcome = QStringLiteral("Replaced the recipe ") + quotedName(recipe.name) +
-                  QStringLiteral(" and applied it.");
+        outcome =
+            tr("Replaced the recipe “%1” and applied it.").arg(QString::fromStdString(recipe.name));
     } else if (recipes_.size() < maxRecipes) {
         QList<UploadRecipe> updated = recipes_;
         updated.append(recipe);
         if (!commitRecipes(std::move(updated)))
             return;
-        outcome = QStringLiteral("Added the recipe ") + quotedName(recipe.name) +
-                  QStringLiteral(" and applied it.");
+        outcome =
+            tr("Added the recipe “%1” and applied it.").arg(QString::fromStdString(recipe.name));
     } else {
-        outcome = QStringLiteral("Applied the recipe ") + quotedName(recipe.name) +
-                  QStringLiteral(", but it wasn’t kept: you already have %1 recipes. Delete one "
-                                 "to keep it.")
-                      .arg(maxRecipes);
+        outcome = tr("Applied the recipe “%1”, but it wasn’t kept: you already have %2 recipes. "
+                     "Delete one to keep it.")
+                      .arg(QString::fromStdString(recipe.name), numberText(maxRecipes));
     }
     applyRecipe(recipe);
     model_.setMessage(outcome);
@@ -254,8 +248,8 @@ void RecipeBook::chooseRecipeFile() {
     if (!services_)
         return;
     FileDialogRequest request;
-    request.title = QStringLiteral("Import Recipe");
-    request.acceptLabel = QStringLiteral("Import");
+    request.title = tr("Import Recipe");
+    request.acceptLabel = tr("Import");
     request.choosesFiles = true;
     request.allowedMimeTypes = {recipeFileFilter()};
     services_->chooseFiles(
@@ -271,8 +265,8 @@ void RecipeBook::exportRecipe(const UploadRecipe& recipe) {
     if (!services_ || !recipe.isValid())
         return;
     FileDialogRequest request;
-    request.title = QStringLiteral("Export Recipe");
-    request.acceptLabel = QStringLiteral("Export");
+    request.title = tr("Export Recipe");
+    request.acceptLabel = tr("Export");
     request.allowedMimeTypes = {recipeFileFilter()};
     services_->chooseSaveFile(
         request,
@@ -290,10 +284,10 @@ void RecipeBook::exportRequirements() {
     const FitSettings settings = model_.fitSettings();
     const std::optional<QString> active = model_.activeRecipeName();
     FileDialogRequest request;
-    request.title = QStringLiteral("Export Recipe");
-    request.acceptLabel = QStringLiteral("Export");
+    request.title = tr("Export Recipe");
+    request.acceptLabel = tr("Export");
     request.allowedMimeTypes = {recipeFileFilter()};
-    const QString suggested = active.value_or(QStringLiteral("Upload recipe")) + u'.' +
+    const QString suggested = active.value_or(tr("Upload recipe")) + u'.' +
                               QString::fromLatin1(recipeFileExtension.data());
     services_->chooseSaveFile(
         request, suggested,
@@ -311,7 +305,7 @@ void RecipeBook::exportRequirements() {
                 name = graphemePrefix(trimmedWhitespace(stem), UploadRecipe::maxNameLength);
             }
             if (newNameProblem(name, settings))
-                name = "Upload recipe";
+                name = tr("Upload recipe").toStdString();
             book->writeRecipeFile(UploadRecipe(Uuid::random(), name, settings), path);
         });
 }
@@ -326,12 +320,12 @@ void RecipeBook::writeRecipeFile(const UploadRecipe& recipe, const QString& chos
     try {
         saveRecipeFile(recipe, toPath(path), replace);
     } catch (const RecipeFileError& error) {
-        model_.setMessage(QStringLiteral("Couldn’t export the recipe: ") +
-                          QString::fromUtf8(error.what()));
+        model_.setMessage(
+            tr("Couldn’t export the recipe: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
-    model_.setMessage(QStringLiteral("Exported the recipe ") + quotedName(recipe.name) +
-                      QStringLiteral(" to “") + fileDisplayName(path) + QStringLiteral("”."));
+    model_.setMessage(tr("Exported the recipe “%1” to “%2”.")
+                          .arg(QString::fromStdString(recipe.name), fileDisplayName(path)));
 }
 
 } // namespace brimly

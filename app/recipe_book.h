@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QList>
 #include <QSettings>
 #include <QString>
@@ -25,6 +26,8 @@ class AppModel;
 /// Threads: main thread only, like the model that owns it; `store` and `services` must outlive
 /// it (`services` may be null: no dialogs are shown then).
 class RecipeBook {
+    Q_DECLARE_TR_FUNCTIONS(brimly::RecipeBook)
+
   public:
     /// Reads the saved recipes from `store`.
     RecipeBook(AppModel& model, QSettings& store, DesktopServices* services);

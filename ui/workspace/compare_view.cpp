@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "compare_view.h"
 
+#include <QCoreApplication>
+
 #include "app_model.h"
+#include "decimal_text.h"
 #include "fonts.h"
 #include "palette.h"
 #include "path_conversion.h"
@@ -59,7 +62,8 @@ QPushButton* makeButton(const QString& text, QWidget* parent, bool checkable = t
 }
 
 QString pixelSizeText(qint64 width, qint64 height) {
-    return QString::number(width) + QStringLiteral(" × ") + QString::number(height);
+    return QCoreApplication::translate("brimly::CompareView", "%1 × %2")
+        .arg(numberText(width), numberText(height));
 }
 
 // "487 KB ≤ 500 KB", or with a minimum "32 KB · 20–50 KB".
@@ -87,30 +91,35 @@ CompareView::CompareView(AppModel& model, CompareLoader::Load load, QWidget* par
     hide();
 
     title_ = makeLabel({}, systemFont(12, QFont::DemiBold), Palette::ink(), this);
-    split_ = makeButton(QStringLiteral("Split"), this);
-    sideBySide_ = makeButton(QStringLiteral("Side by side"), this);
-    const char* zoomTexts[] = {"Fit", "100 %", "200 %", "400 %"};
+    split_ = makeButton(tr("Split"), this);
+    sideBySide_ = makeButton(tr("Side by side"), this);
+    const char* zoomTexts[] = {
+        QT_TRANSLATE_NOOP("brimly::CompareView", "Fit"),
+        QT_TRANSLATE_NOOP("brimly::CompareView", "100 %"),
+        QT_TRANSLATE_NOOP("brimly::CompareView", "200 %"),
+        QT_TRANSLATE_NOOP("brimly::CompareView", "400 %"),
+    };
     for (int i = 0; i < 4; ++i) {
-        zoomButtons_[i] = makeButton(QString::fromUtf8(zoomTexts[i]), this);
+        zoomButtons_[i] = makeButton(tr(zoomTexts[i]), this);
         zoomButtons_[i]->setToolTip(
             i == 0 ? tr("The whole picture (0)")
                    : tr("%1 (%2): drag, scroll or press Ctrl+arrow keys to look around")
-                         .arg(QString::fromUtf8(zoomTexts[i]))
+                         .arg(tr(zoomTexts[i]))
                          .arg(zoomSteps[std::size_t(i)]));
         connect(zoomButtons_[i], &QPushButton::clicked, this,
                 [this, i] { setZoom(zoomSteps[std::size_t(i)]); });
     }
-    worst_ = makeButton(QStringLiteral("Show the worst part"), this, false);
-    worst_->setToolTip(QStringLiteral("Where the copy differs most from your original (W)"));
-    map_ = makeButton(QStringLiteral("Differences"), this);
-    map_->setToolTip(QStringLiteral("A map of where the copy differs from your original (M)"));
-    ownSizeButton_ = makeButton(QStringLiteral("Original at its own size"), this);
+    worst_ = makeButton(tr("Show the worst part"), this, false);
+    worst_->setToolTip(tr("Where the copy differs most from your original (W)"));
+    map_ = makeButton(tr("Differences"), this);
+    map_->setToolTip(tr("A map of where the copy differs from your original (M)"));
+    ownSizeButton_ = makeButton(tr("Original at its own size"), this);
     ownSizeButton_->setToolTip(
-        QStringLiteral("Show your original at its own pixel size instead of the copy’s"));
+        tr("Show your original at its own pixel size instead of the copy’s"));
     close_ = makeButton({}, this, false);
     close_->setIcon(symbolIcon("xmark", 12, QFont::Normal, Palette::ink()));
-    close_->setToolTip(QStringLiteral("Close (Esc)"));
-    close_->setAccessibleName(QStringLiteral("Close"));
+    close_->setToolTip(tr("Close (Esc)"));
+    close_->setAccessibleName(tr("Close"));
 
     connect(split_, &QPushButton::clicked, this, [this] { setLayout(Layout::Split); });
     connect(sideBySide_, &QPushButton::clicked, this, [this] { setLayout(Layout::SideBySide); });
@@ -226,7 +235,7 @@ void CompareView::reload() {
         canvas_->update();
         return;
     }
-    status_ = QStringLiteral("Loading…");
+    status_ = tr("Loading…");
     CompareRequest request{current->id,
                            current->source,
                            current->crop,
@@ -253,8 +262,8 @@ void CompareView::reload() {
             return; // the whole pair, or its failure, tells more
         pictures_ = pictures;
         canvas_->forgetFitted();
-        status_ = pictures.error ? QStringLiteral("Couldn’t show this copy: ") + *pictures.error
-                                 : QString();
+        status_ =
+            pictures.error ? tr("Couldn’t show this copy: %1").arg(*pictures.error) : QString();
         refreshControls();
         canvas_->update();
         loader_.measure(pictures_, [this](const TileDifferences& found) {
@@ -270,9 +279,9 @@ void CompareView::refreshControls() {
     const std::optional<ImageItem> current = model_.current();
     if (current) {
         const qsizetype row = model_.rowOf(current->id);
-        title_->setText(fromPath(toPath(current->source).filename()) + QStringLiteral(" · ") +
-                        QString::number(row + 1) + QStringLiteral(" of ") +
-                        QString::number(model_.items().size()));
+        title_->setText(tr("%1 · %2 of %3")
+                            .arg(fromPath(toPath(current->source).filename()), numberText(row + 1),
+                                 numberText(model_.items().size())));
     }
     split_->setChecked(layout_ == Layout::Split);
     sideBySide_->setChecked(layout_ == Layout::SideBySide);
@@ -286,29 +295,29 @@ void CompareView::refreshControls() {
     // The facts under each side.
     const bool shown = current && current->isFitted() && !pictures_.copy.isNull();
     if (!shown) {
-        originalFacts_->setText(current ? QStringLiteral("Original · ") +
-                                              byteCountText(current->inputBytes)
-                                        : QString());
+        originalFacts_->setText(
+            current ? tr("Original · %1").arg(byteCountText(current->inputBytes)) : QString());
         copyFacts_->clear();
         return;
     }
     const WorkingCopy& copy = current->output;
     const QString ownSize = pixelSizeText(pictures_.sourceWidth, pictures_.sourceHeight);
-    originalFacts_->setText(QStringLiteral("Original · ") + byteCountText(current->inputBytes) +
-                            QStringLiteral(" · ") + ownSize +
-                            (pictures_.ownSize || (pictures_.sourceWidth == copy.result.width &&
-                                                   pictures_.sourceHeight == copy.result.height)
-                                 ? QString()
-                                 : QStringLiteral(" · shown at ") +
-                                       pixelSizeText(copy.result.width, copy.result.height)));
+    const QString original = tr("Original · %1").arg(byteCountText(current->inputBytes)) +
+                             QStringLiteral(" · ") + ownSize;
+    originalFacts_->setText(
+        pictures_.ownSize || (pictures_.sourceWidth == copy.result.width &&
+                              pictures_.sourceHeight == copy.result.height)
+            ? original
+            : original + QStringLiteral(" · ") +
+                  tr("shown at %1").arg(pixelSizeText(copy.result.width, copy.result.height)));
     QString copyText = pixelSizeText(copy.result.width, copy.result.height) +
                        QStringLiteral(" · ") +
                        QString::fromStdString(copy.result.fileExtension).toUpper() +
                        QStringLiteral(" · ") + bytesAgainstLimit(copy.bytes, model_.fitSettings());
     if (copy.result.kept)
-        copyText += QStringLiteral(" · Original kept");
+        copyText += QStringLiteral(" · ") + tr("Original kept");
     else if (pictures_.quality > 0)
-        copyText += QStringLiteral(" · quality ") + QString::number(pictures_.quality);
+        copyText += QStringLiteral(" · ") + tr("quality %1").arg(numberText(pictures_.quality));
     copyFacts_->setText(copyText);
 }
 
@@ -543,7 +552,7 @@ const QImage& CompareCanvas::fitted(const QImage& image, QSize size, int slot) c
 }
 
 QString CompareCanvas::tagText(int side) const {
-    return side == 0 || view_.flicker_ ? QStringLiteral("Original") : QStringLiteral("Fitted");
+    return side == 0 || view_.flicker_ ? CompareView::tr("Original") : CompareView::tr("Fitted");
 }
 
 QRectF CompareCanvas::tagRect(int side) const {

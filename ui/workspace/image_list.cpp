@@ -147,7 +147,7 @@ void RowSelectButton::setCurrent(bool current) {
 
 void RowSelectButton::refreshAccessibility() {
     setAccessibleName(fileName(item_.source) + QStringLiteral(", ") + item_.state);
-    setAccessibleDescription(current_ ? QStringLiteral("Selected") : QString());
+    setAccessibleDescription(current_ ? tr("Selected") : QString());
 }
 
 QSize RowSelectButton::sizeHint() const {
@@ -166,7 +166,7 @@ RowSelectButton::Layout RowSelectButton::computeLayout() const {
     const bool ready = item_.isFitted();
     layout.sizeText = byteCountText(ready ? item_.output.bytes : item_.inputBytes);
     if (ready)
-        layout.fromText = QStringLiteral("from ") + byteCountText(item_.inputBytes);
+        layout.fromText = tr("from %1").arg(byteCountText(item_.inputBytes));
     const QFontMetrics sizeMetrics(sizeFont());
     const QFontMetrics fromMetrics(fromFont());
     const int sizeColumn = std::max(sizeMetrics.horizontalAdvance(layout.sizeText),
@@ -196,6 +196,10 @@ RowSelectButton::Layout RowSelectButton::computeLayout() const {
     const int textTop = (height - textHeight) / 2;
     layout.name = QRect(textLeft, textTop, textWidth, nameHeight);
     layout.state = QRect(textLeft, textTop + nameHeight + nameGap, textWidth, stateHeight);
+    // Laid out from the leading edge; right to left, the thumbnail is on the right.
+    for (QRect* part : {&layout.thumbnail, &layout.size, &layout.from, &layout.name, &layout.state})
+        *part = visualRect(*this, *part);
+    layout.check = visualRect(*this, layout.check);
     return layout;
 }
 
@@ -324,8 +328,8 @@ void ImageRow::setItem(const ImageItem& item) {
     select_->setItem(item);
     const QString name = fileName(item.source);
     setAccessibleName(name);
-    remove_->setAccessibleName(QStringLiteral("Remove ") + name);
-    remove_->setToolTip(QStringLiteral("Remove ") + name);
+    remove_->setAccessibleName(tr("Remove %1").arg(name));
+    remove_->setToolTip(tr("Remove %1").arg(name));
 }
 
 void ImageRow::setCurrent(bool current) {
@@ -377,7 +381,7 @@ ImageList::ImageList(AppModel& model, QWidget* parent) : QScrollArea(parent), mo
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // One Tab stop for the whole list; the arrows move between its rows.
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Images"));
+    setAccessibleName(tr("Images"));
     viewport()->setAutoFillBackground(false);
     // A slim indicator rather than a full scroll bar with arrows.
     verticalScrollBar()->setStyleSheet(QStringLiteral(
