@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Zero KB</source>
-        <translation>0 كيلوبايت</translation>
+        <translation>0 ك.بايت</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>%1 KB</source>
-        <translation>%1 كيلوبايت</translation>
+        <translation>%1 ك.بايت</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation>%1 ميغابايت</translation>
+        <translation>%1 م.بايت</translation>
     </message>
     <message>
         <source>%1 GB</source>
@@ -968,11 +968,11 @@ interrupted.
     </message>
     <message>
         <source>The whole picture (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة كاملة (0)</translation>
     </message>
     <message>
         <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): اسحب أو مرّر أو اضغط Ctrl+مفاتيح الأسهم للتجول في الصورة</translation>
     </message>
 </context>
 <context>
@@ -1828,11 +1828,11 @@ interrupted.
     </message>
     <message>
         <source>%1 KB</source>
-        <translation>%1 كيلوبايت</translation>
+        <translation>%1 ك.بايت</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation>%1 ميغابايت</translation>
+        <translation>%1 م.بايت</translation>
     </message>
     <message>
         <source>Upload requirements</source>
@@ -1868,7 +1868,7 @@ interrupted.
     </message>
     <message>
         <source>KB max</source>
-        <translation>كيلوبايت كحد أقصى</translation>
+        <translation>ك.بايت كحد أقصى</translation>
     </message>
     <message>
         <source>Minimum size in kilobytes</source>
@@ -1884,7 +1884,7 @@ interrupted.
     </message>
     <message>
         <source>KB</source>
-        <translation>كيلوبايت</translation>
+        <translation>ك.بايت</translation>
     </message>
     <message>
         <source>+ Minimum</source>

@@ -907,11 +907,11 @@ SIGTERM), если работа была прервана.
     </message>
     <message>
         <source>The whole picture (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение целиком (0)</translation>
     </message>
     <message>
         <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): перетаскивайте, прокручивайте или нажимайте Ctrl+стрелки, чтобы осмотреть изображение</translation>
     </message>
 </context>
 <context>
