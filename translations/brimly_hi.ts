@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation>%1 से %2</translation>
+        <translation>%1 से %2 तक</translation>
     </message>
 </context>
 <context>
@@ -690,7 +690,7 @@ Ctrl-C साफ़ तरीक़े से रोकता है: अधू�
     </message>
     <message>
         <source>Retry failed</source>
-        <translation>विफल फिर आज़माएँ</translation>
+        <translation>विफल इमेज फिर आज़माएँ</translation>
     </message>
     <message>
         <source>Make it fit</source>
@@ -873,6 +873,14 @@ Ctrl-C साफ़ तरीक़े से रोकता है: अधू�
     <message>
         <source>Fitted</source>
         <translation>फ़िट की गई</translation>
+    </message>
+    <message>
+        <source>The whole picture (0)</source>
+        <translation>पूरी तस्वीर (0)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
+        <translation>%1 (%2): चारों ओर देखने के लिए खींचें, स्क्रॉल करें या Ctrl+तीर कुंजियाँ दबाएँ</translation>
     </message>
 </context>
 <context>
@@ -1661,7 +1669,7 @@ Ctrl-C साफ़ तरीक़े से रोकता है: अधू�
     </message>
     <message>
         <source>from %1</source>
-        <translation>%1 से</translation>
+        <translation>पहले %1</translation>
     </message>
 </context>
 <context>

@@ -846,6 +846,14 @@ interrupted.
         <source>Fitted</source>
         <translation>适配后</translation>
     </message>
+    <message>
+        <source>The whole picture (0)</source>
+        <translation>整张图片（0）</translation>
+    </message>
+    <message>
+        <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
+        <translation>%1（%2）：拖动、滚动或按 Ctrl+方向键查看各处</translation>
+    </message>
 </context>
 <context>
     <name>brimly::ContentView</name>
@@ -1009,11 +1017,11 @@ interrupted.
     </message>
     <message>
         <source>Less baggage</source>
-        <translation>更少负担</translation>
+        <translation>轻装上阵</translation>
     </message>
     <message>
         <source>EXIF and GPS left behind.</source>
-        <translation>不带走 EXIF 和 GPS 信息。</translation>
+        <translation>已去除 EXIF 和 GPS 信息。</translation>
     </message>
 </context>
 <context>
