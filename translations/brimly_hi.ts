@@ -1622,7 +1622,7 @@ Ctrl-C साफ़ तरीक़े से रोकता है: अधू�
     <name>brimly::ResolutionPicker</name>
     <message>
         <source>Off · no print size stated</source>
-        <translation>बंद · कोई प्रिंट आकार नहीं बताया गया</translation>
+        <translation>बंद · कोई प्रिंट आकार नहीं</translation>
     </message>
     <message>
         <source>%1 DPI</source>
