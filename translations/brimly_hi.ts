@@ -1095,13 +1095,13 @@ Ctrl-C साफ़ तरीक़े से रोकता है: अधू�
     <name>brimly::Handover</name>
     <message>
         <source>Copied the fitted copy.</source>
-        <translation>फ़िट की गई कॉपी कॉपी की गई।</translation>
+        <translation>फ़िट की गई कॉपी क्लिपबोर्ड पर कॉपी की गई।</translation>
     </message>
     <message numerus="yes">
         <source>Copied %Ln fitted copies.</source>
         <translation>
-            <numerusform>फ़िट की गई %Ln कॉपी कॉपी की गई।</numerusform>
-            <numerusform>फ़िट की गई %Ln कॉपियाँ कॉपी की गईं।</numerusform>
+            <numerusform>फ़िट की गई %Ln कॉपी क्लिपबोर्ड पर कॉपी की गई।</numerusform>
+            <numerusform>फ़िट की गई %Ln कॉपियाँ क्लिपबोर्ड पर कॉपी की गईं।</numerusform>
         </translation>
     </message>
     <message>
