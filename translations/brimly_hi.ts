@@ -925,7 +925,7 @@ Ctrl-C साफ़ तरीक़े से रोकता है: अधू�
     </message>
     <message>
         <source>This image already has the requested shape. The whole image is included.</source>
-        <translation>इस इमेज का आकार पहले से अनुरोधित है। पूरी इमेज शामिल है।</translation>
+        <translation>इस इमेज का आकार पहले से वही है जो माँगा गया है। पूरी इमेज शामिल है।</translation>
     </message>
     <message>
         <source>Cancel</source>
