@@ -18,6 +18,7 @@
 #include <optional>
 #include <stdexcept>
 #include <stop_token>
+#include <utility>
 #include <vector>
 
 #include "fit_types.h"
@@ -116,6 +117,19 @@ class Image {
 /// `stop` is requested: the decoder then reads no further rows.
 std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide,
                                    std::stop_token stop = {});
+
+/// As decodeUpright(), for a thumbnail: a JPEG is scaled down while decoding by as much as still
+/// leaves `maxSide` pixels on its longest side (by up to 8), where decodeUpright() leaves twice
+/// that for its resize, which is sharper. Every other format decodes as there. The same checks
+/// and memory admission as decodeUpright(), and the same size.
+std::optional<Image> decodeThumbnail(const Source& source, std::int64_t maxSide,
+                                     std::stop_token stop = {});
+
+/// The size decodeUpright() gives an image of `width` × `height` for `maxSide`: the same when
+/// it fits, else its longest side exactly `maxSide` and the other in proportion, rounded to
+/// the nearest pixel (at least 1).
+std::pair<std::int64_t, std::int64_t> boundedSize(std::int64_t width, std::int64_t height,
+                                                  std::int64_t maxSide);
 
 /// The engine's error for `source` once it opened cleanly but did not decode: the file is of a
 /// supported format whose data are damaged, and where its end shows that it was cut short, that

@@ -279,14 +279,14 @@ VSource sourceAt(int fd, Container type) {
 }
 
 // libjpeg can shrink by 2, 4 or 8 while decoding. Block shrinking sharpens, so leave at
-// least a factor of two for the Lanczos resize that follows.
-int jpegShrinkFor(double factor) {
-    if (factor >= 16)
-        return 8;
-    if (factor >= 8)
-        return 4;
-    if (factor >= 4)
-        return 2;
+// least a factor of two for the Lanczos resize that follows; a thumbnail, which only needs its
+// pixels, shrinks as far as still leaves the size asked for.
+int jpegShrinkFor(double factor, bool thumbnail) {
+    const double headroom = thumbnail ? 1 : 2;
+    for (const int shrink : {8, 4, 2}) {
+        if (factor >= shrink * headroom)
+            return shrink;
+    }
     return 1;
 }
 
@@ -757,7 +757,7 @@ VImage outsideFrameTransparent(const VImage& in, const GifFrame& frame) {
 // libvips decoder is (the BMP and JPEG decoders have their own rules).
 std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWidth,
                                     std::int64_t storedHeight, VipsFailOn failOn,
-                                    const std::stop_token& stop,
+                                    const std::stop_token& stop, bool thumbnail,
                                     const std::optional<GifFrame>& gifFrame = std::nullopt) {
     initialise();
     const Header& header = source.header();
@@ -787,13 +787,14 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         } else if (header.type == Container::Jpeg) {
             const double factor = std::min(double(header.width) / double(storedWidth),
                                            double(header.height) / double(storedHeight));
-            in = jpegImage(fd, jpegShrinkFor(factor), failed);
+            in = jpegImage(fd, jpegShrinkFor(factor, thumbnail), failed);
             if (in.get_image() == nullptr)
                 return std::nullopt;
         } else {
             const double factor = std::min(double(header.width) / double(storedWidth),
                                            double(header.height) / double(storedHeight));
-            const int shrink = header.type == Container::Jpeg ? jpegShrinkFor(factor) : 1;
+            const int shrink =
+                header.type == Container::Jpeg ? jpegShrinkFor(factor, thumbnail) : 1;
             const bool liftHeifLimits = std::max(header.width, header.height) > heifDefaultLimit;
             const VSource from = sourceAt(fd, header.type);
             if (header.type == Container::Tiff)
@@ -874,7 +875,8 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
 // codes are first run through on their own (see gif_check.h). JPEGs are decoded by JpegReader,
 // which fails on damage itself.
 std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
-                                  std::int64_t storedHeight, const std::stop_token& stop) {
+                                  std::int64_t storedHeight, const std::stop_token& stop,
+                                  bool thumbnail = false) {
     if (source.header().type == Container::Heif) {
         // The check holds the file, the decoder's picture and a copy of it, in planes of one or
         // two bytes a sample.
@@ -912,32 +914,49 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
                 return tiffSound(fd, stop);
             }
         });
-        auto image =
-            decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop, frame);
+        auto image = decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop,
+                                    thumbnail, frame);
         if (!sound.get())
             return std::nullopt;
         return image;
     }
-    return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop);
+    return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop, thumbnail);
+}
+
+// Image 0 with its longest side at most `maxSide` (see boundedSize()).
+std::optional<Image> decodeBounded(const Source& source, std::int64_t maxSide,
+                                   const std::stop_token& stop, bool thumbnail) {
+    const Header& header = source.header();
+    if (maxSide < 1 || header.width < 1 || header.height < 1)
+        return std::nullopt;
+    const auto [width, height] = boundedSize(header.width, header.height, maxSide);
+    return decodeStored(source, width, height, stop, thumbnail);
 }
 
 } // namespace
 
-std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide,
-                                   std::stop_token stop) {
-    const Header& header = source.header();
-    const std::int64_t longest = std::max(header.width, header.height);
-    if (maxSide < 1 || longest < 1)
-        return std::nullopt;
+std::pair<std::int64_t, std::int64_t> boundedSize(std::int64_t width, std::int64_t height,
+                                                  std::int64_t maxSide) {
+    const std::int64_t longest = std::max(width, height);
     if (maxSide >= longest)
-        return decodeStored(source, header.width, header.height, stop);
+        return {width, height};
     // The longest side becomes exactly `maxSide`; the other rounds to the nearest pixel.
     const double scale = double(maxSide) / double(longest);
     const auto side = [&](std::int64_t stored) {
         return stored == longest ? maxSide
                                  : std::max<std::int64_t>(1, std::llround(double(stored) * scale));
     };
-    return decodeStored(source, side(header.width), side(header.height), stop);
+    return {side(width), side(height)};
+}
+
+std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide,
+                                   std::stop_token stop) {
+    return decodeBounded(source, maxSide, stop, false);
+}
+
+std::optional<Image> decodeThumbnail(const Source& source, std::int64_t maxSide,
+                                     std::stop_token stop) {
+    return decodeBounded(source, maxSide, stop, true);
 }
 
 std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, std::int64_t height,

@@ -24,6 +24,14 @@ struct OriginalPicture {
     std::int64_t sourceHeight = 0;
 };
 
+/// A small picture of the source that a fit draws beside its copy, from the image it decoded
+/// anyway: upright, its longest side at most `maxEdge`, the size thumbnail() gives the source.
+struct FitThumbnail {
+    std::int64_t maxEdge = 0;
+    /// Empty when the fit decoded the source smaller than that, or ended before drawing it.
+    PreviewImage picture;
+};
+
 class ImageFitter {
   public:
     ImageFitter() = delete;
@@ -34,8 +42,10 @@ class ImageFitter {
     /// above it as far as it fits; a copy that still stays under it fails as belowMinimum.
     /// `crop` places the frame in exact mode. Throws FitError, or Cancelled when `stop` was
     /// requested at a cancellation point (start, each size attempt, each bisection step).
+    /// With `thumbnail`, its picture is drawn too (see FitThumbnail); the copy is the same.
     static FitResult fit(const std::filesystem::path& path, const FitSettings& settings,
-                         const CropPosition& crop, std::stop_token stop = {});
+                         const CropPosition& crop, std::stop_token stop = {},
+                         FitThumbnail* thumbnail = nullptr);
 
     /// Re-reads the header of `result.data` and checks size (and minimum), pixels, format and
     /// stated resolution against `settings`. Throws FitError(verificationFailed) at the first check
@@ -50,6 +60,11 @@ class ImageFitter {
     /// after decoding).
     static PreviewImage preview(const std::filesystem::path& path, std::int64_t maxEdge,
                                 std::stop_token stop = {});
+    /// The same picture at the same size, for a list: decoded the cheapest way that gives its
+    /// pixels (a JPEG scaled down by up to 8 while decoding, to no less than that size), on one
+    /// worker thread, so that many decode side by side. Refuses and throws as preview().
+    static PreviewImage thumbnail(const std::filesystem::path& path, std::int64_t maxEdge,
+                                  std::stop_token stop = {});
 
     /// A fitted copy's own pixels: `data` (the JPEG or PNG bytes fit() made) decoded upright at
     /// its own size, as carefully as a source, or with its longest side at most `maxEdge` when
