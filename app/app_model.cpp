@@ -4,6 +4,7 @@
 #include "error_text.h"
 
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include <QCoreApplication>
@@ -188,12 +189,10 @@ bool AppModel::write(const std::function<void(RequirementForm&)>& change) {
     RequirementForm edited = form_;
     change(edited);
     const RequirementForm was = std::exchange(form_, std::move(edited));
-    bool changed = false;
-    const auto announce = [&]<typename T>(T RequirementForm::*field, void (AppModel::*signal)()) {
-        if (was.*field == form_.*field)
-            return;
-        changed = true;
-        Q_EMIT(this->*signal)();
+    // Each field as it is shown: a member or, for the exact sides, what their fields show.
+    const auto announce = [&](auto field, void (AppModel::*signal)()) {
+        if (std::invoke(field, was) != std::invoke(field, form_))
+            Q_EMIT(this->*signal)();
     };
     announce(&RequirementForm::targetKB, &AppModel::targetKBChanged);
     announce(&RequirementForm::customKB, &AppModel::customKBChanged);
@@ -201,12 +200,13 @@ bool AppModel::write(const std::function<void(RequirementForm&)>& change) {
     announce(&RequirementForm::outputFormat, &AppModel::outputFormatChanged);
     announce(&RequirementForm::exactPixels, &AppModel::exactPixelsChanged);
     announce(&RequirementForm::reencode, &AppModel::reencodeChanged);
-    announce(&RequirementForm::pixelWidth, &AppModel::pixelWidthChanged);
-    announce(&RequirementForm::pixelHeight, &AppModel::pixelHeightChanged);
+    announce(&RequirementForm::fieldWidth, &AppModel::pixelWidthChanged);
+    announce(&RequirementForm::fieldHeight, &AppModel::pixelHeightChanged);
     announce(&RequirementForm::minimumKB, &AppModel::minimumKBChanged);
     announce(&RequirementForm::resolution, &AppModel::resolutionChanged);
-    announce(&RequirementForm::exactUnit, &AppModel::exactUnitChanged);
-    if (changed)
+    announce(&RequirementForm::fieldUnit, &AppModel::exactUnitChanged);
+    // Also when only the typed sides changed (typed anew in the unit shown, the same texts).
+    if (was != form_)
         Q_EMIT requirementsChanged();
     return true;
 }
@@ -217,7 +217,7 @@ void AppModel::edit(const std::function<void(RequirementForm&)>& change) {
 }
 
 void AppModel::chooseExactUnit(LengthUnit unit) {
-    if (unit != form_.exactUnit)
+    if (unit != form_.fieldUnit())
         edit([&](RequirementForm& form) { form.chooseExactUnit(unit); });
 }
 

@@ -139,11 +139,14 @@ class AppModel : public QObject {
     bool exactPixels() const { return form_.exactPixels; }
     /// RequirementForm::reencode.
     bool reencode() const { return form_.reencode; }
-    QString pixelWidth() const { return form_.pixelWidth; }
-    QString pixelHeight() const { return form_.pixelHeight; }
+    /// The exact sides as their fields show them, in exactUnit() (RequirementForm::fieldWidth()).
+    QString pixelWidth() const { return form_.fieldWidth(); }
+    QString pixelHeight() const { return form_.fieldHeight(); }
     QString minimumKB() const { return form_.minimumKB; }
     QString resolution() const { return form_.resolution; }
-    LengthUnit exactUnit() const { return form_.exactUnit; }
+    /// The unit the exact-size fields show (RequirementForm::fieldUnit()); the sides keep the
+    /// unit they were typed in (fitSettings().exactUnit).
+    LengthUnit exactUnit() const { return form_.fieldUnit(); }
     const QList<UploadRecipe>& recipes() const { return recipes_; }
     bool busy() const { return busy_; }
     bool importing() const { return importing_; }
@@ -196,19 +199,19 @@ class AppModel : public QObject {
         write([&](RequirementForm& f) { f.reencode = on; });
     }
     void setPixelWidth(const QString& text) {
-        write([&](RequirementForm& f) { f.pixelWidth = text; });
+        write([&](RequirementForm& f) { f.typeWidth(text); });
     }
     void setPixelHeight(const QString& text) {
-        write([&](RequirementForm& f) { f.pixelHeight = text; });
+        write([&](RequirementForm& f) { f.typeHeight(text); });
     }
     void setMinimumKB(const QString& text) {
         write([&](RequirementForm& f) { f.minimumKB = text; });
     }
     void setResolution(const QString& text) {
-        write([&](RequirementForm& f) { f.resolution = text; });
+        write([&](RequirementForm& f) { f.typeResolution(text); });
     }
     void setExactUnit(LengthUnit unit) {
-        write([&](RequirementForm& f) { f.exactUnit = unit; });
+        write([&](RequirementForm& f) { f.chooseExactUnit(unit); });
     }
 
     /// The sidebar's edits, each one edit().
@@ -231,10 +234,10 @@ class AppModel : public QObject {
         edit([&](RequirementForm& f) { f.exactPixels = on; });
     }
     void editExactWidth(const QString& text) {
-        edit([&](RequirementForm& f) { f.pixelWidth = text; });
+        edit([&](RequirementForm& f) { f.typeWidth(text); });
     }
     void editExactHeight(const QString& text) {
-        edit([&](RequirementForm& f) { f.pixelHeight = text; });
+        edit([&](RequirementForm& f) { f.typeHeight(text); });
     }
     /// The minimum field's text (empty turns the minimum off).
     void editMinimum(const QString& text) {
@@ -242,14 +245,16 @@ class AppModel : public QObject {
     }
     /// The resolution field's text (empty turns it off).
     void editResolution(const QString& text) {
-        edit([&](RequirementForm& f) { f.resolution = text; });
+        edit([&](RequirementForm& f) { f.typeResolution(text); });
     }
     /// A resolution preset, or 0 for none: the field shows it.
     void chooseResolution(qint64 dpi) {
-        edit(
-            [&](RequirementForm& f) { f.resolution = dpi > 0 ? QString::number(dpi) : QString(); });
+        edit([&](RequirementForm& f) {
+            f.typeResolution(dpi > 0 ? QString::number(dpi) : QString());
+        });
     }
-    /// RequirementForm::chooseExactUnit(); nothing is committed when the unit is the same.
+    /// RequirementForm::chooseExactUnit(); nothing is committed when the fields already show
+    /// that unit.
     void chooseExactUnit(LengthUnit unit);
 
     // Derived values (computed on every read) --------------------------------------------

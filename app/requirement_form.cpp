@@ -22,6 +22,11 @@ double parsedLength(const QString& text) {
     return parseDecimal(text.toStdString()).value_or(0);
 }
 
+/// Sides in `from` show in `to` only through a resolution: one is pixels, the other a length.
+bool acrossPixels(LengthUnit from, LengthUnit to) {
+    return (from == LengthUnit::Pixels) != (to == LengthUnit::Pixels);
+}
+
 } // namespace
 
 void RequirementForm::show(const FitSettings& settings) {
@@ -36,8 +41,10 @@ void RequirementForm::show(const FitSettings& settings) {
     minimumKB = settings.minBytes > 0 ? QString::number(settings.minBytes / FitSettings::bytesPerKB)
                                       : QString();
     resolution = settings.dpi > 0 ? QString::number(settings.dpi) : QString();
+    resolutionTaken = false;
     if (exact) {
         exactUnit = settings.exactUnit;
+        shownUnit = settings.exactUnit;
         if (settings.exactUnit == LengthUnit::Pixels) {
             pixelWidth = QString::number(settings.exactWidth);
             pixelHeight = QString::number(settings.exactHeight);
@@ -59,31 +66,72 @@ void RequirementForm::chooseLimit(qint64 kb) {
 }
 
 void RequirementForm::chooseExactUnit(LengthUnit unit) {
-    if (unit == exactUnit)
-        return;
-    const qint64 dpi = resolutionValid() ? parsedSide(resolution) : 0;
-    const auto convert = [&](const QString& text) -> QString {
-        const std::string typed = text.toStdString();
-        if (exactUnit == LengthUnit::Pixels) {
-            const auto pixels = parseCount(typed);
-            if (!pixels || dpi <= 0)
-                return text;
-            const double inches = double(*pixels) / double(dpi);
-            const double length =
-                unit == LengthUnit::Inches ? inches : inches * 25.4 / millimetresPer(unit);
-            return QString::fromStdString(lengthText(std::round(length * 100) / 100));
-        }
-        const auto length = parseDecimal(typed);
-        if (!length)
-            return text;
-        if (unit == LengthUnit::Pixels)
-            return dpi > 0 ? QString::number(pixelsFor(*length, exactUnit, dpi)) : text;
-        return QString::fromStdString(
-            lengthText(*length * millimetresPer(exactUnit) / millimetresPer(unit)));
-    };
-    pixelWidth = convert(pixelWidth);
-    pixelHeight = convert(pixelHeight);
+    if (acrossPixels(exactUnit, unit) && validResolution() == 0) {
+        resolution = QString::number(takenResolution);
+        resolutionTaken = true;
+    } else if (unit == exactUnit) {
+        // Back to the typed sides: pixels need no resolution, lengths keep the one they use.
+        if (resolutionTaken && unit == LengthUnit::Pixels)
+            resolution.clear();
+        resolutionTaken = false;
+    }
+    shownUnit = unit;
+}
+
+void RequirementForm::typeWidth(const QString& text) {
+    retypeInFieldUnit();
+    pixelWidth = text;
+}
+
+void RequirementForm::typeHeight(const QString& text) {
+    retypeInFieldUnit();
+    pixelHeight = text;
+}
+
+void RequirementForm::typeResolution(const QString& text) {
+    resolution = text;
+    resolutionTaken = false;
+}
+
+void RequirementForm::retypeInFieldUnit() {
+    const LengthUnit unit = fieldUnit();
+    pixelWidth = fieldWidth();
+    pixelHeight = fieldHeight();
     exactUnit = unit;
+    shownUnit = unit;
+    // A resolution a switch took is kept from now on: sides typed in a length use it.
+    resolutionTaken = false;
+}
+
+qint64 RequirementForm::validResolution() const {
+    return !resolution.isEmpty() && resolutionValid() ? parsedSide(resolution) : 0;
+}
+
+LengthUnit RequirementForm::fieldUnit() const {
+    return acrossPixels(exactUnit, shownUnit) && validResolution() == 0 ? exactUnit : shownUnit;
+}
+
+QString RequirementForm::shown(const QString& typed) const {
+    const LengthUnit unit = fieldUnit();
+    if (unit == exactUnit)
+        return typed;
+    const std::string text = typed.toStdString();
+    if (exactUnit == LengthUnit::Pixels) {
+        const auto pixels = parseCount(text);
+        if (!pixels)
+            return typed;
+        const double inches = double(*pixels) / double(validResolution());
+        const double length =
+            unit == LengthUnit::Inches ? inches : inches * 25.4 / millimetresPer(unit);
+        return QString::fromStdString(lengthText(std::round(length * 100) / 100));
+    }
+    const auto length = parseDecimal(text);
+    if (!length)
+        return typed;
+    if (unit == LengthUnit::Pixels)
+        return QString::number(pixelsFor(*length, exactUnit, validResolution()));
+    return QString::fromStdString(
+        lengthText(*length * millimetresPer(exactUnit) / millimetresPer(unit)));
 }
 
 FitSettings RequirementForm::fitSettings() const {

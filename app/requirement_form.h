@@ -24,12 +24,22 @@ struct RequirementForm {
     /// Every copy is encoded afresh, also a JPEG that already meets the requirements as it
     /// stands (which is otherwise kept as it is, without its metadata).
     bool reencode = false;
+    /// The exact sides as the user typed them, in exactUnit: the requirements are made from
+    /// these alone, whatever unit the fields show them in.
     QString pixelWidth = QStringLiteral("600");
     QString pixelHeight = QStringLiteral("600");
     QString minimumKB;  ///< the minimum file size in KB; empty for no minimum
     QString resolution; ///< the print resolution in DPI; empty for none
-    /// The unit of the exact sides: pixelWidth and pixelHeight are lengths in it.
+    /// The unit the exact sides were typed in: pixelWidth and pixelHeight are lengths in it.
     LengthUnit exactUnit = LengthUnit::Pixels;
+    /// The unit the fields show the sides in (fieldUnit() says whether they can).
+    LengthUnit shownUnit = LengthUnit::Pixels;
+    /// The resolution was set to takenResolution by a switch between pixels and a length,
+    /// and has not been touched since: switching back to the pixels typed turns it off again.
+    bool resolutionTaken = false;
+
+    /// The resolution a unit switch between pixels and a length takes when none is set.
+    static constexpr qint64 takenResolution = 300;
 
     friend bool operator==(const RequirementForm&, const RequirementForm&) = default;
 
@@ -40,10 +50,26 @@ struct RequirementForm {
     void typeLimit(const QString& text);
     /// A size preset: targetKB and customKB both become `kb`.
     void chooseLimit(qint64 kb);
-    /// The unit of the exact sides. Sides that read as numbers are converted into the new unit
-    /// where they can be (between lengths always, to or from pixels with a resolution);
-    /// otherwise the texts stay as they are.
+    /// The unit the fields show the sides in. The typed sides stay as they are: the fields show
+    /// them converted, and switching back shows the typed texts again. Between pixels and a
+    /// length without a valid resolution, takenResolution is set first (and turned off again
+    /// on the way back to the pixels typed, unless it was touched since).
     void chooseExactUnit(LengthUnit unit);
+    /// The user typed a side into its field: both sides are now typed in fieldUnit() (the
+    /// other as the field shows it), and that side is `text`.
+    void typeWidth(const QString& text);
+    void typeHeight(const QString& text);
+    /// The resolution field's text, as the user typed or chose it.
+    void typeResolution(const QString& text);
+
+    /// The unit the fields show: shownUnit where the typed sides convert into it (the same
+    /// unit, two lengths, or pixels and a length with a valid resolution), else exactUnit.
+    LengthUnit fieldUnit() const;
+    /// The texts the fields show: the typed ones in their unit; in another unit each side that
+    /// reads as a number converted (pixels whole, lengths from pixels to 0.01, between lengths
+    /// to 0.001); a text that does not read as it is.
+    QString fieldWidth() const { return shown(pixelWidth); }
+    QString fieldHeight() const { return shown(pixelHeight); }
 
     /// The requirements the fields describe (unvalidated).
     FitSettings fitSettings() const;
@@ -66,6 +92,13 @@ struct RequirementForm {
     /// The frame the crop editor shows, width and height: each exact-size text as a number, or
     /// 600 for a text that is not one.
     std::pair<qint64, qint64> cropFrame() const;
+
+  private:
+    QString shown(const QString& typed) const;
+    /// Both sides typed anew in fieldUnit(), as the fields show them.
+    void retypeInFieldUnit();
+    /// The resolution field as a number where it is a valid one, else 0.
+    qint64 validResolution() const;
 };
 
 } // namespace brimly

@@ -8,6 +8,7 @@
 #include "containers.h"
 #include "fuzz_input.h"
 #include "jpeg_keep.h"
+#include "jpeg_segments.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace brimly;

@@ -5,9 +5,13 @@
 // encodes them, and hands the engine plain values. Everything here is reentrant and may be
 // called from any thread; an Image is immutable once made and may be shared between threads.
 //
-// Headers and decoding are in codec_decode.cpp, images in memory and the drawing operations in
-// codec_draw.cpp, the encoders in codec_encode.cpp; what they share is in codec_private.h, and
-// libvips' start-up in codec_startup.cpp.
+// Headers are probed in codec_probe.cpp through the loaders of codec_loaders.cpp (and the
+// engine's own JPEG and BMP decoders in codec_sources.cpp); the upright decode and the strict
+// re-decode are in codec_decode.cpp, with banded reading in codec_bands.cpp and conversion to
+// sRGB in codec_colour.cpp; copies kept from a JPEG's own data in codec_kept.cpp; images in memory
+// and the drawing operations in codec_draw.cpp, the encoders in codec_encode.cpp. What they share
+// is in codec_private.h, and libvips' start-up in codec_startup.cpp. The container types and
+// header facts they share with the format rooms are in formats/format_types.h.
 #pragma once
 
 #include <atomic>
@@ -16,39 +20,14 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <stop_token>
 #include <utility>
 #include <vector>
 
 #include "fit_types.h"
+#include "format_types.h"
 
 namespace brimly::codec {
-
-/// Container types told from a file's content.
-enum class Container : std::uint8_t { Unknown, Jpeg, Png, Heif, Tiff, Bmp, Gif };
-
-/// Facts read from a header, without decoding pixels.
-struct Header {
-    Container type = Container::Unknown;
-    std::int64_t width = 0;  ///< stored width of image 0, before orientation
-    std::int64_t height = 0; ///< stored height of image 0, before orientation
-    std::int64_t frames = 0; ///< frames, pages or top-level images
-    int orientation = 1;     ///< EXIF orientation 1–8; 1 when absent
-    int pixelBytes = 0;      ///< bytes of one decoded pixel of image 0; 0 when not known
-};
-
-/// True for the EXIF orientations 5 to 8, which turn the image by a quarter: its upright width is
-/// its stored height.
-constexpr bool quarterTurn(int orientation) {
-    return orientation >= 5 && orientation <= 8;
-}
-
-/// Raised for any failure of the imaging library while drawing or encoding.
-class CodecError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 /// An opened source file and its header. The file stays open for the life of the object, so
 /// decoding reads the file that was checked, even if its name is replaced meanwhile.

@@ -591,6 +591,7 @@ TEST(AppModelPrintRules, FieldsSummaryAndRestart) {
     m.chooseExactUnit(LengthUnit::Millimetres);
     m.editExactWidth(QStringLiteral("35"));
     m.editExactHeight(QStringLiteral("45"));
+    m.chooseResolution(0);
     EXPECT_FALSE(m.requirementsReady()) << "mm without a resolution";
     EXPECT_FALSE(m.exactSidesValid());
     m.chooseResolution(200);
@@ -631,14 +632,149 @@ TEST(AppModelPrintRules, FieldsSummaryAndRestart) {
     EXPECT_EQ(h->minimumKB(), QStringLiteral("20"));
     EXPECT_EQ(h->resolution(), QStringLiteral("200"));
 
-    // Switching units converts the sides it can: between lengths always, to pixels at the DPI.
+    // Other units show the sides: between lengths always, in pixels at the DPI.
     h->chooseExactUnit(LengthUnit::Centimetres);
     EXPECT_EQ(h->pixelWidth(), QStringLiteral("3.5"));
     h->chooseExactUnit(LengthUnit::Pixels);
     EXPECT_EQ(h->pixelWidth(), QStringLiteral("276"));
     EXPECT_EQ(h->pixelHeight(), QStringLiteral("354"));
+    // Without the resolution the sides are 35 × 45 mm still, which make no pixels.
     h->chooseResolution(0);
-    EXPECT_EQ(h->requirementSummary(), QStringLiteral("20–50 KB · 276 × 354 px · Auto format"));
+    EXPECT_FALSE(h->requirementsReady());
+    EXPECT_EQ(h->exactUnit(), LengthUnit::Millimetres);
+    EXPECT_EQ(h->requirementSummary(), QStringLiteral("20–50 KB · 35 × 45 mm · Auto format"));
+}
+
+// The sides as typed are the requirement; every other unit only shows them. However often the
+// unit is switched, the pixels never move, and the typed unit gives back the typed texts.
+TEST(AppModelPrintRules, OtherUnitsShowTheTypedSides) {
+    struct Case {
+        const char* width;
+        const char* height;
+        LengthUnit unit;
+        qint64 dpi;
+        std::pair<qint64, qint64> pixels;
+    };
+    for (const Case& c : {
+             Case{"35", "45", LengthUnit::Millimetres, 300, {413, 531}},
+             Case{"3.5", "4.5", LengthUnit::Centimetres, 600, {827, 1063}},
+             Case{"2", "2.5", LengthUnit::Inches, 300, {600, 750}},
+             Case{"51", "51", LengthUnit::Millimetres, 72, {145, 145}},
+             Case{"1701", "1701", LengthUnit::Pixels, 300, {1701, 1701}},
+         }) {
+        SCOPED_TRACE(std::string(c.width) + " × " + c.height + " " + std::string(rawValue(c.unit)));
+        ModelHarness h;
+        AppModel& m = h.model();
+        m.chooseExactPixels(true);
+        m.chooseResolution(c.dpi);
+        m.chooseExactUnit(c.unit);
+        m.editExactWidth(QString::fromUtf8(c.width));
+        m.editExactHeight(QString::fromUtf8(c.height));
+        ASSERT_TRUE(m.requirementsReady());
+        const FitSettings typed = m.fitSettings();
+        EXPECT_EQ(typed.exactUnit, c.unit);
+        EXPECT_EQ(m.exactPixelSides(), c.pixels);
+        for (LengthUnit unit : {LengthUnit::Inches, LengthUnit::Centimetres,
+                                LengthUnit::Millimetres, LengthUnit::Pixels, c.unit}) {
+            m.chooseExactUnit(unit);
+            EXPECT_EQ(m.exactUnit(), unit);
+            EXPECT_EQ(m.fitSettings(), typed) << rawValue(unit);
+            EXPECT_EQ(m.cropFrame(), c.pixels) << rawValue(unit);
+            if (unit == LengthUnit::Pixels) {
+                EXPECT_EQ(std::pair(m.pixelWidth().toLongLong(), m.pixelHeight().toLongLong()),
+                          c.pixels);
+            }
+        }
+        EXPECT_EQ(m.pixelWidth(), QString::fromUtf8(c.width));
+        EXPECT_EQ(m.pixelHeight(), QString::fromUtf8(c.height));
+    }
+}
+
+// Viewing another unit is no edit: an applied recipe stays applied and the stored requirements
+// keep the typed unit. Typing in the unit shown makes both sides typed in it, the other as
+// shown; a new resolution moves the pixels of typed lengths and the lengths shown for pixels.
+TEST(AppModelPrintRules, TypingInTheUnitShownAndNewResolutions) {
+    ModelHarness h;
+    FitSettings photo(50'000, 2560, OutputFormat::Auto, 0, 0);
+    photo.dpi = 300;
+    photo.setExactLengths(LengthUnit::Millimetres, 35, 45);
+    h->applyRecipe(UploadRecipe(Uuid::random(), "Passport", photo));
+    h->chooseExactUnit(LengthUnit::Inches);
+    EXPECT_EQ(h->pixelWidth(), QStringLiteral("1.378"));
+    EXPECT_EQ(h->pixelHeight(), QStringLiteral("1.772"));
+    EXPECT_EQ(h->activeRecipeName(), QStringLiteral("Passport"));
+    h.restart();
+    EXPECT_EQ(h->fitSettings(), photo);
+    EXPECT_EQ(h->exactUnit(), LengthUnit::Millimetres) << "the unit typed";
+
+    h->chooseExactUnit(LengthUnit::Inches);
+    h->editExactWidth(QStringLiteral("1.5"));
+    EXPECT_EQ(h->fitSettings().exactUnit, LengthUnit::Inches);
+    EXPECT_EQ(h->fitSettings().exactWidthLength, 1.5);
+    EXPECT_EQ(h->fitSettings().exactHeightLength, 1.772);
+    EXPECT_EQ(h->exactPixelSides(), (std::pair<qint64, qint64>{450, 532}));
+    EXPECT_FALSE(h->activeRecipeName());
+    h->chooseResolution(600);
+    EXPECT_EQ(h->exactPixelSides(), (std::pair<qint64, qint64>{900, 1063}));
+    h->chooseExactUnit(LengthUnit::Millimetres);
+    EXPECT_EQ(h->pixelWidth(), QStringLiteral("38.1"));
+
+    h->chooseExactUnit(LengthUnit::Pixels);
+    h->editExactWidth(QStringLiteral("1701"));
+    EXPECT_EQ(h->fitSettings().exactUnit, LengthUnit::Pixels);
+    EXPECT_EQ(h->pixelHeight(), QStringLiteral("1063"));
+    h->chooseExactUnit(LengthUnit::Millimetres);
+    EXPECT_EQ(h->pixelWidth(), QStringLiteral("72.01"));
+    h->chooseResolution(300);
+    EXPECT_EQ(h->pixelWidth(), QStringLiteral("144.02"));
+    EXPECT_EQ(h->exactPixelSides(), (std::pair<qint64, qint64>{1701, 1063}));
+}
+
+// Pixels and lengths convert only through a resolution: without one, the switch takes 300 DPI,
+// and going back to the pixels typed turns it off again unless it was chosen or used since.
+TEST(AppModelPrintRules, SwitchingBetweenPixelsAndLengthsTakesAResolution) {
+    ModelHarness h;
+    AppModel& m = h.model();
+    m.chooseExactPixels(true);
+    m.editExactWidth(QStringLiteral("1701"));
+    m.editExactHeight(QStringLiteral("1701"));
+    const FitSettings pixels = m.fitSettings();
+    m.chooseExactUnit(LengthUnit::Millimetres);
+    EXPECT_EQ(m.resolution(), QStringLiteral("300"));
+    EXPECT_EQ(m.pixelWidth(), QStringLiteral("144.02"));
+    EXPECT_EQ(m.pixelHeight(), QStringLiteral("144.02"));
+    EXPECT_EQ(m.exactPixelSides(), (std::pair<qint64, qint64>{1701, 1701}));
+    EXPECT_TRUE(m.requirementsReady());
+    m.chooseExactUnit(LengthUnit::Inches);
+    m.chooseExactUnit(LengthUnit::Pixels);
+    EXPECT_TRUE(m.resolution().isEmpty());
+    EXPECT_EQ(m.fitSettings(), pixels);
+
+    // Chosen while showing millimetres, the resolution stays.
+    m.chooseExactUnit(LengthUnit::Millimetres);
+    m.chooseResolution(300);
+    m.chooseExactUnit(LengthUnit::Pixels);
+    EXPECT_EQ(m.fitSettings().dpi, 300);
+
+    // Sides typed in millimetres need theirs; turned off, the fields stay in millimetres, and
+    // pixels take 300 DPI again.
+    m.chooseResolution(0);
+    m.chooseExactUnit(LengthUnit::Millimetres);
+    m.editExactWidth(QStringLiteral("35"));
+    m.editExactHeight(QStringLiteral("45"));
+    m.chooseExactUnit(LengthUnit::Pixels);
+    EXPECT_EQ(m.fitSettings().dpi, 300);
+    m.chooseResolution(0);
+    EXPECT_EQ(m.exactUnit(), LengthUnit::Millimetres);
+    EXPECT_EQ(m.pixelWidth(), QStringLiteral("35"));
+    EXPECT_FALSE(m.requirementsReady());
+    m.chooseExactUnit(LengthUnit::Pixels);
+    EXPECT_EQ(m.pixelWidth(), QStringLiteral("413"));
+    EXPECT_EQ(m.pixelHeight(), QStringLiteral("531"));
+    EXPECT_TRUE(m.requirementsReady());
+    m.chooseExactUnit(LengthUnit::Millimetres);
+    m.chooseExactUnit(LengthUnit::Pixels);
+    EXPECT_EQ(m.fitSettings().dpi, 300) << "the millimetres typed need it";
 }
 
 // Values stored by earlier versions (these bytes are what they wrote) load exactly as before.

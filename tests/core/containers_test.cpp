@@ -10,8 +10,11 @@
 
 #include <unistd.h>
 
+#include "bmp_header.h"
+#include "codec.h"
 #include "containers.h"
 #include "crafted_files.h"
+#include "png_chunks.h"
 
 namespace brimly::codec {
 namespace {

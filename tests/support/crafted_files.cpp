@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "crafted_files.h"
+#include "png_chunks.h"
 
 #include <algorithm>
 #include <array>

@@ -151,6 +151,8 @@ TEST(SidebarPrintRules, ExactSizesInMillimetresShowTheirPixels) {
     auto* hint = h.find<TextBlock>(QStringLiteral("exactHint"));
     typeInto(width, QStringLiteral("35"));
     typeInto(height, QStringLiteral("45"));
+    click(h.find(QStringLiteral("resolutionButton")));
+    click(sidebar.resolutionPopover()->findChild<ResolutionPicker*>()->rows()[0]); // Off
     EXPECT_EQ(hint->text(),
               QStringLiteral("Sizes in mm need a print resolution: choose one above."));
     EXPECT_EQ(textColor(hint), systemRed);
@@ -198,6 +200,55 @@ TEST(SidebarPrintRules, ExactSizesInMillimetresShowTheirPixels) {
     EXPECT_EQ(width->accessibleName(), QStringLiteral("Exact width in pixels"));
     EXPECT_EQ(hint->text(),
               QStringLiteral("Adjust each crop in the preview.\n64–4096 px per side."));
+}
+
+// Switching the unit only shows the typed sides in another: inches and back give the typed
+// millimetres, and the pixels never move. From pixels with Print off, the switch takes 300 DPI
+// and shows the millimetres the pixels make at it.
+TEST(SidebarPrintRules, UnitSwitchShowsTheTypedSides) {
+    SidebarHarness h;
+    SettingsSidebar& sidebar = h.sidebar();
+    click(findByAccessibleName(&sidebar, QStringLiteral("Exact pixels")));
+    auto* width = h.find<QLineEdit>(QStringLiteral("exactWidthField"));
+    auto* height = h.find<QLineEdit>(QStringLiteral("exactHeightField"));
+    auto* hint = h.find<TextBlock>(QStringLiteral("exactHint"));
+    auto* button = h.find<ResolutionButton>(QStringLiteral("resolutionButton"));
+    typeInto(width, QStringLiteral("1701"));
+    typeInto(height, QStringLiteral("1701"));
+    EXPECT_EQ(button->valueText(), QStringLiteral("Print: Off"));
+    click(h.find(QStringLiteral("exactUnitmm")));
+    EXPECT_EQ(button->valueText(), QStringLiteral("300 DPI"));
+    EXPECT_EQ(width->text(), QStringLiteral("144.02"));
+    EXPECT_EQ(height->text(), QStringLiteral("144.02"));
+    EXPECT_EQ(hint->text(),
+              QStringLiteral("1701 × 1701 px at 300 DPI.\nAdjust each crop in the preview."));
+    sidebar.scrollArea()->ensureWidgetVisible(hint);
+    h.scene(QStringLiteral("sidebar_pixels_shown_in_mm"));
+    click(h.find(QStringLiteral("exactUnitpx")));
+    EXPECT_EQ(width->text(), QStringLiteral("1701"));
+    EXPECT_EQ(button->valueText(), QStringLiteral("Print: Off"));
+
+    click(h.find(QStringLiteral("exactUnitmm")));
+    typeInto(width, QStringLiteral("35"));
+    typeInto(height, QStringLiteral("45"));
+    const FitSettings typed = h.model().fitSettings();
+    click(h.find(QStringLiteral("exactUnitin")));
+    EXPECT_EQ(width->text(), QStringLiteral("1.378"));
+    EXPECT_EQ(height->text(), QStringLiteral("1.772"));
+    EXPECT_EQ(width->accessibleName(), QStringLiteral("Exact width in inches"));
+    EXPECT_EQ(hint->text(),
+              QStringLiteral("413 × 531 px at 300 DPI.\nAdjust each crop in the preview."));
+    sidebar.scrollArea()->ensureWidgetVisible(hint);
+    h.scene(QStringLiteral("sidebar_mm_shown_in_inches"));
+    click(h.find(QStringLiteral("exactUnitmm")));
+    EXPECT_EQ(width->text(), QStringLiteral("35"));
+    EXPECT_EQ(height->text(), QStringLiteral("45"));
+    click(h.find(QStringLiteral("exactUnitpx")));
+    EXPECT_EQ(width->text(), QStringLiteral("413"));
+    EXPECT_EQ(height->text(), QStringLiteral("531"));
+    EXPECT_EQ(h.model().fitSettings(), typed);
+    EXPECT_EQ(h.model().requirementSummary(),
+              QStringLiteral("≤ 1 MB · 413 × 531 px · 300 DPI · Auto format"));
 }
 
 TEST(SidebarPrintRules, RecipeManagerImportsAndExports) {

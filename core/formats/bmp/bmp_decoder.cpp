@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bmp_decoder.h"
-#include "containers.h"
+#include "bmp_header.h"
 
 #include <algorithm>
 #include <bit>

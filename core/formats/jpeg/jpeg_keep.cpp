@@ -3,6 +3,7 @@
 #include "jpeg_keep.h"
 #include "containers.h"
 #include "icc_profile.h"
+#include "jpeg_segments.h"
 
 #include <algorithm>
 #include <cmath>

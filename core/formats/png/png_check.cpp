@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "png_check.h"
+#include "png_chunks.h"
 
 #include <algorithm>
 #include <optional>

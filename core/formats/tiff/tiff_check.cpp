@@ -235,4 +235,32 @@ bool tiffSound(int fd, const std::stop_token& stop) {
     return sound;
 }
 
+std::optional<std::uint32_t> tiffTagCount(const Bytes& bytes, std::uint16_t tag) {
+    std::uint8_t head[8];
+    if (bytes.read(0, head, sizeof head) != sizeof head)
+        return std::nullopt;
+    const bool little = head[0] == 'I' && head[1] == 'I';
+    if (!little && !(head[0] == 'M' && head[1] == 'M'))
+        return std::nullopt;
+    const auto u16 = [little](const std::uint8_t* p) {
+        return little ? le16(p) : std::uint16_t((p[0] << 8) | p[1]);
+    };
+    const auto u32 = [little](const std::uint8_t* p) { return little ? le32(p) : be32(p); };
+    if (u16(head + 2) != 42) // 43 is BigTIFF, whose entries are laid out otherwise
+        return std::nullopt;
+    const std::uint32_t directory = u32(head + 4);
+    std::uint8_t count[2];
+    if (bytes.read(directory, count, sizeof count) != sizeof count)
+        return std::nullopt;
+    const std::uint16_t entries = u16(count);
+    for (std::uint32_t i = 0; i < entries; ++i) {
+        std::uint8_t entry[12];
+        if (bytes.read(std::uint64_t(directory) + 2 + 12 * i, entry, sizeof entry) != sizeof entry)
+            return std::nullopt;
+        if (u16(entry) == tag)
+            return u32(entry + 4);
+    }
+    return std::nullopt;
+}
+
 } // namespace brimly::codec

@@ -67,4 +67,9 @@ std::int64_t tiffPictures(const Bytes& bytes);
 /// Adler-32 holds.
 bool tiffSound(int fd, const std::stop_token& stop);
 
+/// The count a classic TIFF's first directory declares for `tag` (how many values it holds),
+/// read from the bytes themselves; nothing when the tag is absent, the file is BigTIFF or the
+/// directory cannot be read.
+std::optional<std::uint32_t> tiffTagCount(const Bytes& bytes, std::uint16_t tag);
+
 } // namespace brimly::codec

@@ -1,0 +1,31 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Only the codec layer talks to libvips: no file of the program outside core/codec/ includes a
+# libvips header.
+#
+#   cmake -DROOT=<source folder> -P vips_confinement.cmake
+cmake_minimum_required(VERSION 3.25)
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/core/* ${ROOT}/app/* ${ROOT}/ui/* ${ROOT}/cli/*)
+set(codec 0)
+set(faults 0)
+foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.(h|cpp)$")
+        continue()
+    endif()
+    file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]vips/")
+    if(NOT includes)
+        continue()
+    endif()
+    if(source MATCHES "^core/codec/")
+        math(EXPR codec "${codec} + 1")
+    else()
+        message(SEND_ERROR "${source} includes libvips outside core/codec/: ${includes}")
+        math(EXPR faults "${faults} + 1")
+    endif()
+endforeach()
+if(codec EQUAL 0)
+    message(FATAL_ERROR "no file under ${ROOT}/core/codec includes libvips: wrong folder?")
+endif()
+if(faults GREATER 0)
+    message(FATAL_ERROR "${faults} files outside core/codec/ include libvips")
+endif()
+message(STATUS "${codec} files of core/codec/ include libvips, and no other file does")
