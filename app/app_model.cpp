@@ -639,6 +639,7 @@ void AppModel::cleanUp() {
         scanTask_->cancel();
     if (run_)
         run_->cancel();
+    thumbnailsYielded_ = false; // the run that ends now starts none again
     thumbnails_.cancel();
     refreshes_.cancel();
     folder_.removeAll();
