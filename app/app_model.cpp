@@ -55,7 +55,7 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
                    QObject* parent)
     : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)),
       thumbnails_(engine_.thumbnail, &fitPool_, thumbnailPriority),
-      refreshes_(engine_.preview, &pool_, utilityPriority) {
+      refreshes_(engine_.thumbnail, &pool_, utilityPriority) {
     releaseTimer_.setSingleShot(true);
     releaseTimer_.setInterval(memoryReleaseDelayMs);
     connect(&releaseTimer_, &QTimer::timeout, this, [this] {
