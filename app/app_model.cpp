@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_model.h"
 
+#include "core_text.h"
 #include "error_text.h"
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <QSet>
 
 #include "background_work.h"
+#include "decimal_text.h"
 #include "fit_run.h"
 #include "fit_scheduler.h"
 #include "fit_types.h"
@@ -55,7 +57,12 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
                    QObject* parent)
     : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)),
       thumbnails_(engine_.thumbnail, &fitPool_, thumbnailPriority),
-      refreshes_(engine_.thumbnail, &pool_, utilityPriority) {
+      refreshes_(engine_.thumbnail, &pool_, utilityPriority), book_(*this, defaults_, services_),
+      handover_(engine_, pool_, folder_, services_,
+                [this](const QString& text) { setMessage(text); }),
+      undo_(undoMilliseconds,
+            {[this](const std::optional<QString>& text) { setMessage(text); },
+             [this] { return message_; }, [this] { Q_EMIT undoAvailableChanged(); }}) {
     releaseTimer_.setSingleShot(true);
     releaseTimer_.setInterval(memoryReleaseDelayMs);
     connect(&releaseTimer_, &QTimer::timeout, this, [this] {
@@ -65,10 +72,6 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
     });
     pool_.setMaxThreadCount(modelPoolThreads);
     fitPool_.setMaxThreadCount(thumbnailsAtOnce);
-    undoTimer_.setSingleShot(true);
-    connect(&undoTimer_, &QTimer::timeout, this, &AppModel::dropUndo);
-
-    recipes_ = loadRecipes(defaults_);
 
     if (const auto restored = loadLastSettings(defaults_)) {
         form_.show(*restored);
@@ -78,7 +81,7 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
             auto matches = [&](const UploadRecipe& recipe) {
                 return recipe.name == wanted && recipe.settings == *restored;
             };
-            bool found = std::any_of(recipes_.cbegin(), recipes_.cend(), matches);
+            bool found = std::any_of(recipes().cbegin(), recipes().cend(), matches);
             for (const auto& example : UploadRecipe::examples())
                 found = found || matches(example);
             if (found)
@@ -104,7 +107,7 @@ bool AppModel::createWorkingFolder() {
     if (folder_.created())
         return true;
     if (const auto error = folder_.create()) {
-        workingFolderProblem_ = QStringLiteral("Couldn’t create a working folder: ") + *error;
+        workingFolderProblem_ = tr("Couldn’t create a working folder: %1").arg(*error);
         setMessage(std::nullopt);
         return false;
     }
@@ -241,8 +244,8 @@ void AppModel::setPreviewsLoaded(qint64 value) {
 }
 void AppModel::setMessage(const std::optional<QString>& text, bool reportsSave) {
     // Any other message means something else happened: the undo on offer ends with it.
-    if (undo_ && text != undo_->message)
-        dropUndo();
+    if (undo_.available() && text != undo_.message())
+        undo_.drop();
     // Without a working folder nothing can be fitted, so that stays said whatever else is.
     std::optional<QString> shown = text;
     if (workingFolderProblem_ && shown != workingFolderProblem_)
@@ -257,10 +260,6 @@ void AppModel::setExportedDirectory(const std::optional<QString>& folder) {
 }
 void AppModel::setActiveRecipeName(const std::optional<QString>& name) {
     assign(activeRecipeName_, name, this, &AppModel::activeRecipeNameChanged);
-}
-void AppModel::setRecipes(QList<UploadRecipe> recipes) {
-    recipes_ = std::move(recipes);
-    Q_EMIT recipesChanged();
 }
 
 void AppModel::emitItemsChanged() {
@@ -513,26 +512,25 @@ void AppModel::finishRun(bool cancelled) {
     // The texts name the button the footer shows: "Fit remaining" once a copy is ready, else
     // "Make it fit".
     if (cancelled && readyCount() == 0) {
-        setMessage(QStringLiteral("Paused. Choose Make it fit to continue."));
+        setMessage(tr("Paused. Choose Make it fit to continue."));
     } else if (cancelled) {
-        setMessage(
-            QStringLiteral("Paused. Finished copies are safe. Choose Fit remaining to continue."));
+        setMessage(tr("Paused. Finished copies are safe. Choose Fit remaining to continue."));
     } else if (failedCount() > 0) {
         // Files that are no readable image are told apart from images that did not fit.
         const qsizetype unreadable =
             std::count_if(items_.cbegin(), items_.cend(),
                           [](const ImageItem& item) { return item.isFailed() && item.unreadable; });
         const qsizetype unfitted = failedCount() - unreadable;
-        QStringList failures;
-        if (unfitted > 0)
-            failures.append(QString::number(unfitted) + QStringLiteral(" couldn’t fit"));
-        if (unreadable > 0)
-            failures.append(QString::number(unreadable) + QStringLiteral(" couldn’t be read"));
-        setMessage((readyCount() > 0
-                        ? QString::number(readyCount()) + QStringLiteral(" ready to save. ")
-                        : QString()) +
-                   failures.join(QStringLiteral(" and ")) +
-                   QStringLiteral("; see each image for details."));
+        const QString failures =
+            unreadable == 0
+                ? tr("%Ln couldn’t fit; see each image for details.", nullptr, int(unfitted))
+            : unfitted == 0
+                ? tr("%Ln couldn’t be read; see each image for details.", nullptr, int(unreadable))
+                : tr("%1 couldn’t fit and %2 couldn’t be read; see each image for details.")
+                      .arg(numberText(unfitted), numberText(unreadable));
+        setMessage(readyCount() > 0
+                       ? tr("%Ln ready to save.", nullptr, int(readyCount())) + u' ' + failures
+                       : failures);
     }
     if (readyCount() > 0) {
         const auto first = std::find_if(items_.cbegin(), items_.cend(),
@@ -554,8 +552,8 @@ void AppModel::exportCopies() {
         return;
     FileDialogRequest request;
     request.startFolder = lastExportFolder();
-    request.title = QStringLiteral("Save fitted copies");
-    request.acceptLabel = QStringLiteral("Save here");
+    request.title = tr("Save fitted copies");
+    request.acceptLabel = tr("Save here");
     request.choosesFiles = false;
     request.choosesFolders = true;
     request.multipleSelection = false;
@@ -616,7 +614,7 @@ void AppModel::showExportOutcome(const FitSettings& settings, const ImageItem& e
     if (row < 0 || !items_[row].output.path || items_[row].output.path != exported.output.path)
         return;
     const QString state =
-        error ? QStringLiteral("Not saved · ") + *error : verifiedState(exported.output, settings);
+        error ? tr("Not saved · %1").arg(*error) : verifiedState(exported.output, settings);
     if (items_[row].state != state || items_[row].output.exportFailed != error.has_value())
         updateItem(row, [&](ImageItem& item) {
             item.state = state;
@@ -624,13 +622,53 @@ void AppModel::showExportOutcome(const FitSettings& settings, const ImageItem& e
         });
 }
 
+// ---------------------------------------------------------------------------------------------
+// Hand-over and inspection
+
+QString AppModel::inspectionCopy(const Uuid& id, QString* error) {
+    const qsizetype row = rowOf(id);
+    return handover_.inspectionCopy(row >= 0 ? &items_[row] : nullptr, error);
+}
+
+void AppModel::inspect() {
+    const auto item = current();
+    handover_.inspect(item ? &*item : nullptr);
+}
+
+QList<Uuid> AppModel::fittedSelection() const {
+    QList<Uuid> ids;
+    for (const ImageItem& item : items_) {
+        if (item.output.path && selection_.contains(item.id))
+            ids.append(item.id);
+    }
+    if (ids.isEmpty() && selection_.isEmpty()) {
+        if (const auto item = current(); item && item->output.path)
+            ids.append(item->id);
+    }
+    return ids;
+}
+
+QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
+    if (!canHandOver()) {
+        if (error)
+            *error = tr("A fit run or a save is in progress.");
+        return {};
+    }
+    // An id no longer in the batch stands for an item without a copy, which is refused.
+    QList<ImageItem> entries;
+    for (const Uuid& id : ids) {
+        const qsizetype row = rowOf(id);
+        entries.append(row >= 0 ? items_[row] : ImageItem());
+    }
+    return handover_.handOver(entries, fitSettings(), error);
+}
+
 void AppModel::revealExportedDirectory() {
     if (!exportedDirectory_ || !services_)
         return;
     const QString folder = *exportedDirectory_;
     if (!services_->revealFolder(folder))
-        setMessage(QStringLiteral("Brimly couldn’t open a file manager. Your copies are in ") +
-                   folder + QStringLiteral("."));
+        setMessage(tr("Brimly couldn’t open a file manager. Your copies are in %1.").arg(folder));
 }
 
 void AppModel::cleanUp() {
@@ -660,7 +698,7 @@ void AppModel::waitForBackgroundWork() {
 void AppModel::clear() {
     if (busy_ || exporting_)
         return;
-    dropUndo();
+    undo_.drop();
     // The items and their copies are set aside, not deleted, until the undo expires; their
     // thumbnails are not kept meanwhile (an undo reads them again).
     QList<ImageItem> cleared = items_;
@@ -689,9 +727,9 @@ void AppModel::clear() {
     setCompleted(0);
     if (cleared.isEmpty())
         return;
-    offerUndo(
-        QStringLiteral("Cleared ") + QString::number(cleared.size()) +
-            (cleared.size() == 1 ? QStringLiteral(" image.") : QStringLiteral(" images.")),
+    undo_.offer(
+        cleared.size() == 1 ? tr("Cleared %Ln image.", nullptr, 1)
+                            : tr("Cleared %Ln images.", nullptr, int(cleared.size())),
         [this, cleared, wasSelected, exportedBefore, wasExported] {
             if (!items_.isEmpty() || !acceptsImages()) {
                 for (const auto& item : cleared)
@@ -717,40 +755,10 @@ void AppModel::clear() {
     releaseMemorySoon();
 }
 
-void AppModel::offerUndo(const QString& text, std::function<void()> restore,
-                         std::function<void()> discard) {
-    dropUndo();
-    setMessage(text);
-    undo_ = Undo{text, std::move(restore), std::move(discard)};
-    undoTimer_.start(undoWindow_);
-    Q_EMIT undoAvailableChanged();
-}
-
-void AppModel::dropUndo() {
-    if (!undo_)
-        return;
-    const std::function<void()> discard = std::move(undo_->discard);
-    const QString offered = undo_->message;
-    undo_.reset();
-    undoTimer_.stop();
-    if (discard)
-        discard();
-    // The message that offered the undo goes with the offer.
-    if (message_ == offered)
-        setMessage(std::nullopt);
-    Q_EMIT undoAvailableChanged();
-}
-
 void AppModel::undo() {
-    if (!undo_ || requirementsLocked())
+    if (!undo_.available() || requirementsLocked())
         return;
-    const std::function<void()> restore = std::move(undo_->restore);
-    undo_.reset();
-    undoTimer_.stop();
-    Q_EMIT undoAvailableChanged();
-    setMessage(std::nullopt);
-    if (restore)
-        restore();
+    undo_.undo();
 }
 
 void AppModel::releaseMemorySoon() {
@@ -764,7 +772,7 @@ void AppModel::releaseMemorySoon() {
 void AppModel::remove(const Uuid& id) {
     if (busy_ || exporting_)
         return;
-    dropUndo();
+    undo_.drop();
     const qsizetype row = rowOf(id);
     const bool wasSelected = selected_ == id;
     std::optional<ImageItem> taken;
@@ -778,8 +786,8 @@ void AppModel::remove(const Uuid& id) {
         return;
     // As with Clear, the item and its copy are set aside until the undo expires.
     const ImageItem removed = std::move(*taken);
-    offerUndo(
-        QStringLiteral("Removed ") + fileDisplayName(removed.source) + u'.',
+    undo_.offer(
+        tr("Removed %1.").arg(fileDisplayName(removed.source)),
         [this, removed, row, wasSelected] {
             if (!acceptsImages() || items_.size() >= batchLimit ||
                 normalisedSources().contains(normalisedPath(removed.source))) {
@@ -811,7 +819,7 @@ void AppModel::setCrop(const Uuid& id, const CropPosition& position) {
     setCompleted(readyCount() + failedCount());
     setExportedDirectory(std::nullopt);
     setPreviewOriginal(false);
-    setMessage(QStringLiteral("Crop updated for this image. Fit it again to check the export."));
+    setMessage(tr("Crop updated for this image. Fit it again to check the export."));
 }
 
 } // namespace brimly

@@ -20,13 +20,16 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "batch_undo.h"
 #include "desktop_services.h"
 #include "export_run.h"
 #include "fit_engine.h"
 #include "fit_run.h"
 #include "fit_types.h"
+#include "handover.h"
 #include "image_item.h"
 #include "preview_loader.h"
+#include "recipe_book.h"
 #include "requirement_form.h"
 #include "upload_recipe.h"
 #include "uuid.h"
@@ -36,9 +39,9 @@ namespace brimly {
 
 /// Owns the batch, the requirement fields, the saved recipes and the working folder, and runs
 /// adding, fitting and saving as cancellable background work: the façade the views and tests
-/// see, over parts that each do one job (RequirementForm, FitRun, ExportRun; the recipe book,
-/// adding and the hand-over in files of their own: recipe_book.cpp, batch_import.cpp,
-/// handover.cpp).
+/// see, over parts that each do one job and hold their own state (RequirementForm, RecipeBook,
+/// FitRun, ExportRun, Handover, BatchUndo; adding and thumbnails in a file of their own:
+/// batch_import.cpp).
 ///
 /// Threads: create, call and destroy the model on one thread that runs a Qt event loop (the main
 /// thread). Every field is read and written there only. Folder walks, thumbnails, the engine
@@ -147,7 +150,7 @@ class AppModel : public QObject {
     /// The unit the exact-size fields show (RequirementForm::fieldUnit()); the sides keep the
     /// unit they were typed in (fitSettings().exactUnit).
     LengthUnit exactUnit() const { return form_.fieldUnit(); }
-    const QList<UploadRecipe>& recipes() const { return recipes_; }
+    const QList<UploadRecipe>& recipes() const { return book_.recipes(); }
     bool busy() const { return busy_; }
     bool importing() const { return importing_; }
     bool scanning() const { return scanning_; }
@@ -162,7 +165,7 @@ class AppModel : public QObject {
     /// it); false for every other message and for none.
     bool messageReportsSave() const { return messageReportsSave_; }
     /// The last Clear or recipe deletion can still be undone (its message is shown).
-    bool undoAvailable() const { return undo_.has_value(); }
+    bool undoAvailable() const { return undo_.available(); }
 
     /// Chooses the item shown large; it alone is picked (selection()).
     void setSelected(const std::optional<Uuid>& id);
@@ -310,17 +313,17 @@ class AppModel : public QObject {
     /// from it and discards copies made with other requirements. The edits above call it.
     void settingsChanged();
     /// Copies a valid recipe's requirements into the fields and makes it the active recipe.
-    void applyRecipe(const UploadRecipe& recipe);
+    void applyRecipe(const UploadRecipe& recipe) { book_.applyRecipe(recipe); }
     /// Saves the current requirements under `name` (trimmed), replacing a recipe of the same
     /// name regardless of case. False when refused: busy, requirements not ready, invalid name,
     /// or a 21st recipe.
-    bool saveRecipe(const QString& name);
+    bool saveRecipe(const QString& name) { return book_.saveRecipe(name); }
     /// Gives the saved recipe with this id the name `name` (trimmed), keeping its requirements;
     /// the active recipe name follows. False when refused: an invalid name, a name another
     /// recipe has already (regardless of case) or no such recipe. Allowed at any time.
-    bool renameRecipe(const Uuid& id, const QString& name);
+    bool renameRecipe(const Uuid& id, const QString& name) { return book_.renameRecipe(id, name); }
     /// Deletes the saved recipe with this id. Allowed at any time; undo() brings it back.
-    void deleteRecipe(const Uuid& id);
+    void deleteRecipe(const Uuid& id) { book_.deleteRecipe(id); }
 
     // Recipe files ------------------------------------------------------------------------
 
@@ -330,14 +333,14 @@ class AppModel : public QObject {
     /// through the desktop services). With 20 recipes already, a new one is applied but not
     /// kept. Every outcome is reported in `message`; a file that cannot be used changes nothing.
     /// Refused, with a message, while a fit run or a save is in progress.
-    void openRecipeFile(const QString& path);
+    void openRecipeFile(const QString& path) { book_.openRecipeFile(path); }
     /// Shows a file dialog for recipe files and opens the ones chosen.
-    void chooseRecipeFile();
+    void chooseRecipeFile() { book_.chooseRecipeFile(); }
     /// Asks where to save `recipe` as a recipe file and writes it there.
-    void exportRecipe(const UploadRecipe& recipe);
+    void exportRecipe(const UploadRecipe& recipe) { book_.exportRecipe(recipe); }
     /// Exports the current requirements (when ready), named after the active recipe or else
     /// after the file chosen.
-    void exportRequirements();
+    void exportRequirements() { book_.exportRequirements(); }
 
     // Adding ------------------------------------------------------------------------------
 
@@ -363,7 +366,7 @@ class AppModel : public QObject {
     /// 1 fits one item at a time.
     void setFitWindow(int items) { fitWindow_ = std::max(0, items); }
     /// How long an undo stays on offer; undoMilliseconds unless set (tests shorten it).
-    void setUndoWindow(int milliseconds) { undoWindow_ = std::max(0, milliseconds); }
+    void setUndoWindow(int milliseconds) { undo_.setWindow(std::max(0, milliseconds)); }
 
     // Exporting (what the window calls Save) -----------------------------------------------
 
@@ -394,7 +397,7 @@ class AppModel : public QObject {
     QStringList handOverCopies(const QList<Uuid>& ids, QString* error = nullptr);
     /// Says that `copies` fitted copies went to the clipboard: "Copied the fitted copy.",
     /// "Copied 2 fitted copies.".
-    void reportCopied(qsizetype copies);
+    void reportCopied(qsizetype copies) { handover_.reportCopied(copies); }
     /// Shows the folder of the last save in the file manager, or says where the copies are when
     /// no file manager opens.
     void revealExportedDirectory();
@@ -456,6 +459,8 @@ class AppModel : public QObject {
     void exportDeclined();
 
   private:
+    friend class RecipeBook; // edits the fields, says its outcomes and offers undo here
+
     /// The handle of a main-thread task: its cancelled flag, checked where the task may stop,
     /// and the stop source of the background work it waits on.
     struct TaskHandle {
@@ -496,7 +501,6 @@ class AppModel : public QObject {
     void setMessage(const std::optional<QString>& text, bool reportsSave = false);
     void setExportedDirectory(const std::optional<QString>& folder);
     void setActiveRecipeName(const std::optional<QString>& name);
-    void setRecipes(QList<UploadRecipe> recipes);
     void emitItemsChanged();
     void emitItemChanged(qsizetype row);
     /// Changes the item at `row` in place and says so (itemChanged()).
@@ -505,14 +509,7 @@ class AppModel : public QObject {
         emitItemChanged(row);
     }
 
-    /// The row of the saved recipe with this name in any case, or −1.
-    qsizetype recipeRowNamed(std::string_view name) const;
-    void keepOpenedRecipe(const UploadRecipe& recipe, qsizetype replacing);
-    void writeRecipeFile(const UploadRecipe& recipe, const QString& path);
     void persistSettings();
-    /// Stores `updated` and makes it the recipe list. False, with the reason as the message and
-    /// the list as it was, when it cannot be stored.
-    bool commitRecipes(QList<UploadRecipe> updated);
     /// Makes the working folder unless it exists; false (and the reason in `message`) when it
     /// cannot be made.
     bool createWorkingFolder();
@@ -540,12 +537,6 @@ class AppModel : public QObject {
     void showExportOutcome(const FitSettings& settings, const ImageItem& exported,
                            const std::optional<QString>& error);
     void setSelection(QList<Uuid> ids);
-    /// Shows `text` as the message with an Undo that runs `restore`; `discard` runs when the
-    /// undo expires or is replaced.
-    void offerUndo(const QString& text, std::function<void()> restore,
-                   std::function<void()> discard);
-    /// Ends the undo on offer without restoring (runs its discard).
-    void dropUndo();
 
     QSettings& defaults_;
     DesktopServices* services_;
@@ -559,7 +550,6 @@ class AppModel : public QObject {
     std::optional<Uuid> selected_;
     QList<Uuid> selection_;
     RequirementForm form_;
-    QList<UploadRecipe> recipes_;
     FitSettings appliedSettings_ = FitSettings::defaults();
     bool busy_ = false;
     bool importing_ = false;
@@ -584,18 +574,13 @@ class AppModel : public QObject {
     QHash<QString, ExportedCopy> exportedCopies_;
     /// The folder the item's current copy was exported into, if it was.
     std::optional<QString> exportedFolder(const ImageItem& item) const;
-    struct Undo {
-        QString message;
-        std::function<void()> restore;
-        std::function<void()> discard;
-    };
-    std::optional<Undo> undo_;
-    QTimer undoTimer_;
+    RecipeBook book_;
+    Handover handover_; // over engine_, pool_, folder_ and services_
+    BatchUndo undo_;
     FitRun* run_ = nullptr;          // the fit run under way, a child of the model
     bool thumbnailsYielded_ = false; // the run cut the thumbnail pass short; it resumes after
     QTimer releaseTimer_; // hands memory back to the system a moment after a run or a Clear
-    int undoWindow_ = undoMilliseconds;
-    int fitWindow_ = 0; // items fitted at once by a run; 0: as many as the machine holds
+    int fitWindow_ = 0;   // items fitted at once by a run; 0: as many as the machine holds
     WorkingFolder folder_;
     std::optional<QString> workingFolderProblem_; // why the working folder could not be made
 

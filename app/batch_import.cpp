@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include "background_work.h"
+#include "decimal_text.h"
 #include "error_text.h"
 #include "image_import.h"
 #include "model_pools.h"
@@ -45,7 +46,7 @@ void AppModel::chooseFiles() {
     if (busy_ || exporting_ || !services_)
         return;
     FileDialogRequest request;
-    request.title = QStringLiteral("Choose images or folders");
+    request.title = tr("Choose images or folders");
     request.multipleSelection = true;
     request.choosesFiles = true;
     request.choosesFolders = true;
@@ -132,10 +133,9 @@ void AppModel::add(const QList<QUrl>& given) {
             }
             const ImportSelection& selection = *outcome.selection;
             if (selection.stoppedAtLimit) {
-                setMessage(QStringLiteral("This selection exceeds the ") +
-                           QString::number(batchLimit) +
-                           QStringLiteral("-image batch limit. No images were added. ") +
-                           QStringLiteral("Choose a smaller folder."));
+                setMessage(tr("This selection exceeds the %1-image batch limit. No images were "
+                              "added. Choose a smaller folder.")
+                               .arg(numberText(batchLimit)));
                 loadThumbnails();
                 return;
             }
@@ -148,19 +148,19 @@ void AppModel::add(const QList<QUrl>& given) {
             const qint64 added = found.size();
             const qint64 passedOver = selection.skipped + selection.unreadable;
             if (added == 0) {
-                setMessage(QStringLiteral("No new supported images found. Hidden files, links and "
-                                          "app packages are skipped."));
+                setMessage(tr("No new supported images found. Hidden files, links and app "
+                              "packages are skipped."));
             } else {
-                QString text = QStringLiteral("Added ") + QString::number(added) +
-                               QStringLiteral(" images, including subfolders.");
+                QString text = tr("Added %Ln images, including subfolders.", nullptr, int(added));
                 if (passedOver >= 1)
-                    text += QStringLiteral(" Skipped ") + QString::number(passedOver) +
-                            QStringLiteral(" unsupported or unreadable entries.");
+                    text += u' ' + tr("Skipped %Ln unsupported or unreadable entries.", nullptr,
+                                      int(passedOver));
                 if (selection.excluded >= 1)
-                    text += QStringLiteral(" Left out ") + QString::number(selection.excluded) +
-                            (selection.excluded == 1 ? QStringLiteral(" image")
-                                                     : QStringLiteral(" images")) +
-                            QStringLiteral(" already in this batch.");
+                    text += u' ' + (selection.excluded == 1
+                                        ? tr("Left out %Ln image already in this batch.", nullptr,
+                                             int(selection.excluded))
+                                        : tr("Left out %Ln images already in this batch.", nullptr,
+                                             int(selection.excluded)));
                 setMessage(text);
             }
         });
@@ -177,12 +177,11 @@ void AppModel::appendImages(const QStringList& paths) {
         kept.append(path);
     }
     if (kept.isEmpty()) {
-        setMessage(QStringLiteral(
-            "Those images are already in this batch. Use Clear to start a new one."));
+        setMessage(tr("Those images are already in this batch. Use Clear to start a new one."));
         return;
     }
     if (items_.size() + kept.size() > batchLimit) {
-        setMessage(QStringLiteral("Add up to %1 images per batch.").arg(batchLimit));
+        setMessage(tr("Add up to %1 images per batch.").arg(numberText(batchLimit)));
         return;
     }
     // The size is read now (one stat per file), so no row reads "Zero KB" until its thumbnail

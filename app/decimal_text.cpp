@@ -3,6 +3,10 @@
 
 #include <limits>
 
+#include <QLocale>
+
+#include "requirement_text.h"
+
 namespace brimly {
 
 std::optional<qint64> parseDecimalInteger(const QString& text) {
@@ -31,6 +35,29 @@ std::optional<qint64> parseDecimalInteger(const QString& text) {
     if (value == lowest)
         return std::nullopt;
     return -value;
+}
+
+std::optional<double> parseTypedDecimal(const QString& text) {
+    // A text with both signs ends up with two points, which parseDecimal() refuses.
+    QString typed = text;
+    typed.replace(QLocale().decimalPoint(), QStringLiteral("."));
+    return parseDecimal(typed.toStdString());
+}
+
+namespace {
+
+// Without a language (the C and POSIX locales) numbers read as they always have: no grouping.
+QLocale windowLocale() {
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+} // namespace
+
+QString numberText(qint64 value) {
+    return windowLocale().toString(value);
 }
 
 } // namespace brimly

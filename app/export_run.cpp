@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <QCoreApplication>
+
 #include "background_work.h"
+#include "decimal_text.h"
 #include "error_text.h"
 #include "path_conversion.h"
 #include "working_folder.h"
@@ -62,16 +65,18 @@ QString failureSummary(const QList<std::pair<QString, QString>>& failures) {
             others += group.count;
             continue;
         }
-        entries.append(group.first +
-                       (group.count > 1
-                            ? QStringLiteral(" and ") + QString::number(group.count - 1) +
-                                  QStringLiteral(" more")
-                            : QString()) +
-                       QStringLiteral(": ") + group.reason);
+        // Counted apart: lupdate stalls on a cast inside a conditional's translate() call.
+        const int more = int(group.count - 1);
+        entries.append(more > 0 ? QCoreApplication::translate("brimly::ExportRun",
+                                                              "%1 and %Ln more: %2", nullptr, more)
+                                      .arg(group.first, group.reason)
+                                : QCoreApplication::translate("brimly::ExportRun", "%1: %2")
+                                      .arg(group.first, group.reason));
     }
     if (others > 0)
-        entries.append(QString::number(others) +
-                       QStringLiteral(" more couldn’t be saved; see each image for details."));
+        entries.append(QCoreApplication::translate(
+            "brimly::ExportRun", "%Ln more couldn’t be saved; see each image for details.", nullptr,
+            int(others)));
     return entries.join(QStringLiteral(" • "));
 }
 
@@ -176,12 +181,18 @@ void ExportRun::finish() {
     }
     QString message;
     if (failures_.isEmpty()) {
-        message = QStringLiteral("Saved ") + QString::number(saved_) + QStringLiteral(" fitted ") +
-                  (saved_ == 1 ? QStringLiteral("copy") : QStringLiteral("copies")) +
-                  QStringLiteral(". Your originals are untouched.");
+        message =
+            saved_ == 1
+                ? QCoreApplication::translate(
+                      "brimly::ExportRun", "Saved %Ln fitted copy. Your originals are untouched.",
+                      nullptr, 1)
+                : QCoreApplication::translate(
+                      "brimly::ExportRun", "Saved %Ln fitted copies. Your originals are untouched.",
+                      nullptr, int(saved_));
     } else {
-        message = QStringLiteral("Saved ") + QString::number(saved_) + QStringLiteral(" of ") +
-                  QString::number(items_.size()) + QStringLiteral(". ") + failureSummary(failures_);
+        message =
+            QCoreApplication::translate("brimly::ExportRun", "Saved %1 of %2. %3")
+                .arg(numberText(saved_), numberText(items_.size()), failureSummary(failures_));
     }
     hooks_.finished(shown, message);
     deleteLater();

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The model's hand-over and inspection: fitted copies given to other programs (a drag, the
-// clipboard, the image viewer).
-#include "app_model.h"
+#include "handover.h"
 
 #include <cerrno>
+#include <utility>
 
 #include <QtConcurrent/qtconcurrentmap.h>
 
@@ -14,69 +13,50 @@
 
 namespace brimly {
 
-QString AppModel::inspectionCopy(const Uuid& id, QString* error) {
+Handover::Handover(const FitEngine& engine, QThreadPool& pool, const WorkingFolder& folder,
+                   DesktopServices* services, std::function<void(const QString&)> say)
+    : engine_(engine), pool_(pool), folder_(folder), services_(services), say_(std::move(say)) {}
+
+QString Handover::inspectionCopy(const ImageItem* item, QString* error) const {
     auto fail = [&](const QString& text) {
         if (error)
             *error = text;
         return QString();
     };
-    const qsizetype row = rowOf(id);
-    if (row < 0 || !items_[row].output.path)
+    if (!item || !item->output.path)
         return fail(systemMessage(ENOENT));
-    const ImageItem& item = items_[row];
     QString failure;
     const QString copy = folder_.makeInspectionCopy(
-        *item.output.path, item.source, QString::fromStdString(item.output.result.fileExtension),
+        *item->output.path, item->source, QString::fromStdString(item->output.result.fileExtension),
         failure);
     if (copy.isEmpty())
         return fail(failure);
     return copy;
 }
 
-QList<Uuid> AppModel::fittedSelection() const {
-    QList<Uuid> ids;
-    for (const ImageItem& item : items_) {
-        if (item.output.path && selection_.contains(item.id))
-            ids.append(item.id);
-    }
-    if (ids.isEmpty() && selection_.isEmpty()) {
-        if (const auto item = current(); item && item->output.path)
-            ids.append(item->id);
-    }
-    return ids;
+void Handover::reportCopied(qsizetype copies) const {
+    say_(copies == 1 ? tr("Copied the fitted copy.")
+                     : tr("Copied %Ln fitted copies.", nullptr, int(copies)));
 }
 
-void AppModel::reportCopied(qsizetype copies) {
-    setMessage(copies == 1 ? QStringLiteral("Copied the fitted copy.")
-                           : QStringLiteral("Copied %1 fitted copies.").arg(copies));
-}
-
-QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
+QStringList Handover::handOver(const QList<ImageItem>& entries, const FitSettings& settings,
+                               QString* error) const {
     auto fail = [&](const QString& text) {
         if (error)
             *error = text;
-        setMessage(QStringLiteral("Couldn’t hand over the fitted copies: ") + text);
+        say_(tr("Couldn’t hand over the fitted copies: %1").arg(text));
         return QStringList();
     };
-    if (!canHandOver()) {
-        if (error)
-            *error = QStringLiteral("A fit run or a save is in progress.");
-        return {};
-    }
-    QList<ImageItem> entries;
-    for (const Uuid& id : ids) {
-        const qsizetype row = rowOf(id);
-        if (row < 0 || !items_[row].output.path)
-            return fail(systemMessage(ENOENT));
-        entries.append(items_[row]);
-    }
     if (entries.isEmpty())
         return fail(systemMessage(ENOENT));
+    for (const ImageItem& item : entries) {
+        if (!item.output.path)
+            return fail(systemMessage(ENOENT));
+    }
     QString folderError;
     const std::optional<QString> folder = HandoverFolder::makeFresh(folderError);
     if (!folder)
         return fail(folderError);
-    const FitSettings settings = fitSettings();
     std::shared_ptr<const OutputFolder> target;
     try {
         target = std::make_shared<const OutputFolder>(toPath(*folder));
@@ -98,8 +78,8 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
                 try {
                     return Checked{checkedCopy(engine, item.output, settings), {}};
                 } catch (...) {
-                    return Checked{std::nullopt, fileDisplayName(item.source) +
-                                                     QStringLiteral(": ") + currentErrorText()};
+                    return Checked{std::nullopt, tr("%1: %2").arg(fileDisplayName(item.source),
+                                                                  currentErrorText())};
                 }
             });
         for (qsizetype i = 0; i < some.size(); ++i) {
@@ -109,8 +89,7 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
                     paths.append(fromPath(engine_.exportResult(
                         *checked[i].result, toPath(some[i].source).filename().native(), *target)));
                 } catch (...) {
-                    failure =
-                        fileDisplayName(some[i].source) + QStringLiteral(": ") + currentErrorText();
+                    failure = tr("%1: %2").arg(fileDisplayName(some[i].source), currentErrorText());
                 }
             }
             if (!failure.isEmpty()) {
@@ -122,12 +101,11 @@ QStringList AppModel::handOverCopies(const QList<Uuid>& ids, QString* error) {
     return paths;
 }
 
-void AppModel::inspect() {
-    const auto item = current();
+void Handover::inspect(const ImageItem* item) const {
     QString error;
-    const QString copy = inspectionCopy(item ? item->id : Uuid(), &error);
+    const QString copy = inspectionCopy(item, &error);
     if (copy.isEmpty()) {
-        setMessage(QStringLiteral("Couldn’t open an inspection copy: ") + error);
+        say_(tr("Couldn’t open an inspection copy: %1").arg(error));
         return;
     }
     if (services_)

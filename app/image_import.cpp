@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -19,8 +20,11 @@
 namespace brimly {
 
 ImportTooLarge::ImportTooLarge()
-    : std::runtime_error("This folder has more than 20,000 entries. Choose a smaller folder. No "
-                         "images were added.") {}
+    : std::runtime_error(QCoreApplication::translate("brimly::ImageImport",
+                                                     "This folder has more than 20,000 entries. "
+                                                     "Choose a smaller folder. No images were "
+                                                     "added.")
+                             .toStdString()) {}
 
 QString normalisedPath(const QString& path) {
     if (path.isEmpty())

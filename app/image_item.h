@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QImage>
 #include <QMetaType>
 #include <QString>
@@ -52,10 +53,18 @@ struct ImageItem {
 
     /// The `state` texts the model sets, shown exactly so. Note that "Ready" is the text of a
     /// pending item (not fitted yet), not of a fitted one.
-    static QString notFittedText() { return QStringLiteral("Ready"); }
-    static QString fittingText() { return QStringLiteral("Finding the best fit…"); }
-    static QString pausedText() { return QStringLiteral("Paused · ready to resume"); }
-    static QString cropAdjustedText() { return QStringLiteral("Crop adjusted · ready to fit"); }
+    static QString notFittedText() {
+        return QCoreApplication::translate("brimly::ImageItem", "Ready");
+    }
+    static QString fittingText() {
+        return QCoreApplication::translate("brimly::ImageItem", "Finding the best fit…");
+    }
+    static QString pausedText() {
+        return QCoreApplication::translate("brimly::ImageItem", "Paused · ready to resume");
+    }
+    static QString cropAdjustedText() {
+        return QCoreApplication::translate("brimly::ImageItem", "Crop adjusted · ready to fit");
+    }
 
     Uuid id;               ///< fixed for the item's life
     QString source;        ///< the original file, as handed in; never written to

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "preview_loader.h"
 
+#include "core_text.h"
 #include "error_text.h"
 #include "failure_text.h"
 #include "fit_types.h"

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The model's recipe book: the saved recipes, applying them, and recipe files opened and
-// exported.
-#include "app_model.h"
+#include "recipe_book.h"
 
+#include <algorithm>
+
+#include "core_text.h"
 #include <QPointer>
 
+#include "app_model.h"
+#include "decimal_text.h"
 #include "path_conversion.h"
 #include "recipe_file.h"
 #include "recipe_store.h"
@@ -13,9 +16,17 @@
 
 namespace brimly {
 
-bool AppModel::commitRecipes(QList<UploadRecipe> updated) {
-    if (const auto problem = storeRecipes(defaults_, updated)) {
-        setMessage(*problem);
+RecipeBook::RecipeBook(AppModel& model, QSettings& store, DesktopServices* services)
+    : model_(model), store_(store), services_(services), recipes_(loadRecipes(store)) {}
+
+void RecipeBook::setRecipes(QList<UploadRecipe> recipes) {
+    recipes_ = std::move(recipes);
+    Q_EMIT model_.recipesChanged();
+}
+
+bool RecipeBook::commitRecipes(QList<UploadRecipe> updated) {
+    if (const auto problem = storeRecipes(store_, updated)) {
+        model_.setMessage(*problem);
         return false;
     }
     if (updated != recipes_)
@@ -23,15 +34,15 @@ bool AppModel::commitRecipes(QList<UploadRecipe> updated) {
     return true;
 }
 
-void AppModel::applyRecipe(const UploadRecipe& recipe) {
-    if (requirementsLocked() || !recipe.isValid())
+void RecipeBook::applyRecipe(const UploadRecipe& recipe) {
+    if (model_.requirementsLocked() || !recipe.isValid())
         return;
-    edit([&](RequirementForm& form) { form.show(recipe.settings); });
-    setActiveRecipeName(QString::fromStdString(recipe.name));
-    persistSettings();
+    model_.edit([&](RequirementForm& form) { form.show(recipe.settings); });
+    model_.setActiveRecipeName(QString::fromStdString(recipe.name));
+    model_.persistSettings();
 }
 
-qsizetype AppModel::recipeRowNamed(std::string_view name) const {
+qsizetype RecipeBook::recipeRowNamed(std::string_view name) const {
     for (qsizetype i = 0; i < recipes_.size(); ++i) {
         if (equalsIgnoringCase(recipes_[i].name, name))
             return i;
@@ -39,13 +50,13 @@ qsizetype AppModel::recipeRowNamed(std::string_view name) const {
     return -1;
 }
 
-bool AppModel::saveRecipe(const QString& name) {
-    if (requirementsLocked() || !requirementsReady())
+bool RecipeBook::saveRecipe(const QString& name) {
+    if (model_.requirementsLocked() || !model_.requirementsReady())
         return false;
     const std::string trimmed = trimmedWhitespace(name.toStdString());
     const qsizetype found = recipeRowNamed(trimmed);
     const UploadRecipe recipe(found >= 0 ? recipes_[found].id : Uuid::random(), trimmed,
-                              fitSettings());
+                              model_.fitSettings());
     if (!recipe.isValid() || newNameProblem(trimmed, recipe.settings))
         return false;
     QList<UploadRecipe> updated = recipes_;
@@ -58,12 +69,12 @@ bool AppModel::saveRecipe(const QString& name) {
     }
     if (!commitRecipes(std::move(updated)))
         return false;
-    setActiveRecipeName(QString::fromStdString(trimmed));
-    persistSettings();
+    model_.setActiveRecipeName(QString::fromStdString(trimmed));
+    model_.persistSettings();
     return true;
 }
 
-bool AppModel::renameRecipe(const Uuid& id, const QString& name) {
+bool RecipeBook::renameRecipe(const Uuid& id, const QString& name) {
     const std::string trimmed = trimmedWhitespace(name.toStdString());
     qsizetype row = -1;
     for (qsizetype i = 0; i < recipes_.size(); ++i) {
@@ -81,19 +92,19 @@ bool AppModel::renameRecipe(const Uuid& id, const QString& name) {
         return true;
     if (newNameProblem(trimmed, renamed.settings))
         return false;
-    const bool wasActive = activeRecipeName_ == QString::fromStdString(recipes_[row].name);
+    const bool wasActive = model_.activeRecipeName() == QString::fromStdString(recipes_[row].name);
     QList<UploadRecipe> updated = recipes_;
     updated[row] = renamed;
     if (!commitRecipes(std::move(updated)))
         return false;
     if (wasActive) {
-        setActiveRecipeName(QString::fromStdString(trimmed));
-        persistSettings();
+        model_.setActiveRecipeName(QString::fromStdString(trimmed));
+        model_.persistSettings();
     }
     return true;
 }
 
-void AppModel::deleteRecipe(const Uuid& id) {
+void RecipeBook::deleteRecipe(const Uuid& id) {
     std::optional<QString> name;
     const auto found = std::find_if(recipes_.cbegin(), recipes_.cend(),
                                     [&](const UploadRecipe& recipe) { return recipe.id == id; });
@@ -110,15 +121,15 @@ void AppModel::deleteRecipe(const Uuid& id) {
     }
     if (!commitRecipes(std::move(kept)))
         return;
-    const bool wasActive = name && name == activeRecipeName_;
-    if (name == activeRecipeName_)
-        setActiveRecipeName(std::nullopt);
-    persistSettings();
+    const bool wasActive = name && name == model_.activeRecipeName();
+    if (name == model_.activeRecipeName())
+        model_.setActiveRecipeName(std::nullopt);
+    model_.persistSettings();
     if (!deleted)
         return;
     const UploadRecipe recipe = *deleted;
-    offerUndo(
-        QStringLiteral("Deleted the recipe “") + *name + QStringLiteral("”."),
+    model_.undo_.offer(
+        tr("Deleted the recipe “%1”.").arg(*name),
         [this, recipe, index, wasActive] {
             const bool taken =
                 std::any_of(recipes_.cbegin(), recipes_.cend(), [&](const UploadRecipe& other) {
@@ -130,9 +141,9 @@ void AppModel::deleteRecipe(const Uuid& id) {
             restored.insert(std::clamp<qsizetype>(index, 0, restored.size()), recipe);
             if (!commitRecipes(std::move(restored)))
                 return;
-            if (wasActive && fitSettings() == recipe.settings) {
-                setActiveRecipeName(QString::fromStdString(recipe.name));
-                persistSettings();
+            if (wasActive && model_.fitSettings() == recipe.settings) {
+                model_.setActiveRecipeName(QString::fromStdString(recipe.name));
+                model_.persistSettings();
             }
         },
         {});
@@ -142,10 +153,6 @@ void AppModel::deleteRecipe(const Uuid& id) {
 // Recipe files
 
 namespace {
-
-QString quotedName(const std::string& name) {
-    return QStringLiteral("“") + QString::fromStdString(name) + QStringLiteral("”");
-}
 
 /// The rules as the sidebar sums them up, each kept on one line where the text wraps
 /// ("20–60 KB", never "20–60" above "KB").
@@ -163,19 +170,20 @@ QString recipeFileFilter() {
 
 } // namespace
 
-void AppModel::openRecipeFile(const QString& path) {
+void RecipeBook::openRecipeFile(const QString& path) {
     const QString fileName = fileDisplayName(path);
-    if (requirementsLocked()) {
-        setMessage(QStringLiteral("Couldn’t open “") + fileName +
-                   QStringLiteral("”: recipes can be applied once the fit run or save has ended."));
+    if (model_.requirementsLocked()) {
+        model_.setMessage(tr("Couldn’t open “%1”: recipes can be applied once the fit run or save "
+                             "has ended.")
+                              .arg(fileName));
         return;
     }
     UploadRecipe recipe;
     try {
         recipe = loadRecipeFile(toPath(path));
     } catch (const RecipeFileError& error) {
-        setMessage(QStringLiteral("Couldn’t open “") + fileName + QStringLiteral("”: ") +
-                   QString::fromUtf8(error.what()));
+        model_.setMessage(
+            tr("Couldn’t open “%1”: %2").arg(fileName, QString::fromUtf8(error.what())));
         return;
     }
     const qsizetype found = recipeRowNamed(recipe.name);
@@ -186,32 +194,31 @@ void AppModel::openRecipeFile(const QString& path) {
     if (sameRules(recipes_[found].settings, recipe.settings)) {
         const UploadRecipe kept = recipes_[found];
         applyRecipe(kept);
-        setMessage(QStringLiteral("Applied the recipe ") + quotedName(kept.name) +
-                   QStringLiteral("."));
+        model_.setMessage(tr("Applied the recipe “%1”.").arg(QString::fromStdString(kept.name)));
         return;
     }
     if (!services_)
         return;
     services_->ask(
-        QStringLiteral("Replace the recipe ") + quotedName(recipes_[found].name) +
-            QStringLiteral("?"),
-        QStringLiteral("You already have a recipe of this name with other rules. The file’s "
-                       "rules would replace them: ") +
-            unbrokenRules(recipe.settings) + u'.',
-        {QStringLiteral("Replace"), QStringLiteral("Cancel")},
-        [model = QPointer<AppModel>(this), recipe, id = recipes_[found].id](int answer) {
+        tr("Replace the recipe “%1”?").arg(QString::fromStdString(recipes_[found].name)),
+        tr("You already have a recipe of this name with other rules. The file’s rules would "
+           "replace them: %1.")
+            .arg(unbrokenRules(recipe.settings)),
+        {tr("Replace"), tr("Cancel")},
+        [book = this, model = QPointer<AppModel>(&model_), recipe,
+         id = recipes_[found].id](int answer) {
             if (!model || answer != 0 || model->requirementsLocked())
                 return;
             // Found again: the list may have changed while the question was open.
-            for (qsizetype i = 0; i < model->recipes_.size(); ++i) {
-                if (model->recipes_[i].id == id)
-                    return model->keepOpenedRecipe(recipe, i);
+            for (qsizetype i = 0; i < book->recipes_.size(); ++i) {
+                if (book->recipes_[i].id == id)
+                    return book->keepOpenedRecipe(recipe, i);
             }
-            model->keepOpenedRecipe(recipe, -1);
+            book->keepOpenedRecipe(recipe, -1);
         });
 }
 
-void AppModel::keepOpenedRecipe(const UploadRecipe& opened, qsizetype replacing) {
+void RecipeBook::keepOpenedRecipe(const UploadRecipe& opened, qsizetype replacing) {
     QString outcome;
     UploadRecipe recipe = opened;
     if (replacing >= 0) {
@@ -220,72 +227,72 @@ void AppModel::keepOpenedRecipe(const UploadRecipe& opened, qsizetype replacing)
         updated[replacing] = recipe;
         if (!commitRecipes(std::move(updated)))
             return;
-        outcome = QStringLiteral("Replaced the recipe ") + quotedName(recipe.name) +
-                  QStringLiteral(" and applied it.");
+        outcome =
+            tr("Replaced the recipe “%1” and applied it.").arg(QString::fromStdString(recipe.name));
     } else if (recipes_.size() < maxRecipes) {
         QList<UploadRecipe> updated = recipes_;
         updated.append(recipe);
         if (!commitRecipes(std::move(updated)))
             return;
-        outcome = QStringLiteral("Added the recipe ") + quotedName(recipe.name) +
-                  QStringLiteral(" and applied it.");
+        outcome =
+            tr("Added the recipe “%1” and applied it.").arg(QString::fromStdString(recipe.name));
     } else {
-        outcome = QStringLiteral("Applied the recipe ") + quotedName(recipe.name) +
-                  QStringLiteral(", but it wasn’t kept: you already have %1 recipes. Delete one "
-                                 "to keep it.")
-                      .arg(maxRecipes);
+        outcome = tr("Applied the recipe “%1”, but it wasn’t kept: you already have %2 recipes. "
+                     "Delete one to keep it.")
+                      .arg(QString::fromStdString(recipe.name), numberText(maxRecipes));
     }
     applyRecipe(recipe);
-    setMessage(outcome);
+    model_.setMessage(outcome);
 }
 
-void AppModel::chooseRecipeFile() {
+void RecipeBook::chooseRecipeFile() {
     if (!services_)
         return;
     FileDialogRequest request;
-    request.title = QStringLiteral("Import Recipe");
-    request.acceptLabel = QStringLiteral("Import");
+    request.title = tr("Import Recipe");
+    request.acceptLabel = tr("Import");
     request.choosesFiles = true;
     request.allowedMimeTypes = {recipeFileFilter()};
-    services_->chooseFiles(request,
-                           [model = QPointer<AppModel>(this)](const QList<QUrl>& locations) {
-                               if (!model)
-                                   return;
-                               for (const QUrl& location : locations)
-                                   model->openRecipeFile(localPath(location));
-                           });
+    services_->chooseFiles(
+        request, [book = this, model = QPointer<AppModel>(&model_)](const QList<QUrl>& locations) {
+            if (!model)
+                return;
+            for (const QUrl& location : locations)
+                book->openRecipeFile(localPath(location));
+        });
 }
 
-void AppModel::exportRecipe(const UploadRecipe& recipe) {
+void RecipeBook::exportRecipe(const UploadRecipe& recipe) {
     if (!services_ || !recipe.isValid())
         return;
     FileDialogRequest request;
-    request.title = QStringLiteral("Export Recipe");
-    request.acceptLabel = QStringLiteral("Export");
+    request.title = tr("Export Recipe");
+    request.acceptLabel = tr("Export");
     request.allowedMimeTypes = {recipeFileFilter()};
-    services_->chooseSaveFile(request,
-                              QString::fromStdString(recipe.name) + u'.' +
-                                  QString::fromLatin1(recipeFileExtension.data()),
-                              [model = QPointer<AppModel>(this), recipe](const QString& path) {
-                                  if (model)
-                                      model->writeRecipeFile(recipe, path);
-                              });
+    services_->chooseSaveFile(
+        request,
+        QString::fromStdString(recipe.name) + u'.' +
+            QString::fromLatin1(recipeFileExtension.data()),
+        [book = this, model = QPointer<AppModel>(&model_), recipe](const QString& path) {
+            if (model)
+                book->writeRecipeFile(recipe, path);
+        });
 }
 
-void AppModel::exportRequirements() {
-    if (!services_ || !requirementsReady())
+void RecipeBook::exportRequirements() {
+    if (!services_ || !model_.requirementsReady())
         return;
-    const FitSettings settings = fitSettings();
-    const std::optional<QString> active = activeRecipeName_;
+    const FitSettings settings = model_.fitSettings();
+    const std::optional<QString> active = model_.activeRecipeName();
     FileDialogRequest request;
-    request.title = QStringLiteral("Export Recipe");
-    request.acceptLabel = QStringLiteral("Export");
+    request.title = tr("Export Recipe");
+    request.acceptLabel = tr("Export");
     request.allowedMimeTypes = {recipeFileFilter()};
-    const QString suggested = active.value_or(QStringLiteral("Upload recipe")) + u'.' +
+    const QString suggested = active.value_or(tr("Upload recipe")) + u'.' +
                               QString::fromLatin1(recipeFileExtension.data());
     services_->chooseSaveFile(
         request, suggested,
-        [model = QPointer<AppModel>(this), settings, active](const QString& path) {
+        [book = this, model = QPointer<AppModel>(&model_), settings, active](const QString& path) {
             if (!model)
                 return;
             std::string name;
@@ -299,12 +306,12 @@ void AppModel::exportRequirements() {
                 name = graphemePrefix(trimmedWhitespace(stem), UploadRecipe::maxNameLength);
             }
             if (newNameProblem(name, settings))
-                name = "Upload recipe";
-            model->writeRecipeFile(UploadRecipe(Uuid::random(), name, settings), path);
+                name = tr("Upload recipe").toStdString();
+            book->writeRecipeFile(UploadRecipe(Uuid::random(), name, settings), path);
         });
 }
 
-void AppModel::writeRecipeFile(const UploadRecipe& recipe, const QString& chosen) {
+void RecipeBook::writeRecipeFile(const UploadRecipe& recipe, const QString& chosen) {
     QString path = chosen;
     if (!isRecipeFileName(path.toStdString()))
         path += u'.' + QString::fromLatin1(recipeFileExtension.data());
@@ -314,12 +321,12 @@ void AppModel::writeRecipeFile(const UploadRecipe& recipe, const QString& chosen
     try {
         saveRecipeFile(recipe, toPath(path), replace);
     } catch (const RecipeFileError& error) {
-        setMessage(QStringLiteral("Couldn’t export the recipe: ") +
-                   QString::fromUtf8(error.what()));
+        model_.setMessage(
+            tr("Couldn’t export the recipe: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
-    setMessage(QStringLiteral("Exported the recipe ") + quotedName(recipe.name) +
-               QStringLiteral(" to “") + fileDisplayName(path) + QStringLiteral("”."));
+    model_.setMessage(tr("Exported the recipe “%1” to “%2”.")
+                          .arg(QString::fromStdString(recipe.name), fileDisplayName(path)));
 }
 
 } // namespace brimly

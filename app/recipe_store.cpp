@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recipe_store.h"
+#include "decimal_text.h"
 
 #include <unordered_set>
 #include <vector>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QVariant>
 
 #include "unicode_text.h"
@@ -104,24 +106,31 @@ std::optional<QString> loadActiveRecipeName(QSettings& store) {
 std::optional<QString> storeRecipes(QSettings& store, const QList<UploadRecipe>& recipes) {
     const auto data = encoded(toRecord(std::vector<UploadRecipe>(recipes.begin(), recipes.end())));
     if (!data)
-        return QStringLiteral("The recipes couldn’t be stored: a name isn’t UTF-8 text.");
+        return QCoreApplication::translate(
+            "brimly::RecipeStore", "The recipes couldn’t be stored: a name isn’t UTF-8 text.");
     // Never written unless it reads back whole.
     const ReadRecipes back = readRecipes(data);
     if (!back.whole || back.kept.size() != recipes.size())
         return data->size() > maxRecipeBytes
-                   ? QStringLiteral("The recipes couldn’t be stored: together they would take "
-                                    "more than 100,000 bytes.")
-                   : QStringLiteral("The recipes couldn’t be stored: one of them isn’t valid, "
-                                    "they share an id or there are more than %1.")
-                         .arg(maxRecipes);
+                   ? QCoreApplication::translate(
+                         "brimly::RecipeStore",
+                         "The recipes couldn’t be stored: together they would take "
+                         "more than 100,000 bytes.")
+                   : QCoreApplication::translate(
+                         "brimly::RecipeStore",
+                         "The recipes couldn’t be stored: one of them isn’t valid, "
+                         "they share an id or there are more than %1.")
+                         .arg(numberText(maxRecipes));
     // What is stored now and would not all come back is first set aside with the whole file.
     const QLatin1StringView key(PreferenceKeys::uploadRecipes);
     if (store.contains(key) &&
         !readRecipes(dataValue(store, PreferenceKeys::uploadRecipes)).whole &&
         !backUpPreferences(store))
-        return QStringLiteral("The recipes couldn’t be stored: the recipes stored before can’t "
-                              "be read, and no copy of them could be set aside, so they were "
-                              "left as they are.");
+        return QCoreApplication::translate(
+            "brimly::RecipeStore",
+            "The recipes couldn’t be stored: the recipes stored before can’t "
+            "be read, and no copy of them could be set aside, so they were "
+            "left as they are.");
     dropForeignKeys(store);
     store.setValue(key, *data);
     store.sync();

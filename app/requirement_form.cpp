@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "requirement_form.h"
 
+#include "core_text.h"
 #include "decimal_text.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ qint64 parsedSide(const QString& text) {
 
 /// A length text as a number, 0 when it does not read.
 double parsedLength(const QString& text) {
-    return parseDecimal(text.toStdString()).value_or(0);
+    return parseTypedDecimal(text).value_or(0);
 }
 
 /// Sides in `from` show in `to` only through a resolution: one is pixels, the other a length.
@@ -125,7 +126,7 @@ QString RequirementForm::shown(const QString& typed) const {
             unit == LengthUnit::Inches ? inches : inches * 25.4 / millimetresPer(unit);
         return QString::fromStdString(lengthText(std::round(length * 100) / 100));
     }
-    const auto length = parseDecimal(text);
+    const auto length = parseTypedDecimal(typed);
     if (!length)
         return typed;
     if (unit == LengthUnit::Pixels)
@@ -187,8 +188,8 @@ std::optional<std::pair<qint64, qint64>> RequirementForm::exactPixelSides() cons
             return std::nullopt;
         return std::pair{width, height};
     }
-    const auto width = parseDecimal(pixelWidth.toStdString());
-    const auto height = parseDecimal(pixelHeight.toStdString());
+    const auto width = parseTypedDecimal(pixelWidth);
+    const auto height = parseTypedDecimal(pixelHeight);
     if (!width || !height || resolution.isEmpty() || !resolutionValid())
         return std::nullopt;
     const qint64 dpi = parsedSide(resolution);

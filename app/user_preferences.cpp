@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QVariant>
@@ -31,7 +32,8 @@ std::optional<QString> refusal(const std::string& path) {
     // or a link there would stop the first write for ever.
     struct stat lock {};
     if (::lstat((path + ".lock").c_str(), &lock) == 0 && !S_ISREG(lock.st_mode))
-        return QStringLiteral("its lock file Brimly.conf.lock isn’t a regular file");
+        return QCoreApplication::translate("brimly::UserPreferences",
+                                           "its lock file Brimly.conf.lock isn’t a regular file");
     struct stat entry {};
     if (::lstat(path.c_str(), &entry) != 0)
         return errno == ENOENT
@@ -40,14 +42,16 @@ std::optional<QString> refusal(const std::string& path) {
     if (S_ISREG(entry.st_mode))
         return std::nullopt;
     if (!S_ISLNK(entry.st_mode))
-        return QStringLiteral("it isn’t a regular file");
+        return QCoreApplication::translate("brimly::UserPreferences", "it isn’t a regular file");
     struct stat target {};
     if (::stat(path.c_str(), &target) != 0)
-        return QStringLiteral("it’s a link to nothing");
+        return QCoreApplication::translate("brimly::UserPreferences", "it’s a link to nothing");
     if (!S_ISREG(target.st_mode))
-        return QStringLiteral("it’s a link to something that isn’t a regular file");
+        return QCoreApplication::translate("brimly::UserPreferences",
+                                           "it’s a link to something that isn’t a regular file");
     if (target.st_uid != ::geteuid())
-        return QStringLiteral("it’s a link to a file of another user");
+        return QCoreApplication::translate("brimly::UserPreferences",
+                                           "it’s a link to a file of another user");
     return std::nullopt;
 }
 
@@ -107,9 +111,11 @@ QString userPreferencesPath() {
 UserPreferences openPreferences(const QString& path) {
     UserPreferences opened;
     if (const auto why = refusal(toPath(path).native())) {
-        opened.problem = path + QStringLiteral(" isn’t used (") + *why +
-                         QStringLiteral("): starting with the default settings; changes are "
-                                        "kept until Brimly quits.");
+        opened.problem =
+            QCoreApplication::translate("brimly::UserPreferences",
+                                        "%1 isn’t used (%2): starting with the default settings; "
+                                        "changes are kept until Brimly quits.")
+                .arg(path, *why);
         // Under a device no folder can be made, so Qt neither finds a file to read nor makes
         // one to write: the values stay in the object.
         opened.settings = std::make_unique<QSettings>(QStringLiteral("/dev/null/Brimly.conf"),

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -67,7 +68,9 @@ std::optional<QString> unsafeTemporaryFolder(const std::string& temporary) {
     const bool othersWrite = (info.st_mode & (S_IWGRP | S_IWOTH)) != 0;
     const bool ownerTrusted = info.st_uid == ::geteuid() || info.st_uid == 0;
     if (!ownerTrusted || (othersWrite && (info.st_mode & S_ISVTX) == 0))
-        return QString::fromStdString(temporary) + QStringLiteral(" can be changed by other users");
+        return QCoreApplication::translate("brimly::WorkingFolder",
+                                           "%1 can be changed by other users")
+            .arg(QString::fromStdString(temporary));
     return std::nullopt;
 }
 

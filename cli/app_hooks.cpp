@@ -253,8 +253,7 @@ std::optional<OptionError> expandArguments(Options& options) {
         }
         if (exists && !S_ISREG(info.st_mode)) {
             // A pipe or a device is never opened for reading: it could block the run.
-            options.inputs.push_back(
-                refusedInput(argument, "unreadable", std::string(notAFileMessage)));
+            options.inputs.push_back(refusedInput(argument, "unreadable", notAFileText()));
             continue;
         }
         options.inputs.push_back(Input::named(argument));

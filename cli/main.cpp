@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <clocale>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -33,14 +34,19 @@
 #include <vector>
 
 #include "app_hooks.h"
+#include "core_text.h"
 #include "export_naming.h"
+#include "failure_text.h"
 #include "fit_scheduler.h"
 #include "image_fitter.h"
 #include "machine.h"
 #include "options.h"
 #include "recipe_file.h"
 #include "report.h"
+#include "translations.h"
 #include "user_preferences.h"
+
+#include <QCoreApplication>
 
 namespace brimly::cli {
 namespace {
@@ -56,8 +62,12 @@ int writeAll(std::FILE* stream, const std::string& text) {
 
 /// Tells on standard error that the report could not be written; the caller exits with 1.
 void reportLost(int error) {
-    writeAll(stderr, "brimly-fit: couldn’t write the report to standard output: " +
-                         std::generic_category().message(error) + "\n");
+    writeAll(stderr,
+             "brimly-fit: " +
+                 cliText(QT_TRANSLATE_NOOP("brimly-fit",
+                                           "couldn’t write the report to standard output: %1"),
+                         std::generic_category().message(error)) +
+                 "\n");
 }
 
 /// A one-line progress bar on a terminal's standard error; does nothing when disabled.
@@ -75,7 +85,7 @@ class ProgressBar {
         line.append(width - filled, '-');
         line += "] " + std::to_string(done) + "/" + std::to_string(total_);
         if (stopping)
-            line += " · stopping…";
+            line += cliText(QT_TRANSLATE_NOOP("brimly-fit", " · stopping…"));
         writeAll(stderr, line);
     }
 
@@ -101,31 +111,45 @@ bool reportClosed() {
 std::string summaryLine(std::size_t saved, std::size_t failed, std::size_t unreadable,
                         std::size_t skipped, std::size_t cancelled, const LeftOut& leftOut,
                         bool dryRun) {
-    const auto count = [](std::int64_t n, const char* one, const char* many) {
-        return std::to_string(n) + " " + (n == 1 ? one : many);
+    const auto count = [](const char* text, std::int64_t n) {
+        return QCoreApplication::translate("brimly-fit", text, nullptr, int(n)).toStdString();
     };
-    std::string line = std::to_string(saved) + (dryRun ? " would be saved" : " saved");
-    if (failed > 0)
-        line += ", " + std::to_string(failed) + " failed";
-    if (unreadable > 0)
-        line += ", " + std::to_string(unreadable) + " unreadable";
-    if (cancelled > 0)
-        line += ", " + std::to_string(cancelled) + " cancelled";
-    if (skipped > 0)
-        line += ", " + std::to_string(skipped) + " skipped";
+    std::string line =
+        dryRun ? count(QT_TRANSLATE_N_NOOP("brimly-fit", "%n would be saved"), std::int64_t(saved))
+               : count(QT_TRANSLATE_N_NOOP("brimly-fit", "%n saved"), std::int64_t(saved));
     std::vector<std::string> parts;
+    if (failed > 0)
+        parts.push_back(
+            count(QT_TRANSLATE_N_NOOP("brimly-fit", "%n failed"), std::int64_t(failed)));
+    if (unreadable > 0)
+        parts.push_back(
+            count(QT_TRANSLATE_N_NOOP("brimly-fit", "%n unreadable"), std::int64_t(unreadable)));
+    if (cancelled > 0)
+        parts.push_back(
+            count(QT_TRANSLATE_N_NOOP("brimly-fit", "%n cancelled"), std::int64_t(cancelled)));
+    if (skipped > 0)
+        parts.push_back(
+            count(QT_TRANSLATE_N_NOOP("brimly-fit", "%n skipped"), std::int64_t(skipped)));
+    for (const std::string& part : parts)
+        line = cliText(QT_TRANSLATE_NOOP("brimly-fit", "%1, %2"), line, part);
+    parts.clear();
     if (leftOut.hidden > 0)
-        parts.push_back(std::to_string(leftOut.hidden) + " hidden");
+        parts.push_back(count(QT_TRANSLATE_N_NOOP("brimly-fit", "%n hidden"), leftOut.hidden));
     if (leftOut.links > 0)
-        parts.push_back(count(leftOut.links, "link", "links"));
+        parts.push_back(count(QT_TRANSLATE_N_NOOP("brimly-fit", "%n link(s)"), leftOut.links));
     if (leftOut.unsupported > 0)
-        parts.push_back(std::to_string(leftOut.unsupported) + " unsupported");
+        parts.push_back(
+            count(QT_TRANSLATE_N_NOOP("brimly-fit", "%n unsupported"), leftOut.unsupported));
     if (leftOut.unreadable > 0)
-        parts.push_back(std::to_string(leftOut.unreadable) + " unreadable");
+        parts.push_back(
+            count(QT_TRANSLATE_N_NOOP("brimly-fit", "%n unreadable"), leftOut.unreadable));
     if (leftOut.outputFolder > 0)
-        parts.push_back(std::to_string(leftOut.outputFolder) + " in the output folder");
+        parts.push_back(count(QT_TRANSLATE_N_NOOP("brimly-fit", "%n in the output folder"),
+                              leftOut.outputFolder));
     for (std::size_t i = 0; i < parts.size(); ++i)
-        line += (i == 0 ? " · left out of folders: " : ", ") + parts[i];
+        line = i == 0 ? cliText(QT_TRANSLATE_NOOP("brimly-fit", "%1 · left out of folders: %2"),
+                                line, parts[i])
+                      : cliText(QT_TRANSLATE_NOOP("brimly-fit", "%1, %2"), line, parts[i]);
     return "brimly-fit: " + line + "\n";
 }
 
@@ -571,12 +595,11 @@ int runTool(int argc, char** argv) {
         }
         return 0;
     case ParseAction::usageError:
-        writeAll(stderr, "brimly-fit: " + parsed.message + "\n" + std::string(usageHint) + "\n");
+        writeAll(stderr, "brimly-fit: " + parsed.message + "\n" + usageHint() + "\n");
         return 2;
     case ParseAction::invalidSettings:
-        writeAll(stderr,
-                 "brimly-fit: " + std::string(errorDescription(FitError::Kind::invalidSettings)) +
-                     "\n" + std::string(usageHint) + "\n");
+        writeAll(stderr, "brimly-fit: " + errorDescription(FitError::Kind::invalidSettings) + "\n" +
+                             usageHint() + "\n");
         return 2;
     case ParseAction::listRecipes: {
         std::string names;
@@ -608,13 +631,17 @@ int runTool(int argc, char** argv) {
     try {
         folder.emplace(parsed.options.outputDir);
     } catch (const ExportError& error) {
-        writeAll(stderr, std::string("brimly-fit: ") + error.what() + "\n");
+        writeAll(stderr, "brimly-fit: " + exportErrorText(error) + "\n");
         return 2;
     }
     // Checked before any work: a folder that takes no files would fail every image at the end.
     if (const std::error_code error = folder->checkWritable()) {
-        writeAll(stderr, "brimly-fit: --output " + parsed.options.outputDir.string() +
-                             ": can’t save into this folder: " + error.message() + "\n");
+        writeAll(stderr,
+                 "brimly-fit: " +
+                     cliText(QT_TRANSLATE_NOOP("brimly-fit",
+                                               "--output %1: can’t save into this folder: %2"),
+                             parsed.options.outputDir.native(), error.message()) +
+                     "\n");
         return 2;
     }
     const char* term = std::getenv("TERM");
@@ -644,5 +671,10 @@ int runTool(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     brimly::prepareProcess();
+    // The application object carries the translations. It sets the C library's locale from the
+    // environment; brimly-fit's numbers, names and system texts stay locale-independent.
+    QCoreApplication app(argc, argv);
+    std::setlocale(LC_ALL, "C");
+    brimly::installTranslations();
     return brimly::cli::runTool(argc, argv);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options.h"
 
+#include "core_text.h"
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
@@ -66,7 +67,9 @@ std::vector<OptionSpec> builtInOptions() {
         {"limit", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              const auto bytes = parseByteSize(v);
              if (!bytes)
-                 return refused("--limit", v, "not a size; use e.g. 500, 500KB or 1.5MB");
+                 return refused("--limit", v,
+                                cliText(QT_TRANSLATE_NOOP(
+                                    "brimly-fit", "not a size; use e.g. 500, 500KB or 1.5MB")));
              o.requirements.targetBytes = *bytes;
              o.requirements.limitText = v;
              return std::nullopt;
@@ -75,7 +78,9 @@ std::vector<OptionSpec> builtInOptions() {
         {"max-edge", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              const auto edge = parseCount(v);
              if (!edge)
-                 return refused("--max-edge", v, "not a number of pixels; use e.g. 2560");
+                 return refused("--max-edge", v,
+                                cliText(QT_TRANSLATE_NOOP(
+                                    "brimly-fit", "not a number of pixels; use e.g. 2560")));
              o.requirements.maxEdge = *edge;
              o.requirements.maxEdgeText = v;
              return std::nullopt;
@@ -84,7 +89,10 @@ std::vector<OptionSpec> builtInOptions() {
         {"min", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              const auto bytes = parseByteSize(v);
              if (!bytes || *bytes == 0)
-                 return refused("--min", v, "not a size above 0; use e.g. 20, 20KB or 0.5MB");
+                 return refused(
+                     "--min", v,
+                     cliText(QT_TRANSLATE_NOOP("brimly-fit",
+                                               "not a size above 0; use e.g. 20, 20KB or 0.5MB")));
              o.requirements.minBytes = *bytes;
              o.requirements.minText = v;
              return std::nullopt;
@@ -123,7 +131,10 @@ std::vector<OptionSpec> builtInOptions() {
         {"crop", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              const auto crop = parseCrop(v);
              if (!crop)
-                 return refused("--crop", v, "not a position; use X,Y with each 0–1, e.g. 0.5,0.3");
+                 return refused(
+                     "--crop", v,
+                     cliText(QT_TRANSLATE_NOOP(
+                         "brimly-fit", "not a position; use X,Y with each 0–1, e.g. 0.5,0.3")));
              o.requirements.crop = *crop;
              o.requirements.cropText = v;
              return std::nullopt;
@@ -135,14 +146,16 @@ std::vector<OptionSpec> builtInOptions() {
                  c = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
              const auto format = outputFormatFromRaw(lowered);
              if (!format)
-                 return refused("--format", v, "use auto, jpeg or png");
+                 return refused("--format", v,
+                                cliText(QT_TRANSLATE_NOOP("brimly-fit", "use auto, jpeg or png")));
              o.requirements.outputFormat = *format;
              return std::nullopt;
          }});
     specs.push_back(
         {"output", 'o', true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              if (v.empty())
-                 return usage("the output folder must not be empty");
+                 return usage(cliText(
+                     QT_TRANSLATE_NOOP("brimly-fit", "the output folder must not be empty")));
              o.outputDir = std::filesystem::path(std::string(v));
              return std::nullopt;
          }});
@@ -160,7 +173,8 @@ std::vector<OptionSpec> builtInOptions() {
     specs.push_back(
         {"files-from", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              if (v.empty())
-                 return usage("--files-from needs a file, or - for standard input");
+                 return usage(cliText(QT_TRANSLATE_NOOP(
+                     "brimly-fit", "--files-from needs a file, or - for standard input")));
              o.filesFrom = std::string(v);
              return std::nullopt;
          }});
@@ -175,7 +189,8 @@ std::vector<OptionSpec> builtInOptions() {
     specs.push_back(
         {"save-recipe", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              if (v.empty())
-                 return usage("the recipe file must not be empty");
+                 return usage(
+                     cliText(QT_TRANSLATE_NOOP("brimly-fit", "the recipe file must not be empty")));
              o.saveRecipe = std::filesystem::path(std::string(v));
              return std::nullopt;
          }});
@@ -339,17 +354,26 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
 
     RequirementArgs& typed = options.requirements;
     if (typed.maxEdge && (typed.exactWidth || typed.exactLengths))
-        return failure(std::move(result), usage("--max-edge and --exact cannot be used together"));
+        return failure(std::move(result),
+                       usage(cliText(QT_TRANSLATE_NOOP(
+                           "brimly-fit", "--max-edge and --exact cannot be used together"))));
     const bool saving = options.saveRecipe.has_value();
     if (saving && (!options.arguments.empty() || !options.outputDir.empty() || options.filesFrom))
-        return failure(std::move(result),
-                       usage("--save-recipe writes a recipe file and takes no images or -o"));
+        return failure(
+            std::move(result),
+            usage(cliText(QT_TRANSLATE_NOOP(
+                "brimly-fit", "--save-recipe writes a recipe file and takes no images or -o"))));
     if (saving && typed.crop)
-        return failure(std::move(result), usage("a recipe keeps no --crop"));
+        return failure(std::move(result),
+                       usage(cliText(QT_TRANSLATE_NOOP("brimly-fit", "a recipe keeps no --crop"))));
     if (!saving && !options.recipeName.empty())
-        return failure(std::move(result), usage("--name applies only with --save-recipe"));
+        return failure(std::move(result),
+                       usage(cliText(QT_TRANSLATE_NOOP("brimly-fit",
+                                                       "--name applies only with --save-recipe"))));
     if (options.nulSeparated && !options.filesFrom)
-        return failure(std::move(result), usage("-0 applies only with --files-from"));
+        return failure(
+            std::move(result),
+            usage(cliText(QT_TRANSLATE_NOOP("brimly-fit", "-0 applies only with --files-from"))));
     if (options.filesFrom) {
         const std::string& name = *options.filesFrom;
         // Without waiting for a writer: a FIFO is waited for with the stop below. Standard
@@ -374,9 +398,12 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     }
     // An empty list is nothing to do, as when find finds nothing; no FILE at all is a mistake.
     if (!saving && options.arguments.empty() && !options.filesFrom)
-        return failure(std::move(result), usage("no images given"));
+        return failure(std::move(result),
+                       usage(cliText(QT_TRANSLATE_NOOP("brimly-fit", "no images given"))));
     if (!saving && options.outputDir.empty())
-        return failure(std::move(result), usage("an output folder is required (-o DIR)"));
+        return failure(std::move(result),
+                       usage(cliText(QT_TRANSLATE_NOOP("brimly-fit",
+                                                       "an output folder is required (-o DIR)"))));
 
     FitSettings settings = options.baseSettings.value_or(defaultSettings());
     const ValueRange limitRange{FitSettings::targetKBRange.min * FitSettings::bytesPerKB,
@@ -404,9 +431,11 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     if (typed.dpi)
         settings.dpi = *typed.dpi;
     if (typed.exactLengths && settings.dpi == 0)
-        return failure(std::move(result),
-                       refused("--exact", typed.exactText,
-                               "a size in mm, cm or in needs --dpi to make it pixels"));
+        return failure(
+            std::move(result),
+            refused("--exact", typed.exactText,
+                    cliText(QT_TRANSLATE_NOOP(
+                        "brimly-fit", "a size in mm, cm or in needs --dpi to make it pixels"))));
     if (typed.exactLengths) {
         settings.setExactLengths(typed.exactLengths->unit, typed.exactLengths->width,
                                  typed.exactLengths->height);
@@ -449,11 +478,16 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     options.crop = typed.crop.value_or(CropPosition::center);
 
     if (typed.crop && !settings.isExact())
-        return failure(std::move(result), usage("--crop applies only with --exact"));
+        return failure(
+            std::move(result),
+            usage(cliText(QT_TRANSLATE_NOOP("brimly-fit", "--crop applies only with --exact"))));
     if (typed.crop && !options.crop.isValid())
-        return failure(std::move(result),
-                       refused("--crop", typed.cropText,
-                               "X and Y must each be 0–1 (0,0 is top left, 1,1 bottom right)"));
+        return failure(
+            std::move(result),
+            refused("--crop", typed.cropText,
+                    cliText(QT_TRANSLATE_NOOP(
+                        "brimly-fit",
+                        "X and Y must each be 0–1 (0,0 is top left, 1,1 bottom right)"))));
     if (!typed.minBytes && settings.minBytes > 0 && settings.minBytes >= settings.targetBytes &&
         limitRange.contains(settings.targetBytes))
         // A recipe's minimum under a smaller limit typed now.
@@ -547,79 +581,96 @@ std::string savedRecipeName(const Options& options) {
 
 std::string helpText(const ParserHooks& hooks) {
     std::string text =
-        "Usage: brimly-fit [options] -o DIR FILE...\n"
-        "Makes an upload-ready copy of each image that meets one set of requirements,\n"
-        "checked by re-reading the finished file. Originals are never changed and\n"
-        "nothing is overwritten.\n"
-        "\n"
-        "Requirements:\n"
-        "      --limit SIZE    largest file size, 10 KB to 25 MB: 500, 500KB, 1.5mb,\n"
-        "                      \"2 MB\"; 1 KB = 1,000 bytes; default 1000 KB\n"
-        "      --max-edge PX   longest side at most PX pixels, 64–8192, or 0 to keep\n"
-        "                      the original size (at most 8192); default 2560\n"
-        "      --min SIZE      smallest file size, below --limit: a JPEG that fits\n"
-        "                      easily is saved at a higher quality to reach it\n"
-        "      --exact WxH     exactly W × H pixels, each 64–4096 (1080x1350), scaled to\n"
-        "                      cover the frame and cut; or mm, cm or in with --dpi\n"
-        "                      (35x45mm is 413 × 531 at 300 DPI)\n"
-        "      --crop X,Y      where the exact frame sits, each 0–1 (0,0 top left);\n"
-        "                      default 0.5,0.5\n"
-        "      --format FMT    auto (PNG for transparency, else JPEG), jpeg (on white)\n"
-        "                      or png; default auto\n"
-        "      --dpi N         the copies state N pixels per inch, 72–1200\n"
-        "      --reencode      encode every copy afresh; without it a JPEG that already\n"
-        "                      fits as it stands is kept, its metadata removed\n";
+        translate(
+            "brimly-fit",
+            "Usage: brimly-fit [options] -o DIR FILE...\n"
+            "Makes an upload-ready copy of each image that meets one set of requirements,\n"
+            "checked by re-reading the finished file. Originals are never changed and\n"
+            "nothing is overwritten.\n"
+            "\n"
+            "Requirements:\n"
+            "      --limit SIZE    largest file size, 10 KB to 25 MB: 500, 500KB, 1.5mb,\n"
+            "                      \"2 MB\"; 1 KB = 1,000 bytes; default 1000 KB\n"
+            "      --max-edge PX   longest side at most PX pixels, 64–8192, or 0 to keep\n"
+            "                      the original size (at most 8192); default 2560\n"
+            "      --min SIZE      smallest file size, below --limit: a JPEG that fits\n"
+            "                      easily is saved at a higher quality to reach it\n"
+            "      --exact WxH     exactly W × H pixels, each 64–4096 (1080x1350), scaled to\n"
+            "                      cover the frame and cut; or mm, cm or in with --dpi\n"
+            "                      (35x45mm is 413 × 531 at 300 DPI)\n"
+            "      --crop X,Y      where the exact frame sits, each 0–1 (0,0 top left);\n"
+            "                      default 0.5,0.5\n"
+            "      --format FMT    auto (PNG for transparency, else JPEG), jpeg (on white)\n"
+            "                      or png; default auto\n"
+            "      --dpi N         the copies state N pixels per inch, 72–1200\n"
+            "      --reencode      encode every copy afresh; without it a JPEG that already\n"
+            "                      fits as it stands is kept, its metadata removed\n")
+            .toStdString();
     for (const ExtraOption& extra : hooks.extraOptions) {
         std::string left =
             "      --" + extra.name + (extra.valueName.empty() ? "" : " " + extra.valueName);
         left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
         text += left + wrapped(extra.help, 22, 80 - (left.size() - 22)) + "\n";
     }
-    text += "\n"
-            "Input and output:\n"
-            "  -o, --output DIR    existing folder for the copies: photo-brimly.jpg, then\n"
-            "                      photo-brimly-2.jpg…; nothing is ever overwritten\n"
-            "      --keep-tree     copies of a folder's images go into the same subfolders\n"
-            "                      of DIR; links are never followed\n"
-            "      --files-from F  also fit the names listed in F, one a line (- for\n"
-            "                      standard input)\n"
-            "  -0, --null          the names in the list end with NUL (find -print0)\n"
-            "  -n, --dry-run       print every line as it would be; write nothing\n"
-            "  -j, --jobs N        fit N images at once, 1–64; default: as many as this\n"
-            "                      computer’s cores and memory allow (-j 1: one at a time)\n"
-            "      --save-recipe F write the requirements given as a recipe file\n"
-            "                      (.brimly-recipe) instead of fitting images; an existing\n"
-            "                      file is never replaced\n"
-            "      --name NAME     the name of that recipe, 1–40 characters; default the\n"
-            "                      file's name without its extension\n"
-            "      --json          one JSON object per image instead of a line of text\n"
-            "  -q, --quiet         no progress line and no closing summary\n"
-            "      --no-progress   no progress line on standard error\n"
-            "      --list-recipes  print the names of the recipes, one a line\n"
-            "  -h, --help          show this help\n"
-            "      --version       show the version\n";
+    text +=
+        "\n" +
+        translate("brimly-fit",
+                  "Input and output:\n"
+                  "  -o, --output DIR    existing folder for the copies: photo-brimly.jpg, then\n"
+                  "                      photo-brimly-2.jpg…; nothing is ever overwritten\n"
+                  "      --keep-tree     copies of a folder's images go into the same subfolders\n"
+                  "                      of DIR; links are never followed\n"
+                  "      --files-from F  also fit the names listed in F, one a line (- for\n"
+                  "                      standard input)\n"
+                  "  -0, --null          the names in the list end with NUL (find -print0)\n"
+                  "  -n, --dry-run       print every line as it would be; write nothing\n"
+                  "  -j, --jobs N        fit N images at once, 1–64; default: as many as this\n"
+                  "                      computer’s cores and memory allow (-j 1: one at a time)\n"
+                  "      --save-recipe F write the requirements given as a recipe file\n"
+                  "                      (.brimly-recipe) instead of fitting images; an existing\n"
+                  "                      file is never replaced\n"
+                  "      --name NAME     the name of that recipe, 1–40 characters; default the\n"
+                  "                      file's name without its extension\n"
+                  "      --json          one JSON object per image instead of a line of text\n"
+                  "  -q, --quiet         no progress line and no closing summary\n"
+                  "      --no-progress   no progress line on standard error\n"
+                  "      --list-recipes  print the names of the recipes, one a line\n"
+                  "  -h, --help          show this help\n"
+                  "      --version       show the version\n")
+            .toStdString();
     if (hooks.recipeNames) {
         const std::vector<std::string> names = hooks.recipeNames();
         if (!names.empty()) {
-            std::string list = "Recipes:";
+            std::string list = translate("brimly-fit", "Recipes:").toStdString();
             for (std::size_t i = 0; i < names.size(); ++i)
                 list += (i == 0 ? " \"" : ", \"") + names[i] + "\"";
             text += "\n" + wrapped(list, 2, 80) + "\n";
         }
     }
-    text += "\n"
-            "A FILE may be a folder: its images, subfolders included, are fitted where it\n"
-            "stands; hidden files, links and the output folder are left out. Each image\n"
-            "gives one line on standard output, in the order given; a summary follows on\n"
-            "standard error, and a progress line while fitting when that is a terminal.\n"
-            "Ctrl-C stops cleanly: unfinished images are reported as cancelled and leave\n"
-            "no file behind.\n"
-            "\n"
-            "Exit status: 0 when every copy was saved, 1 when any image or folder failed\n"
-            "or the report could not be written, 2 for invalid options or requirements or\n"
-            "an unreadable --files-from list, 130 (143 for SIGTERM) when the run was\n"
-            "interrupted.\n";
+    text +=
+        "\n" +
+        translate("brimly-fit",
+                  "A FILE may be a folder: its images, subfolders included, are fitted where it\n"
+                  "stands; hidden files, links and the output folder are left out. Each image\n"
+                  "gives one line on standard output, in the order given; a summary follows on\n"
+                  "standard error, and a progress line while fitting when that is a terminal.\n"
+                  "Ctrl-C stops cleanly: unfinished images are reported as cancelled and leave\n"
+                  "no file behind.\n"
+                  "\n"
+                  "Exit status: 0 when every copy was saved, 1 when any image or folder failed\n"
+                  "or the report could not be written, 2 for invalid options or requirements or\n"
+                  "an unreadable --files-from list, 130 (143 for SIGTERM) when the run was\n"
+                  "interrupted.\n")
+            .toStdString();
     return text;
+}
+
+std::string usageHint() {
+    return translate("brimly-fit", "Try 'brimly-fit --help' for more information.").toStdString();
+}
+
+std::string cliText(const char* source, std::initializer_list<std::string_view> args) {
+    return translatedText("brimly-fit", source, args);
 }
 
 std::string versionLine() {

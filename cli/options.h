@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <istream>
 #include <optional>
 #include <string>
@@ -185,6 +186,13 @@ std::string helpText(const ParserHooks& hooks = {});
 std::string versionLine();
 
 /// The hint printed after a usage error.
-inline constexpr std::string_view usageHint = "Try 'brimly-fit --help' for more information.";
+std::string usageHint();
+
+/// brimly-fit's text `source` in the user's language (see translatedText()); mark it
+/// QT_TRANSLATE_NOOP("brimly-fit", …).
+std::string cliText(const char* source, std::initializer_list<std::string_view> args = {});
+template <typename... Args> std::string cliText(const char* source, const Args&... args) {
+    return cliText(source, {std::string_view(args)...});
+}
 
 } // namespace brimly::cli

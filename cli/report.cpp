@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report.h"
 
+#include "core_text.h"
 #include "failure_text.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
-
-#include "byte_count.h"
 
 namespace brimly::cli {
 
@@ -46,7 +45,10 @@ Outcome failureOutcome(std::string source) {
 }
 
 Outcome unreadableFile(std::string source, std::error_code code) {
-    return refusal(std::move(source), "io", "Couldn’t read this file: " + code.message());
+    return refusal(std::move(source), "io",
+                   translate("brimly-fit", "Couldn’t read this file: %1")
+                       .arg(QString::fromStdString(code.message()))
+                       .toStdString());
 }
 
 Outcome skippedLine(std::string source, std::string error, std::string message) {
@@ -67,7 +69,7 @@ Outcome cancelledOutcome(std::string source) {
     Outcome outcome;
     outcome.source = std::move(source);
     outcome.error = "cancelled";
-    outcome.message = cancelledMessage;
+    outcome.message = cancelledText();
     return outcome;
 }
 
@@ -128,6 +130,11 @@ std::string hexByte(unsigned char byte) {
 
 } // namespace
 
+std::string notAFileText() {
+    return translate("brimly-fit", "This isn’t a regular file, so it can’t be read as an image.")
+        .toStdString();
+}
+
 std::string escapedText(std::string_view text, bool controls) {
     if (!needsEscape(text, controls))
         return std::string(text);
@@ -155,19 +162,10 @@ std::string escapedText(std::string_view text, bool controls) {
 
 std::string textLine(const Outcome& outcome) {
     std::string message = outcome.message;
-    if (outcome.ok && outcome.limitBytes > 0) {
-        // The real size beside the limit: "… · JPG · 412 KB ≤ 500 KB".
-        message = verifiedText(outcome.width, outcome.height, outcome.extension, outcome.limitBytes,
-                               outcome.kept);
-        const auto limit = message.rfind("≤ ");
-        if (limit != std::string::npos)
-            message.insert(limit, formatByteCount(outcome.bytes) + " ");
-        if (outcome.dryRun) {
-            message.replace(0, std::string_view("Verified").size(), "Would save");
-            if (outcome.quality > 0)
-                message += " · quality " + std::to_string(outcome.quality);
-        }
-    }
+    if (outcome.ok && outcome.limitBytes > 0)
+        message = savedCopyText(outcome.width, outcome.height, outcome.extension, outcome.bytes,
+                                outcome.limitBytes, outcome.kept, outcome.dryRun, outcome.quality);
+    // Composed from bytes: the names need not be UTF-8.
     std::string line = escapedText(outcome.source, true) + ": " + escapedText(message, true);
     if (outcome.ok)
         line += " → " + escapedText(outcome.output.string(), true);

@@ -63,11 +63,7 @@ Outcome skippedLine(std::string source, std::string error, std::string message);
 Outcome cancelledOutcome(std::string source);
 
 /// The message of a named file that is no regular file (a pipe, a device, a socket).
-inline constexpr std::string_view notAFileMessage =
-    "This isn’t a regular file, so it can’t be read as an image.";
-
-/// The message of a cancelled image.
-inline constexpr std::string_view cancelledMessage = "Cancelled";
+std::string notAFileText();
 
 /// `text` as it can be shown whole and read back: when it holds bytes that are not UTF-8 (or,
 /// with `controls`, control characters such as a newline or ESC), each such byte is written

@@ -4,13 +4,18 @@
 #
 # Depends: the shared libraries the two programs link, found by dpkg-shlibdeps, libvips at
 # least at the version the build requires, and the icon font every symbol of the window is
-# drawn from (icon-only buttons would be blank without it).
+# drawn from (icon-only buttons would be blank without it), and Qt's own translations (the
+# dialog buttons and context menus Qt draws, in the user's language; Brimly's own catalogues
+# are built into the programs).
 # Recommends: what the desktop application uses when it is there and does without otherwise:
 # Qt's GTK 3 and XDG desktop portal platform themes (the desktop's own file dialogs under
 # GNOME and KDE; Qt's own dialog otherwise), the rounded face of the titles (the desktop's
 # font otherwise), xdg-utils (opening copies in the image viewer and folders in the file
-# manager) and Qt's Wayland platform plugin (a native window in Wayland sessions, sharp at
-# every scale; XWayland otherwise).
+# manager), Qt's Wayland platform plugin (a native window in Wayland sessions, sharp at
+# every scale; XWayland otherwise) and the Noto fonts of the scripts the desktop's font may lack
+# (fonts-noto-core: Devanagari, Bengali, Arabic; fonts-noto-ui-core: the same with lines as high
+# as Latin ones; fonts-noto-cjk: Chinese), without which text in those scripts shows as empty
+# boxes or in a face that covers the script only in part.
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brimly)
@@ -37,10 +42,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://brimly.app")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # libvips' own shlibs entry accepts any libvips42, but the engine needs 8.14's calls.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libvips42 (>= 8.14), fonts-material-design-icons-iconfont")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libvips42 (>= 8.14), fonts-material-design-icons-iconfont, qt6-translations-l10n")
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS
     qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme fonts-quicksand xdg-utils qt6-wayland
-    python3-nautilus)
+    python3-nautilus fonts-noto-core fonts-noto-ui-core fonts-noto-cjk)
 
 # What Debian asks of every package's documentation folder: the licence and a changelog,
 # compressed as Debian keeps it.

@@ -5,6 +5,8 @@
 # the Debian packaging tools). The GTK 3 and XDG desktop portal platform themes give
 # the desktop's own file dialogs under GNOME and KDE.
 # djpeg/cjpeg, tiffcp/tiffinfo, ImageMagick and PIL make and judge the damage sweep's files.
+# desktop-file-validate and xmllint check the desktop files; the Noto fonts give the scripts the
+# window's own font lacks (Devanagari, Bengali, Arabic, Han), which the script tests draw.
 # Idempotent: packages already installed are skipped, and apt is only
 # touched when something is missing.
 set -euo pipefail
@@ -14,9 +16,9 @@ packages=(
   libvips-dev liborc-0.4-dev libheif-dev libde265-dev libtiff-dev zlib1g-dev libjpeg62-turbo-dev libturbojpeg0-dev libicu-dev nlohmann-json3-dev
   libgtest-dev googletest
   libjpeg-turbo-progs libtiff-tools imagemagick python3-pil
-  qt6-base-dev qt6-base-dev-tools
-  xdg-utils appstream python3
-  fonts-material-design-icons-iconfont fonts-quicksand
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  xdg-utils appstream python3 desktop-file-utils libxml2-utils
+  fonts-material-design-icons-iconfont fonts-quicksand fonts-noto-core fonts-noto-ui-core fonts-noto-cjk
   qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme
   "$@"
 )

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The codec layer's decoding: the upright decode of a source, which runs the formats' own checks
 // (formats/) beside the loader or the engine's own decoder, reads wide sources in bands,
-// converts the pixels to 8-bit sRGB and resamples them once; and the strict decode of an
+// converts the pixels to 8-bit sRGB and resamples them once (or, for the compare view, gives a
+// first look shrunk while decoding or one part of the whole); and the strict decode of an
 // encoded JPEG compared with the image it was made from.
 #include "codec.h"
 #include "codec_private.h"
@@ -34,15 +35,20 @@ using vips::VImage;
 using vips::VSource;
 
 // libjpeg can shrink by 2, 4 or 8 while decoding. Block shrinking sharpens, so leave at
-// least a factor of two for the Lanczos resize that follows; a thumbnail, which only needs its
-// pixels, shrinks as far as still leaves the size asked for.
-int jpegShrinkFor(double factor, bool thumbnail) {
-    const double headroom = thumbnail ? 1 : 2;
-    for (const int shrink : {8, 4, 2}) {
-        if (factor >= shrink * headroom)
-            return shrink;
-    }
+// least a factor of two for the Lanczos resize that follows.
+int jpegShrinkFor(double factor) {
+    if (factor >= 16)
+        return 8;
+    if (factor >= 8)
+        return 4;
+    if (factor >= 4)
+        return 2;
     return 1;
+}
+
+// For a first look and a thumbnail, as far as the decoded image stays at least the size asked.
+int firstLookShrinkFor(double factor) {
+    return factor >= 8 ? 8 : factor >= 4 ? 4 : factor >= 2 ? 2 : 1;
 }
 
 bool firstRowDecodes(const VImage& image) {
@@ -77,9 +83,10 @@ VImage outsideFrameTransparent(const VImage& in, const GifFrame& frame) {
 // Decodes image 0 and resamples it once to `storedWidth` × `storedHeight`, the size before the
 // orientation is applied; the result is then turned upright. `failOn` is how strict the
 // libvips decoder is (the BMP and JPEG decoders have their own rules).
+// `shape` is as decodeUprightTo() takes it, its region in stored pixels.
 std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWidth,
                                     std::int64_t storedHeight, VipsFailOn failOn,
-                                    const std::stop_token& stop, bool thumbnail,
+                                    const std::stop_token& stop, const DecodeShape& shape,
                                     const std::optional<GifFrame>& gifFrame = std::nullopt) {
     initialise();
     const Header& header = source.header();
@@ -109,14 +116,20 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         } else if (header.type == Container::Jpeg) {
             const double factor = std::min(double(header.width) / double(storedWidth),
                                            double(header.height) / double(storedHeight));
-            in = jpegImage(fd, jpegShrinkFor(factor, thumbnail), failed);
+            in = jpegImage(fd,
+                           shape.firstLook || shape.thumbnail ? firstLookShrinkFor(factor)
+                                                              : jpegShrinkFor(factor),
+                           failed);
             if (in.get_image() == nullptr)
                 return std::nullopt;
+            if (shape.firstLook) {
+                storedWidth = in.width();
+                storedHeight = in.height();
+            }
         } else {
             const double factor = std::min(double(header.width) / double(storedWidth),
                                            double(header.height) / double(storedHeight));
-            const int shrink =
-                header.type == Container::Jpeg ? jpegShrinkFor(factor, thumbnail) : 1;
+            const int shrink = header.type == Container::Jpeg ? jpegShrinkFor(factor) : 1;
             const bool liftHeifLimits = std::max(header.width, header.height) > heifDefaultLimit;
             const VSource from = sourceAt(fd, header.type);
             if (header.type == Container::Tiff)
@@ -159,10 +172,23 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         if (alpha)
             image = image.bandjoin(alphaToByte(in.extract_band(bands)));
 
-        image =
-            withWorkers(
-                resample(image, int(storedWidth), int(storedHeight), !wholeFrameDecoder).image())
-                .copy_memory();
+        if (!shape.region.empty() && !shape.firstLook) {
+            // Told that its input is read in order, the resampler draws every row above a part
+            // further down as well; without it, the rows above are only decoded and passed
+            // over (the decoder's own order is kept by the sequential read around it).
+            image = image.copy();
+            image.remove(VIPS_META_SEQUENTIAL);
+        }
+        {
+            const Resampled drawn =
+                resample(image, int(storedWidth), int(storedHeight), !wholeFrameDecoder);
+            const PixelRect& part = shape.region;
+            image = withWorkers(part.empty() || shape.firstLook
+                                    ? drawn.image()
+                                    : drawn.image().extract_area(int(part.x), int(part.y),
+                                                                 int(part.width), int(part.height)))
+                        .copy_memory();
+        }
         if (failed->load()) {
             forgetError();
             return std::nullopt;
@@ -198,7 +224,7 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
 // which fails on damage itself.
 std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
                                   std::int64_t storedHeight, const std::stop_token& stop,
-                                  bool thumbnail = false) {
+                                  const DecodeShape& shape = {}) {
     if (source.header().type == Container::Heif) {
         // The check holds the file, the decoder's picture and a copy of it, in planes of one or
         // two bytes a sample.
@@ -237,22 +263,38 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
             }
         });
         auto image = decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop,
-                                    thumbnail, frame);
+                                    shape, frame);
         if (!sound.get())
             return std::nullopt;
         return image;
     }
-    return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop, thumbnail);
+    return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop, shape);
 }
 
-// Image 0 with its longest side at most `maxSide` (see boundedSize()).
-std::optional<Image> decodeBounded(const Source& source, std::int64_t maxSide,
-                                   const std::stop_token& stop, bool thumbnail) {
-    const Header& header = source.header();
-    if (maxSide < 1 || header.width < 1 || header.height < 1)
-        return std::nullopt;
-    const auto [width, height] = boundedSize(header.width, header.height, maxSide);
-    return decodeStored(source, width, height, stop, thumbnail);
+// Where `region` of an upright `width` × `height` image lies in the image as stored, before
+// `orientation` turns it upright.
+PixelRect storedRegion(const PixelRect& region, std::int64_t width, std::int64_t height,
+                       int orientation) {
+    const std::int64_t right = width - region.x - region.width;    // gap to the right edge
+    const std::int64_t bottom = height - region.y - region.height; // gap to the bottom edge
+    switch (orientation) {
+    case 2: // mirrored across
+        return {right, region.y, region.width, region.height};
+    case 3: // turned half round
+        return {right, bottom, region.width, region.height};
+    case 4: // mirrored top to bottom
+        return {region.x, bottom, region.width, region.height};
+    case 5: // mirrored along the main diagonal
+        return {region.y, region.x, region.height, region.width};
+    case 6: // to be turned a quarter clockwise
+        return {region.y, right, region.height, region.width};
+    case 7: // mirrored along the other diagonal
+        return {bottom, right, region.height, region.width};
+    case 8: // to be turned a quarter anticlockwise
+        return {bottom, region.x, region.height, region.width};
+    default:
+        return region;
+    }
 }
 
 } // namespace
@@ -271,21 +313,45 @@ std::pair<std::int64_t, std::int64_t> boundedSize(std::int64_t width, std::int64
     return {side(width), side(height)};
 }
 
+namespace {
+
+// Image 0 with its longest side at most `maxSide` (see boundedSize()).
+std::optional<Image> decodeBounded(const Source& source, std::int64_t maxSide,
+                                   const std::stop_token& stop, const DecodeShape& shape) {
+    const Header& header = source.header();
+    if (maxSide < 1 || header.width < 1 || header.height < 1)
+        return std::nullopt;
+    const auto [width, height] = boundedSize(header.width, header.height, maxSide);
+    return decodeStored(source, width, height, stop, shape);
+}
+
+} // namespace
+
 std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide,
                                    std::stop_token stop) {
-    return decodeBounded(source, maxSide, stop, false);
+    return decodeBounded(source, maxSide, stop, {});
 }
 
 std::optional<Image> decodeThumbnail(const Source& source, std::int64_t maxSide,
                                      std::stop_token stop) {
-    return decodeBounded(source, maxSide, stop, true);
+    DecodeShape shape;
+    shape.thumbnail = true;
+    return decodeBounded(source, maxSide, stop, shape);
 }
 
 std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, std::int64_t height,
-                                     std::stop_token stop) {
-    if (quarterTurn(source.header().orientation))
-        return decodeStored(source, height, width, stop);
-    return decodeStored(source, width, height, stop);
+                                     std::stop_token stop, const DecodeShape& shape) {
+    const int orientation = source.header().orientation;
+    const bool turned = quarterTurn(orientation);
+    DecodeShape stored = shape;
+    if (!shape.region.empty()) {
+        const PixelRect& r = shape.region;
+        if (r.x < 0 || r.y < 0 || r.x + r.width > width || r.y + r.height > height)
+            return std::nullopt;
+        stored.region = storedRegion(r, width, height, orientation);
+    }
+    return turned ? decodeStored(source, height, width, stop, stored)
+                  : decodeStored(source, width, height, stop, stored);
 }
 
 int differenceFromJpeg(const std::uint8_t* data, std::size_t size, const Image& reference) {

@@ -203,7 +203,7 @@ std::optional<Header> probeBuffer(const std::uint8_t* data, std::size_t size) {
 namespace {
 
 FitError damagedError(const Bytes& bytes, Container type) {
-    const char* format = "image";
+    const char* format = ""; // unknown: the text names no format
     switch (type) {
     case Container::Jpeg:
         format = "JPEG";
@@ -228,9 +228,9 @@ FitError damagedError(const Bytes& bytes, Container type) {
     }
     switch (cutShort(bytes, type)) {
     case CutShort::LowerPart:
-        return FitError::damaged(format, "its lower part");
+        return FitError::damaged(format, FitError::Missing::lowerPart);
     case CutShort::End:
-        return FitError::damaged(format, "its end");
+        return FitError::damaged(format, FitError::Missing::end);
     case CutShort::Unknown:
         break;
     }

@@ -22,22 +22,27 @@ std::string trimmedDecimal(double value, int decimals) {
     return text;
 }
 
-std::string formatByteCount(std::int64_t bytes) {
+ByteCount byteCount(std::int64_t bytes) {
+    ByteCount count;
     if (bytes == 0)
-        return "Zero KB";
+        return count;
+    count.negative = bytes < 0;
     const double magnitude = std::fabs(static_cast<double>(bytes));
-    const char* sign = bytes < 0 ? "-" : "";
-    if (magnitude < 1000.0)
-        return sign + std::to_string(std::llabs(bytes)) + (magnitude == 1.0 ? " byte" : " bytes");
+    if (magnitude < 1000.0) {
+        count.bytes = std::llabs(bytes);
+        count.number = std::to_string(count.bytes);
+        count.unit = ByteUnit::bytes;
+        return count;
+    }
 
     struct Unit {
-        const char* name;
+        ByteUnit unit;
         double size;
         int decimals;
     };
     static constexpr Unit units[] = {
-        {"KB", 1e3, 0},  {"MB", 1e6, 1},  {"GB", 1e9, 2},
-        {"TB", 1e12, 2}, {"PB", 1e15, 2}, {"EB", 1e18, 2},
+        {ByteUnit::KB, 1e3, 0},  {ByteUnit::MB, 1e6, 1},  {ByteUnit::GB, 1e9, 2},
+        {ByteUnit::TB, 1e12, 2}, {ByteUnit::PB, 1e15, 2}, {ByteUnit::EB, 1e18, 2},
     };
     // Pick the largest unit whose rounded value is still at least 1, and step up when rounding
     // reaches 1000 of a unit ("999,999 bytes" is "1 MB", not "1000 KB").
@@ -50,7 +55,21 @@ std::string formatByteCount(std::int64_t bytes) {
         ++i;
         scaled = magnitude / units[i].size;
     }
-    return sign + trimmedDecimal(scaled, units[i].decimals) + " " + units[i].name;
+    count.bytes = std::llabs(bytes);
+    count.number = trimmedDecimal(scaled, units[i].decimals);
+    count.unit = units[i].unit;
+    return count;
+}
+
+std::string englishByteCount(std::int64_t bytes) {
+    static constexpr const char* names[] = {"", "bytes", "KB", "MB", "GB", "TB", "PB", "EB"};
+    const ByteCount count = byteCount(bytes);
+    if (count.unit == ByteUnit::zero)
+        return "Zero KB";
+    const char* unit = count.unit == ByteUnit::bytes && count.bytes == 1
+                           ? "byte"
+                           : names[static_cast<std::size_t>(count.unit)];
+    return (count.negative ? "-" : "") + count.number + " " + unit;
 }
 
 } // namespace brimly

@@ -339,7 +339,7 @@ ExportError::ExportError(const std::filesystem::path& folder, std::error_code co
 ExportError::ExportError(const std::filesystem::path& folder, std::error_code code,
                          std::string_view description)
     : std::filesystem::filesystem_error(std::string(description), folder, code),
-      message_("Couldn’t save into " + folder.string() + ": " + std::string(description)) {}
+      description_(description) {}
 
 OutputFolder::OutputFolder(std::filesystem::path path) : path_(std::move(path)) {
     // A path descriptor: it needs no right to read the folder, only to create files in it.

@@ -12,9 +12,9 @@
 
 namespace brimly {
 
-/// A copy could not be saved into its folder. code() is the system's error and path1() the
-/// folder; what() is the text for people, which says that the folder is at fault and which one:
-/// "Couldn’t save into /home/me/upload: No space left on device".
+/// A copy could not be saved into its folder. code() is the system's error, path1() the folder
+/// and what() the description of what went wrong (the system's text for code() unless one of
+/// its own was given); the text layer's sentence says that the folder is at fault and which one.
 class ExportError : public std::filesystem::filesystem_error {
   public:
     ExportError(const std::filesystem::path& folder, std::error_code code);
@@ -22,10 +22,10 @@ class ExportError : public std::filesystem::filesystem_error {
     ExportError(const std::filesystem::path& folder, std::error_code code,
                 std::string_view description);
 
-    const char* what() const noexcept override { return message_.c_str(); }
+    const char* what() const noexcept override { return description_.c_str(); }
 
   private:
-    std::string message_;
+    std::string description_;
 };
 
 /// A folder that copies are saved into, opened once: every copy is created relative to the

@@ -25,8 +25,6 @@ inline constexpr std::array<OutputFormat, 3> allOutputFormats{
 std::string_view rawValue(OutputFormat format);
 /// Matches the three raw values exactly (case-sensitive); anything else gives no value.
 std::optional<OutputFormat> outputFormatFromRaw(std::string_view raw);
-/// The user-facing label, e.g. "JPEG · white background".
-std::string_view label(OutputFormat format);
 
 /// The unit exact sides are given in: pixels, or a length made pixels at a print resolution.
 enum class LengthUnit : std::uint8_t { Pixels, Millimetres, Centimetres, Inches };
@@ -169,6 +167,17 @@ struct FitResult {
     std::int64_t savedBytes() const;
 };
 
+/// A rectangle of whole pixels; empty when either side is below 1.
+struct PixelRect {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+
+    bool empty() const { return width < 1 || height < 1; }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 /// A decoded, upright image: 8-bit sRGB, interleaved, rows packed (stride = width × channels).
 /// channels is 3 (RGB) or 4 (RGBA, straight alpha).
 struct PreviewImage {
@@ -178,7 +187,8 @@ struct PreviewImage {
     std::vector<std::uint8_t> pixels;
 };
 
-/// The one error type of the engine. Each kind has one fixed user-facing message.
+/// The one error type of the engine: a kind and the values that a text for people names. The
+/// sentences themselves are the text layer's.
 class FitError : public std::exception {
   public:
     enum class Kind : std::uint8_t {
@@ -195,70 +205,64 @@ class FitError : public std::exception {
         belowMinimum, ///< even the best copy that fits the limit is smaller than minBytes
     };
 
+    /// What is missing of a damaged file, when the damage tells it.
+    enum class Missing : std::uint8_t { unknown, lowerPart, end };
+
     explicit FitError(Kind kind) : kind_(kind) {}
-    /// belowMinimum with both sizes: its message names them. `width` and `height` are the
-    /// best copy's, when known.
+    /// belowMinimum with both sizes, for a message that names them. `width` and `height` are
+    /// the best copy's, when known.
     static FitError belowMinimum(std::int64_t bestBytes, std::int64_t minBytes,
                                  std::int64_t width = 0, std::int64_t height = 0);
-    /// exactTargetUnreachable with the smallest copy the exact pixels give: its message names
-    /// that size and leaves out the advice to try JPEG when the copy already was one.
+    /// exactTargetUnreachable with the smallest copy the exact pixels give, and whether that
+    /// copy already was a JPEG (then trying JPEG is no advice).
     static FitError exactTargetUnreachable(std::int64_t smallestBytes, bool jpeg,
                                            std::int64_t width, std::int64_t height);
 
     /// unreadable for a file of a supported format (`format`, as "JPEG") whose data are damaged
-    /// or cut short: its message says so, and what is missing when `missing` names it ("its
-    /// lower part", "its end"). Machine-readable output still names the case "unreadable".
-    static FitError damaged(std::string_view format, std::string_view missing = {});
+    /// or cut short, and what is missing when the damage tells it. Machine-readable output
+    /// still names the case "unreadable".
+    static FitError damaged(std::string_view format, Missing missing = Missing::unknown);
     /// Made by damaged(): the file is of a supported format, but its data are damaged.
     bool isDamaged() const noexcept { return damaged_; }
+    /// The damaged file's format ("JPEG"), empty when not damaged() or the format is unknown.
+    std::string_view damagedFormat() const noexcept {
+        return format_ ? std::string_view(*format_) : std::string_view();
+    }
+    Missing missing() const noexcept { return missing_; }
 
     /// The best copy that was made but refused (its size and pixels), or 0 for each when the
     /// error came before any copy was made or the kind does not tell it.
     std::int64_t bestBytes() const noexcept { return bestBytes_; }
     std::int64_t bestWidth() const noexcept { return bestWidth_; }
     std::int64_t bestHeight() const noexcept { return bestHeight_; }
+    /// belowMinimum(): the minimum that the best copy missed; 0 otherwise.
+    std::int64_t minBytes() const noexcept { return minBytes_; }
+    /// exactTargetUnreachable(): the smallest copy was a JPEG.
+    bool triedJpeg() const noexcept { return triedJpeg_; }
+    /// Made by belowMinimum() or exactTargetUnreachable(): the sizes above are known.
+    bool hasSizes() const noexcept { return hasSizes_; }
 
     Kind kind() const noexcept { return kind_; }
-    /// The message shown to the user: the kind's fixed message, or the one that names the
-    /// sizes of belowMinimum.
-    std::string_view errorDescription() const noexcept;
+    /// The kind's case name (see caseName()); the text for people is the text layer's.
     const char* what() const noexcept override;
 
     friend bool operator==(const FitError& a, const FitError& b) { return a.kind_ == b.kind_; }
 
   private:
     Kind kind_;
-    std::shared_ptr<const std::string> message_; // shared, so that copies cannot throw
+    std::shared_ptr<const std::string> format_; // shared, so that copies cannot throw
     std::int64_t bestBytes_ = 0;
     std::int64_t bestWidth_ = 0;
     std::int64_t bestHeight_ = 0;
+    std::int64_t minBytes_ = 0;
+    Missing missing_ = Missing::unknown;
+    bool triedJpeg_ = false;
+    bool hasSizes_ = false;
     bool damaged_ = false;
 };
 
-/// "The best copy is 14 KB; the form asks for at least 20 KB." Both sizes are given in bytes
-/// when they would read alike in KB.
-std::string belowMinimumMessage(std::int64_t bestBytes, std::int64_t minBytes);
-
-/// "These exact pixels won’t fit your size limit: the smallest copy is 14 KB. …", with "or try
-/// JPEG" only when the copy was no JPEG.
-std::string exactTargetUnreachableMessage(std::int64_t smallestBytes, bool jpeg);
-
-/// The fixed message of one error kind.
-std::string_view errorDescription(FitError::Kind kind) noexcept;
 /// The case name used in machine-readable output, e.g. "sourceTooSmall".
 std::string_view caseName(FitError::Kind kind) noexcept;
-
-/// The status of a saved copy: "Verified · 1600 × 1067 · JPG · ≤ 500 KB", or for a kept one
-/// "Verified · Original kept · 1600 × 1067 · JPG · ≤ 500 KB".
-std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
-                         std::int64_t limitBytes, bool kept = false);
-/// The same with the rules of `settings` that are set: the size as a range with a minimum
-/// ("20–50 KB") and the stated resolution ("Verified · 413 × 531 · JPG · 20–50 KB · 300 DPI").
-std::string verifiedText(std::int64_t width, std::int64_t height, std::string_view extension,
-                         const FitSettings& settings, bool kept = false);
-/// The size rule: "≤ 50 KB", or "20–50 KB" with a minimum (both in KB when the limit is, and
-/// "800 KB–1.5 MB" when the units differ).
-std::string sizeRuleText(std::int64_t minBytes, std::int64_t targetBytes);
 
 /// Thrown when the caller's stop token asked the engine to stop. Never a failure.
 class Cancelled : public std::exception {

@@ -56,18 +56,4 @@ std::string lengthText(double length);
 /// ("25,000").
 std::string countText(std::int64_t count);
 
-/// The file-size limits one may ask for, FitSettings::targetKBRange as people read it:
-/// "10 KB to 25 MB".
-std::string sizeLimitRangeText();
-
-/// The output format as requirements are summed up: "Auto format", "JPEG" or "PNG".
-std::string_view formatRuleText(OutputFormat format);
-
-/// Requirements in one line, written the same way wherever they are shown (the sidebar's
-/// summary, the recipe manager, the questions about a recipe file): "20–60 KB · 413 × 531 px ·
-/// 300 DPI · Auto format". The sides are the pixels (exact sides in a unit of length too), or
-/// "Up to 2560 px"; `sides`, when given, stands in their place (fields typed but not valid).
-std::string requirementSummaryText(const FitSettings& settings,
-                                   std::optional<std::string_view> sides = std::nullopt);
-
 } // namespace brimly

@@ -187,7 +187,9 @@ UploadRecipe readRecipeFile(std::string_view bytes) {
     if (!limit ||
         !ValueRange{kb.min * FitSettings::bytesPerKB, kb.max * FitSettings::bytesPerKB}.contains(
             *limit))
-        refuse(inQuotes("limit") + " must be a size from " + sizeLimitRangeText() +
+        refuse(inQuotes("limit") + " must be a size from " +
+               englishByteCount(FitSettings::targetKBRange.min * FitSettings::bytesPerKB) + " to " +
+               englishByteCount(FitSettings::targetKBRange.max * FitSettings::bytesPerKB) +
                ", such as \"50 KB\".");
     settings.targetBytes = *limit;
 
@@ -197,7 +199,7 @@ UploadRecipe readRecipeFile(std::string_view bytes) {
             refuse(inQuotes("minimum") + " must be a size such as \"20 KB\".");
         if (*least >= settings.targetBytes)
             refuse(inQuotes("minimum") + " must be below the limit of " +
-                   formatByteCount(settings.targetBytes) + ".");
+                   englishByteCount(settings.targetBytes) + ".");
         settings.minBytes = *least;
     }
 

@@ -182,38 +182,4 @@ std::string countText(std::int64_t count) {
     return count < 0 ? "-" + digits : digits;
 }
 
-std::string sizeLimitRangeText() {
-    constexpr ValueRange kb = FitSettings::targetKBRange;
-    return formatByteCount(kb.min * FitSettings::bytesPerKB) + " to " +
-           formatByteCount(kb.max * FitSettings::bytesPerKB);
-}
-
-std::string_view formatRuleText(OutputFormat format) {
-    switch (format) {
-    case OutputFormat::Jpeg:
-        return "JPEG";
-    case OutputFormat::Png:
-        return "PNG";
-    case OutputFormat::Auto:
-        break;
-    }
-    return "Auto format";
-}
-
-std::string requirementSummaryText(const FitSettings& settings,
-                                   std::optional<std::string_view> sides) {
-    std::string text =
-        sizeRuleText(std::max<std::int64_t>(0, settings.minBytes), settings.targetBytes) + " · ";
-    if (sides)
-        text += *sides;
-    else if (settings.isExact())
-        text += std::to_string(settings.exactWidth) + " × " + std::to_string(settings.exactHeight) +
-                " px";
-    else
-        text += "Up to " + std::to_string(settings.longestSideLimit()) + " px";
-    if (settings.dpi > 0)
-        text += " · " + std::to_string(settings.dpi) + " DPI";
-    return text + " · " + std::string(formatRuleText(settings.outputFormat));
-}
-
 } // namespace brimly

@@ -10,11 +10,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMetaProperty>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
 #include "app_test_support.h"
+#include "decimal_text.h"
 #include "path_conversion.h"
 #include "recipe_file.h"
 #include "recipe_store.h"
@@ -98,6 +100,40 @@ TEST(AppModelRequirements, FitSettingsFromTheFields) {
     m.setPixelHeight(QStringLiteral("0"));
     EXPECT_TRUE(m.fitSettings().isValid());
     EXPECT_FALSE(m.requirementsReady()) << "exact mode without usable numbers";
+}
+
+// The window reads and shows numbers in its locale's way: German's decimal comma as well as the
+// point in a typed length, German's grouping in a number shown; the C locale as it always did.
+TEST(AppModelRequirements, NumbersFollowTheWindowLocale) {
+    struct Restore {
+        ~Restore() { QLocale::setDefault(QLocale::system()); }
+    } restore;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct TypedCase {
+        const char* typed;
+        std::optional<double> read;
+    };
+    for (const auto& c : {TypedCase{"35,5", 35.5}, TypedCase{"35.5", 35.5}, TypedCase{"35", 35.0},
+                          TypedCase{"3,5,5", std::nullopt}, TypedCase{"3.5,5", std::nullopt},
+                          TypedCase{"1.000,5", std::nullopt}})
+        EXPECT_EQ(parseTypedDecimal(QString::fromLatin1(c.typed)), c.read) << c.typed;
+    EXPECT_EQ(numberText(2560), QStringLiteral("2.560"));
+
+    ModelHarness h;
+    AppModel& m = h.model();
+    m.setExactPixels(true);
+    m.setResolution(QStringLiteral("300"));
+    m.setExactUnit(LengthUnit::Millimetres);
+    m.setPixelWidth(QStringLiteral("35,5"));
+    m.setPixelHeight(QStringLiteral("45"));
+    const auto sides = m.exactPixelSides();
+    ASSERT_TRUE(sides.has_value());
+    EXPECT_EQ(sides->first, 419); // 35.5 mm at 300 DPI
+    EXPECT_EQ(sides->second, 531);
+
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(numberText(2560), QStringLiteral("2560"));
+    EXPECT_EQ(parseTypedDecimal(QStringLiteral("35,5")), std::nullopt);
 }
 
 TEST(AppModelRequirements, Summary) {

@@ -2,6 +2,7 @@
 // PreviewLoader: what an outcome holds for each way the engine answers, and which outcomes are
 // handed over when loads overlap or are cancelled.
 #include "app_test_support.h"
+#include "core_text.h"
 #include "image_fitter.h"
 #include "preview_loader.h"
 

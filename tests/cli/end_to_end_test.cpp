@@ -15,7 +15,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -24,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include "byte_count.h"
+#include "core_text.h"
 #include "fit_types.h"
 #include "fixtures.h"
 #include "recipe_file.h"
@@ -1189,6 +1192,189 @@ TEST_F(EndToEnd, SavedRecipeFilesAreUsedAndNeverOverwritten) {
     const test::Decoded decoded = test::decode(bytes);
     EXPECT_EQ(decoded.width, 276);
     EXPECT_EQ(decoded.height, 354);
+}
+
+namespace languages {
+
+// Sets the language variables for the runs started in its lifetime (nullptr unsets one) and
+// puts them back after.
+class Language {
+  public:
+    explicit Language(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const char* name :
+             {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "BRIMLY_TRANSLATIONS"}) {
+            const char* old = std::getenv(name);
+            saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            unsetenv(name);
+        }
+        for (const auto& [name, value] : values) {
+            if (value)
+                setenv(name, value, 1);
+        }
+    }
+    ~Language() {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        }
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// One fit of a good and an unreadable image, and what it left: its report, its summary and the
+// copies' bytes (removed after, so that every run writes the same names).
+struct Spoken {
+    Finished text;
+    Finished json;
+    Finished usage;
+    Finished help;
+    std::vector<std::vector<std::uint8_t>> copies;
+};
+
+Spoken spoken(const fs::path& out, const std::vector<std::string>& images) {
+    std::vector<std::string> arguments{"--reencode", "-o", out.string()};
+    arguments.insert(arguments.end(), images.begin(), images.end());
+    Spoken run;
+    const auto copies = [&] {
+        std::vector<std::vector<std::uint8_t>> bytes;
+        for (const auto& entry : fs::directory_iterator(out))
+            bytes.push_back(test::readFile(entry.path()));
+        for (const auto& entry : fs::directory_iterator(out))
+            fs::remove(entry.path());
+        return bytes;
+    };
+    run.text = runTool(arguments);
+    run.copies = copies();
+    arguments.insert(arguments.begin(), "--json");
+    run.json = runTool(arguments);
+    EXPECT_EQ(copies(), run.copies) << "the --json run made other copies";
+    run.usage = runTool({"--limit", "x", "-o", out.string(), images.front()});
+    run.help = runTool({"--help"});
+    return run;
+}
+
+// The JSON lines without their messages, and the messages.
+std::pair<std::vector<nlohmann::json>, std::vector<std::string>> split(const Finished& run) {
+    std::pair<std::vector<nlohmann::json>, std::vector<std::string>> parts;
+    for (nlohmann::json object : run.objects()) {
+        parts.second.push_back(object["message"]);
+        object.erase("message");
+        parts.first.push_back(object);
+    }
+    return parts;
+}
+
+// Everything but the words is the same in both languages: keys, error kinds, values, exit
+// statuses and the copies' bytes.
+void expectSameBesidesTheWords(const Spoken& english, const Spoken& other) {
+    EXPECT_EQ(other.text.exitCode, english.text.exitCode);
+    EXPECT_EQ(other.usage.exitCode, english.usage.exitCode);
+    EXPECT_EQ(other.copies, english.copies);
+    const auto [englishJson, englishMessages] = split(english.json);
+    const auto [otherJson, otherMessages] = split(other.json);
+    EXPECT_EQ(otherJson, englishJson);
+    ASSERT_EQ(otherMessages.size(), englishMessages.size());
+    for (std::size_t i = 0; i < otherMessages.size(); ++i)
+        EXPECT_NE(otherMessages[i], englishMessages[i]);
+}
+
+} // namespace languages
+
+TEST_F(EndToEnd, ACatalogueChangesTheWordsNeverTheJsonOrTheCopies) {
+    using languages::Language;
+    test::writePhoto(in / "good.jpg", 900, 700);
+    test::writeFile(in / "bad.jpg", std::string("no image"));
+    const std::vector<std::string> images{src("good.jpg"), src("bad.jpg")};
+
+    languages::Spoken plain, c, german;
+    {
+        const Language none({});
+        plain = languages::spoken(out, images);
+    }
+    {
+        // A C locale reads English whatever LANGUAGE asks for, as the C library's messages do.
+        const Language english(
+            {{"LC_ALL", "C"}, {"LANGUAGE", "de"}, {"BRIMLY_TRANSLATIONS", BRIMLY_TEST_CATALOGUES}});
+        c = languages::spoken(out, images);
+    }
+    {
+        const Language de({{"LANG", "de_DE.UTF-8"},
+                           {"LANGUAGE", "de"},
+                           {"BRIMLY_TRANSLATIONS", BRIMLY_TEST_CATALOGUES}});
+        german = languages::spoken(out, images);
+    }
+
+    const auto expectSame = [](const Finished& a, const Finished& b) {
+        EXPECT_EQ(a.out, b.out);
+        EXPECT_EQ(a.err, b.err);
+    };
+    expectSame(c.text, plain.text);
+    expectSame(c.json, plain.json);
+    expectSame(c.usage, plain.usage);
+    expectSame(c.help, plain.help);
+    ASSERT_EQ(plain.text.lines().size(), 2u) << plain.text.out;
+    EXPECT_NE(plain.text.lines()[0].find(": Verified · 900 × 700 · JPG · "), std::string::npos);
+    EXPECT_EQ(plain.text.lines()[1],
+              src("bad.jpg") + ": " + errorDescription(FitError::Kind::unreadable));
+    EXPECT_EQ(plain.text.err, "brimly-fit: 1 saved, 1 unreadable\n");
+    EXPECT_EQ(plain.usage.err, "brimly-fit: --limit x: not a size; use e.g. 500, 500KB or 1.5MB\n"
+                               "Try 'brimly-fit --help' for more information.\n");
+
+    ASSERT_EQ(german.text.lines().size(), 2u) << german.text.out;
+    EXPECT_NE(german.text.lines()[0].find(": Geprüft · 900 × 700 · JPG · "), std::string::npos)
+        << german.text.lines()[0];
+    EXPECT_NE(german.text.lines()[0].find(" höchstens 1 MB → "), std::string::npos)
+        << german.text.lines()[0];
+    EXPECT_EQ(german.text.lines()[1],
+              src("bad.jpg") + ": Diese Datei ist kein unterstütztes Bild oder konnte nicht "
+                               "gelesen werden. Versuchen Sie JPEG, PNG, HEIC, TIFF oder BMP.");
+    EXPECT_EQ(german.text.err, "brimly-fit: 1 gespeichert, 1 unlesbar\n");
+    EXPECT_EQ(german.usage.err, "brimly-fit: --limit x: not a size; use e.g. 500, 500KB or 1.5MB\n"
+                                "„brimly-fit --help“ gibt weitere Auskunft.\n");
+    languages::expectSameBesidesTheWords(plain, german);
+}
+
+// brimly-fit in German and Arabic from the shipped catalogues. Waits, skipped, until a
+// catalogue is translated.
+TEST_F(EndToEnd, TheShippedCataloguesSpeakGermanAndArabic) {
+    using languages::Language;
+    test::writePhoto(in / "good.jpg", 900, 700);
+    test::writeFile(in / "bad.jpg", std::string("no image"));
+    const std::vector<std::string> images{src("good.jpg"), src("bad.jpg")};
+    languages::Spoken english;
+    {
+        const Language none({});
+        english = languages::spoken(out, images);
+    }
+    std::string waiting;
+    for (const auto& [language, locale] : {std::pair{"de", "de_DE.UTF-8"}, {"ar", "ar_EG.UTF-8"}}) {
+        std::ifstream file(fs::path(BRIMLY_CATALOGUES) /
+                           ("brimly_" + std::string(language) + ".ts"));
+        const std::string catalogue{std::istreambuf_iterator<char>(file), {}};
+        if (catalogue.find("type=\"unfinished\"") != std::string::npos) {
+            waiting += std::string(waiting.empty() ? "" : ", ") + language;
+            continue;
+        }
+        SCOPED_TRACE(language);
+        languages::Spoken other;
+        {
+            const Language chosen({{"LANG", locale}, {"LANGUAGE", language}});
+            other = languages::spoken(out, images);
+        }
+        languages::expectSameBesidesTheWords(english, other);
+        EXPECT_NE(other.text.err, english.text.err);
+        EXPECT_NE(other.usage.err, english.usage.err);
+        // The help is translated, its options stay as they are.
+        EXPECT_NE(other.help.out, english.help.out);
+        for (const char* option : {"--limit", "--max-edge", "--exact", "--output", "--json"})
+            EXPECT_NE(other.help.out.find(option), std::string::npos) << option;
+    }
+    if (!waiting.empty())
+        GTEST_SKIP() << "catalogues still to translate: " << waiting;
 }
 
 } // namespace

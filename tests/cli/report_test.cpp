@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core_text.h"
 #include "error_text.h"
 #include "export_naming.h"
 #include "report.h"

@@ -12,6 +12,7 @@
 
 #include "crafted_files.h"
 #include "export_naming.h"
+#include "failure_text.h"
 #include "fixtures.h"
 #include "image_fitter.h"
 
@@ -200,11 +201,11 @@ TEST(Export, AllTenThousandNamesTaken) {
     try {
         ImageFitter::exportResult(resultWith("jpg"), "photo.jpg", dir.path());
         ADD_FAILURE() << "exported although every name is taken";
-    } catch (const fs::filesystem_error& e) {
+    } catch (const ExportError& e) {
         EXPECT_EQ(e.code(), std::errc::file_exists) << e.what();
-        EXPECT_EQ(std::string(e.what()), "Couldn’t save into " + dir.path().string() +
-                                             ": every name from photo-brimly.jpg to "
-                                             "photo-brimly-10000.jpg is taken");
+        EXPECT_EQ(exportErrorText(e), "Couldn’t save into " + dir.path().string() +
+                                          ": every name from photo-brimly.jpg to "
+                                          "photo-brimly-10000.jpg is taken");
     }
     EXPECT_EQ(entriesIn(dir.path()), 10'000u);
     EXPECT_EQ(fs::file_size(dir / "photo-brimly-10000.jpg"), 0u);
@@ -229,11 +230,11 @@ TEST(Export, FileSystemErrorsArePassedOn) {
         try {
             ImageFitter::exportResult(resultWith("jpg"), "photo.jpg", c.directory);
             ADD_FAILURE() << "exported into " << c.directory;
-        } catch (const fs::filesystem_error& e) {
+        } catch (const ExportError& e) {
             EXPECT_EQ(e.code(), c.code) << e.what();
             // The system's own description reaches the caller, saying which folder is at fault.
-            EXPECT_EQ(std::string(e.what()), "Couldn’t save into " + c.directory.string() + ": " +
-                                                 std::make_error_code(c.code).message());
+            EXPECT_EQ(exportErrorText(e), "Couldn’t save into " + c.directory.string() + ": " +
+                                              std::make_error_code(c.code).message());
         }
     }
     EXPECT_FALSE(fs::exists(dir / "missing"));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "byte_count.h"
+#include "core_text.h"
 #include "fit_types.h"
 #include "records.h"
 
@@ -68,8 +69,10 @@ TEST(FitResult, SavedBytesNeverNegative) {
 }
 
 TEST(FitError, MessagesAndNames) {
-    EXPECT_STREQ(FitError(FitError::Kind::cannotEncode).what(),
-                 "Brimly couldn’t encode this image. The original hasn’t changed.");
+    // The engine names the kind; the sentence is the text layer's.
+    EXPECT_STREQ(FitError(FitError::Kind::cannotEncode).what(), "cannotEncode");
+    EXPECT_EQ(errorDescription(FitError(FitError::Kind::cannotEncode)),
+              "Brimly couldn’t encode this image. The original hasn’t changed.");
     EXPECT_EQ(caseName(FitError::Kind::sourceTooSmall), "sourceTooSmall");
     EXPECT_EQ(errorDescription(FitError::Kind::invalidSettings),
               "Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of 64–4096 "
@@ -124,8 +127,11 @@ TEST(ByteCount, DecimalUnits) {
         {25'000'000, "25 MB"},   {1'234'567, "1.2 MB"},
         {250'000'000, "250 MB"}, {3'450'000'000, "3.45 GB"},
     };
-    for (const auto& [bytes, text] : cases)
+    // The recipe file's own English refusals read sizes alike.
+    for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(formatByteCount(bytes), text) << bytes;
+        EXPECT_EQ(englishByteCount(bytes), text) << bytes;
+    }
 }
 
 } // namespace

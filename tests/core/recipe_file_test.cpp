@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "core_text.h"
 #include "fixtures.h"
 #include "recipe_file.h"
 #include "records.h"

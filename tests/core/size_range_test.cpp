@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "codec.h"
+#include "core_text.h"
 #include "engine_checks.h"
 #include "fixtures.h"
 #include "image_fitter.h"
@@ -106,8 +107,7 @@ TEST(MinimumSize, RaisesTheQualityAboveTheFirstToTheHighestThatFits) {
             ADD_FAILURE() << "a copy under the minimum was accepted";
         } catch (const FitError& error) {
             EXPECT_EQ(error.kind(), FitError::Kind::belowMinimum);
-            EXPECT_EQ(std::string(error.errorDescription()),
-                      belowMinimumMessage(c.best, c.minimum));
+            EXPECT_EQ(std::string(errorDescription(error)), belowMinimumMessage(c.best, c.minimum));
         }
     }
 }

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The Files (Nautilus) extension, run without Files: which selections get the action, and
-that the selection reaches the brimly program as the same paths, whatever they are called."""
+"""The Files (Nautilus) extension, run without Files: which selections get the action, that the
+selection reaches the brimly program as the same paths, whatever they are called, and which
+language its label is in."""
 
 import importlib.util
 import os
@@ -78,6 +79,33 @@ class Selection(unittest.TestCase):
                 time.sleep(0.05)
             with open(record, "rb") as f:
                 self.assertEqual(f.read().decode().split("\0"), ["--", *paths])
+
+
+class Language(unittest.TestCase):
+    def test_the_label_follows_the_language_as_gettext_chooses_it(self):
+        cases = [
+            ({}, "en"),
+            ({"LANG": "de_DE.UTF-8"}, "de"),
+            ({"LANG": "de_AT.UTF-8"}, "de"),  # the language alone when the country has none
+            ({"LANG": "pt_BR.UTF-8"}, "pt_BR"),
+            ({"LANG": "pt_PT.UTF-8"}, "en"),  # Brazilian Portuguese is not Portugal's
+            ({"LANG": "zh_CN.UTF-8"}, "zh_CN"),
+            ({"LANG": "zh_TW.UTF-8"}, "en"),
+            ({"LANG": "fr_FR.UTF-8@euro"}, "fr"),
+            ({"LANG": "ja_JP.UTF-8"}, "en"),
+            # LC_ALL over LC_MESSAGES over LANG; LANGUAGE's list over them all, in its order.
+            ({"LANG": "de_DE.UTF-8", "LC_MESSAGES": "ru_RU.UTF-8"}, "ru"),
+            ({"LANG": "de_DE.UTF-8", "LC_MESSAGES": "ru_RU.UTF-8", "LC_ALL": "ar_EG.UTF-8"}, "ar"),
+            ({"LANG": "de_DE.UTF-8", "LANGUAGE": "sv:hi_IN:bn"}, "hi"),
+            ({"LANG": "de_DE.UTF-8", "LANGUAGE": "sv"}, "en"),  # the list, not the locale, decides
+            ({"LANG": "de_DE.UTF-8", "LANGUAGE": ""}, "de"),
+            # In the C locale gettext does not read LANGUAGE.
+            ({"LANG": "C.UTF-8", "LANGUAGE": "de"}, "en"),
+            ({"LC_ALL": "C", "LANG": "de_DE.UTF-8"}, "en"),
+        ]
+        for environ, expected in cases:
+            with self.subTest(environ=environ):
+                self.assertEqual(extension.language(environ), expected)
 
 
 if __name__ == "__main__":

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "codec.h"
+#include "core_text.h"
 #include "fixtures.h"
 #include "hostile_files.h"
 #include "outcome.h"
@@ -121,7 +122,7 @@ TEST(HostileInput, CutFilesSayTheyAreDamagedAndWhatIsMissing) {
             } catch (const FitError& error) {
                 EXPECT_EQ(caseName(error.kind()), "unreadable");
                 EXPECT_TRUE(error.isDamaged());
-                EXPECT_EQ(error.errorDescription(), c.message);
+                EXPECT_EQ(errorDescription(error), c.message);
             }
         }
     }
@@ -134,7 +135,7 @@ TEST(HostileInput, CutFilesSayTheyAreDamagedAndWhatIsMissing) {
         ImageFitter::fit(dir / "zeros.jpg", smallFlexible(), CropPosition::center);
         ADD_FAILURE() << "a damaged file gave a result";
     } catch (const FitError& error) {
-        EXPECT_EQ(error.errorDescription(), "This JPEG is damaged or incomplete." + again);
+        EXPECT_EQ(errorDescription(error), "This JPEG is damaged or incomplete." + again);
     }
     // No image at all is no damaged image.
     writeFile(dir / "text.jpg", std::string("not a picture"));
@@ -143,7 +144,7 @@ TEST(HostileInput, CutFilesSayTheyAreDamagedAndWhatIsMissing) {
         ADD_FAILURE() << "text gave a result";
     } catch (const FitError& error) {
         EXPECT_FALSE(error.isDamaged());
-        EXPECT_EQ(error.errorDescription(), errorDescription(FitError::Kind::unreadable));
+        EXPECT_EQ(errorDescription(error), errorDescription(FitError::Kind::unreadable));
     }
 }
 

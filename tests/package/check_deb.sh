@@ -32,12 +32,12 @@ names() { tr ',' '\n' | sed -E 's/\(.*\)//; s/^ +//; s/ +$//' | grep -v '^$' | s
 depends=$(field Depends | names)
 recommends=$(field Recommends | names)
 for p in libc6 libstdc++6 libvips42 libglib2.0-0 libqt6core6 libqt6gui6 libqt6widgets6 \
-         libqt6network6 fonts-material-design-icons-iconfont; do
+         libqt6network6 fonts-material-design-icons-iconfont qt6-translations-l10n; do
   grep -qx "$p" <<<"$depends" || fail "Depends lacks $p: $(field Depends)"
 done
 grep -qE '^libicu[0-9]+$' <<<"$depends" || fail "Depends lacks ICU: $(field Depends)"
 for p in qt6-gtk-platformtheme qt6-xdgdesktopportal-platformtheme fonts-quicksand xdg-utils \
-         qt6-wayland python3-nautilus; do
+         qt6-wayland python3-nautilus fonts-noto-core fonts-noto-ui-core fonts-noto-cjk; do
   grep -qx "$p" <<<"$recommends" || fail "Recommends lacks $p: $(field Recommends)"
 done
 # The programs are built against libvips 8.14 and use its newer calls: an older one will not do.

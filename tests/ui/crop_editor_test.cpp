@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The crop editor: frame geometry, the slider's axis, dragging and its limits, confirming and
 // cancelling, a preview that fails, and the sheet as the window opens it.
+#include "core_text.h"
 #include "window_test_support.h"
 
 #include "batch_workspace.h"

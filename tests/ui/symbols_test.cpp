@@ -136,7 +136,7 @@ TEST(Fonts, SizesArePixelsAndTheRoundedFaceIsQuicksand) {
     const QFont system = systemFont(12, QFont::DemiBold);
     EXPECT_EQ(system.pixelSize(), 12);
     EXPECT_EQ(system.weight(), QFont::DemiBold);
-    EXPECT_EQ(system.family(), QApplication::font().family());
+    EXPECT_EQ(QFontInfo(system).family(), QFontInfo(QApplication::font()).family());
 
     const QFont rounded = roundedFont(24, QFont::Bold);
     EXPECT_EQ(rounded.pixelSize(), 24);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appearance.h"
 
+#include "fonts.h"
 #include "palette.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ void applyLightAppearance(QApplication& app) {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(fusion);
     app.setPalette(lightPalette());
+    useScriptFallbacks();
 }
 
 } // namespace brimly

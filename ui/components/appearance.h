@@ -13,8 +13,9 @@ namespace brimly {
 QPalette lightPalette();
 
 /// Sets the Fusion style and lightPalette() on `app`, so standard controls look the same on
-/// every desktop and never follow a dark theme. Call once, on the main thread, before the
-/// first window is shown.
+/// every desktop and never follow a dark theme, and gives the application's font its script
+/// fallbacks (useScriptFallbacks()). Call once, on the main thread, before the first window is
+/// shown.
 void applyLightAppearance(QApplication& app);
 
 } // namespace brimly

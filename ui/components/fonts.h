@@ -7,7 +7,13 @@
 
 namespace brimly {
 
-/// The desktop's default font at `pointSize` pixels and `weight`.
+/// Makes the application's font, which every widget without a font of its own draws with, the
+/// desktop's default face followed by the faces for the scripts it may lack (see systemFont()).
+void useScriptFallbacks();
+
+/// The desktop's default font at `pointSize` pixels and `weight`, with the Noto faces for
+/// Devanagari, Bengali, Arabic and Han after it, where installed, for the characters it has no
+/// glyph for.
 QFont systemFont(qreal pointSize, QFont::Weight weight = QFont::Normal);
 
 /// The rounded face (Quicksand, Debian package fonts-quicksand) at `pointSize` pixels and
@@ -16,5 +22,10 @@ QFont roundedFont(qreal pointSize, QFont::Weight weight = QFont::Normal);
 
 /// Whether roundedFont() finds its rounded face.
 bool hasRoundedFace();
+
+/// Height of one line of `text` in `font`: QFontMetrics::height(), or more where the text is drawn
+/// partly in a fallback font (the interface fonts have no Devanagari, Bengali, Arabic or Han)
+/// whose marks reach further above or below the line, so that a box this high cuts off nothing.
+int lineHeight(const QFont& font, const QString& text);
 
 } // namespace brimly

@@ -92,13 +92,13 @@ void SecondaryButton::paintEvent(QPaintEvent*) {
         const QRect iconRect(x, (height() - size.height()) / 2, size.width(), size.height());
         painter.save();
         painter.setOpacity(look.label);
-        icon().paint(&painter, iconRect, Qt::AlignCenter, QIcon::Normal);
+        icon().paint(&painter, visualRect(*this, iconRect), Qt::AlignCenter, QIcon::Normal);
         painter.restore();
         x += iconWidth;
     }
     painter.setFont(font());
     painter.setPen(withOpacity(Palette::ink(), look.label));
-    painter.drawText(QRect(x, 0, content.right() + 1 - x, height()),
+    painter.drawText(visualRect(*this, QRect(x, 0, content.right() + 1 - x, height())),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 

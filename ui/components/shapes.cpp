@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -75,6 +76,17 @@ void paintFaded(QPainter& painter, const QWidget& widget, qreal opacity,
     }
     painter.setOpacity(opacity);
     painter.drawPixmap(0, 0, layer);
+}
+
+QRectF visualRect(const QWidget& widget, const QRectF& logical) {
+    if (!widget.isRightToLeft())
+        return logical;
+    return QRectF(widget.width() - logical.right(), logical.top(), logical.width(),
+                  logical.height());
+}
+
+QRect visualRect(const QWidget& widget, const QRect& logical) {
+    return QStyle::visualRect(widget.layoutDirection(), widget.rect(), logical);
 }
 
 } // namespace brimly

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Rounded-rectangle outlines shared by every custom-painted widget, and the faded layer.
+// Rounded-rectangle outlines shared by every custom-painted widget, the faded layer, and the
+// mirroring of painted places for right-to-left layouts.
 #pragma once
 
 #include <QPainterPath>
@@ -28,5 +29,12 @@ QRectF insetForStroke(const QRectF& rect, qreal lineWidth);
 /// the widget's own background through it.
 void paintFaded(QPainter& painter, const QWidget& widget, qreal opacity,
                 const std::function<void(QPainter&)>& paint);
+
+/// Where `logical`, laid out left to right within `widget`, goes on screen: itself, or mirrored
+/// across the widget when its layout direction is right to left. A painted widget lays out its
+/// parts from the leading edge and places them through this; its text alignments need nothing,
+/// as the painter already mirrors them.
+QRectF visualRect(const QWidget& widget, const QRectF& logical);
+QRect visualRect(const QWidget& widget, const QRect& logical);
 
 } // namespace brimly

@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view_text.h"
 
-#include "byte_count.h"
-
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
 
 namespace brimly {
-
-QString byteCountText(qint64 bytes) {
-    return QString::fromStdString(formatByteCount(bytes));
-}
 
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();

@@ -6,13 +6,12 @@
 #include <QFont>
 #include <QString>
 
+#include "core_text.h" // byteCountText()
+
 class QLabel;
 class QWidget;
 
 namespace brimly {
-
-/// A byte count as people read it: "500 KB", "1.5 MB" (decimal units).
-QString byteCountText(qint64 bytes);
 
 /// Sets the colour a widget draws its text in.
 void setTextColor(QWidget* widget, const QColor& color);

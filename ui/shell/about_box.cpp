@@ -19,16 +19,16 @@ constexpr int sheetPadding = 28;
 
 AboutBox::AboutBox(const QString& version, QWidget* parent) : Sheet(parent) {
     setObjectName(QStringLiteral("aboutBox"));
-    setWindowTitle(QStringLiteral("About Brimly"));
+    setWindowTitle(tr("About Brimly"));
     setWindowModality(Qt::WindowModal);
     setFixedWidth(sheetWidth);
 
     auto* mark = new BrandMark(56, this);
-    title_ = makeLabel(QStringLiteral("Brimly ") + version, roundedFont(22, QFont::Bold),
-                       Palette::ink(), this);
+    title_ =
+        makeLabel(tr("Brimly %1").arg(version), roundedFont(22, QFont::Bold), Palette::ink(), this);
     title_->setObjectName(QStringLiteral("aboutTitle"));
-    text_ = makeLabel(QStringLiteral("Upload-ready copies of your photos, made on your computer. "
-                                     "Originals are only ever read."),
+    text_ = makeLabel(tr("Upload-ready copies of your photos, made on your computer. "
+                         "Originals are only ever read."),
                       systemFont(12), Palette::muted(), this);
     text_->setObjectName(QStringLiteral("aboutText"));
     text_->setWordWrap(true);
@@ -36,7 +36,7 @@ AboutBox::AboutBox(const QString& version, QWidget* parent) : Sheet(parent) {
     // Wraps at the sheet's width, never into a narrow column of its own.
     text_->setFixedWidth(sheetWidth - 2 * sheetPadding);
 
-    ok_ = new SecondaryButton(QStringLiteral("OK"), this);
+    ok_ = new SecondaryButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("aboutOkButton"));
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

@@ -107,8 +107,7 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
     inkPalette.setColor(QPalette::WindowText, Palette::ink());
     setPalette(inkPalette);
 
-    sidebar_ = new SettingsSidebar(model_, this);
-    sidebar_->setFixedWidth(SettingsSidebar::sidebarWidth);
+    sidebar_ = new SettingsSidebar(model_, this); // as wide as it makes itself
     auto* divider = new Divider(this);
     auto* column = new PaperColumn(this);
     column->setObjectName(QStringLiteral("mainColumn"));
@@ -119,19 +118,17 @@ ContentView::ContentView(AppModel& model, QWidget* parent) : QWidget(parent), mo
     QFont titleFont = roundedFont(24, QFont::Bold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.8);
     // Both wrap where the column is too narrow for them beside the buttons (a small screen).
-    title_ = new HeaderText(QStringLiteral("One recipe. Every image."), titleFont, Palette::ink(),
-                            header_);
-    subtitle_ = new HeaderText(
-        QStringLiteral("Set the upload rules. Save checked copies for the whole batch."),
-        systemFont(12), Palette::muted(), header_);
+    title_ = new HeaderText(tr("One recipe. Every image."), titleFont, Palette::ink(), header_);
+    subtitle_ = new HeaderText(tr("Set the upload rules. Save checked copies for the whole batch."),
+                               systemFont(12), Palette::muted(), header_);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
     titles->addWidget(title_);
     titles->addWidget(subtitle_);
     add_ = new SecondaryButton(symbolIcon("plus", 12, QFont::DemiBold, Palette::ink()),
-                               QStringLiteral("Add images"), header_);
+                               tr("Add images"), header_);
     add_->setObjectName(QStringLiteral("addImagesButton"));
-    clear_ = new TextButton(QStringLiteral("Clear"), header_);
+    clear_ = new TextButton(tr("Clear"), header_);
     clear_->setObjectName(QStringLiteral("clearButton"));
     auto* headerRow = new QHBoxLayout(header_);
     headerRow->setContentsMargins(columnPadding, 16, columnPadding, 16);

@@ -12,6 +12,7 @@
 #include "path_conversion.h"
 #include "qt_desktop_services.h"
 #include "single_instance.h"
+#include "translations.h"
 #include "user_preferences.h"
 
 #include <QApplication>
@@ -82,16 +83,20 @@ int main(int argc, char** argv) {
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArgv.size()) - 1;
     QApplication app(qtArgc, qtArgv.data());
+    // Before any window: the catalogue of a right-to-left language sets the layout direction.
+    brimly::installTranslations();
     if (!theme.isEmpty())
         qunsetenv("QT_QPA_PLATFORMTHEME");
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Upload-ready copies of your photos."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("brimly::Main", "Upload-ready copies of your photos."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("files"),
-                                 QStringLiteral("Images and folders to add to the batch."),
-                                 QStringLiteral("[FILE...]"));
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QCoreApplication::translate("brimly::Main", "Images and folders to add to the batch."),
+        QStringLiteral("[FILE...]"));
     parser.process(app);
 
     QStringList files;
@@ -111,9 +116,13 @@ int main(int argc, char** argv) {
         return 0;
     if (role == brimly::SingleInstance::Role::Unreachable) {
         // Starting a second window here would leave two windows importing the same files.
-        std::fprintf(stderr,
-                     "brimly: Brimly is already running but did not answer; nothing was handed "
-                     "to it. Try again once its window responds.\n");
+        std::fprintf(stderr, "brimly: %s\n",
+                     QCoreApplication::translate("brimly::Main",
+                                                 "Brimly is already running but did not answer; "
+                                                 "nothing was handed to it. Try again once its "
+                                                 "window responds.")
+                         .toLocal8Bit()
+                         .constData());
         return 1;
     }
 

@@ -40,18 +40,15 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     scroller_->setWidget(content_);
     setCentralWidget(scroller_);
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    add_ = file->addAction(QStringLiteral("Add Images or Folders…"), this,
-                           [this] { model_.chooseFiles(); });
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    add_ = file->addAction(tr("Add Images or Folders…"), this, [this] { model_.chooseFiles(); });
     add_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    fit_ = file->addAction(QStringLiteral("Fit Remaining Images"), this,
-                           [this] { model_.fit(false); });
+    fit_ = file->addAction(tr("Fit Remaining Images"), this, [this] { model_.fit(false); });
     fit_->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-    save_ = file->addAction(QStringLiteral("Save Fitted Copies…"), this,
-                            [this] { model_.exportCopies(); });
+    save_ = file->addAction(tr("Save Fitted Copies…"), this, [this] { model_.exportCopies(); });
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    pause_ = file->addAction(QStringLiteral("Pause"), this, [this] {
+    pause_ = file->addAction(tr("Pause"), this, [this] {
         if (model_.busy())
             model_.pause();
         else
@@ -59,37 +56,35 @@ MainWindow::MainWindow(AppModel& model, AppLinks links, QWidget* parent)
     });
     pause_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     file->addSeparator();
-    importRecipe_ = file->addAction(QStringLiteral("Import Recipe…"), this,
-                                    [this] { model_.chooseRecipeFile(); });
-    exportRecipe_ = file->addAction(QStringLiteral("Export Recipe…"), this,
-                                    [this] { model_.exportRequirements(); });
+    importRecipe_ =
+        file->addAction(tr("Import Recipe…"), this, [this] { model_.chooseRecipeFile(); });
+    exportRecipe_ =
+        file->addAction(tr("Export Recipe…"), this, [this] { model_.exportRequirements(); });
     file->addSeparator();
-    quit_ = file->addAction(QStringLiteral("&Quit"), this, [this] { close(); });
+    quit_ = file->addAction(tr("&Quit"), this, [this] { close(); });
     quit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit_->setMenuRole(QAction::QuitRole);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     // Undoes a Clear, a removal or a recipe deletion while its message offers Undo, wherever
     // the keyboard is: a text field keeps Ctrl+Z for its own typing only while nothing is
     // offered (the offer is the last thing done, and lasts only a moment).
-    undo_ = edit->addAction(QStringLiteral("Undo"), this, [this] { model_.undo(); });
+    undo_ = edit->addAction(tr("Undo"), this, [this] { model_.undo(); });
     undo_->setShortcut(QKeySequence::Undo);
     new WindowActionKey(undo_, this);
     edit->addSeparator();
-    copy_ = edit->addAction(QStringLiteral("Copy Fitted Copies"), this,
-                            [this] { copyFittedCopies(model_); });
+    copy_ = edit->addAction(tr("Copy Fitted Copies"), this, [this] { copyFittedCopies(model_); });
     copy_->setShortcut(QKeySequence::Copy);
 
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Help"));
-    help_ = helpMenu->addAction(QStringLiteral("Brimly Help"), this,
-                                [this] { openLink(links_.helpPage()); });
-    support_ = helpMenu->addAction(QStringLiteral("Contact Support"), this,
+    QMenu* helpMenu = menuBar()->addMenu(tr("&Help"));
+    help_ = helpMenu->addAction(tr("Brimly Help"), this, [this] { openLink(links_.helpPage()); });
+    support_ = helpMenu->addAction(tr("Contact Support"), this,
                                    [this] { openLink(links_.supportMail()); });
     helpMenu->addSeparator();
-    about_ = helpMenu->addAction(QStringLiteral("About Brimly"), this, &MainWindow::showAbout);
+    about_ = helpMenu->addAction(tr("About Brimly"), this, &MainWindow::showAbout);
     about_->setMenuRole(QAction::AboutRole);
-    website_ = helpMenu->addAction(QStringLiteral("Visit Brimly Website"), this,
-                                   [this] { openLink(links_.website); });
+    website_ =
+        helpMenu->addAction(tr("Visit Brimly Website"), this, [this] { openLink(links_.website); });
 
     for (auto signal :
          {&AppModel::busyChanged, &AppModel::exportingChanged, &AppModel::scanningChanged,
@@ -174,7 +169,7 @@ void MainWindow::refreshCommands() {
     importRecipe_->setEnabled(!busy && !exporting);
     exportRecipe_->setEnabled(model_.requirementsReady());
     // Resuming is fitting the rest of a batch that a pause stopped.
-    pause_->setText(busy ? QStringLiteral("Pause") : QStringLiteral("Resume"));
+    pause_->setText(busy ? tr("Pause") : tr("Resume"));
     pause_->setEnabled(busy || (model_.hasPausedItems() && fit_->isEnabled()));
     undo_->setEnabled(model_.undoAvailable() && !busy && !exporting);
 }
@@ -190,14 +185,13 @@ void MainWindow::askBeforeQuitting(qint64 unsaved) {
     box->setWindowModality(Qt::WindowModal);
     box->setIcon(QMessageBox::Warning);
     box->setWindowTitle(QStringLiteral("Brimly"));
-    box->setText(unsaved == 1 ? QStringLiteral("1 fitted copy isn’t saved yet.")
-                              : QString::number(unsaved) +
-                                    QStringLiteral(" fitted copies aren’t saved yet."));
-    box->setInformativeText(QStringLiteral(
-        "Fitted copies are kept only until Brimly quits. Your originals are untouched."));
-    QPushButton* save = box->addButton(QStringLiteral("Save…"), QMessageBox::AcceptRole);
-    QPushButton* quit = box->addButton(QStringLiteral("Quit Anyway"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box->setText(unsaved == 1 ? tr("%Ln fitted copy isn’t saved yet.", nullptr, 1)
+                              : tr("%Ln fitted copies aren’t saved yet.", nullptr, int(unsaved)));
+    box->setInformativeText(
+        tr("Fitted copies are kept only until Brimly quits. Your originals are untouched."));
+    QPushButton* save = box->addButton(tr("Save…"), QMessageBox::AcceptRole);
+    QPushButton* quit = box->addButton(tr("Quit Anyway"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
     // A save cannot start while a fit run or another save goes on: Save… waits for it to end.
     const auto offerSave = [this, box, save, cancel] {
         const bool can = !model_.busy() && !model_.exporting();
@@ -232,14 +226,13 @@ void MainWindow::askBeforeExportingAgain(const QString& folder) {
     box->setIcon(QMessageBox::Question);
     box->setWindowTitle(QStringLiteral("Brimly"));
     const qint64 count = model_.readyCount();
-    box->setText((count == 1 ? QStringLiteral("This copy is already saved in “")
-                             : QStringLiteral("These ") + QString::number(count) +
-                                   QStringLiteral(" copies are already saved in “")) +
-                 QDir(folder).dirName() + QStringLiteral("”."));
-    box->setInformativeText(QStringLiteral("Saving again adds a second set beside them, named "
-                                           "…-brimly-2. Nothing is overwritten."));
-    QPushButton* again = box->addButton(QStringLiteral("Save Again"), QMessageBox::AcceptRole);
-    QPushButton* cancel = box->addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    box->setText(count == 1 ? tr("This copy is already saved in “%1”.").arg(QDir(folder).dirName())
+                            : tr("These %Ln copies are already saved in “%1”.", nullptr, int(count))
+                                  .arg(QDir(folder).dirName()));
+    box->setInformativeText(tr("Saving again adds a second set beside them, named …-brimly-2. "
+                               "Nothing is overwritten."));
+    QPushButton* again = box->addButton(tr("Save Again"), QMessageBox::AcceptRole);
+    QPushButton* cancel = box->addButton(tr("Cancel"), QMessageBox::RejectRole);
     box->setDefaultButton(cancel);
     box->setEscapeButton(cancel);
     connect(box, &QMessageBox::buttonClicked, this, [this, again, folder](QAbstractButton* button) {

@@ -4,6 +4,7 @@
 #include "recipe_file.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -178,10 +179,12 @@ QStringList QtDesktopServices::nameFilters(const QStringList& mimeTypes) {
     }
     if (patterns.isEmpty())
         return {};
-    const QString kind = mimeTypes.contains(recipeType) ? QStringLiteral("Brimly recipes")
-                                                        : QStringLiteral("Images");
-    return {kind + QStringLiteral(" (") + patterns.join(u' ') + u')',
-            QStringLiteral("All files (*)")};
+    const QString list = patterns.join(u' ');
+    return {mimeTypes.contains(recipeType)
+                ? QCoreApplication::translate("brimly::QtDesktopServices", "Brimly recipes (%1)")
+                      .arg(list)
+                : QCoreApplication::translate("brimly::QtDesktopServices", "Images (%1)").arg(list),
+            QCoreApplication::translate("brimly::QtDesktopServices", "All files (*)")};
 }
 
 void QtDesktopServices::chooseFiles(const FileDialogRequest& request,

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edge_picker.h"
 
+#include "decimal_text.h"
+
 #include "fit_types.h"
 #include "fonts.h"
 #include "palette.h"
@@ -29,7 +31,7 @@ constexpr qreal fieldRadius = 7;
 constexpr qreal itemSpacing = 6;
 
 QString pixelsText(qint64 edge) {
-    return QString::number(edge) + QStringLiteral(" px");
+    return EdgePicker::tr("%1 px").arg(numberText(edge));
 }
 
 } // namespace
@@ -37,7 +39,7 @@ QString pixelsText(qint64 edge) {
 // --- EdgeButton -------------------------------------------------------------------------------
 
 EdgeButton::EdgeButton(QWidget* parent) : PlainButton(parent) {
-    setAccessibleName(QStringLiteral("Maximum edge"));
+    setAccessibleName(tr("Maximum edge"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setEdge(0);
 }
@@ -46,23 +48,23 @@ void EdgeButton::setEdge(qint64 edge) {
     if (edge_ == edge)
         return;
     edge_ = edge;
-    setText(QStringLiteral("Max. edge ") + valueText());
+    setText(tr("Max. edge %1").arg(valueText()));
     setAccessibleValue(
         edge == 0
-            ? QStringLiteral("Original, up to %1 pixels").arg(FitSettings::uncappedLongestSide)
-            : QString::number(edge) + QStringLiteral(" pixels"));
+            ? tr("Original, up to %1 pixels").arg(numberText(FitSettings::uncappedLongestSide))
+            : tr("%1 pixels").arg(numberText(edge)));
     update();
 }
 
 QString EdgeButton::valueText() const {
-    return edge_ == 0 ? QStringLiteral("Original") : pixelsText(edge_);
+    return edge_ == 0 ? tr("Original") : pixelsText(edge_);
 }
 
 QSize EdgeButton::sizeHint() const {
     const QFontMetricsF caption(systemFont(buttonFont));
     const QFontMetricsF value(systemFont(buttonFont, QFont::Medium));
-    const qreal width = 2 * buttonPadding + caption.horizontalAdvance(QStringLiteral("Max. edge")) +
-                        4 + value.horizontalAdvance(valueText()) + itemSpacing + chevronSize;
+    const qreal width = 2 * buttonPadding + caption.horizontalAdvance(tr("Max. edge")) + 4 +
+                        value.horizontalAdvance(valueText()) + itemSpacing + chevronSize;
     return QSize(int(std::ceil(width)), buttonHeight);
 }
 
@@ -80,20 +82,19 @@ void EdgeButton::paintContent(QPainter& painter) {
     const QFont valueFont = systemFont(buttonFont, QFont::Medium);
     painter.setFont(captionFont);
     painter.setPen(SidebarPalette::secondary());
-    painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     QStringLiteral("Max. edge"));
+    painter.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, tr("Max. edge"));
 
     const QRectF chevron(inner.right() - chevronSize, inner.center().y() - chevronSize / 2,
                          chevronSize, chevronSize);
-    paintSymbol(painter, chevron, "chevron.down", chevronSize + 2, QFont::DemiBold,
-                SidebarPalette::ink());
+    paintSymbol(painter, visualRect(*this, chevron), "chevron.down", chevronSize + 2,
+                QFont::DemiBold, SidebarPalette::ink());
 
     painter.setFont(valueFont);
     painter.setPen(SidebarPalette::ink());
     const QRectF valueRect(inner.left(), inner.top(), chevron.left() - itemSpacing - inner.left(),
                            inner.height());
-    painter.drawText(valueRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
-                     valueText());
+    painter.drawText(visualRect(*this, valueRect),
+                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, valueText());
 }
 
 // --- EdgeRow ----------------------------------------------------------------------------------
@@ -108,7 +109,7 @@ EdgeRow::EdgeRow(qint64 edge, QWidget* parent) : PlainButton(parent), edge_(edge
 
 QString EdgeRow::label(qint64 edge) {
     return edge == 0
-               ? QStringLiteral("Original · up to %1 px").arg(FitSettings::uncappedLongestSide)
+               ? tr("Original · up to %1 px").arg(numberText(FitSettings::uncappedLongestSide))
                : pixelsText(edge);
 }
 
@@ -132,12 +133,12 @@ void EdgeRow::paintContent(QPainter& painter) {
     const qreal checkSize = rowFont + 2;
     painter.setFont(font());
     painter.setPen(SidebarPalette::ink());
-    painter.drawText(inner.adjusted(0, 0, -(checkSize + itemSpacing), 0),
+    painter.drawText(visualRect(*this, inner.adjusted(0, 0, -(checkSize + itemSpacing), 0)),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
     if (isCurrent()) {
         const QRectF check(inner.right() - checkSize, inner.center().y() - checkSize / 2, checkSize,
                            checkSize);
-        paintSymbol(painter, check, "checkmark", checkSize, QFont::Medium,
+        paintSymbol(painter, visualRect(*this, check), "checkmark", checkSize, QFont::Medium,
                     SidebarPalette::violet());
     }
 }
@@ -160,7 +161,7 @@ std::pair<QVBoxLayout*, QLabel*> presetColumn(QWidget* panel, int width, const Q
 
 EdgePicker::EdgePicker(std::span<const qint64> presets, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("edgePicker"));
-    const auto [column, heading] = presetColumn(this, popoverWidth, QStringLiteral("Maximum edge"));
+    const auto [column, heading] = presetColumn(this, popoverWidth, tr("Maximum edge"));
     heading->setContentsMargins(0, 0, 0, 5);
     for (qint64 edge : presets) {
         auto* row = new EdgeRow(edge, this);
@@ -169,6 +170,11 @@ EdgePicker::EdgePicker(std::span<const qint64> presets, QWidget* parent) : QWidg
         column->addWidget(row);
         connect(row, &QAbstractButton::clicked, this, [this, edge] { Q_EMIT edgeChosen(edge); });
     }
+    // Wider than usual when a row's words are longer than the usual width holds.
+    int widest = popoverWidth;
+    for (EdgeRow* row : rows_)
+        widest = std::max(widest, row->sizeHint().width() + 24);
+    setFixedWidth(widest);
 }
 
 void EdgePicker::setCurrent(qint64 edge) {

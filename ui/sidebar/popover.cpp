@@ -169,14 +169,14 @@ void Popover::reposition() {
         screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 4096, 4096);
 
-    // Beside the trailing edge; beside the leading edge when the screen ends first.
-    arrowLeading_ = true;
-    int x = clearRect.right() + 1 + anchorGap - m;
-    if (x + windowSize.width() > area.right() + 1 &&
-        clearRect.left() - anchorGap - windowSize.width() + m >= area.left()) {
-        arrowLeading_ = false;
-        x = clearRect.left() - anchorGap - windowSize.width() + m;
-    }
+    // Beside the anchor's trailing edge (its right, or its left when the layout runs right to
+    // left); beside the other edge when the screen ends first.
+    const int rightX = clearRect.right() + 1 + anchorGap - m;
+    const int leftX = clearRect.left() - anchorGap - windowSize.width() + m;
+    const bool rightFits = rightX + windowSize.width() <= area.right() + 1;
+    const bool leftFits = leftX >= area.left();
+    arrowLeading_ = isRightToLeft() ? !leftFits && rightFits : rightFits || !leftFits;
+    const int x = arrowLeading_ ? rightX : leftX;
     // The arrow sits near the panel's top corner and the panel hangs down from it; it moves up
     // only when the screen ends below, and never beyond the screen's top.
     const int centreY = anchorRect.center().y();

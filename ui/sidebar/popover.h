@@ -41,7 +41,8 @@ class Popover : public QWidget {
 
     /// The panel's rectangle inside the window.
     QRectF panelRect() const;
-    /// The arrow points left (at an anchor on the left) unless it had to flip.
+    /// The arrow is on the panel's left, pointing at an anchor to the left of it: always so left
+    /// to right unless the screen made it flip; right to left only when it had to flip.
     bool arrowOnLeading() const { return arrowLeading_; }
 
     static constexpr qreal arrowDepth = 8;

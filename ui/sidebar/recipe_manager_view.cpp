@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recipe_manager_view.h"
+#include "decimal_text.h"
 #include "view_text.h"
 
 #include "app_model.h"
@@ -72,7 +73,7 @@ class RecipeNameButton : public PlainButton {
     RecipeNameButton(const QString& name, QWidget* parent) : PlainButton(parent) {
         setText(name);
         setAccessibleName(name);
-        setToolTip(QStringLiteral("Double-click to rename"));
+        setToolTip(RecipeManagerView::tr("Double-click to rename"));
         setFont(systemFont(bodyFont, QFont::Medium));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setFocusPolicy(Qt::NoFocus);
@@ -102,8 +103,8 @@ class RecipeNameButton : public PlainButton {
 class TrashButton : public PlainButton {
   public:
     TrashButton(const QString& recipeName, QWidget* parent) : PlainButton(parent) {
-        setAccessibleName(QStringLiteral("Delete recipe ") + recipeName);
-        setToolTip(QStringLiteral("Delete recipe"));
+        setAccessibleName(RecipeManagerView::tr("Delete recipe %1").arg(recipeName));
+        setToolTip(RecipeManagerView::tr("Delete recipe"));
         setFixedSize(22, 22);
     }
 
@@ -118,8 +119,8 @@ class TrashButton : public PlainButton {
 class ExportButton : public PlainButton {
   public:
     ExportButton(const QString& recipeName, QWidget* parent) : PlainButton(parent) {
-        setAccessibleName(QStringLiteral("Export recipe ") + recipeName);
-        setToolTip(QStringLiteral("Export as a recipe file"));
+        setAccessibleName(RecipeManagerView::tr("Export recipe %1").arg(recipeName));
+        setToolTip(RecipeManagerView::tr("Export as a recipe file"));
         setFixedSize(22, 22);
     }
 
@@ -148,7 +149,7 @@ class SavedRecipeRow : public QWidget {
 } // namespace
 
 QString RecipeManagerView::savedFeedback() {
-    return QStringLiteral("Saved. Choose it from Upload recipes whenever you need it.");
+    return tr("Saved. Choose it from Upload recipes whenever you need it.");
 }
 
 QString RecipeManagerView::refusedFeedback() {
@@ -159,18 +160,18 @@ QString RecipeManagerView::refusedFeedback(const QString& name, const FitSetting
                                            bool listFull) {
     const std::string trimmed = trimmedWhitespace(name.toStdString());
     if (const auto problem = newNameProblem(trimmed, settings))
-        return QStringLiteral("The name ") + fromUtf8(nameRuleText(*problem, trimmed)) + u'.';
+        return tr("The name %1.").arg(fromUtf8(nameRuleText(*problem, trimmed)));
     if (listFull)
-        return QStringLiteral("You already have %1 recipes, the most Brimly keeps. Delete one to "
-                              "save another.")
-            .arg(maxRecipes);
+        return tr("You already have %1 recipes, the most Brimly keeps. Delete one to "
+                  "save another.")
+            .arg(numberText(maxRecipes));
     return refusedFeedback();
 }
 
 RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     : Sheet(parent), model_(model) {
     setObjectName(QStringLiteral("recipeManager"));
-    setWindowTitle(QStringLiteral("Upload recipes"));
+    setWindowTitle(tr("Upload recipes"));
     setWindowModality(Qt::WindowModal);
     setFixedWidth(sheetWidth);
     setTextColor(this, Palette::ink());
@@ -179,14 +180,13 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     column_->setContentsMargins(sheetPadding, sheetPadding, sheetPadding, sheetPadding);
     column_->setSpacing(sectionSpacing);
 
-    auto* title = makeWrappedLabel(QStringLiteral("Make it a recipe."), systemFont(27, QFont::Bold),
+    auto* title = makeWrappedLabel(tr("Make it a recipe."), systemFont(27, QFont::Bold),
                                    Palette::ink(), this);
     title->setObjectName(QStringLiteral("recipeManagerTitle"));
     column_->addWidget(title);
 
     column_->addWidget(makeWrappedLabel(
-        QStringLiteral(
-            "Save these requirements for your next batch. Recipes stay on this computer."),
+        tr("Save these requirements for your next batch. Recipes stay on this computer."),
         systemFont(bodyFont), Palette::muted(), this));
 
     summary_ =
@@ -198,28 +198,28 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     nameRow->setSpacing(8);
     nameField_ = new QLineEdit(this);
     nameField_->setObjectName(QStringLiteral("recipeNameField"));
-    nameField_->setPlaceholderText(QStringLiteral("Recipe name"));
-    nameField_->setAccessibleName(QStringLiteral("Recipe name"));
+    nameField_->setPlaceholderText(tr("Recipe name"));
+    nameField_->setAccessibleName(tr("Recipe name"));
     nameField_->setFont(systemFont(bodyFont));
-    saveButton_ = new SecondaryButton(QStringLiteral("Save"), this);
+    saveButton_ = new SecondaryButton(tr("Save"), this);
     saveButton_->setObjectName(QStringLiteral("saveRecipeButton"));
-    saveButton_->setAccessibleName(QStringLiteral("Save recipe"));
-    saveButton_->setToolTip(QStringLiteral("Save these requirements under this name"));
+    saveButton_->setAccessibleName(tr("Save recipe"));
+    saveButton_->setToolTip(tr("Save these requirements under this name"));
     saveButton_->setDefault(true);
     nameRow->addWidget(nameField_, 1);
     nameRow->addWidget(saveButton_);
     column_->addLayout(nameRow);
 
-    column_->addWidget(makeWrappedLabel(
-        QStringLiteral("Saving an existing name replaces that recipe. Up to %1 recipes.")
-            .arg(maxRecipes),
-        systemFont(captionFont), Palette::muted(), this));
+    column_->addWidget(
+        makeWrappedLabel(tr("Saving an existing name replaces that recipe. Up to %1 recipes.")
+                             .arg(numberText(maxRecipes)),
+                         systemFont(captionFont), Palette::muted(), this));
 
     feedbackLabel_ = makeWrappedLabel(QString(), systemFont(captionFont), Palette::ink(), this);
     feedbackLabel_->setObjectName(QStringLiteral("recipeFeedback"));
     feedbackLabel_->hide();
     // A deletion made here can be undone here too, while the batch message offers it.
-    undo_ = new TextButton(QStringLiteral("Undo"), this);
+    undo_ = new TextButton(tr("Undo"), this);
     undo_->setObjectName(QStringLiteral("undoDeleteButton"));
     undo_->setFont(systemFont(captionFont + 1, QFont::Medium));
     undo_->hide();
@@ -246,25 +246,36 @@ RecipeManagerView::RecipeManagerView(AppModel& model, QWidget* parent)
     column_->addWidget(divider_);
     listIndex_ = column_->count();
 
-    auto* done = new SecondaryButton(QStringLiteral("Done"), this);
+    auto* done = new SecondaryButton(tr("Done"), this);
     done->setObjectName(QStringLiteral("doneButton"));
     done->setAutoDefault(false);
-    importButton_ = new SecondaryButton(QStringLiteral("Import Recipe…"), this);
+    importButton_ = new SecondaryButton(tr("Import Recipe…"), this);
     importButton_->setObjectName(QStringLiteral("importRecipeButton"));
-    importButton_->setToolTip(QStringLiteral("Open a recipe file and apply its rules"));
+    importButton_->setToolTip(tr("Open a recipe file and apply its rules"));
     importButton_->setAutoDefault(false);
-    exportButton_ = new SecondaryButton(QStringLiteral("Export Recipe…"), this);
+    exportButton_ = new SecondaryButton(tr("Export Recipe…"), this);
     exportButton_->setObjectName(QStringLiteral("exportRequirementsButton"));
-    exportButton_->setToolTip(
-        QStringLiteral("Save these requirements as a recipe file to hand to others"));
+    exportButton_->setToolTip(tr("Save these requirements as a recipe file to hand to others"));
     exportButton_->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addWidget(done);
     buttons->addStretch(1);
-    buttons->addWidget(importButton_);
-    buttons->addWidget(exportButton_);
-    column_->addLayout(buttons);
+    auto* files = new QHBoxLayout;
+    files->setSpacing(8);
+    files->addWidget(importButton_);
+    files->addWidget(exportButton_);
+    // Beside Done when all three fit on one line, else on a line of their own below it.
+    const int oneLine = done->sizeHint().width() + importButton_->sizeHint().width() +
+                        exportButton_->sizeHint().width() + 3 * 8;
+    if (oneLine <= sheetWidth - 2 * sheetPadding) {
+        buttons->addLayout(files);
+        column_->addLayout(buttons);
+    } else {
+        files->addStretch(1);
+        column_->addLayout(buttons);
+        column_->addLayout(files);
+    }
     connect(importButton_, &QPushButton::clicked, this, [this] { model_.chooseRecipeFile(); });
     connect(exportButton_, &QPushButton::clicked, this, [this] { model_.exportRequirements(); });
 
@@ -364,14 +375,14 @@ void RecipeManagerView::rebuildList() {
         rowLayout->setSpacing(8);
         auto* nameButton = new RecipeNameButton(recipeName, row);
         nameButton->setObjectName(QStringLiteral("savedRecipeName"));
-        auto* rename = new TextButton(QStringLiteral("Rename"), row);
+        auto* rename = new TextButton(tr("Rename"), row);
         rename->setObjectName(QStringLiteral("renameRecipeButton"));
-        rename->setAccessibleName(QStringLiteral("Rename recipe ") + recipeName);
+        rename->setAccessibleName(tr("Rename recipe %1").arg(recipeName));
         rename->setFont(systemFont(captionFont + 1));
-        auto* use = new SecondaryButton(QStringLiteral("Use"), row);
+        auto* use = new SecondaryButton(tr("Use"), row);
         use->setObjectName(QStringLiteral("useRecipeButton"));
-        use->setAccessibleName(QStringLiteral("Use recipe ") + recipeName);
-        use->setToolTip(QStringLiteral("Use this recipe"));
+        use->setAccessibleName(tr("Use recipe %1").arg(recipeName));
+        use->setToolTip(tr("Use this recipe"));
         use->setButtonSize(SecondaryButton::Size::Small);
         use->setAutoDefault(false);
         auto* exportButton = new ExportButton(recipeName, row);
@@ -433,7 +444,7 @@ void RecipeManagerView::startRename(const Uuid& id) {
     auto* name = row->findChild<QWidget*>(QStringLiteral("savedRecipeName"));
     auto* field = new QLineEdit(fromUtf8(found->name), row);
     field->setObjectName(QStringLiteral("renameRecipeField"));
-    field->setAccessibleName(QStringLiteral("New name for ") + fromUtf8(found->name));
+    field->setAccessibleName(tr("New name for %1").arg(fromUtf8(found->name)));
     field->setFont(systemFont(bodyFont, QFont::Medium));
     field->setMaxLength(80);
     delete static_cast<QHBoxLayout*>(row->layout())->replaceWidget(name, field);

@@ -38,7 +38,9 @@ constexpr qreal rowRadius = 7;
 constexpr qreal checkSize = 14;
 constexpr qreal checkGap = 8;
 
-const QString noRecipe = QStringLiteral("Upload recipes");
+QString noRecipe() {
+    return RecipePicker::tr("Upload recipes");
+}
 
 QColor toolbarFill() {
     return withOpacity(QColor(255, 255, 255), 0.75);
@@ -64,10 +66,10 @@ RecipeButton::RecipeButton(QWidget* parent) : PlainButton(parent) {
 }
 
 void RecipeButton::setActiveName(const std::optional<QString>& name) {
-    const QString shown = name ? *name : noRecipe;
+    const QString shown = name ? *name : noRecipe();
     setText(shown);
     setAccessibleName(shown);
-    setToolTip(name ? *name : QStringLiteral("Choose an upload recipe"));
+    setToolTip(name ? *name : tr("Choose an upload recipe"));
     update();
 }
 
@@ -91,12 +93,12 @@ void RecipeButton::paintContent(QPainter& painter) {
     const qreal midY = inner.center().y();
 
     const QRectF stack(inner.left(), midY - stackSymbolSize / 2, stackSymbolSize, stackSymbolSize);
-    paintSymbol(painter, stack, "square.stack.3d.up", stackSymbolSize, QFont::Medium,
-                SidebarPalette::violet());
+    paintSymbol(painter, visualRect(*this, stack), "square.stack.3d.up", stackSymbolSize,
+                QFont::Medium, SidebarPalette::violet());
 
     const QRectF chevron(inner.right() - chevronSize, midY - chevronSize / 2, chevronSize,
                          chevronSize);
-    paintSymbol(painter, chevron, "chevron.down", chevronSize + 2, QFont::Bold,
+    paintSymbol(painter, visualRect(*this, chevron), "chevron.down", chevronSize + 2, QFont::Bold,
                 SidebarPalette::secondary());
 
     const qreal textLeft = stack.right() + toolbarSpacing;
@@ -106,15 +108,16 @@ void RecipeButton::paintContent(QPainter& painter) {
     painter.setFont(font());
     painter.setPen(SidebarPalette::ink());
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, int(textRect.width()));
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    painter.drawText(visualRect(*this, textRect),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
 }
 
 // --- ManagerButton ----------------------------------------------------------------------------
 
 ManagerButton::ManagerButton(QWidget* parent) : PlainButton(parent) {
     setObjectName(QStringLiteral("recipeManagerButton"));
-    setAccessibleName(QStringLiteral("Save or manage recipes"));
-    setToolTip(QStringLiteral("Save these settings or manage your recipes"));
+    setAccessibleName(tr("Save or manage recipes"));
+    setToolTip(tr("Save these settings or manage your recipes"));
     setFixedSize(32, 32);
 }
 
@@ -224,13 +227,16 @@ void RecipeRow::paintContent(QPainter& painter) {
     painter.setFont(font());
     painter.setPen(SidebarPalette::ink());
     for (const QString& line : lines) {
-        painter.drawText(QPointF(inner.left(), y), line);
+        // From the leading edge: the right one when the layout runs right to left.
+        const qreal x =
+            isRightToLeft() ? inner.right() - metrics.horizontalAdvance(line) : inner.left();
+        painter.drawText(QPointF(x, y), line);
         y += metrics.lineSpacing();
     }
     if (isMarked()) {
         const QRectF check(inner.right() - checkSize, inner.center().y() - checkSize / 2, checkSize,
                            checkSize);
-        paintSymbol(painter, check, "checkmark", checkSize, QFont::Medium,
+        paintSymbol(painter, visualRect(*this, check), "checkmark", checkSize, QFont::Medium,
                     SidebarPalette::violet());
     }
 }
@@ -268,10 +274,10 @@ void RecipePicker::setRecipes(const std::vector<UploadRecipe>& examples,
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(10);
 
-    auto* heading = new QLabel(QStringLiteral("Upload recipes"), this);
+    auto* heading = new QLabel(tr("Upload recipes"), this);
     heading->setFont(systemFont(13, QFont::DemiBold));
     column->addWidget(heading);
-    auto* line = new QLabel(QStringLiteral("Examples · check your own requirements"), this);
+    auto* line = new QLabel(tr("Examples · check your own requirements"), this);
     line->setFont(systemFont(10));
     QPalette secondary = line->palette();
     secondary.setColor(QPalette::WindowText, SidebarPalette::secondary());
@@ -295,7 +301,7 @@ void RecipePicker::setRecipes(const std::vector<UploadRecipe>& examples,
         divider->setPalette(dp);
         column->addWidget(divider);
 
-        auto* yours = new QLabel(QStringLiteral("Your recipes"), this);
+        auto* yours = new QLabel(tr("Your recipes"), this);
         yours->setObjectName(QStringLiteral("yourRecipesHeading"));
         yours->setFont(systemFont(10, QFont::DemiBold));
         yours->setPalette(secondary);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resolution_picker.h"
 
+#include "decimal_text.h"
+#include "shapes.h"
+
 #include "edge_picker.h"
 #include "field_box.h"
 #include "fit_types.h"
@@ -27,16 +30,16 @@ constexpr qreal chevronSize = 7;
 constexpr qreal itemSpacing = 4;
 
 QString presetLabel(qint64 dpi) {
-    return dpi == 0 ? QStringLiteral("Off · no print size stated")
-                    : QString::number(dpi) + QStringLiteral(" DPI");
+    return dpi == 0 ? ResolutionPicker::tr("Off · no print size stated")
+                    : ResolutionPicker::tr("%1 DPI").arg(numberText(dpi));
 }
 } // namespace
 
 // --- ResolutionButton -------------------------------------------------------------------------
 
 ResolutionButton::ResolutionButton(QWidget* parent) : PlainButton(parent) {
-    setAccessibleName(QStringLiteral("Print resolution"));
-    setToolTip(QStringLiteral("The resolution every copy states, for sizes in mm, cm or in"));
+    setAccessibleName(tr("Print resolution"));
+    setToolTip(tr("The resolution every copy states, for sizes in mm, cm or in"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setContentsMargins(focusPadding);
     setResolution(QString(), true);
@@ -48,13 +51,13 @@ void ResolutionButton::setResolution(const QString& text, bool valid) {
     text_ = text;
     valid_ = valid;
     setText(valueText());
-    setAccessibleValue(text.isEmpty() ? QStringLiteral("Off") : valueText());
+    setAccessibleValue(text.isEmpty() ? tr("Off") : valueText());
     updateGeometry();
     update();
 }
 
 QString ResolutionButton::valueText() const {
-    return text_.isEmpty() ? QStringLiteral("Print: Off") : text_ + QStringLiteral(" DPI");
+    return text_.isEmpty() ? tr("Print: Off") : tr("%1 DPI").arg(text_);
 }
 
 QSize ResolutionButton::sizeHint() const {
@@ -72,22 +75,23 @@ void ResolutionButton::paintContent(QPainter& painter) {
                                            : SidebarPalette::violet();
     const QRectF chevron(inner.right() - chevronSize, inner.center().y() - chevronSize / 2,
                          chevronSize, chevronSize);
-    paintSymbol(painter, chevron, "chevron.down", chevronSize + 2, QFont::DemiBold, color);
+    paintSymbol(painter, visualRect(*this, chevron), "chevron.down", chevronSize + 2,
+                QFont::DemiBold, color);
     painter.setFont(systemFont(buttonFont, QFont::Medium));
     painter.setPen(color);
-    painter.drawText(QRectF(inner.left(), inner.top(), chevron.left() - itemSpacing - inner.left(),
-                            inner.height()),
-                     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, valueText());
+    painter.drawText(
+        visualRect(*this, QRectF(inner.left(), inner.top(),
+                                 chevron.left() - itemSpacing - inner.left(), inner.height())),
+        Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, valueText());
 }
 
 // --- ResolutionPicker -------------------------------------------------------------------------
 
 ResolutionPicker::ResolutionPicker(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("resolutionPicker"));
-    QVBoxLayout* column =
-        presetColumn(this, popoverWidth, QStringLiteral("Print resolution")).first;
-    auto* about = new TextBlock(
-        QStringLiteral("Written into every copy. Needed for exact sizes in mm, cm or in."), this);
+    QVBoxLayout* column = presetColumn(this, popoverWidth, tr("Print resolution")).first;
+    auto* about =
+        new TextBlock(tr("Written into every copy. Needed for exact sizes in mm, cm or in."), this);
     about->setFont(systemFont(9));
     about->setTextColor(SidebarPalette::secondary());
     about->setContentsMargins(0, 0, 0, 5);
@@ -107,11 +111,11 @@ ResolutionPicker::ResolutionPicker(QWidget* parent) : QWidget(parent) {
     field_->setObjectName(QStringLiteral("resolutionField"));
     constexpr ValueRange dpi = FitSettings::dpiRange;
     field_->setPlaceholderText(QStringLiteral("%1–%2").arg(dpi.min).arg(dpi.max));
-    field_->setAccessibleName(QStringLiteral("Print resolution in DPI"));
+    field_->setAccessibleName(tr("Print resolution in DPI"));
     field_->setAccessibleDescription(
-        QStringLiteral("%1 to %2 dots per inch; empty for none").arg(dpi.min).arg(dpi.max));
+        tr("%1 to %2 dots per inch; empty for none").arg(numberText(dpi.min), numberText(dpi.max)));
     connect(field_, &QLineEdit::textEdited, this, &ResolutionPicker::resolutionEdited);
-    column->addWidget(new FieldBox(QStringLiteral("Other"), field_, QStringLiteral("DPI"), this));
+    column->addWidget(new FieldBox(tr("Other"), field_, tr("DPI"), this));
     hint_ = makeSidebarHint(this, "resolutionHint");
     column->addWidget(hint_);
 }
@@ -127,14 +131,14 @@ void ResolutionPicker::setCurrent(const QString& text, bool valid) {
         row->setCurrent(row->edge() == 0 ? text.isEmpty() : text == QString::number(row->edge()));
     const ValueRange range = FitSettings::dpiRange;
     if (valid)
-        setSidebarHint(hint_,
-                       QStringLiteral("Any resolution of %1–%2 DPI.").arg(range.min).arg(range.max),
-                       false);
+        setSidebarHint(
+            hint_,
+            tr("Any resolution of %1–%2 DPI.").arg(numberText(range.min), numberText(range.max)),
+            false);
     else
         setSidebarHint(hint_,
-                       QStringLiteral("Enter a print resolution of %1–%2 DPI, or choose Off.")
-                           .arg(range.min)
-                           .arg(range.max),
+                       tr("Enter a print resolution of %1–%2 DPI, or choose Off.")
+                           .arg(numberText(range.min), numberText(range.max)),
                        true);
 }
 

@@ -14,7 +14,7 @@ namespace brimly {
 
 namespace {
 constexpr int rowSpacing = 7;
-constexpr int cardPadding = 10;
+constexpr int cardPadding = SettingsCard::padding;
 constexpr qreal cornerRadius = 12;
 } // namespace
 
@@ -62,8 +62,9 @@ void SettingsCard::placeAccessory() {
     const QRect header = header_->geometry();
     const int centre = header.isValid() ? header.center().y() : cardPadding + size.height() / 2;
     const int right = width() - cardPadding + accessory_->contentsMargins().right();
-    accessory_->setGeometry(right - size.width(), centre - size.height() / 2, size.width(),
-                            size.height());
+    accessory_->setGeometry(
+        visualRect(*this, QRect(right - size.width(), centre - size.height() / 2, size.width(),
+                                size.height())));
 }
 
 void SettingsCard::paintEvent(QPaintEvent*) {

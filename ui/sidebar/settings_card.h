@@ -21,6 +21,9 @@ class SettingsLabel;
 class SettingsCard : public QWidget {
     Q_OBJECT
   public:
+    /// The room between the card's edge and its contents.
+    static constexpr int padding = 10;
+
     SettingsCard(const QString& title, std::string_view icon, QWidget* parent = nullptr);
 
     SettingsLabel* header() const { return header_; }

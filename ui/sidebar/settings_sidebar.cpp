@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_sidebar.h"
+#include "core_text.h"
 #include "view_text.h"
 
 #include "app_model.h"
 #include "brand_mark.h"
 #include "byte_count.h"
+#include "decimal_text.h"
 #include "edge_picker.h"
 #include "field_box.h"
 #include "fonts.h"
@@ -25,6 +27,7 @@
 #include "text_block.h"
 
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,7 +67,7 @@ class LimitRow : public QWidget {
     void resizeEvent(QResizeEvent*) override {
         const int unitWidth = unit_->sizeHint().width();
         const int fieldWidth = std::max(0, width() - unitWidth - 6);
-        field_->setGeometry(0, 0, fieldWidth, height());
+        field_->setGeometry(visualRect(*this, QRect(0, 0, fieldWidth, height())));
         // QLineEdit centres its line vertically; put the label's baseline where the field's is.
         const QFontMetrics fieldMetrics(field_->font());
         const int baseline = (height() - fieldMetrics.height() + 1) / 2 + fieldMetrics.ascent();
@@ -72,7 +75,8 @@ class LimitRow : public QWidget {
         const QSize unitSize = unit_->sizeHint();
         const int unitTop =
             baseline - unitMetrics.ascent() - (unitSize.height() - unitMetrics.height()) / 2;
-        unit_->setGeometry(fieldWidth + 6, unitTop, unitWidth, unitSize.height());
+        unit_->setGeometry(
+            visualRect(*this, QRect(fieldWidth + 6, unitTop, unitWidth, unitSize.height())));
     }
 
   private:
@@ -109,11 +113,11 @@ class LinkButton : public PlainButton {
 QString formatHint(OutputFormat format) {
     switch (format) {
     case OutputFormat::Auto:
-        return QStringLiteral("JPEG for photos. PNG for transparency.");
+        return SettingsSidebar::tr("JPEG for photos. PNG for transparency.");
     case OutputFormat::Jpeg:
-        return QStringLiteral("Transparency becomes a white background.");
+        return SettingsSidebar::tr("Transparency becomes a white background.");
     case OutputFormat::Png:
-        return QStringLiteral("Keeps transparency. Can make larger files.");
+        return SettingsSidebar::tr("Keeps transparency. Can make larger files.");
     }
     return {};
 }
@@ -129,13 +133,13 @@ int unitIndex(LengthUnit unit) {
 QString unitName(LengthUnit unit) {
     switch (unit) {
     case LengthUnit::Pixels:
-        return QStringLiteral("Pixels");
+        return SettingsSidebar::tr("Pixels");
     case LengthUnit::Millimetres:
-        return QStringLiteral("Millimetres");
+        return SettingsSidebar::tr("Millimetres");
     case LengthUnit::Centimetres:
-        return QStringLiteral("Centimetres");
+        return SettingsSidebar::tr("Centimetres");
     case LengthUnit::Inches:
-        return QStringLiteral("Inches");
+        return SettingsSidebar::tr("Inches");
     }
     return {};
 }
@@ -153,14 +157,14 @@ int formatIndex(OutputFormat format) {
 
 QString SettingsSidebar::chipLabel(qint64 presetKB) {
     if (presetKB <= 999)
-        return QString::number(presetKB) + QStringLiteral(" KB");
-    return QString::number(presetKB / 1000) + QStringLiteral(" MB");
+        return tr("%1 KB").arg(numberText(presetKB));
+    return tr("%1 MB").arg(numberText(presetKB / 1000));
 }
 
 SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
     : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("settingsSidebar"));
-    setAccessibleName(QStringLiteral("Upload requirements"));
+    setAccessibleName(tr("Upload requirements"));
     setFixedWidth(sidebarWidth);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     setTextColor(this, SidebarPalette::ink());
@@ -195,11 +199,14 @@ SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
     column->addWidget(scroll_, 1);
 
     column->addWidget(buildPrivacyNote());
+    // Wider than usual only when a language's words leave its controls no room at that width.
+    const int controlsWidth = scrollContent_->minimumSizeHint().width() + 2 * 14;
+    setFixedWidth(std::max(sidebarWidth, controlsWidth));
 
     // Popovers: their content is disabled with the rest of the controls.
     edgePopover_ = new Popover(this);
     edgePopover_->setObjectName(QStringLiteral("edgePopover"));
-    edgePopover_->setAccessibleName(QStringLiteral("Maximum edge"));
+    edgePopover_->setAccessibleName(tr("Maximum edge"));
     edgePicker_ = new EdgePicker(edgePresets);
     edgePopover_->setContent(edgePicker_);
     connect(edgePicker_, &EdgePicker::edgeChosen, this, &SettingsSidebar::chooseEdgePreset);
@@ -207,7 +214,7 @@ SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
 
     resolutionPopover_ = new Popover(this);
     resolutionPopover_->setObjectName(QStringLiteral("resolutionPopover"));
-    resolutionPopover_->setAccessibleName(QStringLiteral("Print resolution"));
+    resolutionPopover_->setAccessibleName(tr("Print resolution"));
     resolutionPicker_ = new ResolutionPicker;
     resolutionPopover_->setContent(resolutionPicker_);
     connect(resolutionPicker_, &ResolutionPicker::resolutionChosen, this, [this](qint64 dpi) {
@@ -223,7 +230,7 @@ SettingsSidebar::SettingsSidebar(AppModel& model, QWidget* parent)
 
     recipePopover_ = new Popover(this);
     recipePopover_->setObjectName(QStringLiteral("recipePopover"));
-    recipePopover_->setAccessibleName(QStringLiteral("Upload recipes"));
+    recipePopover_->setAccessibleName(tr("Upload recipes"));
     recipePicker_ = new RecipePicker;
     recipePopover_->setContent(recipePicker_);
     connect(recipePicker_, &RecipePicker::recipeChosen, this, [this](const UploadRecipe& recipe) {
@@ -275,37 +282,42 @@ QWidget* SettingsSidebar::buildTitleRow() {
 }
 
 SettingsCard* SettingsSidebar::buildFileSizeCard() {
-    auto* card =
-        new SettingsCard(QStringLiteral("File size"), "arrow.down.document", scrollContent_);
+    auto* card = new SettingsCard(tr("File size"), "arrow.down.document", scrollContent_);
     card->setObjectName(QStringLiteral("fileSizeCard"));
 
     sizeField_ = makeSidebarField(roundedFont(25, QFont::DemiBold), nullptr);
     sizeField_->setObjectName(QStringLiteral("sizeField"));
-    sizeField_->setPlaceholderText(QStringLiteral("Limit"));
-    sizeField_->setAccessibleName(QStringLiteral("Custom limit in kilobytes"));
+    sizeField_->setPlaceholderText(tr("Limit"));
+    sizeField_->setAccessibleName(tr("Custom limit in kilobytes"));
     sizeField_->setAccessibleDescription(
-        QStringLiteral("%1 to %2 kilobytes per image")
+        tr("%1 to %2 kilobytes per image")
             .arg(FitSettings::targetKBRange.min)
             .arg(QString::fromStdString(countText(FitSettings::targetKBRange.max))));
     connect(sizeField_, &QLineEdit::textEdited, this, &SettingsSidebar::sizeFieldEdited);
-    auto* unit = makeLabel(QStringLiteral("KB max"), systemFont(10, QFont::Medium),
-                           SidebarPalette::secondary(), nullptr);
+    auto* unit = makeLabel(tr("KB max"), systemFont(10, QFont::Medium), SidebarPalette::secondary(),
+                           nullptr);
     unit->setObjectName(QStringLiteral("sizeUnit"));
     card->addRow(new LimitRow(sizeField_, unit, card));
 
     auto* chips = new QWidget(card);
     chips->setObjectName(QStringLiteral("sizeChips"));
-    auto* chipRow = new QHBoxLayout(chips);
-    chipRow->setContentsMargins(0, 0, 0, 0);
-    chipRow->setSpacing(4);
+    auto* chipGrid = new QGridLayout(chips);
+    chipGrid->setContentsMargins(0, 0, 0, 0);
+    chipGrid->setSpacing(4);
+    // The four share one row of the card's width, or two rows when their words are longer.
+    constexpr int chipSpacing = 4;
+    int together = -chipSpacing;
+    for (const qint64 preset : sizePresets)
+        together += SidebarChoice(chipLabel(preset), false).sizeHint().width() + chipSpacing;
+    const int cardRoom = sidebarWidth - 2 * 14 - 2 * SettingsCard::padding;
+    const int perRow = together <= cardRoom ? int(sizePresets.size()) : 2;
     for (std::size_t i = 0; i < sizePresets.size(); ++i) {
         const qint64 preset = sizePresets[i];
         auto* chip = new SidebarChoice(chipLabel(preset), false, chips);
         chip->setObjectName(QStringLiteral("sizeChip") + QString::number(preset));
         chip->setAccessibleName(chipLabel(preset));
-        chip->setMinimumWidth(
-            1); // the four share the card's width, narrower than their natural size if need be
-        chipRow->addWidget(chip, 1);
+        chip->setMinimumWidth(1);
+        chipGrid->addWidget(chip, int(i) / perRow, int(i) % perRow);
         connect(chip, &QAbstractButton::clicked, this,
                 [this, preset] { chooseSizePreset(preset); });
         sizeChips_[i] = chip;
@@ -316,9 +328,9 @@ SettingsCard* SettingsSidebar::buildFileSizeCard() {
     minimumField_ = makeSidebarField(systemFont(12, QFont::Medium), nullptr);
     minimumField_->setObjectName(QStringLiteral("minimumField"));
     minimumField_->setPlaceholderText(QStringLiteral("none"));
-    minimumField_->setAccessibleName(QStringLiteral("Minimum size in kilobytes"));
+    minimumField_->setAccessibleName(tr("Minimum size in kilobytes"));
     minimumField_->setAccessibleDescription(
-        QStringLiteral("At least this many kilobytes per image, below the limit; empty for none"));
+        tr("At least this many kilobytes per image, below the limit; empty for none"));
     connect(minimumField_, &QLineEdit::textEdited, this, [this](const QString& text) {
         model_.editMinimum(text);
         refresh();
@@ -330,14 +342,13 @@ SettingsCard* SettingsSidebar::buildFileSizeCard() {
             refresh();
         }
     });
-    minimumBox_ =
-        new FieldBox(QStringLiteral("At least"), minimumField_, QStringLiteral("KB"), card);
+    minimumBox_ = new FieldBox(tr("At least"), minimumField_, tr("KB"), card);
     minimumBox_->setObjectName(QStringLiteral("minimumBox"));
     card->addRow(minimumBox_);
-    minimumLink_ = new LinkButton(QStringLiteral("+ Minimum"), card);
+    minimumLink_ = new LinkButton(tr("+ Minimum"), card);
     minimumLink_->setObjectName(QStringLiteral("minimumLink"));
-    minimumLink_->setAccessibleName(QStringLiteral("Add a minimum size"));
-    minimumLink_->setToolTip(QStringLiteral("Ask for at least a number of KB as well"));
+    minimumLink_->setAccessibleName(tr("Add a minimum size"));
+    minimumLink_->setToolTip(tr("Ask for at least a number of KB as well"));
     connect(minimumLink_, &QAbstractButton::clicked, this, [this] {
         showMinimum_ = true;
         refresh();
@@ -351,8 +362,8 @@ SettingsCard* SettingsSidebar::buildFileSizeCard() {
 }
 
 SettingsCard* SettingsSidebar::buildDimensionsCard() {
-    auto* card = new SettingsCard(QStringLiteral("Dimensions"),
-                                  "arrow.up.left.and.arrow.down.right", scrollContent_);
+    auto* card =
+        new SettingsCard(tr("Dimensions"), "arrow.up.left.and.arrow.down.right", scrollContent_);
     card->setObjectName(QStringLiteral("dimensionsCard"));
     dimensionsCard_ = card;
     resolutionButton_ = new ResolutionButton(card);
@@ -363,10 +374,9 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
 
     dimensionControl_ = new SidebarSegmentedControl(card);
     dimensionControl_->setObjectName(QStringLiteral("dimensionControl"));
-    dimensionControl_->setAccessibleName(QStringLiteral("Dimensions"));
-    dimensionControl_->addSegment(QStringLiteral("Flexible"))
-        ->setObjectName(QStringLiteral("flexibleSegment"));
-    dimensionControl_->addSegment(QStringLiteral("Exact pixels"))
+    dimensionControl_->setAccessibleName(tr("Dimensions"));
+    dimensionControl_->addSegment(tr("Flexible"))->setObjectName(QStringLiteral("flexibleSegment"));
+    dimensionControl_->addSegment(tr("Exact pixels"))
         ->setObjectName(QStringLiteral("exactSegment"));
     connect(dimensionControl_, &SidebarSegmentedControl::segmentActivated, this, [this](int index) {
         model_.chooseExactPixels(index == 1);
@@ -397,11 +407,10 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
         });
         return field;
     };
-    widthField_ = makeSideField("exactWidthField", QStringLiteral("W"),
-                                QStringLiteral("Exact width in pixels"), &AppModel::editExactWidth);
-    heightField_ =
-        makeSideField("exactHeightField", QStringLiteral("H"),
-                      QStringLiteral("Exact height in pixels"), &AppModel::editExactHeight);
+    widthField_ = makeSideField("exactWidthField", QStringLiteral("W"), tr("Exact width in pixels"),
+                                &AppModel::editExactWidth);
+    heightField_ = makeSideField("exactHeightField", QStringLiteral("H"),
+                                 tr("Exact height in pixels"), &AppModel::editExactHeight);
     exact->addWidget(new FieldBox(QStringLiteral("W"), widthField_, QString(), exactRow_), 1);
     exact->addWidget(
         new SymbolView("multiply", 8, QFont::Normal, SidebarPalette::secondary(), exactRow_), 0,
@@ -412,7 +421,7 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
     // The unit of the exact sides: pixels, or a print size made pixels at the resolution.
     unitControl_ = new SidebarSegmentedControl(exactRow_);
     unitControl_->setObjectName(QStringLiteral("exactUnitControl"));
-    unitControl_->setAccessibleName(QStringLiteral("Unit of the exact size"));
+    unitControl_->setAccessibleName(tr("Unit of the exact size"));
     for (LengthUnit unit : allLengthUnits) {
         const QString title = QString::fromLatin1(rawValue(unit).data());
         unitControl_->addSegment(title, unitName(unit))
@@ -441,14 +450,14 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
 }
 
 SettingsCard* SettingsSidebar::buildFormatCard() {
-    auto* card = new SettingsCard(QStringLiteral("Format"), "photo.on.rectangle", scrollContent_);
+    auto* card = new SettingsCard(tr("Format"), "photo.on.rectangle", scrollContent_);
     card->setObjectName(QStringLiteral("formatCard"));
     formatControl_ = new SidebarSegmentedControl(card);
     formatControl_->setObjectName(QStringLiteral("formatControl"));
-    formatControl_->setAccessibleName(QStringLiteral("Format"));
+    formatControl_->setAccessibleName(tr("Format"));
     for (OutputFormat format : allOutputFormats) {
-        const QString title = format == OutputFormat::Auto ? QStringLiteral("Auto")
-                                                           : fromUtf8(rawValue(format)).toUpper();
+        const QString title =
+            format == OutputFormat::Auto ? tr("Auto") : fromUtf8(rawValue(format)).toUpper();
         SidebarChoice* segment = formatControl_->addSegment(title, fromUtf8(label(format)));
         segment->setObjectName(QStringLiteral("formatSegment") + title);
     }
@@ -464,11 +473,10 @@ SettingsCard* SettingsSidebar::buildFormatCard() {
     card->addRow(formatHint_);
 
     // Photos that already meet the requirements as they stand: kept, or encoded afresh.
-    keepFittingChip_ =
-        new SidebarChoice(QStringLiteral("Keep photos that already fit"), false, card);
+    keepFittingChip_ = new SidebarChoice(tr("Keep photos that already fit"), false, card);
     keepFittingChip_->setObjectName(QStringLiteral("keepFittingChip"));
     keepFittingChip_->setCheckBox(true);
-    keepFittingChip_->setAccessibleName(QStringLiteral("Keep photos that already fit"));
+    keepFittingChip_->setAccessibleName(tr("Keep photos that already fit"));
     connect(keepFittingChip_, &QAbstractButton::clicked, this, [this] {
         model_.chooseReencode(!model_.reencode());
         refresh();
@@ -482,10 +490,10 @@ SettingsCard* SettingsSidebar::buildFormatCard() {
 QWidget* SettingsSidebar::buildPrivacyNote() {
     auto* note = new QWidget(this);
     note->setObjectName(QStringLiteral("privacyNote"));
-    const QString text = QStringLiteral("On your computer. Originals kept.");
+    const QString text = tr("On your computer. Originals kept.");
     note->setAccessibleName(text);
-    note->setToolTip(QStringLiteral("Your images never leave your computer. Brimly saves new "
-                                    "copies and never changes your originals."));
+    note->setToolTip(tr("Your images never leave your computer. Brimly saves new "
+                        "copies and never changes your originals."));
     auto* row = new QHBoxLayout(note);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
@@ -495,8 +503,9 @@ QWidget* SettingsSidebar::buildPrivacyNote() {
     auto* label = makeLabel(text, systemFont(9), SidebarPalette::secondary(), note);
     label->setObjectName(QStringLiteral("privacyLabel"));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(label, 0, Qt::AlignVCenter);
-    row->addStretch(1);
+    // One line in English; longer words wrap onto a second.
+    label->setWordWrap(true);
+    row->addWidget(label, 1, Qt::AlignVCenter);
     return note;
 }
 
@@ -605,28 +614,27 @@ void SettingsSidebar::refresh() {
     minimumLink_->setVisible(!minimumShown);
     if (!sizeValid)
         setSidebarHint(sizeHint_,
-                       QStringLiteral("Enter a limit from %1 to %2 KB.")
-                           .arg(FitSettings::targetKBRange.min)
-                           .arg(QString::fromStdString(countText(FitSettings::targetKBRange.max))),
+                       tr("Enter a limit from %1 to %2 KB.")
+                           .arg(numberText(FitSettings::targetKBRange.min),
+                                QString::fromStdString(countText(FitSettings::targetKBRange.max))),
                        true);
     else if (!model_.minimumValid())
-        setSidebarHint(
-            sizeHint_,
-            QStringLiteral("Make the minimum 1 KB or more and less than the %1 limit, or "
-                           "leave it empty.")
-                .arg(QString::fromStdString(
-                    formatByteCount(model_.targetKB() * FitSettings::bytesPerKB))),
-            true);
+        setSidebarHint(sizeHint_,
+                       tr("Make the minimum 1 KB or more and less than the %1 limit, or "
+                          "leave it empty.")
+                           .arg(QString::fromStdString(
+                               formatByteCount(model_.targetKB() * FitSettings::bytesPerKB))),
+                       true);
     else if (!model_.minimumKB().isEmpty())
         setSidebarHint(sizeHint_,
-                       QStringLiteral("Per image · ") +
-                           QString::fromStdString(sizeRuleText(model_.fitSettings().minBytes,
-                                                               model_.fitSettings().targetBytes)),
+                       tr("Per image · %1")
+                           .arg(QString::fromStdString(sizeRuleText(
+                               model_.fitSettings().minBytes, model_.fitSettings().targetBytes))),
                        false);
     else
-        setSidebarHint(
-            sizeHint_,
-            QStringLiteral("Per image · ") + QString::fromStdString(sizeLimitRangeText()), false);
+        setSidebarHint(sizeHint_,
+                       tr("Per image · %1").arg(QString::fromStdString(sizeLimitRangeText())),
+                       false);
 
     // Dimensions.
     const bool exact = model_.exactPixels();
@@ -639,15 +647,15 @@ void SettingsSidebar::refresh() {
     syncText(heightField_, model_.pixelHeight());
     unitControl_->setSelectedIndex(unitIndex(model_.exactUnit()));
     const QString unitWord = unitName(model_.exactUnit()).toLower();
-    widthField_->setAccessibleName(QStringLiteral("Exact width in ") + unitWord);
-    heightField_->setAccessibleName(QStringLiteral("Exact height in ") + unitWord);
+    widthField_->setAccessibleName(tr("Exact width in %1").arg(unitWord));
+    heightField_->setAccessibleName(tr("Exact height in %1").arg(unitWord));
     refreshExactHint();
     const qint64 edge = model_.maxEdge();
     edgeButton_->setEdge(edge);
     setSidebarHint(edgeHint_,
-                   edge == 0 ? QStringLiteral("Up to %1 px. May shrink to fit.\nNever enlarged.")
-                                   .arg(FitSettings::uncappedLongestSide)
-                             : QStringLiteral("May shrink to fit the KB limit.\nNever enlarged."),
+                   edge == 0 ? tr("Up to %1 px. May shrink to fit.\nNever enlarged.")
+                                   .arg(numberText(FitSettings::uncappedLongestSide))
+                             : tr("May shrink to fit the KB limit.\nNever enlarged."),
                    false);
     edgePicker_->setCurrent(edge);
     if (exact && showEdgePicker())
@@ -659,9 +667,9 @@ void SettingsSidebar::refresh() {
     keepFittingChip_->setSelected(!model_.reencode());
     setSidebarHint(keepFittingHint_,
                    model_.reencode()
-                       ? QStringLiteral("Every photo is encoded afresh.")
-                       : QStringLiteral("JPEGs that fit keep their own pixels.\nTheir metadata is "
-                                        "still removed."),
+                       ? tr("Every photo is encoded afresh.")
+                       : tr("JPEGs that fit keep their own pixels.\nTheir metadata is "
+                            "still removed."),
                    false);
 
     // Print resolution.
@@ -695,44 +703,43 @@ void SettingsSidebar::refreshExactHint() {
     if (unit == LengthUnit::Pixels) {
         if (model_.exactSidesValid())
             setSidebarHint(exactHint_,
-                           QStringLiteral("Adjust each crop in the preview.\n%1–%2 px per side.")
-                               .arg(sides.min)
-                               .arg(sides.max),
+                           tr("Adjust each crop in the preview.\n%1–%2 px per side.")
+                               .arg(numberText(sides.min))
+                               .arg(numberText(sides.max)),
                            false);
         else
-            setSidebarHint(
-                exactHint_,
-                QStringLiteral("Use %1–%2 pixels for each side.").arg(sides.min).arg(sides.max),
-                true);
+            setSidebarHint(exactHint_,
+                           tr("Use %1–%2 pixels for each side.")
+                               .arg(numberText(sides.min))
+                               .arg(numberText(sides.max)),
+                           true);
         return;
     }
     const QString unitText = QString::fromLatin1(rawValue(unit).data());
     const auto made = model_.exactPixelSides();
-    const bool lengthsRead = parseDecimal(model_.pixelWidth().toStdString()).value_or(0) > 0 &&
-                             parseDecimal(model_.pixelHeight().toStdString()).value_or(0) > 0;
+    const bool lengthsRead = parseTypedDecimal(model_.pixelWidth()).value_or(0) > 0 &&
+                             parseTypedDecimal(model_.pixelHeight()).value_or(0) > 0;
     if (!lengthsRead)
-        setSidebarHint(exactHint_,
-                       QStringLiteral("Enter each side in %1, such as 35 × 45.").arg(unitText),
+        setSidebarHint(exactHint_, tr("Enter each side in %1, such as 35 × 45.").arg(unitText),
                        true);
     else if (model_.resolution().isEmpty() || !model_.resolutionValid())
-        setSidebarHint(
-            exactHint_,
-            QStringLiteral("Sizes in %1 need a print resolution: choose one above.").arg(unitText),
-            true);
+        setSidebarHint(exactHint_,
+                       tr("Sizes in %1 need a print resolution: choose one above.").arg(unitText),
+                       true);
     else if (!model_.exactSidesValid() && made)
         setSidebarHint(exactHint_,
-                       QStringLiteral("That makes %1 × %2 px at %3 DPI. Use %4–%5 px per side.")
-                           .arg(made->first)
-                           .arg(made->second)
+                       tr("That makes %1 × %2 px at %3 DPI. Use %4–%5 px per side.")
+                           .arg(numberText(made->first))
+                           .arg(numberText(made->second))
                            .arg(model_.resolution())
-                           .arg(sides.min)
-                           .arg(sides.max),
+                           .arg(numberText(sides.min))
+                           .arg(numberText(sides.max)),
                        true);
     else if (made)
         setSidebarHint(exactHint_,
-                       QStringLiteral("%1 × %2 px at %3 DPI.\nAdjust each crop in the preview.")
-                           .arg(made->first)
-                           .arg(made->second)
+                       tr("%1 × %2 px at %3 DPI.\nAdjust each crop in the preview.")
+                           .arg(numberText(made->first))
+                           .arg(numberText(made->second))
                            .arg(model_.resolution()),
                        false);
 }

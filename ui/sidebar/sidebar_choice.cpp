@@ -127,7 +127,8 @@ void SidebarChoice::paintChoice(QPainter& painter) const {
         const int together =
             int(checkBoxSide) + checkBoxGap + fontMetrics().horizontalAdvance(shown);
         const qreal left = std::max(0, (width() - together) / 2);
-        const QRectF box(left, (height() - checkBoxSide) / 2.0, checkBoxSide, checkBoxSide);
+        const QRectF box = visualRect(
+            *this, QRectF(left, (height() - checkBoxSide) / 2.0, checkBoxSide, checkBoxSide));
         if (isSelected()) {
             painter.fillPath(continuousRoundedRect(box, 3), violet);
             paintSymbol(painter, box, "checkmark", 10, QFont::Bold, QColor(255, 255, 255));
@@ -138,7 +139,8 @@ void SidebarChoice::paintChoice(QPainter& painter) const {
         }
         painter.setPen(isSelected() ? violet : SidebarPalette::secondary());
         label.setLeft(int(left + checkBoxSide) + checkBoxGap);
-        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+        painter.drawText(visualRect(*this, label),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         return;
     }
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, label.width());

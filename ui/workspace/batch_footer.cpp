@@ -6,6 +6,7 @@
 
 #include "app_model.h"
 #include "dark_button.h"
+#include "decimal_text.h"
 #include "fonts.h"
 #include "palette.h"
 #include "secondary_button.h"
@@ -54,7 +55,7 @@ BatchFooter::BatchFooter(AppModel& model, QWidget* parent) : QWidget(parent), mo
     message_->setFont(systemFont(11));
     message_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setTextColor(message_, Palette::muted());
-    auto* showInFolder = new SecondaryButton(QStringLiteral("Show in Folder"), messageBox_);
+    auto* showInFolder = new SecondaryButton(tr("Show in Folder"), messageBox_);
     showInFolder->setButtonSize(SecondaryButton::Size::Small);
     showInFolder->setFont(systemFont(11, QFont::Medium));
     showInFolder_ = showInFolder;
@@ -63,7 +64,7 @@ BatchFooter::BatchFooter(AppModel& model, QWidget* parent) : QWidget(parent), mo
             [this] { model_.revealExportedDirectory(); });
     // The message never grows past a few lines, so the preview and the list keep their room.
     message_->setMaximumHeight(QFontMetrics(message_->font()).lineSpacing() * messageLines + 2);
-    auto* undo = new SecondaryButton(QStringLiteral("Undo"), messageBox_);
+    auto* undo = new SecondaryButton(tr("Undo"), messageBox_);
     undo->setButtonSize(SecondaryButton::Size::Small);
     undo->setFont(systemFont(11, QFont::Medium));
     undo_ = undo;
@@ -91,15 +92,15 @@ BatchFooter::BatchFooter(AppModel& model, QWidget* parent) : QWidget(parent), mo
     barPalette.setColor(QPalette::Highlight, Palette::violet());
     progress_->setPalette(barPalette);
 
-    retry_ = new SecondaryButton(QStringLiteral("Retry failed"), this);
+    retry_ = new SecondaryButton(tr("Retry failed"), this);
     retry_->setObjectName(QStringLiteral("retryButton"));
-    fit_ = new DarkButton(QStringLiteral("Make it fit"), this);
+    fit_ = new DarkButton(tr("Make it fit"), this);
     fit_->setObjectName(QStringLiteral("fitButton"));
     save_ = new DarkButton(QString(), this);
     save_->setObjectName(QStringLiteral("saveButton"));
-    pause_ = new DarkButton(QStringLiteral("Pause"), this);
+    pause_ = new DarkButton(tr("Pause"), this);
     pause_->setObjectName(QStringLiteral("pauseButton"));
-    pause_->setToolTip(QStringLiteral("Stop after the current step. Finished copies are kept."));
+    pause_->setToolTip(tr("Stop after the current step. Finished copies are kept."));
     // Clicks do not take the focus, so a button that hides itself when clicked hands no focus
     // ring to its neighbour; the keyboard still reaches every action.
     for (QPushButton* button :
@@ -158,10 +159,10 @@ void BatchFooter::refresh() {
     const qsizetype count = model_.items().size();
     QString line;
     if (model_.scanning())
-        line = QStringLiteral("Finding images in folders… · Clear cancels importing");
+        line = tr("Finding images in folders… · Clear cancels importing");
     else if (model_.importing())
-        line = QStringLiteral("Loading previews ") + QString::number(model_.previewsLoaded()) +
-               u'/' + QString::number(count) + QStringLiteral(" · Clear cancels loading");
+        line = tr("Loading previews %1/%2 · Clear cancels loading")
+                   .arg(numberText(model_.previewsLoaded()), numberText(count));
     progressLine_->setVisible(!line.isEmpty());
     progressLine_->setText(line);
 
@@ -201,14 +202,12 @@ void BatchFooter::refresh() {
         state.action->setVisible(state.visible);
         state.action->setEnabled(state.enabled);
     }
-    fit_->setText(readyCount > 0 ? QStringLiteral("Fit remaining") : QStringLiteral("Make it fit"));
+    fit_->setText(readyCount > 0 ? tr("Fit remaining") : tr("Make it fit"));
     // Once every copy is saved, the button says that another click saves the batch again.
-    save_->setText(
-        exporting ? QStringLiteral("Saving…")
-        : model_.unexportedCount() == 0
-            ? QStringLiteral("Save again…")
-            : QStringLiteral("Save ") + QString::number(readyCount) +
-                  (readyCount == 1 ? QStringLiteral(" image…") : QStringLiteral(" images…")));
+    save_->setText(exporting                       ? tr("Saving…")
+                   : model_.unexportedCount() == 0 ? tr("Save again…")
+                   : readyCount == 1               ? tr("Save %Ln image…", nullptr, 1)
+                                     : tr("Save %Ln images…", nullptr, int(readyCount)));
     if (keyboardParked_) {
         if (window()->focusWidget() != this) {
             keyboardParked_ = false; // the user has moved on

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch_workspace.h"
+#include "decimal_text.h"
 
 #include "coalesced_call.h"
 
@@ -92,7 +93,7 @@ PreviewCard::PreviewCard(FitEngine::Preview preview, QWidget* parent)
     switch_ = new PreviewSwitch(bar_);
     sizeLabel_ = new CapsuleLabel({}, bar_);
     sizeLabel_->setFont(systemFont(11, QFont::Medium));
-    originalLabel_ = new CapsuleLabel(QStringLiteral("Original preview"), bar_);
+    originalLabel_ = new CapsuleLabel(tr("Original preview"), bar_);
     originalLabel_->setFont(systemFont(11));
     auto* bar = new QHBoxLayout(bar_);
     bar->setContentsMargins(10, 10, 10, 10);
@@ -104,7 +105,7 @@ PreviewCard::PreviewCard(FitEngine::Preview preview, QWidget* parent)
     toolbar_ = new RoundedBackground(QColor(255, 255, 255, qRound(255 * 0.94)), 8, this);
     toolbar_->setObjectName(QStringLiteral("cardToolbar"));
     crop_ = new QPushButton(symbolIcon("crop", 11, QFont::Normal, Palette::ink()),
-                            QStringLiteral("Adjust crop"), toolbar_);
+                            tr("Adjust crop"), toolbar_);
     crop_->setObjectName(QStringLiteral("adjustCropButton"));
     crop_->setFont(systemFont(10));
     inspect_ =
@@ -112,14 +113,14 @@ PreviewCard::PreviewCard(FitEngine::Preview preview, QWidget* parent)
                         QString(), toolbar_);
     inspect_->setObjectName(QStringLiteral("inspectButton"));
     inspect_->setFont(systemFont(10));
-    inspect_->setToolTip(QStringLiteral("Inspect the full-size export in your image viewer"));
-    inspect_->setAccessibleName(QStringLiteral("Inspect export in your image viewer"));
+    inspect_->setToolTip(tr("Inspect the full-size export in your image viewer"));
+    inspect_->setAccessibleName(tr("Inspect export in your image viewer"));
     compare_ = new QPushButton(
         symbolIcon("arrow.up.left.and.arrow.down.right", 11, QFont::Normal, Palette::ink()),
-        QStringLiteral("Compare"), toolbar_);
+        tr("Compare"), toolbar_);
     compare_->setObjectName(QStringLiteral("compareButton"));
     compare_->setFont(systemFont(10));
-    compare_->setToolTip(QStringLiteral("Compare the fitted copy with your original up close"));
+    compare_->setToolTip(tr("Compare the fitted copy with your original up close"));
     auto* tools = new QHBoxLayout(toolbar_);
     tools->setContentsMargins(8, 8, 8, 8);
     tools->setSpacing(6);
@@ -155,7 +156,8 @@ void PreviewCard::placeLayers() {
     const int barHeight = bar_->sizeHint().height();
     bar_->setGeometry(0, height() - barHeight, width(), barHeight);
     const QSize tools = toolbar_->sizeHint();
-    toolbar_->setGeometry(width() - 8 - tools.width(), 8, tools.width(), tools.height());
+    toolbar_->setGeometry(
+        visualRect(*this, QRect(width() - 8 - tools.width(), 8, tools.width(), tools.height())));
     toolbar_->raise();
 }
 
@@ -207,9 +209,9 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
     auto* shield =
         new SymbolView("checkmark.shield.fill", 14, QFont::Normal, Palette::checkGreen(), strip_);
     auto* checked = makeLabel(systemFont(11, QFont::DemiBold), Palette::ink(), strip_);
-    checked->setText(QStringLiteral("Export checked"));
+    checked->setText(tr("Export checked"));
     // The whole strip explains itself, not only its title.
-    strip_->setToolTip(QStringLiteral("File size, pixel dimensions and output format verified"));
+    strip_->setToolTip(tr("File size, pixel dimensions and output format verified"));
     summary_ = makeLabel(systemFont(10), Palette::muted(), strip_);
     auto* stripRow = new QHBoxLayout(strip_);
     stripRow->setContentsMargins(10, 10, 10, 10);
@@ -314,10 +316,11 @@ void BatchWorkspace::refresh() {
         card_->switch_->setShowsOriginal(model_.previewOriginal());
         card_->sizeLabel_->setText(
             model_.previewOriginal()
-                ? QStringLiteral("Original · ") + byteCountText(current->inputBytes)
-                : QString::number(current->output.result.width) + QStringLiteral(" × ") +
-                      QString::number(current->output.result.height) + QStringLiteral(" · ") +
-                      QString::fromStdString(current->output.result.fileExtension).toUpper());
+                ? tr("Original · %1").arg(byteCountText(current->inputBytes))
+                : tr("%1 × %2 · %3")
+                      .arg(numberText(current->output.result.width),
+                           numberText(current->output.result.height),
+                           QString::fromStdString(current->output.result.fileExtension).toUpper()));
         card_->sizeLabel_->updateGeometry();
     }
     const bool crop = model_.cropAvailable();
@@ -334,10 +337,10 @@ void BatchWorkspace::refresh() {
 
     // Queue header.
     const qsizetype count = model_.items().size();
-    count_->setText(QString::number(count) +
-                    (count == 1 ? QStringLiteral(" IMAGE") : QStringLiteral(" IMAGES")));
+    count_->setText(count == 1 ? tr("%Ln IMAGE", nullptr, 1)
+                               : tr("%Ln IMAGES", nullptr, int(count)));
     saved_->setVisible(model_.readyCount() > 0);
-    saved_->setText(byteCountText(model_.savedBytes()) + QStringLiteral(" lighter"));
+    saved_->setText(tr("%1 lighter").arg(byteCountText(model_.savedBytes())));
 
     refreshListHeight();
 }

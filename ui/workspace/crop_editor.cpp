@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "crop_editor.h"
+#include "decimal_text.h"
 #include "view_text.h"
 
 #include "dark_button.h"
@@ -88,11 +89,10 @@ void CropArea::setImage(const QImage& image) {
     image_ = image;
     scaled_ = QPixmap();
     error_.clear();
-    setAccessibleName(
-        image.isNull()
-            ? QString()
-            : QStringLiteral("Crop selection. Use the arrow keys or the position slider below to "
-                             "adjust."));
+    setAccessibleName(image.isNull()
+                          ? QString()
+                          : tr("Crop selection. Use the arrow keys or the position slider below to "
+                               "adjust."));
     updateSpinner();
     update();
 }
@@ -276,17 +276,16 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     : Sheet(parent), item_(item), width_(width), height_(height), apply_(std::move(apply)),
       position_(item.crop), loader_(new PreviewLoader(std::move(preview), nullptr, 0, this)) {
     setObjectName(QStringLiteral("cropEditor"));
-    setWindowTitle(QStringLiteral("Position the crop"));
+    setWindowTitle(tr("Position the crop"));
     setModal(true);
     setWindowModality(Qt::WindowModal);
     setFixedWidth(sheetWidth);
 
     // Header: title and subtitle, and the Center button.
-    auto* title = makeLabel(QStringLiteral("Position the crop"), systemFont(20, QFont::Bold),
-                            Palette::ink(), this);
+    auto* title =
+        makeLabel(tr("Position the crop"), systemFont(20, QFont::Bold), Palette::ink(), this);
     const QString name = displayText(QFileInfo(item.source).fileName());
-    subtitle_ = makeLabel(QString::number(width) + QStringLiteral(" × ") + QString::number(height) +
-                              QStringLiteral(" px · ") + name,
+    subtitle_ = makeLabel(tr("%1 × %2 px · %3").arg(numberText(width), numberText(height), name),
                           captionFont(), secondaryColor(), this);
     subtitle_->setObjectName(QStringLiteral("cropSubtitle"));
     subtitle_->setSizePolicy(QSizePolicy::Ignored,
@@ -295,7 +294,7 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     titles->setSpacing(2);
     titles->addWidget(title);
     titles->addWidget(subtitle_);
-    auto* center = new SecondaryButton(QStringLiteral("Center"), this);
+    auto* center = new SecondaryButton(tr("Center"), this);
     center->setButtonSize(SecondaryButton::Size::Small);
     center_ = center;
     center_->setObjectName(QStringLiteral("centerButton"));
@@ -324,9 +323,9 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     // 1 % of the room per arrow press, 10 % per Page Up or Page Down.
     slider_->setSingleStep(sliderSteps / 100);
     slider_->setPageStep(sliderSteps / 10);
-    note_ = makeLabel(
-        QStringLiteral("This image already has the requested shape. The whole image is included."),
-        captionFont(), secondaryColor(), sliderRow_);
+    note_ =
+        makeLabel(tr("This image already has the requested shape. The whole image is included."),
+                  captionFont(), secondaryColor(), sliderRow_);
     note_->setWordWrap(true);
     auto* sliderLayout = new QHBoxLayout(sliderRow_);
     sliderLayout->setContentsMargins(0, 0, 0, 0);
@@ -348,11 +347,11 @@ CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
     hint->setFont(captionFont());
     hint->setTextColor(secondaryColor());
 
-    cancel_ = new SecondaryButton(QStringLiteral("Cancel"), this);
+    cancel_ = new SecondaryButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("cancelButton"));
     cancel_->setAutoDefault(false);
     // The sheet's default action is the dark primary button, set apart from Cancel.
-    use_ = new DarkButton(QStringLiteral("Use crop"), this);
+    use_ = new DarkButton(tr("Use crop"), this);
     use_->setObjectName(QStringLiteral("useCropButton"));
     use_->setDefault(true);
     use_->setEnabled(false);
@@ -431,8 +430,14 @@ void CropEditor::refreshControls() {
     const bool horizontal = axis == Axis::Horizontal;
     const bool slider = axis != Axis::None;
     // The words first, so the row is laid out for them when it appears.
-    sliderStart_->setText(horizontal ? QStringLiteral("Left") : QStringLiteral("Top"));
-    sliderEnd_->setText(horizontal ? QStringLiteral("Right") : QStringLiteral("Bottom"));
+    sliderStart_->setText(horizontal ? tr("Left") : tr("Top"));
+    sliderEnd_->setText(horizontal ? tr("Right") : tr("Bottom"));
+    // The picture is never mirrored, so a slider across it runs left to right in every layout:
+    // "Left" stays at the left and the handle moves the way the frame does.
+    if (horizontal)
+        sliderRow_->setLayoutDirection(Qt::LeftToRight);
+    else
+        sliderRow_->unsetLayoutDirection();
     sliderRow_->setVisible(loaded);
     use_->setEnabled(loaded);
     sliderStart_->setVisible(slider);
@@ -444,8 +449,8 @@ void CropEditor::refreshControls() {
     const QString hint = loaded && !slider ? fixedHint() : sliderHint();
     if (hint_->text() != hint)
         hint_->setText(hint);
-    slider_->setAccessibleName(horizontal ? QStringLiteral("Horizontal crop position")
-                                          : QStringLiteral("Vertical crop position"));
+    slider_->setAccessibleName(horizontal ? tr("Horizontal crop position")
+                                          : tr("Vertical crop position"));
     const QSignalBlocker blocker(slider_);
     slider_->setValue(int(std::lround((horizontal ? position_.x : position_.y) * sliderSteps)));
 }

@@ -58,29 +58,28 @@ EmptyState::EmptyState(QWidget* parent) : QWidget(parent) {
 
     QFont titleFont = roundedFont(24, QFont::Bold);
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
-    auto* title =
-        makeLabel(QStringLiteral("Drop images or a folder."), titleFont, Palette::ink(), card_);
-    auto* detail = makeLabel(QStringLiteral("One set of upload rules for the whole batch."),
-                             systemFont(13), withOpacity(Palette::ink(), 0.68), card_);
+    auto* title = makeLabel(tr("Drop images or a folder."), titleFont, Palette::ink(), card_);
+    auto* detail = makeLabel(tr("One set of upload rules for the whole batch."), systemFont(13),
+                             withOpacity(Palette::ink(), 0.68), card_);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(9);
     titles->addWidget(title, 0, Qt::AlignHCenter);
     titles->addWidget(detail, 0, Qt::AlignHCenter);
 
-    choose_ = new DarkButton(QStringLiteral("Choose images or folders…"), card_);
+    choose_ = new DarkButton(tr("Choose images or folders…"), card_);
     choose_->setObjectName(QStringLiteral("chooseButton"));
     // Ctrl+O itself belongs to the File menu's "Add Images or Folders…", which does the same;
     // a second shortcut on the button would make the key ambiguous.
     choose_->setToolTip(
-        QStringLiteral("Choose images or folders (%1)")
+        tr("Choose images or folders (%1)")
             .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
     connect(choose_, &QPushButton::clicked, this, &EmptyState::chooseRequested);
 
     QFont noteFont = systemFont(10, QFont::Medium);
     noteFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
-    auto* note = makeLabel(QString::fromStdString(shortSourceFormatList()) +
-                               QStringLiteral(" · Subfolders included"),
-                           noteFont, withOpacity(Palette::ink(), 0.60), card_);
+    auto* note = makeLabel(
+        tr("%1 · Subfolders included").arg(QString::fromStdString(shortSourceFormatList())),
+        noteFont, withOpacity(Palette::ink(), 0.60), card_);
 
     auto* content = new QVBoxLayout;
     content->setSpacing(16);
@@ -100,16 +99,14 @@ EmptyState::EmptyState(QWidget* parent) : QWidget(parent) {
 
     auto* benefits = new QHBoxLayout;
     benefits->setSpacing(16);
-    benefits->addWidget(new MiniBenefit("arrow.down.to.line.compact",
-                                        QStringLiteral("Fits your limit"),
-                                        QStringLiteral("Pick a size. Skip the guesswork."), this),
+    benefits->addWidget(new MiniBenefit("arrow.down.to.line.compact", tr("Fits your limit"),
+                                        tr("Pick a size. Skip the guesswork."), this),
                         1, Qt::AlignTop);
-    benefits->addWidget(new MiniBenefit("slider.horizontal.3", QStringLiteral("Save a recipe"),
-                                        QStringLiteral("Your requirements, ready next time."),
-                                        this),
+    benefits->addWidget(new MiniBenefit("slider.horizontal.3", tr("Save a recipe"),
+                                        tr("Your requirements, ready next time."), this),
                         1, Qt::AlignTop);
-    benefits->addWidget(new MiniBenefit("location.slash", QStringLiteral("Less baggage"),
-                                        QStringLiteral("EXIF and GPS left behind."), this),
+    benefits->addWidget(new MiniBenefit("location.slash", tr("Less baggage"),
+                                        tr("EXIF and GPS left behind."), this),
                         1, Qt::AlignTop);
 
     auto* column = new QVBoxLayout(this);

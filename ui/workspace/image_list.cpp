@@ -101,6 +101,7 @@ struct RowSelectButton::Layout {
     QRect name;
     QRect state;
     QStringList stateLines;
+    int stateLineHeight = 0;
     QRect size;
     QRect from;
     QRectF check;
@@ -146,7 +147,7 @@ void RowSelectButton::setCurrent(bool current) {
 
 void RowSelectButton::refreshAccessibility() {
     setAccessibleName(fileName(item_.source) + QStringLiteral(", ") + item_.state);
-    setAccessibleDescription(current_ ? QStringLiteral("Selected") : QString());
+    setAccessibleDescription(current_ ? tr("Selected") : QString());
 }
 
 QSize RowSelectButton::sizeHint() const {
@@ -165,7 +166,7 @@ RowSelectButton::Layout RowSelectButton::computeLayout() const {
     const bool ready = item_.isFitted();
     layout.sizeText = byteCountText(ready ? item_.output.bytes : item_.inputBytes);
     if (ready)
-        layout.fromText = QStringLiteral("from ") + byteCountText(item_.inputBytes);
+        layout.fromText = tr("from %1").arg(byteCountText(item_.inputBytes));
     const QFontMetrics sizeMetrics(sizeFont());
     const QFontMetrics fromMetrics(fromFont());
     const int sizeColumn = std::max(sizeMetrics.horizontalAdvance(layout.sizeText),
@@ -185,15 +186,20 @@ RowSelectButton::Layout RowSelectButton::computeLayout() const {
     // The text column takes what is left between the thumbnail and the size column.
     const int textLeft = thumbnailSide + columnSpacing;
     const int textWidth = std::max(0, right - sizeColumn - columnSpacing - textLeft);
-    const QFontMetrics nameMetrics(nameFont());
-    const QFontMetrics stateMetrics(stateFont());
+    // Lines as high as their text needs: a fallback font's marks may reach past the font's own.
+    const int nameHeight = lineHeight(nameFont(), fileName(item_.source));
     layout.stateLines = wrapLines(item_.state, stateFont(), textWidth, maxStateLines);
-    const int stateHeight = int(layout.stateLines.size()) * stateMetrics.height();
-    const int textHeight = nameMetrics.height() + (stateHeight > 0 ? nameGap + stateHeight : 0);
+    for (const QString& line : std::as_const(layout.stateLines))
+        layout.stateLineHeight = std::max(layout.stateLineHeight, lineHeight(stateFont(), line));
+    const int stateHeight = int(layout.stateLines.size()) * layout.stateLineHeight;
+    const int textHeight = nameHeight + (stateHeight > 0 ? nameGap + stateHeight : 0);
     const int textTop = (height - textHeight) / 2;
-    layout.name = QRect(textLeft, textTop, textWidth, nameMetrics.height());
-    layout.state =
-        QRect(textLeft, textTop + nameMetrics.height() + nameGap, textWidth, stateHeight);
+    layout.name = QRect(textLeft, textTop, textWidth, nameHeight);
+    layout.state = QRect(textLeft, textTop + nameHeight + nameGap, textWidth, stateHeight);
+    // Laid out from the leading edge; right to left, the thumbnail is on the right.
+    for (QRect* part : {&layout.thumbnail, &layout.size, &layout.from, &layout.name, &layout.state})
+        *part = visualRect(*this, *part);
+    layout.check = visualRect(*this, layout.check);
     return layout;
 }
 
@@ -266,10 +272,9 @@ void RowSelectButton::paintEvent(QPaintEvent*) {
     // A copy whose save failed is told like a failed fit: the state says why.
     const bool saveFailed = item_.isFitted() && item_.output.exportFailed;
     painter.setPen(item_.isFailed() || saveFailed ? SystemColors::red() : Palette::muted());
-    const int lineHeight = QFontMetrics(stateFont()).height();
     for (qsizetype i = 0; i < layout.stateLines.size(); ++i) {
-        const QRect line(layout.state.left(), layout.state.top() + int(i) * lineHeight,
-                         layout.state.width(), lineHeight);
+        const QRect line(layout.state.left(), layout.state.top() + int(i) * layout.stateLineHeight,
+                         layout.state.width(), layout.stateLineHeight);
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          layout.stateLines[i]);
     }
@@ -323,8 +328,8 @@ void ImageRow::setItem(const ImageItem& item) {
     select_->setItem(item);
     const QString name = fileName(item.source);
     setAccessibleName(name);
-    remove_->setAccessibleName(QStringLiteral("Remove ") + name);
-    remove_->setToolTip(QStringLiteral("Remove ") + name);
+    remove_->setAccessibleName(tr("Remove %1").arg(name));
+    remove_->setToolTip(tr("Remove %1").arg(name));
 }
 
 void ImageRow::setCurrent(bool current) {
@@ -376,7 +381,7 @@ ImageList::ImageList(AppModel& model, QWidget* parent) : QScrollArea(parent), mo
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     // One Tab stop for the whole list; the arrows move between its rows.
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Images"));
+    setAccessibleName(tr("Images"));
     viewport()->setAutoFillBackground(false);
     // A slim indicator rather than a full scroll bar with arrows.
     verticalScrollBar()->setStyleSheet(QStringLiteral(

@@ -56,13 +56,13 @@ class Segment : public QAbstractButton {
 
 PreviewSwitch::PreviewSwitch(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("previewSwitch"));
-    setAccessibleName(QStringLiteral("Image preview"));
-    setToolTip(QStringLiteral("Compare the fitted copy with your original"));
+    setAccessibleName(tr("Image preview"));
+    setToolTip(tr("Compare the fitted copy with your original"));
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    segments_[0] = new Segment(QStringLiteral("Fitted"), this);
-    segments_[1] = new Segment(QStringLiteral("Original"), this);
+    segments_[0] = new Segment(tr("Fitted"), this);
+    segments_[1] = new Segment(tr("Original"), this);
     segments_[0]->setChecked(true);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(trackPadding, trackPadding, trackPadding, trackPadding);

@@ -17,7 +17,37 @@ IMAGE_TYPES = {
     "image/bmp",
     "image/gif",
 }
-LABEL = "Fit for Upload with Brimly"
+# The menu item's label and tooltip by language; the labels are the KDE service menu's.
+TEXTS = {
+    "en": ("Fit for Upload with Brimly", "Make upload-ready copies of the selection"),
+    "ar": ("ملاءمة للرفع باستخدام Brimly", "إنشاء نسخ جاهزة للرفع من العناصر المحددة"),
+    "bn": ("Brimly দিয়ে আপলোডের জন্য ফিট করুন", "নির্বাচিত ফাইলগুলোর আপলোডের জন্য প্রস্তুত কপি তৈরি করুন"),
+    "de": ("Mit Brimly für den Upload anpassen", "Upload-fertige Kopien der Auswahl erstellen"),
+    "es": ("Ajustar para subir con Brimly", "Crear copias de la selección listas para subir"),
+    "fr": ("Ajuster pour la mise en ligne avec Brimly",
+           "Créer des copies de la sélection prêtes à mettre en ligne"),
+    "hi": ("Brimly से अपलोड के लिए फ़िट करें", "चुनी गई फ़ाइलों की अपलोड के लिए तैयार कॉपियाँ बनाएँ"),
+    "pt_BR": ("Ajustar para envio com o Brimly", "Criar cópias da seleção prontas para envio"),
+    "ru": ("Подогнать для загрузки с помощью Brimly", "Создать готовые к загрузке копии выбранных файлов"),
+    "zh_CN": ("用 Brimly 适配上传", "为所选项目制作可直接上传的副本"),
+}
+
+
+def language(environ=os.environ):
+    """The language of TEXTS that gettext would choose: the first of LANGUAGE's list (when the
+    locale is not C), or else of LC_ALL, LC_MESSAGES and LANG, that is in TEXTS as it stands
+    (pt_BR) or as its language alone (de_AT is de); English otherwise."""
+    locale = next((environ[k] for k in ("LC_ALL", "LC_MESSAGES", "LANG") if environ.get(k)), "")
+    if locale in ("", "C", "POSIX") or locale.startswith("C."):
+        return "en"  # gettext leaves LANGUAGE unread in the C locale
+    for name in (environ.get("LANGUAGE") or locale).split(":"):
+        name = name.split(".")[0].split("@")[0]  # de_DE.UTF-8@euro is de_DE
+        if name in ("C", "POSIX"):
+            return "en"
+        for candidate in (name, name.split("_")[0]):
+            if candidate in TEXTS:
+                return candidate
+    return "en"
 
 
 def local_paths(files):
@@ -67,11 +97,9 @@ if Nautilus is not None:
             paths = local_paths(files)
             if paths is None:
                 return []
+            label, tip = TEXTS[language()]
             item = Nautilus.MenuItem(
-                name="Brimly::FitForUpload",
-                label=LABEL,
-                tip="Make upload-ready copies of the selection",
-                icon="brimly",
+                name="Brimly::FitForUpload", label=label, tip=tip, icon="brimly"
             )
             item.connect("activate", lambda _item: launch(paths))
             return [item]

@@ -8,6 +8,8 @@
 
 namespace brimly {
 
+class ExportError;
+
 /// A failure's case, as machine-readable output names it ("unreadable", "io", "internal", …),
 /// and its text for people.
 struct FailureText {
@@ -23,5 +25,12 @@ inline constexpr std::string_view unreadableCase = "unreadable";
 /// another file-system or system error, "io" and the system's description (without the paths
 /// and prefix of what()); a stop, "cancelled"; anything else, "internal" and its own text.
 FailureText currentFailure();
+
+/// A copy that could not be saved into its folder: "Couldn’t save into /home/me/upload: No
+/// space left on device". The folder's name is given as its bytes are.
+std::string exportErrorText(const ExportError& error);
+
+/// The message of an image whose work was stopped: "Cancelled".
+std::string cancelledText();
 
 } // namespace brimly
