@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>This image exceeds the safety limit of 100 megapixels or 250 MB. Resize a copy first.</source>
-        <translation>Esta imagen supera el límite de seguridad de 100 megapíxeles o 250 MB. Reduce antes una copia.</translation>
+        <translation>Esta imagen supera el límite de seguridad de 100 megapíxeles o 250 MB. Reduce antes el tamaño de una copia.</translation>
     </message>
     <message>
         <source>Animated and multi-page images aren’t supported. Export a single frame first.</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>These exact pixels won’t fit your size limit. Raise the KB limit, choose smaller dimensions, or try JPEG. No smaller copy was substituted.</source>
-        <translation>Estos píxeles exactos no caben en tu límite de tamaño. Sube el límite de KB, elige dimensiones menores o prueba con JPEG. No se ha puesto en su lugar una copia más pequeña.</translation>
+        <translation>Estos píxeles exactos no caben en tu límite de tamaño. Sube el límite de KB, elige dimensiones menores o prueba con JPEG. No se ha usado en su lugar una copia más pequeña.</translation>
     </message>
     <message>
         <source>This image is too small for the requested crop. Choose smaller exact dimensions or a larger original. Brimly never enlarges images.</source>
@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>These exact pixels won’t fit your size limit: the smallest copy is %1. Raise the KB limit or choose smaller dimensions. No smaller copy was substituted.</source>
-        <translation>Estos píxeles exactos no caben en tu límite de tamaño: la copia más pequeña ocupa %1. Sube el límite de KB o elige dimensiones menores. No se ha puesto en su lugar una copia más pequeña.</translation>
+        <translation>Estos píxeles exactos no caben en tu límite de tamaño: la copia más pequeña ocupa %1. Sube el límite de KB o elige dimensiones menores. No se ha usado en su lugar una copia más pequeña.</translation>
     </message>
     <message>
         <source>These exact pixels won’t fit your size limit: the smallest copy is %1. Raise the KB limit, choose smaller dimensions, or try JPEG. No smaller copy was substituted.</source>
-        <translation>Estos píxeles exactos no caben en tu límite de tamaño: la copia más pequeña ocupa %1. Sube el límite de KB, elige dimensiones menores o prueba con JPEG. No se ha puesto en su lugar una copia más pequeña.</translation>
+        <translation>Estos píxeles exactos no caben en tu límite de tamaño: la copia más pequeña ocupa %1. Sube el límite de KB, elige dimensiones menores o prueba con JPEG. No se ha usado en su lugar una copia más pequeña.</translation>
     </message>
     <message>
         <source>image</source>
@@ -1297,7 +1297,7 @@ interrumpió la ejecución.
     </message>
     <message>
         <source>Save these settings or manage your recipes</source>
-        <translation>Guarda estos ajustes o gestiona tus plantillas</translation>
+        <translation>Guarda esta configuración o gestiona tus plantillas</translation>
     </message>
 </context>
 <context>
@@ -1910,7 +1910,7 @@ Ajusta cada recorte en la vista previa.</translation>
     </message>
     <message>
         <source>%1 isn’t used (%2): starting with the default settings; changes are kept until Brimly quits.</source>
-        <translation>No se usa %1 (%2): se empieza con los ajustes predeterminados; los cambios se conservan hasta que cierres Brimly.</translation>
+        <translation>No se usa %1 (%2): se usa la configuración predeterminada; los cambios se conservan hasta que cierres Brimly.</translation>
     </message>
 </context>
 <context>

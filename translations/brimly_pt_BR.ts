@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>This image exceeds the safety limit of 100 megapixels or 250 MB. Resize a copy first.</source>
-        <translation>Esta imagem excede o limite de segurança de 100 megapixels ou 250 MB. Reduza uma cópia antes.</translation>
+        <translation>Esta imagem excede o limite de segurança de 100 megapixels ou 250 MB. Reduza o tamanho de uma cópia antes.</translation>
     </message>
     <message>
         <source>Animated and multi-page images aren’t supported. Export a single frame first.</source>
@@ -441,7 +441,7 @@ ajustadas onde estão; arquivos ocultos, links e a pasta de saída ficam de fora
 Cada imagem dá uma linha na saída padrão, na ordem informada; em seguida vem
 um resumo na saída de erro padrão, e uma linha de progresso durante o ajuste
 quando ela é um terminal.
-Ctrl-C para de forma limpa: as imagens não terminadas são informadas como
+Ctrl-C interrompe de forma limpa: as imagens não terminadas são informadas como
 canceladas e não deixam nenhum arquivo.
 
 Status de saída: 0 quando todas as cópias foram salvas, 1 quando alguma imagem
@@ -706,7 +706,7 @@ SIGTERM) quando a execução foi interrompida.
     </message>
     <message>
         <source>Stop after the current step. Finished copies are kept.</source>
-        <translation>Para depois da etapa atual. As cópias prontas são mantidas.</translation>
+        <translation>Interrompe após a etapa atual. As cópias prontas são mantidas.</translation>
     </message>
     <message>
         <source>Finding images in folders… · Clear cancels importing</source>
@@ -1889,7 +1889,7 @@ Ajuste cada recorte na prévia.</translation>
     <name>brimly::UserPreferences</name>
     <message>
         <source>its lock file Brimly.conf.lock isn’t a regular file</source>
-        <translation>o arquivo de trava Brimly.conf.lock dele não é um arquivo comum</translation>
+        <translation>seu arquivo de trava Brimly.conf.lock não é um arquivo comum</translation>
     </message>
     <message>
         <source>it isn’t a regular file</source>
