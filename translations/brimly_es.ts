@@ -1608,7 +1608,7 @@ interrumpió la ejecución.
     </message>
     <message>
         <source>Print: Off</source>
-        <translation>Impresión: desactivada</translation>
+        <translation>Sin DPI</translation>
     </message>
     <message>
         <source>%1 DPI</source>

@@ -1607,7 +1607,7 @@ SIGTERM) quando a execução foi interrompida.
     </message>
     <message>
         <source>Print: Off</source>
-        <translation>Impressão: desativada</translation>
+        <translation>Sem DPI</translation>
     </message>
     <message>
         <source>%1 DPI</source>
@@ -1854,7 +1854,7 @@ Nunca é ampliada.</translation>
         <source>JPEGs that fit keep their own pixels.
 Their metadata is still removed.</source>
         <translation>JPEGs que cabem mantêm os próprios pixels.
-Os metadados deles são removidos mesmo assim.</translation>
+Os metadados ainda são removidos.</translation>
     </message>
     <message>
         <source>Adjust each crop in the preview.
