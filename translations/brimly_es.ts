@@ -879,6 +879,14 @@ interrumpió la ejecución.
         <source>Fitted</source>
         <translation>Ajustada</translation>
     </message>
+    <message>
+        <source>The whole picture (0)</source>
+        <translation>La imagen entera (0)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
+        <translation>%1 (%2): arrastra, desplázate o pulsa Ctrl+flechas para recorrer la imagen</translation>
+    </message>
 </context>
 <context>
     <name>brimly::ContentView</name>

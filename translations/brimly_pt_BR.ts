@@ -878,6 +878,14 @@ SIGTERM) quando a execução foi interrompida.
         <source>Fitted</source>
         <translation>Ajustada</translation>
     </message>
+    <message>
+        <source>The whole picture (0)</source>
+        <translation>A imagem inteira (0)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
+        <translation>%1 (%2): arraste, role ou pressione Ctrl+setas para percorrer a imagem</translation>
+    </message>
 </context>
 <context>
     <name>brimly::ContentView</name>
