@@ -636,7 +636,7 @@ interrumpió la ejecución.
     </message>
     <message>
         <source>Choose images or folders</source>
-        <translation>Elige imágenes o carpetas</translation>
+        <translation>Elegir imágenes o carpetas</translation>
     </message>
     <message>
         <source>This selection exceeds the %1-image batch limit. No images were added. Choose a smaller folder.</source>

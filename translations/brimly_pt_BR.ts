@@ -635,7 +635,7 @@ SIGTERM) quando a execução foi interrompida.
     </message>
     <message>
         <source>Choose images or folders</source>
-        <translation>Escolha imagens ou pastas</translation>
+        <translation>Escolher imagens ou pastas</translation>
     </message>
     <message>
         <source>This selection exceeds the %1-image batch limit. No images were added. Choose a smaller folder.</source>
