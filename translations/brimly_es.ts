@@ -887,14 +887,6 @@ interrumpió la ejecución.
         <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
         <translation>%1 (%2): arrastra, desplázate o pulsa Ctrl+flechas para recorrer la imagen</translation>
     </message>
-    <message>
-        <source>The whole picture (0)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>brimly::ContentView</name>

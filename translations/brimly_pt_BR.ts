@@ -886,14 +886,6 @@ SIGTERM) quando a execução foi interrompida.
         <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
         <translation>%1 (%2): arraste, role ou pressione Ctrl+setas para percorrer a imagem</translation>
     </message>
-    <message>
-        <source>The whole picture (0)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>brimly::ContentView</name>
