@@ -9,14 +9,14 @@
     </message>
     <message>
         <source>Couldn’t save into %1: %2</source>
-        <translation>Impossible d’enregistrer dans %1 : %2</translation>
+        <translation>Impossible d’enregistrer dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>FitError</name>
     <message>
         <source>Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of 64–4096 px per side.</source>
-        <translation>Choisissez 10–25 000 Ko, un grand côté de 64–8192 px ou des dimensions exactes de 64–4096 px par côté.</translation>
+        <translation>Choisissez 10–25&#xa0;000 Ko, un grand côté de 64–8192 px ou des dimensions exactes de 64–4096 px par côté.</translation>
     </message>
     <message>
         <source>This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, HEIC, TIFF or BMP.</source>
@@ -60,15 +60,15 @@
     </message>
     <message>
         <source>The best copy is %1; the form asks for at least %2.</source>
-        <translation>La meilleure copie fait %1 ; le formulaire demande au moins %2.</translation>
+        <translation>La meilleure copie fait %1&#xa0;; le formulaire demande au moins %2.</translation>
     </message>
     <message>
         <source>These exact pixels won’t fit your size limit: the smallest copy is %1. Raise the KB limit or choose smaller dimensions. No smaller copy was substituted.</source>
-        <translation>Ces pixels exacts ne tiennent pas dans votre limite de taille : la plus petite copie fait %1. Augmentez la limite en Ko ou choisissez des dimensions plus petites. Aucune copie plus petite n’a été créée à la place.</translation>
+        <translation>Ces pixels exacts ne tiennent pas dans votre limite de taille&#xa0;: la plus petite copie fait %1. Augmentez la limite en Ko ou choisissez des dimensions plus petites. Aucune copie plus petite n’a été créée à la place.</translation>
     </message>
     <message>
         <source>These exact pixels won’t fit your size limit: the smallest copy is %1. Raise the KB limit, choose smaller dimensions, or try JPEG. No smaller copy was substituted.</source>
-        <translation>Ces pixels exacts ne tiennent pas dans votre limite de taille : la plus petite copie fait %1. Augmentez la limite en Ko, choisissez des dimensions plus petites ou essayez le JPEG. Aucune copie plus petite n’a été créée à la place.</translation>
+        <translation>Ces pixels exacts ne tiennent pas dans votre limite de taille&#xa0;: la plus petite copie fait %1. Augmentez la limite en Ko, choisissez des dimensions plus petites ou essayez le JPEG. Aucune copie plus petite n’a été créée à la place.</translation>
     </message>
     <message>
         <source>image</source>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>This %1 is damaged or incomplete: its lower part is missing. Copy or download it again.</source>
-        <translation>Ce fichier %1 est endommagé ou incomplet : sa partie inférieure manque. Copiez-le ou téléchargez-le à nouveau.</translation>
+        <translation>Ce fichier %1 est endommagé ou incomplet&#xa0;: sa partie inférieure manque. Copiez-le ou téléchargez-le à nouveau.</translation>
     </message>
     <message>
         <source>This %1 is damaged or incomplete: its end is missing. Copy or download it again.</source>
-        <translation>Ce fichier %1 est endommagé ou incomplet : sa fin manque. Copiez-le ou téléchargez-le à nouveau.</translation>
+        <translation>Ce fichier %1 est endommagé ou incomplet&#xa0;: sa fin manque. Copiez-le ou téléchargez-le à nouveau.</translation>
     </message>
     <message>
         <source>This %1 is damaged or incomplete. Copy or download it again.</source>
@@ -230,7 +230,7 @@
     <name>brimly-fit</name>
     <message>
         <source>couldn’t write the report to standard output: %1</source>
-        <translation>impossible d’écrire le rapport sur la sortie standard : %1</translation>
+        <translation>impossible d’écrire le rapport sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source> · stopping…</source>
@@ -242,27 +242,27 @@
     </message>
     <message>
         <source>%1 · left out of folders: %2</source>
-        <translation>%1 · laissés de côté dans les dossiers : %2</translation>
+        <translation>%1 · laissés de côté dans les dossiers&#xa0;: %2</translation>
     </message>
     <message>
         <source>--output %1: can’t save into this folder: %2</source>
-        <translation>--output %1 : impossible d’enregistrer dans ce dossier : %2</translation>
+        <translation>--output %1&#xa0;: impossible d’enregistrer dans ce dossier&#xa0;: %2</translation>
     </message>
     <message>
         <source>not a size; use e.g. 500, 500KB or 1.5MB</source>
-        <translation>pas une taille ; utilisez par ex. 500, 500KB ou 1.5MB</translation>
+        <translation>pas une taille&#xa0;; utilisez par ex. 500, 500KB ou 1.5MB</translation>
     </message>
     <message>
         <source>not a number of pixels; use e.g. 2560</source>
-        <translation>pas un nombre de pixels ; utilisez par ex. 2560</translation>
+        <translation>pas un nombre de pixels&#xa0;; utilisez par ex. 2560</translation>
     </message>
     <message>
         <source>not a size above 0; use e.g. 20, 20KB or 0.5MB</source>
-        <translation>pas une taille supérieure à 0 ; utilisez par ex. 20, 20KB ou 0.5MB</translation>
+        <translation>pas une taille supérieure à 0&#xa0;; utilisez par ex. 20, 20KB ou 0.5MB</translation>
     </message>
     <message>
         <source>not a position; use X,Y with each 0–1, e.g. 0.5,0.3</source>
-        <translation>pas une position ; utilisez X,Y, chacun entre 0 et 1, par ex. 0.5,0.3</translation>
+        <translation>pas une position&#xa0;; utilisez X,Y, chacun entre 0 et 1, par ex. 0.5,0.3</translation>
     </message>
     <message>
         <source>use auto, jpeg or png</source>
@@ -344,28 +344,28 @@ Requirements:
       --reencode      encode every copy afresh; without it a JPEG that already
                       fits as it stands is kept, its metadata removed
 </source>
-        <translation>Utilisation : brimly-fit [options] -o RÉP FICHIER...
+        <translation>Utilisation&#xa0;: brimly-fit [options] -o RÉP FICHIER...
 Crée pour chaque image une copie prête à mettre en ligne, conforme à un même
 ensemble d’exigences et vérifiée en relisant le fichier terminé. Les originaux
 ne sont jamais modifiés et rien n’est écrasé.
 
-Exigences :
-      --limit TAILLE  taille de fichier maximale, de 10 Ko à 25 Mo : 500, 500KB,
-                      1.5mb, &quot;2 MB&quot; ; 1 Ko = 1 000 octets ; par défaut 1000 Ko
+Exigences&#xa0;:
+      --limit TAILLE  taille de fichier maximale, de 10 Ko à 25 Mo&#xa0;: 500, 500KB,
+                      1.5mb, &quot;2 MB&quot;&#xa0;; 1 Ko = 1&#xa0;000 octets&#xa0;; par défaut 1000 Ko
       --max-edge PX   grand côté d’au plus PX pixels, 64–8192, ou 0 pour garder
-                      la taille d’origine (au plus 8192) ; par défaut 2560
-      --min TAILLE    taille de fichier minimale, sous --limit : un JPEG qui
+                      la taille d’origine (au plus 8192)&#xa0;; par défaut 2560
+      --min TAILLE    taille de fichier minimale, sous --limit&#xa0;: un JPEG qui
                       tient largement est enregistré en meilleure qualité pour
                       l’atteindre
       --exact LxH     exactement L × H pixels, chacun 64–4096 (1080x1350),
-                      mis à l’échelle pour couvrir le cadre puis recadrés ; ou
+                      mis à l’échelle pour couvrir le cadre puis recadrés&#xa0;; ou
                       mm, cm ou in avec --dpi (35x45mm fait 413 × 531 à 300 ppp)
       --crop X,Y      position du cadre exact, chacun 0–1 (0,0 en haut à
-                      gauche) ; par défaut 0.5,0.5
+                      gauche)&#xa0;; par défaut 0.5,0.5
       --format FMT    auto (PNG pour la transparence, sinon JPEG), jpeg (sur
-                      fond blanc) ou png ; par défaut auto
+                      fond blanc) ou png&#xa0;; par défaut auto
       --dpi N         les copies indiquent N pixels par pouce, 72–1200
-      --reencode      encoder chaque copie à neuf ; sans cette option, un JPEG
+      --reencode      encoder chaque copie à neuf&#xa0;; sans cette option, un JPEG
                       qui tient déjà tel quel est conservé, ses métadonnées
                       retirées
 </translation>
@@ -394,22 +394,22 @@ Exigences :
   -h, --help          show this help
       --version       show the version
 </source>
-        <translation>Entrée et sortie :
-  -o, --output RÉP    dossier existant pour les copies : photo-brimly.jpg, puis
-                      photo-brimly-2.jpg… ; rien n’est jamais écrasé
+        <translation>Entrée et sortie&#xa0;:
+  -o, --output RÉP    dossier existant pour les copies&#xa0;: photo-brimly.jpg, puis
+                      photo-brimly-2.jpg…&#xa0;; rien n’est jamais écrasé
       --keep-tree     les copies des images d’un dossier vont dans les mêmes
-                      sous-dossiers de RÉP ; les liens ne sont jamais suivis
+                      sous-dossiers de RÉP&#xa0;; les liens ne sont jamais suivis
       --files-from F  ajuster aussi les noms listés dans F, un par ligne (- pour
                       l’entrée standard)
   -0, --null          les noms de la liste se terminent par NUL (find -print0)
-  -n, --dry-run       afficher chaque ligne prévue ; ne rien écrire
-  -j, --jobs N        ajuster N images à la fois, 1–64 ; par défaut : autant que
+  -n, --dry-run       afficher chaque ligne prévue&#xa0;; ne rien écrire
+  -j, --jobs N        ajuster N images à la fois, 1–64&#xa0;; par défaut&#xa0;: autant que
                       les cœurs et la mémoire de cet ordinateur le permettent
-                      (-j 1 : une à la fois)
+                      (-j 1&#xa0;: une à la fois)
       --save-recipe F écrire les exigences données dans un fichier de modèle
-                      (.brimly-recipe) au lieu d’ajuster des images ; un fichier
+                      (.brimly-recipe) au lieu d’ajuster des images&#xa0;; un fichier
                       existant n’est jamais remplacé
-      --name NOM      le nom de ce modèle, 1–40 caractères ; par défaut le nom
+      --name NOM      le nom de ce modèle, 1–40 caractères&#xa0;; par défaut le nom
                       du fichier sans son extension
       --json          un objet JSON par image au lieu d’une ligne de texte
   -q, --quiet         ni ligne de progression ni résumé final
@@ -421,7 +421,7 @@ Exigences :
     </message>
     <message>
         <source>Recipes:</source>
-        <translation>Modèles :</translation>
+        <translation>Modèles&#xa0;:</translation>
     </message>
     <message>
         <source>A FILE may be a folder: its images, subfolders included, are fitted where it
@@ -436,15 +436,15 @@ or the report could not be written, 2 for invalid options or requirements or
 an unreadable --files-from list, 130 (143 for SIGTERM) when the run was
 interrupted.
 </source>
-        <translation>Un FICHIER peut être un dossier : ses images, sous-dossiers compris, sont
-ajustées là où elles se trouvent ; les fichiers cachés, les liens et le dossier
+        <translation>Un FICHIER peut être un dossier&#xa0;: ses images, sous-dossiers compris, sont
+ajustées là où elles se trouvent&#xa0;; les fichiers cachés, les liens et le dossier
 de sortie sont laissés de côté. Chaque image donne une ligne sur la sortie
-standard, dans l’ordre donné ; un résumé suit sur la sortie d’erreur, ainsi
+standard, dans l’ordre donné&#xa0;; un résumé suit sur la sortie d’erreur, ainsi
 qu’une ligne de progression pendant l’ajustement lorsque c’est un terminal.
-Ctrl+C arrête proprement : les images inachevées sont signalées comme annulées
+Ctrl+C arrête proprement&#xa0;: les images inachevées sont signalées comme annulées
 et ne laissent aucun fichier.
 
-Code de sortie : 0 si chaque copie a été enregistrée, 1 si une image ou un
+Code de sortie&#xa0;: 0 si chaque copie a été enregistrée, 1 si une image ou un
 dossier a échoué ou si le rapport n’a pas pu être écrit, 2 pour des options ou
 des exigences non valides ou une liste --files-from illisible, 130 (143 pour
 SIGTERM) si l’exécution a été interrompue.
@@ -452,11 +452,11 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Try &apos;brimly-fit --help&apos; for more information.</source>
-        <translation>Essayez « brimly-fit --help » pour plus d’informations.</translation>
+        <translation>Essayez «&#xa0;brimly-fit --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>Couldn’t read this file: %1</source>
-        <translation>Impossible de lire ce fichier : %1</translation>
+        <translation>Impossible de lire ce fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>This isn’t a regular file, so it can’t be read as an image.</source>
@@ -556,33 +556,33 @@ SIGTERM) si l’exécution a été interrompue.
     <name>brimly::AppModel</name>
     <message>
         <source>Couldn’t create a working folder: %1</source>
-        <translation>Impossible de créer un dossier de travail : %1</translation>
+        <translation>Impossible de créer un dossier de travail&#xa0;: %1</translation>
     </message>
     <message>
         <source>Paused. Choose Make it fit to continue.</source>
-        <translation>En pause. Choisissez « Ajuster » pour continuer.</translation>
+        <translation>En pause. Choisissez «&#xa0;Ajuster&#xa0;» pour continuer.</translation>
     </message>
     <message>
         <source>Paused. Finished copies are safe. Choose Fit remaining to continue.</source>
-        <translation>En pause. Les copies terminées sont en sécurité. Choisissez « Ajuster le reste » pour continuer.</translation>
+        <translation>En pause. Les copies terminées sont en sécurité. Choisissez «&#xa0;Ajuster le reste&#xa0;» pour continuer.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln couldn’t fit; see each image for details.</source>
         <translation>
-            <numerusform>%Ln n’a pas pu être ajustée ; voyez chaque image pour les détails.</numerusform>
-            <numerusform>%Ln n’ont pas pu être ajustées ; voyez chaque image pour les détails.</numerusform>
+            <numerusform>%Ln n’a pas pu être ajustée&#xa0;; voyez chaque image pour les détails.</numerusform>
+            <numerusform>%Ln n’ont pas pu être ajustées&#xa0;; voyez chaque image pour les détails.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln couldn’t be read; see each image for details.</source>
         <translation>
-            <numerusform>%Ln n’a pas pu être lue ; voyez chaque image pour les détails.</numerusform>
-            <numerusform>%Ln n’ont pas pu être lues ; voyez chaque image pour les détails.</numerusform>
+            <numerusform>%Ln n’a pas pu être lue&#xa0;; voyez chaque image pour les détails.</numerusform>
+            <numerusform>%Ln n’ont pas pu être lues&#xa0;; voyez chaque image pour les détails.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 couldn’t fit and %2 couldn’t be read; see each image for details.</source>
-        <translation>%1 n’ont pas pu être ajustées et %2 n’ont pas pu être lues ; voyez chaque image pour les détails.</translation>
+        <translation>%1 n’ont pas pu être ajustées et %2 n’ont pas pu être lues&#xa0;; voyez chaque image pour les détails.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln ready to save.</source>
@@ -627,7 +627,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Removed %1.</source>
-        <translation>Image retirée : %1.</translation>
+        <translation>Image retirée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Crop updated for this image. Fit it again to check the export.</source>
@@ -675,7 +675,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Those images are already in this batch. Use Clear to start a new one.</source>
-        <translation>Ces images sont déjà dans ce lot. Utilisez « Vider » pour en commencer un nouveau.</translation>
+        <translation>Ces images sont déjà dans ce lot. Utilisez «&#xa0;Vider&#xa0;» pour en commencer un nouveau.</translation>
     </message>
     <message>
         <source>Add up to %1 images per batch.</source>
@@ -710,11 +710,11 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Finding images in folders… · Clear cancels importing</source>
-        <translation>Recherche d’images dans les dossiers… · « Vider » annule l’import</translation>
+        <translation>Recherche d’images dans les dossiers… · «&#xa0;Vider&#xa0;» annule l’import</translation>
     </message>
     <message>
         <source>Loading previews %1/%2 · Clear cancels loading</source>
-        <translation>Chargement des aperçus %1/%2 · « Vider » annule le chargement</translation>
+        <translation>Chargement des aperçus %1/%2 · «&#xa0;Vider&#xa0;» annule le chargement</translation>
     </message>
     <message>
         <source>Fit remaining</source>
@@ -848,7 +848,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Couldn’t show this copy: %1</source>
-        <translation>Impossible d’afficher cette copie : %1</translation>
+        <translation>Impossible d’afficher cette copie&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 · %2 of %3</source>
@@ -877,6 +877,14 @@ SIGTERM) si l’exécution a été interrompue.
     <message>
         <source>Fitted</source>
         <translation>Ajustée</translation>
+    </message>
+    <message>
+        <source>The whole picture (0)</source>
+        <translation>L’image entière (0)</translation>
+    </message>
+    <message>
+        <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
+        <translation>%1 (%2)&#xa0;: faites glisser, faites défiler ou appuyez sur Ctrl+flèches pour parcourir l’image</translation>
     </message>
 </context>
 <context>
@@ -1053,19 +1061,19 @@ SIGTERM) si l’exécution a été interrompue.
     <message numerus="yes">
         <source>%1 and %Ln more: %2</source>
         <translation>
-            <numerusform>%1 et %Ln autre : %2</numerusform>
-            <numerusform>%1 et %Ln autres : %2</numerusform>
+            <numerusform>%1 et %Ln autre&#xa0;: %2</numerusform>
+            <numerusform>%1 et %Ln autres&#xa0;: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln more couldn’t be saved; see each image for details.</source>
         <translation>
-            <numerusform>%Ln autre n’a pas pu être enregistrée ; voyez chaque image pour les détails.</numerusform>
-            <numerusform>%Ln autres n’ont pas pu être enregistrées ; voyez chaque image pour les détails.</numerusform>
+            <numerusform>%Ln autre n’a pas pu être enregistrée&#xa0;; voyez chaque image pour les détails.</numerusform>
+            <numerusform>%Ln autres n’ont pas pu être enregistrées&#xa0;; voyez chaque image pour les détails.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1102,22 +1110,22 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Couldn’t hand over the fitted copies: %1</source>
-        <translation>Impossible de transmettre les copies ajustées : %1</translation>
+        <translation>Impossible de transmettre les copies ajustées&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Couldn’t open an inspection copy: %1</source>
-        <translation>Impossible d’ouvrir une copie d’inspection : %1</translation>
+        <translation>Impossible d’ouvrir une copie d’inspection&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>brimly::ImageImport</name>
     <message>
         <source>This folder has more than 20,000 entries. Choose a smaller folder. No images were added.</source>
-        <translation>Ce dossier contient plus de 20 000 éléments. Choisissez un dossier plus petit. Aucune image n’a été ajoutée.</translation>
+        <translation>Ce dossier contient plus de 20&#xa0;000 éléments. Choisissez un dossier plus petit. Aucune image n’a été ajoutée.</translation>
     </message>
 </context>
 <context>
@@ -1165,7 +1173,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Brimly is already running but did not answer; nothing was handed to it. Try again once its window responds.</source>
-        <translation>Brimly est déjà ouvert mais n’a pas répondu ; rien ne lui a été transmis. Réessayez quand sa fenêtre répondra.</translation>
+        <translation>Brimly est déjà ouvert mais n’a pas répondu&#xa0;; rien ne lui a été transmis. Réessayez quand sa fenêtre répondra.</translation>
     </message>
 </context>
 <context>
@@ -1270,13 +1278,13 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>This copy is already saved in “%1”.</source>
-        <translation>Cette copie est déjà enregistrée dans « %1 ».</translation>
+        <translation>Cette copie est déjà enregistrée dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message numerus="yes">
         <source>These %Ln copies are already saved in “%1”.</source>
         <translation>
-            <numerusform>Cette copie est déjà enregistrée dans « %1 ».</numerusform>
-            <numerusform>Ces %Ln copies sont déjà enregistrées dans « %1 ».</numerusform>
+            <numerusform>Cette copie est déjà enregistrée dans «&#xa0;%1&#xa0;».</numerusform>
+            <numerusform>Ces %Ln copies sont déjà enregistrées dans «&#xa0;%1&#xa0;».</numerusform>
         </translation>
     </message>
     <message>
@@ -1364,27 +1372,27 @@ SIGTERM) si l’exécution a été interrompue.
     <name>brimly::RecipeBook</name>
     <message>
         <source>Deleted the recipe “%1”.</source>
-        <translation>Modèle « %1 » supprimé.</translation>
+        <translation>Modèle «&#xa0;%1&#xa0;» supprimé.</translation>
     </message>
     <message>
         <source>Couldn’t open “%1”: recipes can be applied once the fit run or save has ended.</source>
-        <translation>Impossible d’ouvrir « %1 » : les modèles peuvent être appliqués une fois l’ajustement ou l’enregistrement terminé.</translation>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: les modèles peuvent être appliqués une fois l’ajustement ou l’enregistrement terminé.</translation>
     </message>
     <message>
         <source>Couldn’t open “%1”: %2</source>
-        <translation>Impossible d’ouvrir « %1 » : %2</translation>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Applied the recipe “%1”.</source>
-        <translation>Modèle « %1 » appliqué.</translation>
+        <translation>Modèle «&#xa0;%1&#xa0;» appliqué.</translation>
     </message>
     <message>
         <source>Replace the recipe “%1”?</source>
-        <translation>Remplacer le modèle « %1 » ?</translation>
+        <translation>Remplacer le modèle «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>You already have a recipe of this name with other rules. The file’s rules would replace them: %1.</source>
-        <translation>Vous avez déjà un modèle de ce nom avec d’autres règles. Les règles du fichier les remplaceraient : %1.</translation>
+        <translation>Vous avez déjà un modèle de ce nom avec d’autres règles. Les règles du fichier les remplaceraient&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Replace</source>
@@ -1396,15 +1404,15 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Replaced the recipe “%1” and applied it.</source>
-        <translation>Modèle « %1 » remplacé et appliqué.</translation>
+        <translation>Modèle «&#xa0;%1&#xa0;» remplacé et appliqué.</translation>
     </message>
     <message>
         <source>Added the recipe “%1” and applied it.</source>
-        <translation>Modèle « %1 » ajouté et appliqué.</translation>
+        <translation>Modèle «&#xa0;%1&#xa0;» ajouté et appliqué.</translation>
     </message>
     <message>
         <source>Applied the recipe “%1”, but it wasn’t kept: you already have %2 recipes. Delete one to keep it.</source>
-        <translation>Modèle « %1 » appliqué, mais non conservé : vous avez déjà %2 modèles. Supprimez-en un pour le conserver.</translation>
+        <translation>Modèle «&#xa0;%1&#xa0;» appliqué, mais non conservé&#xa0;: vous avez déjà %2 modèles. Supprimez-en un pour le conserver.</translation>
     </message>
     <message>
         <source>Import Recipe</source>
@@ -1428,11 +1436,11 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Couldn’t export the recipe: %1</source>
-        <translation>Impossible d’exporter le modèle : %1</translation>
+        <translation>Impossible d’exporter le modèle&#xa0;: %1</translation>
     </message>
     <message>
         <source>Exported the recipe “%1” to “%2”.</source>
-        <translation>Modèle « %1 » exporté vers « %2 ».</translation>
+        <translation>Modèle «&#xa0;%1&#xa0;» exporté vers «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1466,7 +1474,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Saved. Choose it from Upload recipes whenever you need it.</source>
-        <translation>Enregistré. Choisissez-le dans « Modèles de mise en ligne » quand vous en avez besoin.</translation>
+        <translation>Enregistré. Choisissez-le dans «&#xa0;Modèles de mise en ligne&#xa0;» quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>The name %1.</source>
@@ -1576,19 +1584,19 @@ SIGTERM) si l’exécution a été interrompue.
     <name>brimly::RecipeStore</name>
     <message>
         <source>The recipes couldn’t be stored: a name isn’t UTF-8 text.</source>
-        <translation>Les modèles n’ont pas pu être enregistrés : un nom n’est pas du texte UTF-8.</translation>
+        <translation>Les modèles n’ont pas pu être enregistrés&#xa0;: un nom n’est pas du texte UTF-8.</translation>
     </message>
     <message>
         <source>The recipes couldn’t be stored: together they would take more than 100,000 bytes.</source>
-        <translation>Les modèles n’ont pas pu être enregistrés : ensemble, ils dépasseraient 100 000 octets.</translation>
+        <translation>Les modèles n’ont pas pu être enregistrés&#xa0;: ensemble, ils dépasseraient 100&#xa0;000 octets.</translation>
     </message>
     <message>
         <source>The recipes couldn’t be stored: one of them isn’t valid, they share an id or there are more than %1.</source>
-        <translation>Les modèles n’ont pas pu être enregistrés : l’un d’eux n’est pas valide, deux partagent un identifiant ou il y en a plus de %1.</translation>
+        <translation>Les modèles n’ont pas pu être enregistrés&#xa0;: l’un d’eux n’est pas valide, deux partagent un identifiant ou il y en a plus de %1.</translation>
     </message>
     <message>
         <source>The recipes couldn’t be stored: the recipes stored before can’t be read, and no copy of them could be set aside, so they were left as they are.</source>
-        <translation>Les modèles n’ont pas pu être enregistrés : les modèles enregistrés auparavant sont illisibles et aucune copie n’a pu en être mise de côté, ils ont donc été laissés tels quels.</translation>
+        <translation>Les modèles n’ont pas pu être enregistrés&#xa0;: les modèles enregistrés auparavant sont illisibles et aucune copie n’a pu en être mise de côté, ils ont donc été laissés tels quels.</translation>
     </message>
 </context>
 <context>
@@ -1607,7 +1615,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Print: Off</source>
-        <translation>Impression : aucune</translation>
+        <translation>Impression&#xa0;: aucune</translation>
     </message>
     <message>
         <source>%1 DPI</source>
@@ -1638,7 +1646,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>%1 to %2 dots per inch; empty for none</source>
-        <translation>%1 à %2 points par pouce ; vide pour aucune</translation>
+        <translation>%1 à %2 points par pouce&#xa0;; vide pour aucune</translation>
     </message>
     <message>
         <source>Other</source>
@@ -1654,7 +1662,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Enter a print resolution of %1–%2 DPI, or choose Off.</source>
-        <translation>Saisissez une résolution d’impression de %1–%2 ppp, ou choisissez « Aucune ».</translation>
+        <translation>Saisissez une résolution d’impression de %1–%2 ppp, ou choisissez «&#xa0;Aucune&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1748,7 +1756,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>At least this many kilobytes per image, below the limit; empty for none</source>
-        <translation>Au moins ce nombre de kilo-octets par image, sous la limite ; vide pour aucune</translation>
+        <translation>Au moins ce nombre de kilo-octets par image, sous la limite&#xa0;; vide pour aucune</translation>
     </message>
     <message>
         <source>At least</source>
@@ -1872,7 +1880,7 @@ Leurs métadonnées sont tout de même retirées.</translation>
     </message>
     <message>
         <source>Sizes in %1 need a print resolution: choose one above.</source>
-        <translation>Les tailles en %1 demandent une résolution d’impression : choisissez-en une ci-dessus.</translation>
+        <translation>Les tailles en %1 demandent une résolution d’impression&#xa0;: choisissez-en une ci-dessus.</translation>
     </message>
     <message>
         <source>That makes %1 × %2 px at %3 DPI. Use %4–%5 px per side.</source>
@@ -1909,7 +1917,7 @@ Ajustez chaque recadrage dans l’aperçu.</translation>
     </message>
     <message>
         <source>%1 isn’t used (%2): starting with the default settings; changes are kept until Brimly quits.</source>
-        <translation>%1 n’est pas utilisé (%2) : démarrage avec les réglages par défaut ; les modifications sont conservées jusqu’à la fermeture de Brimly.</translation>
+        <translation>%1 n’est pas utilisé (%2)&#xa0;: démarrage avec les réglages par défaut&#xa0;; les modifications sont conservées jusqu’à la fermeture de Brimly.</translation>
     </message>
 </context>
 <context>
