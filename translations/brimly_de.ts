@@ -1018,7 +1018,7 @@ ungültigen Optionen oder Anforderungen oder einer unlesbaren --files-from-Liste
     </message>
     <message>
         <source>One set of upload rules for the whole batch.</source>
-        <translation>Eine Reihe Upload-Regeln für den ganzen Stapel.</translation>
+        <translation>Ein Satz Upload-Regeln für den ganzen Stapel.</translation>
     </message>
     <message>
         <source>Choose images or folders…</source>

@@ -1315,7 +1315,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Adjust crop</source>
-        <translation>Ajuster le recadrage</translation>
+        <translation>Modifier le recadrage</translation>
     </message>
     <message>
         <source>Inspect the full-size export in your image viewer</source>
@@ -1474,7 +1474,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Saved. Choose it from Upload recipes whenever you need it.</source>
-        <translation>Enregistré. Choisissez-le dans «&#xa0;Modèles de mise en ligne&#xa0;» quand vous en avez besoin.</translation>
+        <translation>Enregistré. Choisissez-le dans «&#xa0;Modèles d’envoi&#xa0;» quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>The name %1.</source>
@@ -1486,7 +1486,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Upload recipes</source>
-        <translation>Modèles de mise en ligne</translation>
+        <translation>Modèles d’envoi</translation>
     </message>
     <message>
         <source>Make it a recipe.</source>
@@ -1569,7 +1569,7 @@ SIGTERM) si l’exécution a été interrompue.
     <name>brimly::RecipePicker</name>
     <message>
         <source>Upload recipes</source>
-        <translation>Modèles de mise en ligne</translation>
+        <translation>Modèles d’envoi</translation>
     </message>
     <message>
         <source>Examples · check your own requirements</source>
@@ -1728,7 +1728,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Upload recipes</source>
-        <translation>Modèles de mise en ligne</translation>
+        <translation>Modèles d’envoi</translation>
     </message>
     <message>
         <source>File size</source>
@@ -1812,7 +1812,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>Keep photos that already fit</source>
-        <translation>Garder les photos qui tiennent déjà</translation>
+        <translation>Garder les photos déjà conformes</translation>
     </message>
     <message>
         <source>On your computer. Originals kept.</source>
