@@ -583,7 +583,7 @@ ungültigen Optionen oder Anforderungen oder einer unlesbaren --files-from-Liste
     </message>
     <message>
         <source>%1 couldn’t fit and %2 couldn’t be read; see each image for details.</source>
-        <translation>%1 passten nicht und %2 konnten nicht gelesen werden; Einzelheiten stehen bei jedem Bild.</translation>
+        <translation>Nicht anpassbar: %1, nicht lesbar: %2; Einzelheiten stehen bei jedem Bild.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln ready to save.</source>

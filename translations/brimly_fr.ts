@@ -582,7 +582,7 @@ SIGTERM) si l’exécution a été interrompue.
     </message>
     <message>
         <source>%1 couldn’t fit and %2 couldn’t be read; see each image for details.</source>
-        <translation>%1 n’ont pas pu être ajustées et %2 n’ont pas pu être lues&#xa0;; voyez chaque image pour les détails.</translation>
+        <translation>Ajustement impossible&#xa0;: %1, lecture impossible&#xa0;: %2&#xa0;; voyez chaque image pour les détails.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln ready to save.</source>
