@@ -887,14 +887,6 @@ ungültigen Optionen oder Anforderungen oder einer unlesbaren --files-from-Liste
         <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
         <translation>%1 (%2): Ziehen, scrollen oder Strg+Pfeiltasten drücken, um sich umzusehen</translation>
     </message>
-    <message>
-        <source>The whole picture (0)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>brimly::ContentView</name>

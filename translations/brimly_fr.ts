@@ -886,14 +886,6 @@ SIGTERM) si l’exécution a été interrompue.
         <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
         <translation>%1 (%2)&#xa0;: faites glisser, faites défiler ou appuyez sur Ctrl+flèches pour parcourir l’image</translation>
     </message>
-    <message>
-        <source>The whole picture (0)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>brimly::ContentView</name>
