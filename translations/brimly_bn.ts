@@ -1613,7 +1613,7 @@ Ctrl-C পরিষ্কারভাবে থামায়: অসমাপ�
     <name>brimly::ResolutionPicker</name>
     <message>
         <source>Off · no print size stated</source>
-        <translation>বন্ধ · কোনো প্রিন্ট আকার উল্লেখ থাকে না</translation>
+        <translation>বন্ধ · প্রিন্ট আকার নেই</translation>
     </message>
     <message>
         <source>%1 DPI</source>
