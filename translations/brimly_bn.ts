@@ -875,11 +875,11 @@ Ctrl-C পরিষ্কারভাবে থামায়: অসমাপ�
     </message>
     <message>
         <source>The whole picture (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>পুরো ছবি (0)</translation>
     </message>
     <message>
         <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): চারপাশ দেখতে টেনে সরান, স্ক্রোল করুন বা Ctrl+তীর কী চাপুন</translation>
     </message>
 </context>
 <context>
