@@ -772,7 +772,7 @@ Ctrl-C পরিষ্কারভাবে থামায়: অসমাপ�
     </message>
     <message>
         <source>%1 lighter</source>
-        <translation>%1 ছোট</translation>
+        <translation>%1 কম</translation>
     </message>
 </context>
 <context>
