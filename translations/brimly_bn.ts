@@ -928,7 +928,7 @@ Ctrl-C পরিষ্কারভাবে থামায়: অসমাপ�
     </message>
     <message>
         <source>Cancel</source>
-        <translation>বাতিল</translation>
+        <translation>বাতিল করুন</translation>
     </message>
     <message>
         <source>Use crop</source>
@@ -1269,7 +1269,7 @@ Ctrl-C পরিষ্কারভাবে থামায়: অসমাপ�
     </message>
     <message>
         <source>Cancel</source>
-        <translation>বাতিল</translation>
+        <translation>বাতিল করুন</translation>
     </message>
     <message>
         <source>This copy is already saved in “%1”.</source>
@@ -1395,7 +1395,7 @@ Ctrl-C পরিষ্কারভাবে থামায়: অসমাপ�
     </message>
     <message>
         <source>Cancel</source>
-        <translation>বাতিল</translation>
+        <translation>বাতিল করুন</translation>
     </message>
     <message>
         <source>Replaced the recipe “%1” and applied it.</source>
