@@ -20,8 +20,6 @@ struct NameSentences {
     const char* commandLine;
 };
 
-#define NAME_TEXT(text) QT_TRANSLATE_NOOP("RecipeName", text)
-
 std::string number(std::int64_t value) {
     return std::to_string(value);
 }
@@ -33,60 +31,82 @@ std::string nameProblemText(NameProblem problem, std::string_view name, NameUse 
     std::string value;
     switch (problem) {
     case NameProblem::length:
-        sentences = {NAME_TEXT("The recipe’s “%1” must have 1–%2 characters."),
-                     NAME_TEXT("The name must have 1–%1 characters."),
-                     NAME_TEXT("the recipe's name must have 1–%1 characters (use --name NAME)")};
+        sentences = {
+            QT_TRANSLATE_NOOP("RecipeName", "The recipe’s “%1” must have 1–%2 characters."),
+            QT_TRANSLATE_NOOP("RecipeName", "The name must have 1–%1 characters."),
+            QT_TRANSLATE_NOOP("RecipeName",
+                              "the recipe's name must have 1–%1 characters (use --name NAME)")};
         value = number(UploadRecipe::maxNameLength);
         break;
     case NameProblem::bytes:
         sentences = {
-            NAME_TEXT("The recipe’s “%1” must take at most %2 bytes of UTF-8."),
-            NAME_TEXT("The name must take at most %1 bytes of UTF-8."),
-            NAME_TEXT("the recipe's name must take at most %1 bytes of UTF-8 (use --name NAME)")};
+            QT_TRANSLATE_NOOP("RecipeName",
+                              "The recipe’s “%1” must take at most %2 bytes of UTF-8."),
+            QT_TRANSLATE_NOOP("RecipeName", "The name must take at most %1 bytes of UTF-8."),
+            QT_TRANSLATE_NOOP(
+                "RecipeName",
+                "the recipe's name must take at most %1 bytes of UTF-8 (use --name NAME)")};
         value = number(UploadRecipe::maxNameBytes);
         break;
     case NameProblem::notUtf8:
-        sentences = {NAME_TEXT("The recipe’s “%1” must be UTF-8 text."),
-                     NAME_TEXT("The name must be UTF-8 text."),
-                     NAME_TEXT("the recipe's name must be UTF-8 text (use --name NAME)")};
+        sentences = {QT_TRANSLATE_NOOP("RecipeName", "The recipe’s “%1” must be UTF-8 text."),
+                     QT_TRANSLATE_NOOP("RecipeName", "The name must be UTF-8 text."),
+                     QT_TRANSLATE_NOOP("RecipeName",
+                                       "the recipe's name must be UTF-8 text (use --name NAME)")};
         break;
     case NameProblem::controlCharacter:
-        sentences = {NAME_TEXT("The recipe’s “%1” must be one line without control characters."),
-                     NAME_TEXT("The name must be one line without control characters."),
-                     NAME_TEXT("the recipe's name must be one line without control characters (use "
-                               "--name NAME)")};
+        sentences = {
+            QT_TRANSLATE_NOOP("RecipeName",
+                              "The recipe’s “%1” must be one line without control characters."),
+            QT_TRANSLATE_NOOP("RecipeName",
+                              "The name must be one line without control characters."),
+            QT_TRANSLATE_NOOP("RecipeName",
+                              "the recipe's name must be one line without control characters (use "
+                              "--name NAME)")};
         break;
     case NameProblem::directionControl:
-        sentences = {NAME_TEXT("The recipe’s “%1” must not hold characters that change the "
-                               "text’s direction."),
-                     NAME_TEXT("The name must not hold characters that change the text’s "
-                               "direction."),
-                     NAME_TEXT("the recipe's name must not hold characters that change the "
-                               "text’s direction (use --name NAME)")};
+        sentences = {QT_TRANSLATE_NOOP("RecipeName",
+                                       "The recipe’s “%1” must not hold characters that change the "
+                                       "text’s direction."),
+                     QT_TRANSLATE_NOOP("RecipeName",
+                                       "The name must not hold characters that change the text’s "
+                                       "direction."),
+                     QT_TRANSLATE_NOOP("RecipeName",
+                                       "the recipe's name must not hold characters that change the "
+                                       "text’s direction (use --name NAME)")};
         break;
     case NameProblem::markPile:
-        sentences = {NAME_TEXT("The recipe’s “%1” must have no more than %2 accents or other "
-                               "marks on one character."),
-                     NAME_TEXT("The name must have no more than %1 accents or other marks on "
-                               "one character."),
-                     NAME_TEXT("the recipe's name must have no more than %1 accents or other "
-                               "marks on one character (use --name NAME)")};
+        sentences = {
+            QT_TRANSLATE_NOOP("RecipeName",
+                              "The recipe’s “%1” must have no more than %2 accents or other "
+                              "marks on one character."),
+            QT_TRANSLATE_NOOP("RecipeName",
+                              "The name must have no more than %1 accents or other marks on "
+                              "one character."),
+            QT_TRANSLATE_NOOP("RecipeName",
+                              "the recipe's name must have no more than %1 accents or other "
+                              "marks on one character (use --name NAME)")};
         value = number(maxMarksInARow);
         break;
     case NameProblem::exampleName:
         if (const UploadRecipe* example = exampleLike(name)) {
             sentences = {
-                NAME_TEXT("The recipe’s “%1” must differ from the example “%2”."),
-                NAME_TEXT("The name must differ from the example “%1”."),
-                NAME_TEXT("the recipe's name must differ from the example “%1” (use --name "
-                          "NAME)")};
+                QT_TRANSLATE_NOOP("RecipeName",
+                                  "The recipe’s “%1” must differ from the example “%2”."),
+                QT_TRANSLATE_NOOP("RecipeName", "The name must differ from the example “%1”."),
+                QT_TRANSLATE_NOOP("RecipeName",
+                                  "the recipe's name must differ from the example “%1” (use --name "
+                                  "NAME)")};
             value = example->name;
         } else {
             sentences = {
-                NAME_TEXT("The recipe’s “%1” must differ from the examples’ names."),
-                NAME_TEXT("The name must differ from the examples’ names."),
-                NAME_TEXT("the recipe's name must differ from the examples’ names (use --name "
-                          "NAME)")};
+                QT_TRANSLATE_NOOP("RecipeName",
+                                  "The recipe’s “%1” must differ from the examples’ names."),
+                QT_TRANSLATE_NOOP("RecipeName", "The name must differ from the examples’ names."),
+                QT_TRANSLATE_NOOP(
+                    "RecipeName",
+                    "the recipe's name must differ from the examples’ names (use --name "
+                    "NAME)")};
         }
         break;
     }
@@ -100,8 +120,6 @@ std::string nameProblemText(NameProblem problem, std::string_view name, NameUse 
     }
     return translatedText("RecipeName", sentences.commandLine, {value});
 }
-
-#undef NAME_TEXT
 
 std::string recipeFileErrorText(const RecipeFileError& error) {
     using Kind = RecipeFileError::Kind;
