@@ -46,19 +46,30 @@ LumaPlane lumaOf(const QImage& image) {
     return plane;
 }
 
-bool CompareLoader::loadsReducedFirst(const CompareRequest& request) {
+std::optional<PictureDetail> CompareLoader::firstDetail(const CompareRequest& request) {
     const WorkingCopy& copy = request.copy;
-    return request.previewEdge > 0 && !request.ownSize && !request.settings.isExact() &&
-           request.previewEdge < std::max(copy.result.width, copy.result.height);
+    if (request.ownSize || request.settings.isExact())
+        return std::nullopt;
+    if (request.previewEdge > 0 &&
+        request.previewEdge < std::max(copy.result.width, copy.result.height))
+        return PictureDetail{request.previewEdge, {}};
+    const QRect whole(0, 0, int(copy.result.width), int(copy.result.height));
+    const QRect part = request.region.intersected(whole);
+    if (request.previewEdge <= 0 && !part.isEmpty() && part != whole)
+        return PictureDetail{0, {part.x(), part.y(), part.width(), part.height()}};
+    return std::nullopt;
 }
 
 ComparePictures CompareLoader::loadWith(const FitEngine& engine, const CompareRequest& request,
-                                        std::stop_token stop, qint64 maxEdge) {
+                                        std::stop_token stop, const PictureDetail& detail) {
     ComparePictures pictures;
     pictures.id = request.id;
     pictures.digest = request.copy.digest;
     pictures.ownSize = request.ownSize;
-    pictures.reduced = maxEdge > 0;
+    pictures.reduced = detail.firstLookEdge > 0;
+    if (!pictures.reduced && !detail.region.empty())
+        pictures.region = QRect(int(detail.region.x), int(detail.region.y),
+                                int(detail.region.width), int(detail.region.height));
     pictures.copyWidth = request.copy.result.width;
     pictures.copyHeight = request.copy.result.height;
     try {
@@ -67,7 +78,7 @@ ComparePictures CompareLoader::loadWith(const FitEngine& engine, const CompareRe
             return request.ownSize
                        ? engine.originalAtOwnSize(toPath(request.source), ownSizeLimit, stop)
                        : engine.originalAsCopy(toPath(request.source), request.settings,
-                                               request.crop, request.copy.result, maxEdge, stop);
+                                               request.crop, request.copy.result, detail, stop);
         });
         std::optional<FitResult> checked;
         std::exception_ptr copyFailure;
@@ -75,7 +86,7 @@ ComparePictures CompareLoader::loadWith(const FitEngine& engine, const CompareRe
             checked = checkedCopy(engine, request.copy, request.settings);
             if (checked->fileExtension == "jpg" && !checked->kept)
                 pictures.quality = jpegQuality(checked->data);
-            pictures.copy = imageFromPreview(engine.decodeCopy(checked->data, maxEdge, stop));
+            pictures.copy = imageFromPreview(engine.decodeCopy(checked->data, detail, stop));
             checked.reset(); // the bytes, before the original is waited for
         } catch (...) {
             copyFailure = std::current_exception();
@@ -110,37 +121,47 @@ CompareLoader::~CompareLoader() {
 template <typename T>
 void CompareLoader::run(std::function<T(std::stop_token)> work,
                         std::function<void(const T&)> done) {
-    auto* watcher = new QFutureWatcher<T>(this);
     const std::shared_ptr<std::stop_source> stop = stop_;
-    ++running_;
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, stop, done] {
-        --running_;
-        watcher->deleteLater();
-        if (!stop->stop_requested())
-            done(watcher->result());
+    queue_.push_back([this, work = std::move(work), done = std::move(done), stop] {
+        auto* watcher = new QFutureWatcher<T>(this);
+        ++running_;
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, stop, done] {
+            --running_;
+            watcher->deleteLater();
+            if (!stop->stop_requested())
+                done(watcher->result());
+            startNext();
+        });
+        watcher->setFuture(
+            QtConcurrent::run(QThreadPool::globalInstance(),
+                              [work, token = stop->get_token()] { return work(token); }));
     });
-    watcher->setFuture(QtConcurrent::run(
-        QThreadPool::globalInstance(), [work, token = stop->get_token()] { return work(token); }));
+    startNext();
+}
+
+void CompareLoader::startNext() {
+    if (running_ > 0 || queue_.empty())
+        return;
+    const std::function<void()> start = std::move(queue_.front());
+    queue_.pop_front();
+    start();
 }
 
 void CompareLoader::load(const CompareRequest& request,
                          std::function<void(const ComparePictures&)> done) {
     cancel();
-    if (loadsReducedFirst(request))
-        run<ComparePictures>(
-            [load = load_, request](std::stop_token stop) {
-                return load(request, stop, request.previewEdge);
-            },
-            done);
+    if (const std::optional<PictureDetail> first = firstDetail(request))
+        run<ComparePictures>([load = load_, request, detail = *first](
+                                 std::stop_token stop) { return load(request, stop, detail); },
+                             done);
     run<ComparePictures>(
-        [load = load_, request](std::stop_token stop) { return load(request, stop, 0); },
+        [load = load_, request](std::stop_token stop) { return load(request, stop, {}); },
         std::move(done));
 }
 
 void CompareLoader::measure(const ComparePictures& pictures,
                             std::function<void(const TileDifferences&)> done) {
-    if (pictures.ownSize || pictures.reduced || pictures.copy.isNull() ||
-        pictures.original.isNull())
+    if (pictures.ownSize || !pictures.isWhole() || pictures.original.isNull())
         return done({});
     if (const auto kept = measured_.constFind(pictures.digest); kept != measured_.constEnd())
         return done(*kept);
@@ -157,6 +178,7 @@ void CompareLoader::measure(const ComparePictures& pictures,
 
 void CompareLoader::cancel() {
     // Work under way runs to its next stop; its outcome goes nowhere.
+    queue_.clear();
     stop_->request_stop();
     stop_ = std::make_shared<std::stop_source>();
 }

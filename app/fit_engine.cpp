@@ -23,14 +23,14 @@ FitEngine FitEngine::standard() {
                              const OutputFolder& folder) {
         return ImageFitter::exportResult(result, originalName, folder);
     };
-    engine.decodeCopy = [](const std::vector<std::uint8_t>& data, std::int64_t maxEdge,
+    engine.decodeCopy = [](const std::vector<std::uint8_t>& data, const PictureDetail& detail,
                            std::stop_token stop) {
-        return ImageFitter::decodeCopy(data, maxEdge, std::move(stop));
+        return ImageFitter::decodeCopy(data, detail, std::move(stop));
     };
     engine.originalAsCopy = [](const std::filesystem::path& url, const FitSettings& settings,
                                const CropPosition& crop, const FitResult& copy,
-                               std::int64_t maxEdge, std::stop_token stop) {
-        return ImageFitter::originalAsCopy(url, settings, crop, copy, maxEdge, std::move(stop));
+                               const PictureDetail& detail, std::stop_token stop) {
+        return ImageFitter::originalAsCopy(url, settings, crop, copy, detail, std::move(stop));
     };
     engine.originalAtOwnSize = [](const std::filesystem::path& url, std::int64_t maxEdge,
                                   std::stop_token stop) {

@@ -35,12 +35,12 @@ struct FitEngine {
         exportResult;
     /// For the compare view: a copy's bytes decoded, and its source drawn as the copy was or at
     /// its own size (image_fitter.h).
-    std::function<PreviewImage(const std::vector<std::uint8_t>& data, std::int64_t maxEdge,
+    std::function<PreviewImage(const std::vector<std::uint8_t>& data, const PictureDetail& detail,
                                std::stop_token stop)>
         decodeCopy;
     std::function<OriginalPicture(const std::filesystem::path& file, const FitSettings& settings,
                                   const CropPosition& crop, const FitResult& copy,
-                                  std::int64_t maxEdge, std::stop_token stop)>
+                                  const PictureDetail& detail, std::stop_token stop)>
         originalAsCopy;
     std::function<OriginalPicture(const std::filesystem::path& file, std::int64_t maxEdge,
                                   std::stop_token stop)>

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How long the compare view takes to have its pictures for one photo, and what it holds: the
-// photo is fitted by the batch model with the real engine (at the default requirements, or
-// --max-edge P, 0 for the original size), then the view's load is run R times and timed, and
-// the differences measured once. Prints one line of JSON.
+// How soon the compare view shows one photo, and what it holds: the photo is fitted by the batch
+// model with the real engine (at the default requirements, or --max-edge P, 0 for the original
+// size), then the view is opened R times over a headless workspace of W × H points at scale S,
+// at the Fit zoom and at 100 %, and timed from open() until its pictures are painted: the first
+// ones (a first look at the Fit zoom, the part in view at 100 %) and the copy's whole pair. Then
+// each decode alone. Prints one line of JSON.
 //
-//   brimly-compare-open [--max-edge P] [--fit-edge E] [--runs R] PHOTO
-//
-// --fit-edge E also times the reduced first pair the view asks for, E pixels on its longest
-// side (the canvas's size in device pixels).
+//   brimly-compare-open [--max-edge P] [--size WxH] [--scale S] [--runs R] PHOTO
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,13 +14,17 @@
 #include <string>
 #include <vector>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
 
 #include "app_model.h"
 #include "compare_source.h"
+#include "compare_view.h"
+#include "export_run.h"
 #include "machine.h"
 #include "path_conversion.h"
 
@@ -44,31 +47,61 @@ double since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+double median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A headless screen at `scale`, set before the application starts.
+void useHeadlessScreen(double scale, const QString& config) {
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QStringLiteral(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 2000,
+        "height": 1400, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %1}]})")
+                   .arg(scale)
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+}
+
+bool wholePair(const brimly::ComparePictures& pictures) {
+    return pictures.isWhole();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     brimly::prepareProcess();
-    QCoreApplication app(argc, argv);
     long maxEdge = -1;
-    long fitEdge = 0;
     int runs = 5;
+    int width = 654;
+    int height = 640;
+    double scale = 1;
     QString photo;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--max-edge" && i + 1 < argc)
             maxEdge = std::stol(argv[++i]);
-        else if (arg == "--fit-edge" && i + 1 < argc)
-            fitEdge = std::stol(argv[++i]);
+        else if (arg == "--size" && i + 1 < argc)
+            std::sscanf(argv[++i], "%dx%d", &width, &height);
+        else if (arg == "--scale" && i + 1 < argc)
+            scale = std::stod(argv[++i]);
         else if (arg == "--runs" && i + 1 < argc)
             runs = std::max(1, std::stoi(argv[++i]));
         else
             photo = QString::fromLocal8Bit(argv[i]);
     }
     if (photo.isEmpty()) {
-        std::fprintf(stderr, "usage: brimly-compare-open [--max-edge P] [--runs R] PHOTO\n");
+        std::fprintf(stderr, "usage: brimly-compare-open [--max-edge P] [--size WxH] [--scale S] "
+                             "[--runs R] PHOTO\n");
         return 2;
     }
     QTemporaryDir home;
+    useHeadlessScreen(scale, home.filePath(QStringLiteral("screens.json")));
+    QApplication app(argc, argv);
     QSettings settings(home.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat);
     brimly::AppModel model(settings);
     if (maxEdge >= 0)
@@ -82,69 +115,80 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brimly-compare-open: the photo was not fitted\n");
         return 1;
     }
-    const brimly::CompareRequest request{item->id,     item->source,        item->crop,
-                                         item->output, model.fitSettings(), false};
+
+    // The workspace the view covers, and the view over it.
+    QWidget workspace;
+    workspace.resize(width, height);
+    workspace.show();
+    brimly::CompareView view(model, {}, &workspace);
     const double before = statusMB("VmRSS");
-    std::vector<double> loads;
-    std::vector<double> reducedLoads;
-    brimly::ComparePictures pictures;
+    // From open() until the first pictures and the whole pair are painted, at each zoom.
+    struct Timing {
+        std::vector<double> first, whole, differences;
+    };
+    Timing timings[2];
     for (int run = 0; run < runs; ++run) {
-        pictures = {};
-        if (fitEdge > 0) {
+        for (int zoom : {brimly::CompareView::fitZoom, 1}) {
+            Timing& timing = timings[zoom == 1 ? 1 : 0];
+            view.setZoom(zoom);
             const auto start = Clock::now();
-            const brimly::ComparePictures reduced =
-                brimly::CompareLoader::loadWith(model.engine(), request, {}, fitEdge);
-            reducedLoads.push_back(since(start));
+            view.open();
+            bool first = false;
+            bool whole = false;
+            while (!whole || view.differences().empty()) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                const brimly::ComparePictures& shown = view.pictures();
+                if (shown.error) {
+                    std::fprintf(stderr, "brimly-compare-open: %s\n", qPrintable(*shown.error));
+                    return 1;
+                }
+                if (shown.copy.isNull())
+                    continue;
+                if (!first) {
+                    view.canvas()->repaint();
+                    timing.first.push_back(since(start));
+                    first = true;
+                }
+                if (!whole && wholePair(shown)) {
+                    view.canvas()->repaint();
+                    timing.whole.push_back(since(start));
+                    whole = true;
+                }
+                // Measured once per copy: on the first open.
+                if (whole && !view.differences().empty() && run == 0 && zoom == 0)
+                    timing.differences.push_back(since(start));
+            }
+            view.close();
         }
-        const auto start = Clock::now();
-        pictures = brimly::CompareLoader::loadWith(model.engine(), request, {});
-        loads.push_back(since(start));
     }
-    if (pictures.error) {
-        std::fprintf(stderr, "brimly-compare-open: %s\n", qPrintable(*pictures.error));
-        return 1;
-    }
+    const double peak = statusMB("VmHWM");
+    const QSize canvas = view.canvas()->size() * view.canvas()->devicePixelRatioF();
+
     // Each decode alone.
     auto start = Clock::now();
     const brimly::FitResult checked =
         brimly::checkedCopy(model.engine(), item->output, model.fitSettings());
     const double check = since(start);
     start = Clock::now();
-    const brimly::PreviewImage copy = model.engine().decodeCopy(checked.data, 0, {});
+    const brimly::PreviewImage copy = model.engine().decodeCopy(checked.data, {}, {});
     const double copyDecode = since(start);
     start = Clock::now();
     const brimly::OriginalPicture original = model.engine().originalAsCopy(
-        brimly::toPath(item->source), model.fitSettings(), item->crop, item->output.result, 0, {});
+        brimly::toPath(item->source), model.fitSettings(), item->crop, item->output.result, {}, {});
     const double originalDecode = since(start);
-    // The first paint at the Fit zoom scales each side once to the view's size.
-    start = Clock::now();
-    const QImage fitted =
-        pictures.copy.scaled(1600, 1600, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const QImage fittedOriginal =
-        pictures.original.scaled(1600, 1600, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    const double scale = since(start);
-    start = Clock::now();
-    const brimly::TileDifferences found =
-        brimly::tileDifferences(brimly::lumaOf(pictures.original), brimly::lumaOf(pictures.copy),
-                                brimly::CompareLoader::tileSize);
-    const double measure = since(start);
-    std::sort(loads.begin(), loads.end());
-    std::sort(reducedLoads.begin(), reducedLoads.end());
-    const double reducedMedian = reducedLoads.empty() ? 0 : reducedLoads[reducedLoads.size() / 2];
-    std::printf("{\"fitEdge\": %ld, \"fitLoadMedian\": %.3f, \"copy\": \"%dx%d\", \"source\": "
-                "\"%lldx%lld\", \"loadMedian\": %.3f, "
-                "\"loadMin\": %.3f, \"check\": %.3f, \"copyDecode\": %.3f, \"originalDecode\": "
-                "%.3f, \"fitScale\": %.3f, \"differences\": %.3f, \"tiles\": %zu, "
-                "\"rssBeforeMB\": %.0f, \"peakMB\": %.0f, \"picturesMB\": %.0f}\n",
-                fitEdge, reducedMedian, pictures.copy.width(), pictures.copy.height(),
-                static_cast<long long>(pictures.sourceWidth),
-                static_cast<long long>(pictures.sourceHeight), loads[loads.size() / 2], loads[0],
-                check, copyDecode, originalDecode, scale, measure, found.values.size(), before,
-                statusMB("VmHWM"),
-                (pictures.copy.sizeInBytes() + pictures.original.sizeInBytes()) / 1e6);
+
+    std::printf("{\"copy\": \"%lldx%lld\", \"source\": \"%lldx%lld\", \"canvas\": \"%dx%d\", "
+                "\"scale\": %g, \"fitFirst\": %.3f, \"fitWhole\": %.3f, \"hundredFirst\": %.3f, "
+                "\"hundredWhole\": %.3f, \"differences\": %.3f, \"check\": %.3f, "
+                "\"copyDecode\": %.3f, \"originalDecode\": %.3f, \"rssBeforeMB\": %.0f, "
+                "\"peakMB\": %.0f}\n",
+                static_cast<long long>(item->output.result.width),
+                static_cast<long long>(item->output.result.height),
+                static_cast<long long>(original.sourceWidth),
+                static_cast<long long>(original.sourceHeight), canvas.width(), canvas.height(),
+                scale, median(timings[0].first), median(timings[0].whole), median(timings[1].first),
+                median(timings[1].whole), median(timings[0].differences), check, copyDecode,
+                originalDecode, before, peak);
     model.cleanUp();
-    return fitted.isNull() || fittedOriginal.isNull() || copy.pixels.empty() ||
-                   original.picture.pixels.empty()
-               ? 1
-               : 0;
+    return copy.pixels.empty() || original.picture.pixels.empty() ? 1 : 0;
 }

@@ -819,6 +819,14 @@ interrupted.
         <source>Fitted</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The whole picture (0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>brimly::ContentView</name>

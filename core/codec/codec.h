@@ -107,10 +107,21 @@ FitError damagedSourceError(const Source& source);
 /// short; otherwise plain unreadable (no image, a format not accepted, a broken header).
 FitError unopenedFileError(const std::filesystem::path& path);
 
+/// What decodeUprightTo() gives of the image it draws.
+struct DecodeShape {
+    /// A first look: a JPEG is shrunk while decoding (by 2, 4 or 8) as far as it stays at least
+    /// the size asked, and not resampled after, so that its sides may be up to twice those
+    /// asked for; other formats are resampled to the size asked. Cheaper, and less exact.
+    bool firstLook = false;
+    /// When not empty (and not a first look), only this part of the upright image, which must
+    /// lie within it: the same pixels as that part of the whole, decoding what they need.
+    PixelRect region;
+};
+
 /// As decodeUpright(), but resampled once to exactly `width` × `height` upright pixels (at most
-/// the source's own upright size, which is not checked here).
+/// the source's own upright size, which is not checked here), or as `shape` says.
 std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, std::int64_t height,
-                                     std::stop_token stop = {});
+                                     std::stop_token stop = {}, const DecodeShape& shape = {});
 
 /// A JPEG source's own compressed data as a copy: its decoding essentials with every metadata
 /// segment left out (see jpeg_keep.h), turned upright without decoding when its orientation is

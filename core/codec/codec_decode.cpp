@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The codec layer's decoding: the upright decode of a source, which runs the formats' own checks
 // (formats/) beside the loader or the engine's own decoder, reads wide sources in bands,
-// converts the pixels to 8-bit sRGB and resamples them once; and the strict decode of an
+// converts the pixels to 8-bit sRGB and resamples them once (or, for the compare view, gives a
+// first look shrunk while decoding or one part of the whole); and the strict decode of an
 // encoded JPEG compared with the image it was made from.
 #include "codec.h"
 #include "codec_private.h"
@@ -45,6 +46,11 @@ int jpegShrinkFor(double factor) {
     return 1;
 }
 
+// For a first look, as far as the decoded image stays at least the size asked.
+int firstLookShrinkFor(double factor) {
+    return factor >= 8 ? 8 : factor >= 4 ? 4 : factor >= 2 ? 2 : 1;
+}
+
 bool firstRowDecodes(const VImage& image) {
     VipsRegion* region = vips_region_new(image.get_image());
     if (region == nullptr)
@@ -77,9 +83,10 @@ VImage outsideFrameTransparent(const VImage& in, const GifFrame& frame) {
 // Decodes image 0 and resamples it once to `storedWidth` × `storedHeight`, the size before the
 // orientation is applied; the result is then turned upright. `failOn` is how strict the
 // libvips decoder is (the BMP and JPEG decoders have their own rules).
+// `shape` is as decodeUprightTo() takes it, its region in stored pixels.
 std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWidth,
                                     std::int64_t storedHeight, VipsFailOn failOn,
-                                    const std::stop_token& stop,
+                                    const std::stop_token& stop, const DecodeShape& shape,
                                     const std::optional<GifFrame>& gifFrame = std::nullopt) {
     initialise();
     const Header& header = source.header();
@@ -109,9 +116,14 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         } else if (header.type == Container::Jpeg) {
             const double factor = std::min(double(header.width) / double(storedWidth),
                                            double(header.height) / double(storedHeight));
-            in = jpegImage(fd, jpegShrinkFor(factor), failed);
+            in = jpegImage(fd, shape.firstLook ? firstLookShrinkFor(factor) : jpegShrinkFor(factor),
+                           failed);
             if (in.get_image() == nullptr)
                 return std::nullopt;
+            if (shape.firstLook) {
+                storedWidth = in.width();
+                storedHeight = in.height();
+            }
         } else {
             const double factor = std::min(double(header.width) / double(storedWidth),
                                            double(header.height) / double(storedHeight));
@@ -158,10 +170,23 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         if (alpha)
             image = image.bandjoin(alphaToByte(in.extract_band(bands)));
 
-        image =
-            withWorkers(
-                resample(image, int(storedWidth), int(storedHeight), !wholeFrameDecoder).image())
-                .copy_memory();
+        if (!shape.region.empty() && !shape.firstLook) {
+            // Told that its input is read in order, the resampler draws every row above a part
+            // further down as well; without it, the rows above are only decoded and passed
+            // over (the decoder's own order is kept by the sequential read around it).
+            image = image.copy();
+            image.remove(VIPS_META_SEQUENTIAL);
+        }
+        {
+            const Resampled drawn =
+                resample(image, int(storedWidth), int(storedHeight), !wholeFrameDecoder);
+            const PixelRect& part = shape.region;
+            image = withWorkers(part.empty() || shape.firstLook
+                                    ? drawn.image()
+                                    : drawn.image().extract_area(int(part.x), int(part.y),
+                                                                 int(part.width), int(part.height)))
+                        .copy_memory();
+        }
         if (failed->load()) {
             forgetError();
             return std::nullopt;
@@ -196,7 +221,8 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
 // codes are first run through on their own (see gif_check.h). JPEGs are decoded by JpegReader,
 // which fails on damage itself.
 std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth,
-                                  std::int64_t storedHeight, const std::stop_token& stop) {
+                                  std::int64_t storedHeight, const std::stop_token& stop,
+                                  const DecodeShape& shape = {}) {
     if (source.header().type == Container::Heif) {
         // The check holds the file, the decoder's picture and a copy of it, in planes of one or
         // two bytes a sample.
@@ -234,13 +260,39 @@ std::optional<Image> decodeStored(const Source& source, std::int64_t storedWidth
                 return tiffSound(fd, stop);
             }
         });
-        auto image =
-            decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop, frame);
+        auto image = decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop,
+                                    shape, frame);
         if (!sound.get())
             return std::nullopt;
         return image;
     }
-    return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop);
+    return decodeStoredAs(source, storedWidth, storedHeight, VIPS_FAIL_ON_ERROR, stop, shape);
+}
+
+// Where `region` of an upright `width` × `height` image lies in the image as stored, before
+// `orientation` turns it upright.
+PixelRect storedRegion(const PixelRect& region, std::int64_t width, std::int64_t height,
+                       int orientation) {
+    const std::int64_t right = width - region.x - region.width;    // gap to the right edge
+    const std::int64_t bottom = height - region.y - region.height; // gap to the bottom edge
+    switch (orientation) {
+    case 2: // mirrored across
+        return {right, region.y, region.width, region.height};
+    case 3: // turned half round
+        return {right, bottom, region.width, region.height};
+    case 4: // mirrored top to bottom
+        return {region.x, bottom, region.width, region.height};
+    case 5: // mirrored along the main diagonal
+        return {region.y, region.x, region.height, region.width};
+    case 6: // to be turned a quarter clockwise
+        return {region.y, right, region.height, region.width};
+    case 7: // mirrored along the other diagonal
+        return {bottom, right, region.height, region.width};
+    case 8: // to be turned a quarter anticlockwise
+        return {bottom, region.x, region.height, region.width};
+    default:
+        return region;
+    }
 }
 
 } // namespace
@@ -263,10 +315,18 @@ std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide,
 }
 
 std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, std::int64_t height,
-                                     std::stop_token stop) {
-    if (quarterTurn(source.header().orientation))
-        return decodeStored(source, height, width, stop);
-    return decodeStored(source, width, height, stop);
+                                     std::stop_token stop, const DecodeShape& shape) {
+    const int orientation = source.header().orientation;
+    const bool turned = quarterTurn(orientation);
+    DecodeShape stored = shape;
+    if (!shape.region.empty()) {
+        const PixelRect& r = shape.region;
+        if (r.x < 0 || r.y < 0 || r.x + r.width > width || r.y + r.height > height)
+            return std::nullopt;
+        stored.region = storedRegion(r, width, height, orientation);
+    }
+    return turned ? decodeStored(source, height, width, stop, stored)
+                  : decodeStored(source, width, height, stop, stored);
 }
 
 int differenceFromJpeg(const std::uint8_t* data, std::size_t size, const Image& reference) {

@@ -319,21 +319,54 @@ PreviewImage toPicture(const std::optional<codec::Image>& image, const std::stop
 
 } // namespace
 
-PreviewImage ImageFitter::decodeCopy(const std::vector<std::uint8_t>& data, std::int64_t maxEdge,
-                                     std::stop_token stop) {
+namespace {
+
+// How the codec is asked for `detail` of a `width` × `height` picture: a first look with its
+// longest side at least the edge asked for, or a region within the picture.
+struct DetailShape {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    codec::DecodeShape shape;
+};
+
+DetailShape shapeFor(const PictureDetail& detail, std::int64_t width, std::int64_t height) {
+    DetailShape drawn{width, height, {}};
+    const std::int64_t longest = std::max(width, height);
+    if (detail.firstLookEdge > 0 && detail.firstLookEdge < longest) {
+        // The copy's frame scaled as decodeUpright() would, rounded up so as never to fall short.
+        const double scale = double(detail.firstLookEdge) / double(longest);
+        const auto side = [&](std::int64_t length) {
+            return std::max<std::int64_t>(1, std::int64_t(std::ceil(double(length) * scale)));
+        };
+        drawn = {side(width), side(height), {true, {}}};
+    } else if (!detail.region.empty() && detail.firstLookEdge <= 0) {
+        const PixelRect& r = detail.region;
+        if (r.x < 0 || r.y < 0 || r.x + r.width > width || r.y + r.height > height)
+            fail(Kind::invalidSettings);
+        drawn.shape.region = r;
+    }
+    return drawn;
+}
+
+} // namespace
+
+PreviewImage ImageFitter::decodeCopy(const std::vector<std::uint8_t>& data,
+                                     const PictureDetail& detail, std::stop_token stop) {
     checkCancelled(stop);
     const auto copy = codec::openBytes(data.data(), data.size());
     if (!copy || copy->header().frames != 1)
         fail(Kind::unreadable);
-    const std::int64_t longest = std::max(copy->header().width, copy->header().height);
-    return toPicture(
-        codec::decodeUpright(*copy, maxEdge > 0 ? std::min(maxEdge, longest) : longest, stop),
-        stop);
+    const codec::Header& header = copy->header();
+    const bool turned = codec::quarterTurn(header.orientation);
+    const DetailShape drawn = shapeFor(detail, turned ? header.height : header.width,
+                                       turned ? header.width : header.height);
+    return toPicture(codec::decodeUprightTo(*copy, drawn.width, drawn.height, stop, drawn.shape),
+                     stop);
 }
 
 OriginalPicture ImageFitter::originalAsCopy(const std::filesystem::path& path,
                                             const FitSettings& settings, const CropPosition& crop,
-                                            const FitResult& copy, std::int64_t maxEdge,
+                                            const FitResult& copy, const PictureDetail& detail,
                                             std::stop_token stop) {
     checkCancelled(stop);
     if (copy.width < 1 || copy.height < 1 || !crop.isValid())
@@ -351,14 +384,8 @@ OriginalPicture ImageFitter::originalAsCopy(const std::filesystem::path& path,
     } else {
         if (copy.width > source.uprightWidth() || copy.height > source.uprightHeight())
             fail(Kind::invalidSettings);
-        // A first look at a smaller size scales the copy's frame as decodeUpright() would.
-        const std::int64_t longest = std::max(copy.width, copy.height);
-        const double scale =
-            maxEdge > 0 && maxEdge < longest ? double(maxEdge) / double(longest) : 1;
-        const auto side = [&](std::int64_t length) {
-            return std::max<std::int64_t>(1, std::llround(double(length) * scale));
-        };
-        image = codec::decodeUprightTo(source.source, side(copy.width), side(copy.height), stop);
+        const DetailShape drawn = shapeFor(detail, copy.width, copy.height);
+        image = codec::decodeUprightTo(source.source, drawn.width, drawn.height, stop, drawn.shape);
         if (image && jpeg)
             image = drawing([&] { return codec::flattenOnWhite(*image); });
     }

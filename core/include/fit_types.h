@@ -167,6 +167,17 @@ struct FitResult {
     std::int64_t savedBytes() const;
 };
 
+/// A rectangle of whole pixels; empty when either side is below 1.
+struct PixelRect {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+
+    bool empty() const { return width < 1 || height < 1; }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 /// A decoded, upright image: 8-bit sRGB, interleaved, rows packed (stride = width × channels).
 /// channels is 3 (RGB) or 4 (RGBA, straight alpha).
 struct PreviewImage {

@@ -24,6 +24,17 @@ struct OriginalPicture {
     std::int64_t sourceHeight = 0;
 };
 
+/// How much of a picture the compare view asks for: all of it at the copy's pixel size, a first
+/// look at a smaller size, or one part at the copy's pixel size.
+struct PictureDetail {
+    /// When not 0, a first look: its longest side at least this many pixels (for a JPEG up to
+    /// twice as many, shrunk while decoding), drawn as cheaply as the decoder allows.
+    std::int64_t firstLookEdge = 0;
+    /// When not empty (and not a first look), only this part of the whole picture, in its
+    /// pixels: the same pixels as that part of the whole.
+    PixelRect region;
+};
+
 class ImageFitter {
   public:
     ImageFitter() = delete;
@@ -52,19 +63,20 @@ class ImageFitter {
                                 std::stop_token stop = {});
 
     /// A fitted copy's own pixels: `data` (the JPEG or PNG bytes fit() made) decoded upright at
-    /// its own size, as carefully as a source, or with its longest side at most `maxEdge` when
-    /// that is not 0. Throws FitError(unreadable) or Cancelled.
-    static PreviewImage decodeCopy(const std::vector<std::uint8_t>& data, std::int64_t maxEdge = 0,
-                                   std::stop_token stop = {});
+    /// its own size, as carefully as a source, or as much of them as `detail` asks for. Throws
+    /// FitError(unreadable), FitError(invalidSettings) for a region outside the copy, or
+    /// Cancelled.
+    static PreviewImage decodeCopy(const std::vector<std::uint8_t>& data,
+                                   const PictureDetail& detail = {}, std::stop_token stop = {});
 
     /// The source at `path` drawn as `copy` (a result of fit() with `settings` and `crop`) was
     /// drawn from it, at the copy's pixel size: scaled to it, or for exact pixels scaled to cover
     /// the frame and cut at `crop`; composed over white when the copy is a JPEG. Refuses the
-    /// same files as fit(). With `maxEdge` other than 0 a flexible copy's picture is drawn
-    /// smaller, its longest side at most that (for a first look). Throws FitError or Cancelled.
+    /// same files as fit(). A flexible copy's picture may be a first look or one part of it, as
+    /// `detail` says (an exact copy's is always whole). Throws FitError or Cancelled.
     static OriginalPicture originalAsCopy(const std::filesystem::path& path,
                                           const FitSettings& settings, const CropPosition& crop,
-                                          const FitResult& copy, std::int64_t maxEdge = 0,
+                                          const FitResult& copy, const PictureDetail& detail = {},
                                           std::stop_token stop = {});
     /// The source at its own upright size, its longest side at most `maxEdge` clamped to
     /// 1…uncappedLongestSide. Throws FitError or Cancelled.

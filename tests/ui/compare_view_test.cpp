@@ -18,8 +18,13 @@
 
 #include <QLabel>
 #include <QPushButton>
+
 #include <QScreen>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +38,17 @@ QScreen* screenAtScale(qreal ratio) {
             return screen;
     }
     return nullptr;
+}
+
+// The colour at `at` (in logical pixels) of a screenshot at any scale.
+QColor colourAt(const QImage& picture, QPointF at) {
+    return QColor(picture.pixel((at * picture.devicePixelRatio()).toPoint()));
+}
+
+// The largest difference of two colours in one channel.
+int distance(const QColor& a, const QColor& b) {
+    return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                     std::abs(a.blue() - b.blue())});
 }
 
 class CompareTest : public ::testing::Test, public ModelFixture {
@@ -236,7 +252,7 @@ TEST_F(CompareTest, TheWorstPartIsTheOnlyTileThatDiffers) {
             copy.setPixel(x, y, qRgb(40, 160, 90));
     CompareView crafted(
         model(),
-        [original, copy](const CompareRequest& request, std::stop_token, qint64) {
+        [original, copy](const CompareRequest& request, std::stop_token, const PictureDetail&) {
             ComparePictures pictures;
             pictures.id = request.id;
             pictures.digest = request.copy.digest;
@@ -272,10 +288,6 @@ TEST_F(CompareTest, TheWorstPartIsTheOnlyTileThatDiffers) {
             &crafted,
             (map.topLeft() + QPointF(at.x() / 1024 * map.width(), at.y() / 768 * map.height()))
                 .toPoint())));
-    };
-    const auto distance = [](const QColor& a, const QColor& b) {
-        return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                         std::abs(a.blue() - b.blue())});
     };
     EXPECT_LE(distance(inMap(tile.center()), Palette::coral()), 40)
         << inMap(tile.center()).name().toStdString();
@@ -338,6 +350,242 @@ TEST_F(CompareTest, OneHundredPercentIsOneDevicePixelAtScaleTwo) {
     EXPECT_DOUBLE_EQ(canvas().scale(), 2.0);
     QTest::keyClick(&view(), Qt::Key_S);
     screenshot(*window, QStringLiteral("compare-side-by-side-400-scale2"));
+}
+
+// With a picture narrower than its side (side by side), the tags sit at the picture's top
+// corners rather than over the margin, and stay inside the part in view when zoomed in. Ctrl+arrow
+// keys and Up and Down move the place shown; plain Left and Right still move through the batch,
+// Shift+Left and Shift+Right the divider.
+void checkTagsAndKeyboardPan(CompareTest& test, CompareView& view, const QString& name) {
+    CompareCanvas& canvas = *view.canvas();
+    QTest::keyClick(&view, Qt::Key_S);
+    ASSERT_EQ(view.zoom(), CompareView::fitZoom);
+    for (int side = 0; side < 2; ++side) {
+        const QRectF picture = canvas.pictureRect(side);
+        const QRectF area = canvas.sideArea(side);
+        ASSERT_GT(picture.top() - area.top(), 40) << "the picture is not letterboxed";
+        const QRectF tag = canvas.tagRect(side);
+        EXPECT_TRUE(picture.contains(tag)) << side;
+        EXPECT_NEAR(tag.top() - picture.top(), 10, 0.5);
+        EXPECT_NEAR(side == 0 ? tag.left() - picture.left() : picture.right() - tag.right(), 10,
+                    0.5);
+    }
+    const QImage fitted = screenshot(view, name + QStringLiteral("-tags"));
+    const QRectF tag = canvas.tagRect(1);
+    EXPECT_GE(colourAt(fitted, canvas.mapTo(&view, QPointF(tag.left() + 4, tag.center().y())))
+                  .lightness(),
+              235);
+    // The margin above the picture, where the tag stood before, is the canvas's own.
+    const QPointF margin = canvas.mapTo(&view, canvas.sideArea(1).topRight() + QPointF(-30, 16));
+    EXPECT_EQ(colourAt(fitted, margin), QColor(233, 232, 238));
+
+    // Zoomed in to twice its size in points, the picture is larger than its side: the tags keep
+    // to the side's corners, and the keys move the place shown by a fifth of the side.
+    QTest::keyClick(&view, canvas.devicePixelRatioF() > 1 ? Qt::Key_4 : Qt::Key_2);
+    view.setCenter(QPointF(0.5, 0.5));
+    for (int side = 0; side < 2; ++side)
+        EXPECT_TRUE(canvas.sideArea(side).contains(canvas.tagRect(side))) << side;
+    const QSizeF shown = canvas.pictureSize() * canvas.scale();
+    const QSizeF step(canvas.sideArea(0).width() * 0.2 / shown.width(),
+                      canvas.sideArea(0).height() * 0.2 / shown.height());
+    const std::optional<ImageItem> current = test.model().current();
+    struct Press {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        double across, down; // in steps
+    };
+    const Press presses[] = {
+        {Qt::Key_Right, Qt::ControlModifier, 1, 0}, {Qt::Key_Down, Qt::NoModifier, 0, 1},
+        {Qt::Key_Down, Qt::ControlModifier, 0, 1},  {Qt::Key_Left, Qt::ControlModifier, -1, 0},
+        {Qt::Key_Up, Qt::NoModifier, 0, -1},        {Qt::Key_Right, Qt::ShiftModifier, 0, 0},
+        {Qt::Key_Right, Qt::NoModifier, 0, 0},
+    };
+    for (const Press& press : presses) {
+        const QPointF before = view.center();
+        QTest::keyClick(&view, Qt::Key(press.key), press.modifiers);
+        EXPECT_NEAR(view.center().x() - before.x(), press.across * step.width(), 1e-9) << press.key;
+        EXPECT_NEAR(view.center().y() - before.y(), press.down * step.height(), 1e-9) << press.key;
+    }
+    EXPECT_EQ(test.model().current()->id, current->id); // the only item stays
+    // The place stops at the picture's edge.
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(&view, Qt::Key_Up);
+    EXPECT_DOUBLE_EQ(canvas.pictureRect(1).top(), canvas.sideArea(1).top());
+    screenshot(view, name + QStringLiteral("-panned"));
+    // Fitted, there is nowhere to move.
+    QTest::keyClick(&view, Qt::Key_0);
+    QTest::keyClick(&view, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(view.center(), QPointF(0.5, 0.5));
+}
+
+TEST_F(CompareTest, TagsAtThePictureAndKeyboardPanAtScaleOne) {
+    openWindow(1);
+    openCompare();
+    checkTagsAndKeyboardPan(*this, view(), QStringLiteral("compare"));
+}
+
+TEST_F(CompareTest, TagsAtThePictureAndKeyboardPanAtScaleTwo) {
+    if (!screenAtScale(2))
+        GTEST_SKIP() << "the platform has no screen at scale 2";
+    openWindow(1, 2);
+    openCompare();
+    ASSERT_DOUBLE_EQ(canvas().devicePixelRatioF(), 2.0);
+    checkTagsAndKeyboardPan(*this, view(), QStringLiteral("compare-scale2"));
+}
+
+// Zoomed in, the part in view comes first at full size and is drawn where it belongs; fitted, a
+// first look at the size the picture is drawn in device pixels. The whole pair follows.
+TEST_F(CompareTest, WhatIsInViewComesFirst) {
+    openWindow(1, 1, 2400, 1600);
+    QImage original(2400, 1600, QImage::Format_RGB32);
+    for (int y = 0; y < original.height(); ++y)
+        for (int x = 0; x < original.width(); ++x)
+            original.setPixel(x, y, qRgb(x % 256, y % 256, (x / 256 + y / 256) * 16));
+    std::vector<PictureDetail> asked;
+    std::mutex askedMutex;
+    CompareView crafted(
+        model(),
+        [&](const CompareRequest& request, std::stop_token, const PictureDetail& detail) {
+            {
+                std::lock_guard lock(askedMutex);
+                asked.push_back(detail);
+            }
+            ComparePictures pictures;
+            pictures.id = request.id;
+            pictures.digest = request.copy.digest;
+            pictures.copyWidth = original.width();
+            pictures.copyHeight = original.height();
+            pictures.sourceWidth = original.width();
+            pictures.sourceHeight = original.height();
+            const PixelRect& r = detail.region;
+            pictures.reduced = detail.firstLookEdge > 0;
+            if (pictures.reduced) {
+                pictures.copy = original.scaledToWidth(int(detail.firstLookEdge));
+            } else if (!r.empty()) {
+                pictures.region = QRect(int(r.x), int(r.y), int(r.width), int(r.height));
+                pictures.copy = original.copy(pictures.region);
+            } else {
+                pictures.copy = original;
+            }
+            pictures.original = pictures.copy;
+            if (!pictures.reduced && !r.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return pictures;
+        },
+        &workspace());
+    crafted.setZoom(1);
+    crafted.open();
+    ASSERT_TRUE(waitFor([&] { return !crafted.pictures().copy.isNull(); }));
+    CompareCanvas& canvas = *crafted.canvas();
+    const ComparePictures first = crafted.pictures();
+    ASSERT_FALSE(first.region.isEmpty());
+    // The part in view and a margin, around the middle.
+    const QRectF inView(QPointF(1200 - canvas.width() / 2.0, 800 - canvas.height() / 2.0),
+                        QSizeF(canvas.size()));
+    EXPECT_TRUE(QRectF(first.region).contains(inView));
+    EXPECT_LT(first.region.width(), canvas.width() + 80);
+    const QImage shown = screenshot(crafted, QStringLiteral("compare-part-in-view"));
+    for (const QPointF at : {QPointF(0.3, 0.3), QPointF(0.7, 0.6)}) {
+        const QPointF inCanvas(at.x() * canvas.width(), at.y() * canvas.height());
+        const QPointF inPicture = inCanvas - canvas.pictureRect(1).topLeft();
+        // Within the rounding of drawing at a fraction of a pixel.
+        EXPECT_LE(distance(colourAt(shown, canvas.mapTo(&crafted, inCanvas)),
+                           QColor(original.pixel(inPicture.toPoint()))),
+                  2)
+            << at.x();
+    }
+    ASSERT_TRUE(waitFor([&] { return crafted.pictures().isWhole() && !crafted.isLoading(); }));
+    crafted.close();
+    // Fitted: a first look as large as the picture is drawn.
+    crafted.setZoom(CompareView::fitZoom);
+    {
+        std::lock_guard lock(askedMutex);
+        asked.clear();
+    }
+    crafted.open();
+    ASSERT_TRUE(waitFor([&] { return crafted.pictures().isWhole() && !crafted.isLoading(); }));
+    ASSERT_EQ(asked.size(), 2u);
+    // The copy's own size, whatever the crafted pictures say; within the pixel or two the facts
+    // under the canvas may take from it once the pictures are in.
+    const double width = double(model().current()->output.result.width);
+    const double height = double(model().current()->output.result.height);
+    const double edge =
+        std::max(width, height) * std::min(canvas.width() / width, canvas.height() / height);
+    EXPECT_NEAR(double(asked[0].firstLookEdge), edge, 0.01 * edge);
+    EXPECT_EQ(asked[1].firstLookEdge, 0);
+    EXPECT_TRUE(asked[1].region.empty());
+}
+
+// How many whole-size pictures are held at once, and the most ever.
+struct Held {
+    std::atomic<int> now{0};
+    std::atomic<int> most{0};
+    void add(int n) {
+        const int value = now += n;
+        int seen = most;
+        while (value > seen && !most.compare_exchange_weak(seen, value)) {
+        }
+    }
+};
+
+// `image` as a picture over the same pixels that counts itself let go with its last copy.
+QImage counted(const QImage& image, const std::shared_ptr<Held>& held) {
+    using Kept = std::pair<QImage, std::shared_ptr<Held>>;
+    auto* kept = new Kept(image, held);
+    return QImage(
+        image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format(),
+        [](void* info) {
+            auto* pair = static_cast<Kept*>(info);
+            pair->second->add(-1);
+            delete pair;
+        },
+        kept);
+}
+
+// Moving through the batch faster than the pictures decode never holds more than one whole
+// pair: the next item's whole pair is decoded only once the last one is let go, also where a
+// dropped decode still runs to its stop, and the differences are measured on the pair held.
+TEST_F(CompareTest, NeverMoreThanOneWholePairHeld) {
+    openWindow(3);
+    auto held = std::make_shared<Held>();
+    CompareView view(
+        model(),
+        [engine = model().engine(), held](const CompareRequest& request, std::stop_token stop,
+                                          const PictureDetail& detail) {
+            const bool whole = detail.firstLookEdge == 0 && detail.region.empty();
+            if (whole)
+                held->add(2);
+            // As long as a large photo's decode takes, past any stop.
+            std::this_thread::sleep_for(std::chrono::milliseconds(120));
+            ComparePictures pictures = CompareLoader::loadWith(engine, request, stop, detail);
+            if (!whole)
+                return pictures;
+            int let = 2;
+            for (QImage* image : {&pictures.copy, &pictures.original}) {
+                if (!image->isNull()) {
+                    --let;
+                    *image = counted(*image, held);
+                }
+            }
+            held->add(-let);
+            return pictures;
+        },
+        &workspace());
+    view.open();
+    for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}) {
+        QTest::qWait(60);
+        QTest::keyClick(&view, key);
+    }
+    QTest::keyClick(&view, Qt::Key_Right);
+    ASSERT_TRUE(waitFor([&] {
+        return !view.isLoading() && view.pictures().isWhole() &&
+               view.pictures().id == model().current()->id && !view.differences().empty();
+    }));
+    EXPECT_EQ(view.pictures().id, model().items()[1].id);
+    EXPECT_GE(held->most.load(), 2);
+    EXPECT_LE(held->most.load(), 2);
+    view.close();
+    EXPECT_EQ(held->now.load(), 0);
 }
 
 } // namespace

@@ -35,8 +35,15 @@ constexpr std::array<int, 4> zoomSteps = {CompareView::fitZoom, 1, 2, 4};
 constexpr double sideGap = 8;
 constexpr double dividerGrip = 8;    // how near the divider a press takes hold of it
 constexpr double dividerStep = 0.05; // of the view's width, per key press
+constexpr double panStep = 0.2;      // of the side's width or height, per key press
 constexpr double mapWidth = 168;
+constexpr double partMargin = 32; // picture pixels decoded around the part in view first
+constexpr double tagInset = 10;
 const QColor canvasColor(233, 232, 238);
+
+QFont tagFont() {
+    return systemFont(10, QFont::DemiBold);
+}
 
 QPushButton* makeButton(const QString& text, QWidget* parent, bool checkable = true) {
     auto* button = new QPushButton(text, parent);
@@ -76,8 +83,8 @@ CompareView::CompareView(AppModel& model, CompareLoader::Load load, QWidget* par
     : QWidget(parent), model_(model),
       loader_(load ? std::move(load)
                    : [engine = model.engine()](const CompareRequest& request, std::stop_token stop,
-                                               qint64 maxEdge) {
-                         return CompareLoader::loadWith(engine, request, std::move(stop), maxEdge);
+                                               const PictureDetail& detail) {
+                         return CompareLoader::loadWith(engine, request, std::move(stop), detail);
                      }) {
     setObjectName(QStringLiteral("compareView"));
     setFocusPolicy(Qt::StrongFocus);
@@ -95,6 +102,11 @@ CompareView::CompareView(AppModel& model, CompareLoader::Load load, QWidget* par
     };
     for (int i = 0; i < 4; ++i) {
         zoomButtons_[i] = makeButton(tr(zoomTexts[i]), this);
+        zoomButtons_[i]->setToolTip(
+            i == 0 ? tr("The whole picture (0)")
+                   : tr("%1 (%2): drag, scroll or press Ctrl+arrow keys to look around")
+                         .arg(tr(zoomTexts[i]))
+                         .arg(zoomSteps[std::size_t(i)]));
         connect(zoomButtons_[i], &QPushButton::clicked, this,
                 [this, i] { setZoom(zoomSteps[std::size_t(i)]); });
     }
@@ -225,20 +237,30 @@ void CompareView::reload() {
         return;
     }
     status_ = tr("Loading…");
-    // A first pair at the canvas's size shows the fitted zoom sooner.
-    const QSizeF device = QSizeF(canvas_->size()) * canvas_->devicePixelRatioF();
     CompareRequest request{current->id,
                            current->source,
                            current->crop,
                            current->output,
                            model_.fitSettings(),
                            ownSize_,
-                           qint64(std::ceil(std::max(device.width(), device.height())))};
+                           0,
+                           {}};
+    // What the view shows first comes first: at the fitted zoom a first look at the size the
+    // picture is drawn in device pixels, zoomed in the part in view.
+    const QSizeF copySize(double(current->output.result.width),
+                          double(current->output.result.height));
+    if (zoom_ == fitZoom) {
+        const double edge = std::max(copySize.width(), copySize.height()) *
+                            canvas_->fittedScale(copySize) * canvas_->devicePixelRatioF();
+        request.previewEdge = qint64(std::ceil(edge));
+    } else {
+        request.region = canvas_->partInView(copySize);
+    }
     loader_.load(request, [this](const ComparePictures& pictures) {
         if (pictures.cancelled)
             return;
-        if (pictures.reduced && (pictures.error || !pictures_.copy.isNull()))
-            return; // the full pair, or its failure, tells more
+        if (pictures.isFirst() && (pictures.error || pictures_.isWhole()))
+            return; // the whole pair, or its failure, tells more
         pictures_ = pictures;
         canvas_->forgetFitted();
         status_ =
@@ -374,6 +396,15 @@ void CompareView::showWorstPart() {
     refreshControls();
 }
 
+void CompareView::pan(int across, int down) {
+    const QSizeF picture = canvas_->pictureSize() * canvas_->scale();
+    const QRectF area = canvas_->sideArea(0);
+    if (picture.isEmpty())
+        return;
+    setCenter(center_ + QPointF(across * area.width() * panStep / picture.width(),
+                                down * area.height() * panStep / picture.height()));
+}
+
 void CompareView::goToItem(int step) {
     const std::optional<ImageItem> current = model_.current();
     if (!current)
@@ -416,10 +447,17 @@ void CompareView::keyPressEvent(QKeyEvent* event) {
         const int step = event->key() == Qt::Key_Left ? -1 : 1;
         if (shift)
             setDivider(divider_ + step * dividerStep);
-        else if (!ctrl)
+        else if (ctrl)
+            pan(step, 0);
+        else
             goToItem(step);
         return;
     }
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (!shift)
+            pan(0, event->key() == Qt::Key_Up ? -1 : 1);
+        return;
     case Qt::Key_S:
         setLayout(layout_ == Layout::Split ? Layout::SideBySide : Layout::Split);
         return;
@@ -482,10 +520,8 @@ double CompareCanvas::scale() const {
     const QSizeF picture = pictureSize();
     if (picture.isEmpty())
         return 1;
-    if (view_.zoom_ == CompareView::fitZoom) {
-        const QRectF area = sideArea(0);
-        return std::min(area.width() / picture.width(), area.height() / picture.height());
-    }
+    if (view_.zoom_ == CompareView::fitZoom)
+        return fittedScale(picture);
     // One picture pixel to `zoom` device pixels, whatever the screen's scale.
     return view_.zoom_ / devicePixelRatioF();
 }
@@ -516,8 +552,54 @@ const QImage& CompareCanvas::fitted(const QImage& image, QSize size, int slot) c
     return fittedImages_[slot];
 }
 
+QString CompareCanvas::tagText(int side) const {
+    return side == 0 || view_.flicker_ ? CompareView::tr("Original") : CompareView::tr("Fitted");
+}
+
+QRectF CompareCanvas::tagRect(int side) const {
+    // At the corner of the picture as far as it shows, not of the margin around it.
+    const QRectF shown = pictureRect(side).intersected(sideArea(side));
+    const QRectF at = shown.isEmpty() ? sideArea(side) : shown;
+    const QFontMetricsF metrics(tagFont());
+    const QSizeF size(metrics.horizontalAdvance(tagText(side)) + 16, metrics.height() + 8);
+    const double x = side == 0 ? at.left() + tagInset : at.right() - tagInset - size.width();
+    return QRectF(QPointF(x, at.top() + tagInset), size);
+}
+
+QRectF CompareCanvas::heldRect(int side) const {
+    const QRectF picture = pictureRect(side);
+    const QRect part = view_.pictures_.region;
+    const QSizeF size = pictureSize();
+    if (part.isEmpty() || size.isEmpty())
+        return picture;
+    const double kx = picture.width() / size.width();
+    const double ky = picture.height() / size.height();
+    return QRectF(picture.left() + part.x() * kx, picture.top() + part.y() * ky, part.width() * kx,
+                  part.height() * ky);
+}
+
+double CompareCanvas::fittedScale(QSizeF picture) const {
+    const QRectF area = sideArea(0);
+    if (picture.isEmpty())
+        return 1;
+    return std::min(area.width() / picture.width(), area.height() / picture.height());
+}
+
+QRect CompareCanvas::partInView(QSizeF picture) const {
+    const double k = view_.zoom_ == CompareView::fitZoom ? fittedScale(picture)
+                                                         : view_.zoom_ / devicePixelRatioF();
+    const QRectF area = sideArea(0);
+    if (picture.isEmpty())
+        return {};
+    // The part in view and a margin for a first move, in the picture's pixels.
+    const QSizeF shown(area.width() / k + 2 * partMargin, area.height() / k + 2 * partMargin);
+    const QPointF middle(view_.center_.x() * picture.width(), view_.center_.y() * picture.height());
+    const QRectF part(middle - QPointF(shown.width() / 2, shown.height() / 2), shown);
+    return part.toAlignedRect().intersected(QRect(QPoint(0, 0), picture.toSize()));
+}
+
 void CompareCanvas::paintSide(QPainter& painter, int side, const QImage& image, int slot) const {
-    const QRectF target = pictureRect(side);
+    const QRectF target = heldRect(side);
     if (image.isNull() || target.isEmpty())
         return;
     const double ratio = devicePixelRatioF();
@@ -632,19 +714,13 @@ void CompareCanvas::paintEvent(QPaintEvent*) {
     }
     // Which side is which.
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(systemFont(10, QFont::DemiBold));
-    const auto tag = [&](const QString& text, QPointF corner, bool right) {
-        const QFontMetricsF metrics(painter.font());
-        const QSizeF size(metrics.horizontalAdvance(text) + 16, metrics.height() + 8);
-        const QRectF box(right ? corner.x() - size.width() : corner.x(), corner.y(), size.width(),
-                         size.height());
-        painter.fillPath(continuousRoundedRect(box, size.height() / 2), QColor(255, 255, 255, 230));
+    painter.setFont(tagFont());
+    for (int side = 0; side < 2; ++side) {
+        const QRectF box = tagRect(side);
+        painter.fillPath(continuousRoundedRect(box, box.height() / 2), QColor(255, 255, 255, 230));
         painter.setPen(Palette::ink());
-        painter.drawText(box, Qt::AlignCenter, text);
-    };
-    tag(CompareView::tr("Original"), sideArea(0).topLeft() + QPointF(10, 10), false);
-    tag(view_.flicker_ ? CompareView::tr("Original") : CompareView::tr("Fitted"),
-        sideArea(1).topRight() + QPointF(-10, 10), true);
+        painter.drawText(box, Qt::AlignCenter, tagText(side));
+    }
     if (view_.showMap_)
         paintMap(painter);
 }

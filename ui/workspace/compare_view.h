@@ -26,7 +26,8 @@ class CompareCanvas;
 /// two or four device pixels), Ctrl+= and Ctrl+- step, as Ctrl+wheel does; [ and ] (or
 /// Shift+Left and Shift+Right) move the divider; S switches split and side by side; holding O
 /// shows the original in place of the copy; W shows the worst part, M the map of differences;
-/// Left and Right go to the previous and next item.
+/// Left and Right go to the previous and next item; Ctrl+arrow keys, and Up and Down, move
+/// around a picture larger than the view.
 class CompareView : public QWidget {
     Q_OBJECT
   public:
@@ -84,6 +85,8 @@ class CompareView : public QWidget {
     void reload();
     void refreshControls();
     void goToItem(int step);
+    /// Moves the place shown by a step of the view's size across and down.
+    void pan(int across, int down);
 
     AppModel& model_;
     CompareLoader loader_;
@@ -132,6 +135,17 @@ class CompareCanvas : public QWidget {
     QSizeF pictureSize() const;
     /// Where the map of differences stands, in the canvas; empty when there are none.
     QRectF mapRect() const;
+    /// Where the tag saying which side is which stands in side `side`: at the top corner of the
+    /// picture as far as it is in view (left for the original, right for the copy).
+    QRectF tagRect(int side) const;
+    /// Where the pictures held stand in side `side`: the picture's rect, or the part of it a
+    /// first decode of the part in view holds.
+    QRectF heldRect(int side) const;
+    /// Logical pixels per pixel of a picture of `picture` pixels at the Fit zoom.
+    double fittedScale(QSizeF picture) const;
+    /// The part of a picture of `picture` pixels in view at the view's zoom and place, with a
+    /// margin, in its pixels.
+    QRect partInView(QSizeF picture) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -148,6 +162,7 @@ class CompareCanvas : public QWidget {
     const QImage& fitted(const QImage& image, QSize size, int slot) const;
     void paintSide(QPainter& painter, int side, const QImage& image, int slot) const;
     void paintMap(QPainter& painter) const;
+    QString tagText(int side) const;
 
     CompareView& view_;
     enum class Drag { None, Divider, Pan } drag_ = Drag::None;
