@@ -58,6 +58,7 @@ QString installTranslations(const QStringList& wanted) {
     const QString builtIn = QStringLiteral(":/i18n");
     const QString own = qEnvironmentVariable("BRIMLY_TRANSLATIONS");
     const QStringList folders{own.isEmpty() ? builtIn : own};
+    const QStringList qtTextFolders = own.isEmpty() ? folders : QStringList{own, builtIn};
     const QStringList qtFolders{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
 
     // "de-DE" is tried as de_DE, then as de.
@@ -84,7 +85,11 @@ QString installTranslations(const QStringList& wanted) {
         if (name == u"en" || name.startsWith(u"en_") || name == u"C")
             break;
         if ((brimly = loaded(QStringLiteral("brimly_") + name, folders))) {
+            // Where Qt has no catalogue of its own for the language, Brimly's translation of the
+            // Qt texts the window shows stands in for it.
             qt = loaded(QStringLiteral("qtbase_") + name, qtFolders);
+            if (!qt)
+                qt = loaded(QStringLiteral("brimly_qt_") + name, qtTextFolders);
             chosen = name;
             break;
         }

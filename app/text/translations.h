@@ -9,7 +9,8 @@ namespace brimly {
 
 /// Installs the translations for `languages` (QLocale::system().uiLanguages() when empty,
 /// which reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG): first Qt's own (qtbase_<lang> from Qt's
-/// translations folder), then Brimly's English plural forms, then Brimly's catalogue of the
+/// translations folder, or where Qt has none, Brimly's translation of the Qt texts the window
+/// shows, brimly_qt_<lang>), then Brimly's English plural forms, then Brimly's catalogue of the
 /// first language it has one for, so that Brimly's texts, including its translations under Qt's
 /// own contexts (QT_LAYOUT_DIRECTION among them), take precedence. A catalogue without a
 /// single translation counts as none. Brimly's catalogues are the built-in ones, or those in

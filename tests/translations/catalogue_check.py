@@ -7,7 +7,10 @@ entry), every translation carries the placeholders of its source (%1…%9, %L1, 
 tags, & accelerators), and, given lupdate and the sources, it holds exactly the texts the code
 has today.
 
-    catalogue_check.py [--lupdate LUPDATE --source DIR...] CATALOGUE.ts...
+    catalogue_check.py [--finished] [--lupdate LUPDATE --source DIR...] CATALOGUE.ts...
+
+--finished lets no unfinished entry through, whatever the language (for catalogues edited by
+hand, such as those of Qt's own texts in translations/qt/).
 """
 import argparse
 import collections
@@ -58,8 +61,9 @@ def messages(root):
                    message.get("numerus") == "yes", message.find("translation"))
 
 
-def problems_of(path):
-    """Everything wrong with the catalogue at `path`, one line each."""
+def problems_of(path, finished=False):
+    """Everything wrong with the catalogue at `path`, one line each; with `finished`, an
+    unfinished entry is wrong in every language."""
     root = ElementTree.parse(path).getroot()
     language = language_of(path, root)
     found = []
@@ -70,7 +74,7 @@ def problems_of(path):
             found.append(f"{where}: {kind}: no longer in the code")
             continue
         if kind == "unfinished":
-            if language not in STILL_TO_TRANSLATE:
+            if finished or language not in STILL_TO_TRANSLATE:
                 found.append(f"{where}: unfinished")
             continue
         forms = ([f.text or "" for f in translation.iter("numerusform")] if numerus
@@ -129,6 +133,7 @@ def staleness_of(path, lupdate, sources):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--finished", action="store_true")
     parser.add_argument("--lupdate")
     parser.add_argument("--source", action="append", default=[], dest="sources",
                         help="a folder of sources lupdate reads (repeat for several)")
@@ -136,7 +141,7 @@ def main():
     arguments = parser.parse_args()
     found = []
     for path in arguments.catalogues:
-        found += problems_of(path)
+        found += problems_of(path, arguments.finished)
         if arguments.lupdate:
             found += staleness_of(path, arguments.lupdate, arguments.sources)
     for line in found:

@@ -37,6 +37,9 @@ class CatalogueCheck(unittest.TestCase):
             problems = catalogue_check.problems_of(FAULTS)
             self.assertFalse(any("“unfinished”" in p for p in problems), problems)
             self.assertTrue(any("“missing %1”" in p for p in problems), problems)
+            # A catalogue edited by hand must be finished whatever its language.
+            problems = catalogue_check.problems_of(FAULTS, finished=True)
+            self.assertTrue(any("“unfinished”: unfinished" in p for p in problems), problems)
         finally:
             catalogue_check.STILL_TO_TRANSLATE.clear()
             catalogue_check.STILL_TO_TRANSLATE.update(saved)
