@@ -56,8 +56,8 @@ QString verifiedState(const WorkingCopy& copy, const FitSettings& settings) {
 AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine engine,
                    QObject* parent)
     : QObject(parent), defaults_(defaults), services_(services), engine_(std::move(engine)),
-      thumbnails_(engine_.preview, &pool_, utilityPriority),
-      refreshes_(engine_.preview, &pool_, utilityPriority), book_(*this, defaults_, services_),
+      thumbnails_(engine_.thumbnail, &fitPool_, thumbnailPriority),
+      refreshes_(engine_.thumbnail, &pool_, utilityPriority), book_(*this, defaults_, services_),
       handover_(engine_, pool_, folder_, services_,
                 [this](const QString& text) { setMessage(text); }),
       undo_(undoMilliseconds,
@@ -70,7 +70,8 @@ AppModel::AppModel(QSettings& defaults, DesktopServices* services, FitEngine eng
         if (!busy_)
             pool_.start([release = engine_.releaseMemory] { release(); }, utilityPriority - 1);
     });
-    pool_.setMaxThreadCount(thumbnailsAtOnce + 2);
+    pool_.setMaxThreadCount(modelPoolThreads);
+    fitPool_.setMaxThreadCount(thumbnailsAtOnce);
 
     if (const auto restored = loadLastSettings(defaults_)) {
         form_.show(*restored);
@@ -426,11 +427,17 @@ void AppModel::fit(bool retryFailed) {
     setup.fitPool = &fitPool_;
     setup.pool = &pool_;
     setup.priority = userInitiatedPriority;
+    setup.thumbnailEdge = thumbnailEdge;
     fitPool_.setMaxThreadCount(int(setup.window));
     QList<FitRun::Item> chosen;
+    QSet<Uuid> drawn;
     for (const ImageItem& item : std::as_const(items_)) {
-        if (ids.contains(item.id))
-            chosen.append({item.id, item.source, item.crop, folder_.copyStem(item.id)});
+        if (ids.contains(item.id)) {
+            chosen.append({item.id, item.source, item.crop, folder_.copyStem(item.id),
+                           item.thumbnail.isNull()});
+            if (item.thumbnail.isNull())
+                drawn.insert(item.id);
+        }
     }
     FitRun::Hooks hooks;
     hooks.reaching = [this](const Uuid& id) {
@@ -452,12 +459,24 @@ void AppModel::fit(bool retryFailed) {
     hooks.finished = [this](bool cancelled) { finishRun(cancelled); };
     run_ = new FitRun(std::move(setup), std::move(chosen), std::move(hooks), this);
     run_->start();
+    // The thumbnails still to come yield to the run: those decoding are cut short, the fits
+    // draw those of their own items, and the others queue again behind the fits. Whatever the
+    // run leaves without one is decoded once it is over.
+    if (importing_) {
+        thumbnailsYielded_ = true;
+        loadThumbnails(drawn);
+    }
 }
 
 void AppModel::applyFit(const Uuid& id, const FitAttempt& outcome) {
     const qsizetype row = rowOf(id);
     if (row < 0)
         return;
+    // The thumbnail the fit drew for an item that had none: the source as it was fitted.
+    if (items_[row].thumbnail.isNull() && !outcome.thumbnail.isNull()) {
+        thumbnailStamps_.insert(id, stampOf(items_[row].source));
+        updateItem(row, [&](ImageItem& item) { item.thumbnail = outcome.thumbnail; });
+    }
     if (outcome.copy && outcome.copy->path) {
         const QString verified = verifiedState(*outcome.copy, fitSettings());
         updateItem(row, [&](ImageItem& item) {
@@ -483,8 +502,11 @@ void AppModel::applyFit(const Uuid& id, const FitAttempt& outcome) {
 
 void AppModel::finishRun(bool cancelled) {
     setBusy(false);
+    fitPool_.setMaxThreadCount(thumbnailsAtOnce);
     run_->deleteLater();
     run_ = nullptr;
+    if (std::exchange(thumbnailsYielded_, false))
+        loadThumbnails();
     // The run's decodes and encodings are over: what they held goes back to the system.
     releaseMemorySoon();
     // The texts name the button the footer shows: "Fit remaining" once a copy is ready, else
@@ -655,6 +677,7 @@ void AppModel::cleanUp() {
         scanTask_->cancel();
     if (run_)
         run_->cancel();
+    thumbnailsYielded_ = false; // the run that ends now starts none again
     thumbnails_.cancel();
     refreshes_.cancel();
     folder_.removeAll();

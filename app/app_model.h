@@ -516,7 +516,9 @@ class AppModel : public QObject {
 
     /// Adds the local files at `paths` not in the batch yet, in their order.
     void appendImages(const QStringList& paths);
-    void loadThumbnails();
+    /// Starts a thumbnail pass over the items without a thumbnail, in place of any under way,
+    /// but for those whose thumbnail the run under way draws.
+    void loadThumbnails(const QSet<Uuid>& drawnByRun = {});
     struct ThumbnailPass;
     void loadNextThumbnail(const std::shared_ptr<ThumbnailPass>& pass);
     void thumbnailArrived(const std::shared_ptr<ThumbnailPass>& pass, qsizetype index,
@@ -575,9 +577,10 @@ class AppModel : public QObject {
     RecipeBook book_;
     Handover handover_; // over engine_, pool_, folder_ and services_
     BatchUndo undo_;
-    FitRun* run_ = nullptr; // the fit run under way, a child of the model
-    QTimer releaseTimer_;   // hands memory back to the system a moment after a run or a Clear
-    int fitWindow_ = 0;     // items fitted at once by a run; 0: as many as the machine holds
+    FitRun* run_ = nullptr;          // the fit run under way, a child of the model
+    bool thumbnailsYielded_ = false; // the run cut the thumbnail pass short; it resumes after
+    QTimer releaseTimer_; // hands memory back to the system a moment after a run or a Clear
+    int fitWindow_ = 0;   // items fitted at once by a run; 0: as many as the machine holds
     WorkingFolder folder_;
     std::optional<QString> workingFolderProblem_; // why the working folder could not be made
 

@@ -209,11 +209,11 @@ struct AppModel::ThumbnailPass {
     qsizetype applied = 0;
 };
 
-void AppModel::loadThumbnails() {
+void AppModel::loadThumbnails(const QSet<Uuid>& drawnByRun) {
     thumbnails_.cancel();
     auto pass = std::make_shared<ThumbnailPass>();
     for (const auto& item : items_) {
-        if (item.thumbnail.isNull())
+        if (item.thumbnail.isNull() && !drawnByRun.contains(item.id))
             pass->entries.append({item.id, item.source, {}});
     }
     setImporting(true);

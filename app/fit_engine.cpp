@@ -9,12 +9,16 @@ namespace brimly {
 FitEngine FitEngine::standard() {
     FitEngine engine;
     engine.fit = [](const std::filesystem::path& url, const FitSettings& settings,
-                    const CropPosition& crop, std::stop_token stop) {
-        return ImageFitter::fit(url, settings, crop, std::move(stop));
+                    const CropPosition& crop, std::stop_token stop, FitThumbnail* thumbnail) {
+        return ImageFitter::fit(url, settings, crop, std::move(stop), thumbnail);
     };
     engine.preview = [](const std::filesystem::path& url, std::int64_t maxEdge,
                         std::stop_token stop) {
         return ImageFitter::preview(url, maxEdge, std::move(stop));
+    };
+    engine.thumbnail = [](const std::filesystem::path& url, std::int64_t maxEdge,
+                          std::stop_token stop) {
+        return ImageFitter::thumbnail(url, maxEdge, std::move(stop));
     };
     engine.verify = [](const FitResult& result, const FitSettings& settings) {
         ImageFitter::verify(result, settings);

@@ -24,10 +24,16 @@ struct FitEngine {
     using Preview = std::function<PreviewImage(const std::filesystem::path& file,
                                                std::int64_t maxEdge, std::stop_token stop)>;
 
+    /// With a thumbnail asked for (not null), its picture is drawn beside the copy where the
+    /// fit can (image_fitter.h).
     std::function<FitResult(const std::filesystem::path& file, const FitSettings& settings,
-                            const CropPosition& crop, std::stop_token stop)>
+                            const CropPosition& crop, std::stop_token stop,
+                            FitThumbnail* thumbnail)>
         fit;
     Preview preview;
+    /// The same picture as `preview` at the same size, decoded the cheapest way: the batch's
+    /// thumbnails.
+    Preview thumbnail;
     std::function<void(const FitResult& result, const FitSettings& settings)> verify;
     /// Writes a copy into the folder a save opened once (export_naming.h).
     std::function<std::filesystem::path(const FitResult& result, std::string_view originalName,

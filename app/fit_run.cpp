@@ -10,6 +10,7 @@
 #include "error_text.h"
 #include "failure_text.h"
 #include "path_conversion.h"
+#include "preview_image.h"
 #include "working_folder.h"
 
 namespace brimly {
@@ -24,18 +25,22 @@ namespace {
 constexpr qsizetype fitsQueuedPerWindow = 8;
 constexpr std::int64_t heldCopiesBudget = std::int64_t(256) << 20;
 
-/// The engine's fit of one item, on a worker thread. Nothing is written: a fit made ahead of the
-/// run keeps its bytes in memory until the run reaches its item.
+/// The engine's fit of one item, on a worker thread, and its thumbnail when `thumbnailEdge` is
+/// not 0. Nothing is written: a fit made ahead of the run keeps its bytes in memory until the
+/// run reaches its item.
 FitAttempt attemptFit(const FitEngine& engine, const QString& source, const FitSettings& settings,
-                      const CropPosition& crop, std::stop_token stop) {
+                      const CropPosition& crop, std::int64_t thumbnailEdge, std::stop_token stop) {
     FitAttempt attempt;
     if (stop.stop_requested()) { // dropped before its turn came
         attempt.cancelled = true;
         return attempt;
     }
+    // Kept whether the fit succeeds or not: a source that does not fit has its picture too.
+    FitThumbnail thumbnail{thumbnailEdge, {}};
     try {
         WorkingCopy copy;
-        copy.result = engine.fit(toPath(source), settings, crop, stop);
+        copy.result = engine.fit(toPath(source), settings, crop, stop,
+                                 thumbnailEdge > 0 ? &thumbnail : nullptr);
         // Hashed here, beside the other fits, rather than when the run reaches the item: that
         // step is the one part of a run that goes one item at a time.
         const std::vector<std::uint8_t>& bytes = copy.result.data;
@@ -50,6 +55,8 @@ FitAttempt attemptFit(const FitEngine& engine, const QString& source, const FitS
         attempt.error = QString::fromStdString(failure.message);
         attempt.unreadable = failure.caseName == unreadableCase;
     }
+    if (!attempt.cancelled)
+        attempt.thumbnail = imageFromPreview(thumbnail.picture);
     return attempt;
 }
 
@@ -115,8 +122,9 @@ void FitRun::startFit(const Item& item) {
     Ahead ahead{item.id, std::stop_source(), {}};
     ahead.fit = QtConcurrent::task([engine = setup_.engine, source = item.source,
                                     settings = setup_.settings, crop = item.crop,
+                                    edge = item.thumbnail ? setup_.thumbnailEdge : 0,
                                     stop = ahead.stop.get_token()] {
-                    return attemptFit(engine, source, settings, crop, stop);
+                    return attemptFit(engine, source, settings, crop, edge, stop);
                 })
                     .onThreadPool(*setup_.fitPool)
                     .withPriority(setup_.priority)

@@ -9,6 +9,7 @@
 #include <stop_token>
 
 #include <QFuture>
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -25,6 +26,8 @@ namespace brimly {
 /// into the working folder), or why there is none.
 struct FitAttempt {
     std::optional<WorkingCopy> copy;
+    /// The item's thumbnail, drawn by the fit when it was asked for one; null otherwise.
+    QImage thumbnail;
     bool cancelled = false;
     QString error;
     bool unreadable = false; ///< with `error`: the source could not be read as an image
@@ -49,7 +52,8 @@ class FitRun : public QObject {
         Uuid id;
         QString source;
         CropPosition crop;
-        QString stem; ///< its working copy, without the extension
+        QString stem;           ///< its working copy, without the extension
+        bool thumbnail = false; ///< the fit draws the item's thumbnail too (it has none yet)
     };
     struct Hooks {
         std::function<void(const Uuid&)> reaching; ///< the run is on this item now
@@ -66,7 +70,8 @@ class FitRun : public QObject {
         qsizetype queue = 1;
         QThreadPool* fitPool = nullptr;
         QThreadPool* pool = nullptr;
-        int priority = 0; ///< of the fits and the writes on their pools
+        int priority = 0;               ///< of the fits and the writes on their pools
+        std::int64_t thumbnailEdge = 0; ///< the longest side of a thumbnail a fit draws
     };
 
     /// How many items a run with `window` fits side by side queues ahead, for copies of at most

@@ -19,8 +19,14 @@ static_assert(AppModel::previewPriority < userInitiatedPriority, "previews queue
 
 inline constexpr std::int64_t thumbnailEdge = 400;
 
-// Thumbnails decoded side by side: half the cores, up to 4 (the model's pool keeps threads
-// beside them for the run's writes and the save).
-inline const int thumbnailsAtOnce = std::clamp(usableCores() / 2, 1, 4);
+// Thumbnails decoded side by side: one a core. They decode on the run's pool, queued behind its
+// fits and the views' previews, so that a run started takes the cores first and the thumbnails
+// go on with those its fits leave.
+inline const int thumbnailsAtOnce = std::max(1, usableCores());
+inline constexpr int thumbnailPriority = AppModel::previewPriority - 1;
+
+// Threads of the model's own pool: the run's writes, the save's steps, the folder walk and the
+// thumbnails made again from fitted copies.
+inline const int modelPoolThreads = std::clamp(usableCores() / 2, 1, 4) + 2;
 
 } // namespace brimly

@@ -4,8 +4,10 @@
 // requirements (the defaults unless --limit-kb / --max-edge say otherwise) and prints one line
 // of JSON with the timings and the process's memory.
 //
-//   brimly-window-batch [--window N] [--limit-kb K] [--max-edge P] [--runs R] PATH…
+//   brimly-window-batch [--window N] [--limit-kb K] [--max-edge P] [--runs R]
+//                       [--thumbnails-only] PATH…
 //
+// --thumbnails-only stops once the thumbnails are in (for profiling them alone).
 // --window 1 fits one item at a time; 0 (the default) lets the run size its window. --runs R
 // fits the batch R times, the limit 1 KB lower each time (which discards the copies), and
 // reports the memory 3 s after each run (it must not grow from run to run) and 3 s after the
@@ -77,12 +79,14 @@ int main(int argc, char** argv) {
             maxEdge = args[++i].toLongLong();
         else if (arg == QStringLiteral("--runs") && i + 1 < args.size())
             runs = std::max(1, args[++i].toInt());
+        else if (arg == QStringLiteral("--thumbnails-only"))
+            runs = 0;
         else
             inputs.append(QUrl::fromLocalFile(QDir(arg).absolutePath()));
     }
     if (inputs.isEmpty()) {
         std::fprintf(stderr, "usage: brimly-window-batch [--window N] [--limit-kb K] "
-                             "[--max-edge P] [--runs R] PATH…\n");
+                             "[--max-edge P] [--runs R] [--thumbnails-only] PATH…\n");
         return 2;
     }
 
@@ -100,6 +104,14 @@ int main(int argc, char** argv) {
     model.add(inputs);
     spinUntil([&] { return !model.importing() && !model.scanning(); });
     const double thumbnails = secondsSince(added);
+    if (runs == 0) {
+        std::printf("{\"items\": %lld, \"thumbnails_s\": %.3f, \"rss_mb\": %.1f, "
+                    "\"peak_rss_mb\": %.1f}\n",
+                    static_cast<long long>(model.items().size()), thumbnails, statusMB("VmRSS"),
+                    statusMB("VmHWM"));
+        model.cleanUp();
+        return 0;
+    }
 
     const double before = statusMB("VmRSS");
     double run = 0;

@@ -5,106 +5,106 @@
     <name>Failure</name>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द किया गया</translation>
     </message>
     <message>
         <source>Couldn’t save into %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 में सहेजा नहीं जा सका: %2</translation>
     </message>
 </context>
 <context>
     <name>FitError</name>
     <message>
         <source>Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of 64–4096 px per side.</source>
-        <translation type="unfinished"></translation>
+        <translation>10–25,000 KB, 64–8192 px का सबसे लंबा किनारा, या हर तरफ़ 64–4096 px के सटीक आयाम चुनें।</translation>
     </message>
     <message>
         <source>This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, HEIC, TIFF or BMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह फ़ाइल समर्थित इमेज नहीं है, या इसे पढ़ा नहीं जा सका। JPEG, PNG, HEIC, TIFF या BMP आज़माएँ।</translation>
     </message>
     <message>
         <source>This image exceeds the safety limit of 100 megapixels or 250 MB. Resize a copy first.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह इमेज 100 मेगापिक्सेल या 250 MB की सुरक्षा सीमा से बड़ी है। पहले इसकी एक कॉपी का आकार छोटा करें।</translation>
     </message>
     <message>
         <source>Animated and multi-page images aren’t supported. Export a single frame first.</source>
-        <translation type="unfinished"></translation>
+        <translation>एनिमेटेड और कई पेज वाली इमेज समर्थित नहीं हैं। पहले एक अकेला फ़्रेम निर्यात करें।</translation>
     </message>
     <message>
         <source>Brimly couldn’t encode this image. The original hasn’t changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly इस इमेज को एन्कोड नहीं कर सका। मूल फ़ाइल नहीं बदली गई है।</translation>
     </message>
     <message>
         <source>This image couldn’t fit the limit at a useful size. Try a larger limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह इमेज किसी उपयोगी आकार पर सीमा में फ़िट नहीं हो सकी। बड़ी सीमा आज़माएँ।</translation>
     </message>
     <message>
         <source>These exact pixels won’t fit your size limit. Raise the KB limit, choose smaller dimensions, or try JPEG. No smaller copy was substituted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ये सटीक पिक्सेल आपकी आकार सीमा में फ़िट नहीं होंगे। KB सीमा बढ़ाएँ, छोटे आयाम चुनें, या JPEG आज़माएँ। इसकी जगह कोई छोटी कॉपी नहीं रखी गई।</translation>
     </message>
     <message>
         <source>This image is too small for the requested crop. Choose smaller exact dimensions or a larger original. Brimly never enlarges images.</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुरोधित क्रॉप के लिए यह इमेज बहुत छोटी है। छोटे सटीक आयाम या बड़ी मूल इमेज चुनें। Brimly इमेज को कभी बड़ा नहीं करता।</translation>
     </message>
     <message>
         <source>The export didn’t pass its size, pixel or format check. No copy was marked ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्यात की गई फ़ाइल आकार, पिक्सेल या फ़ॉर्मैट जाँच में पास नहीं हुई। किसी कॉपी को तैयार नहीं माना गया।</translation>
     </message>
     <message>
         <source>This crop needs more source pixels than Brimly’s memory limit allows. Crop a copy in an image editor first, or choose smaller exact dimensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस क्रॉप के लिए Brimly की मेमोरी सीमा से ज़्यादा स्रोत पिक्सेल चाहिए। पहले किसी इमेज एडिटर में एक कॉपी क्रॉप करें, या छोटे सटीक आयाम चुनें।</translation>
     </message>
     <message>
         <source>Even the best copy that fits the limit is smaller than the minimum size.</source>
-        <translation type="unfinished"></translation>
+        <translation>सीमा में आने वाली सबसे अच्छी कॉपी भी न्यूनतम आकार से छोटी है।</translation>
     </message>
     <message>
         <source>The best copy is %1; the form asks for at least %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>सबसे अच्छी कॉपी %1 की है; फ़ॉर्म कम से कम %2 माँगता है।</translation>
     </message>
     <message>
         <source>These exact pixels won’t fit your size limit: the smallest copy is %1. Raise the KB limit or choose smaller dimensions. No smaller copy was substituted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ये सटीक पिक्सेल आपकी आकार सीमा में फ़िट नहीं होंगे: सबसे छोटी कॉपी %1 की है। KB सीमा बढ़ाएँ या छोटे आयाम चुनें। इसकी जगह कोई छोटी कॉपी नहीं रखी गई।</translation>
     </message>
     <message>
         <source>These exact pixels won’t fit your size limit: the smallest copy is %1. Raise the KB limit, choose smaller dimensions, or try JPEG. No smaller copy was substituted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ये सटीक पिक्सेल आपकी आकार सीमा में फ़िट नहीं होंगे: सबसे छोटी कॉपी %1 की है। KB सीमा बढ़ाएँ, छोटे आयाम चुनें, या JPEG आज़माएँ। इसकी जगह कोई छोटी कॉपी नहीं रखी गई।</translation>
     </message>
     <message>
         <source>image</source>
         <comment>a damaged file of unknown format</comment>
-        <translation type="unfinished"></translation>
+        <translation>इमेज</translation>
     </message>
     <message>
         <source>This %1 is damaged or incomplete: its lower part is missing. Copy or download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह %1 फ़ाइल क्षतिग्रस्त या अधूरी है: इसका निचला हिस्सा गायब है। इसे फिर से कॉपी या डाउनलोड करें।</translation>
     </message>
     <message>
         <source>This %1 is damaged or incomplete: its end is missing. Copy or download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह %1 फ़ाइल क्षतिग्रस्त या अधूरी है: इसका अंत गायब है। इसे फिर से कॉपी या डाउनलोड करें।</translation>
     </message>
     <message>
         <source>This %1 is damaged or incomplete. Copy or download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह %1 फ़ाइल क्षतिग्रस्त या अधूरी है। इसे फिर से कॉपी या डाउनलोड करें।</translation>
     </message>
 </context>
 <context>
     <name>Format</name>
     <message>
         <source>JPEG · white background</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG · सफ़ेद बैकग्राउंड</translation>
     </message>
     <message>
         <source>PNG · preserve transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG · पारदर्शिता बनी रहे</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वचालित</translation>
     </message>
     <message>
         <source>Auto format</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वचालित फ़ॉर्मैट</translation>
     </message>
 </context>
 <context>
@@ -112,213 +112,213 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Requirement</name>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px</translation>
     </message>
     <message>
         <source>Up to %1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिकतम %1 px</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 DPI</translation>
     </message>
 </context>
 <context>
     <name>Size</name>
     <message>
         <source>≤ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>≤ %1</translation>
     </message>
     <message>
         <source>%1–%2</source>
         <comment>sizes in one unit: the first without it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2</translation>
     </message>
     <message>
         <source>%1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2</translation>
     </message>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n बाइट</numerusform>
+            <numerusform>%n बाइट</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
     <message>
         <source>%1 PB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PB</translation>
     </message>
     <message>
         <source>%1 EB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 EB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <comment>a count of bytes with its thousands grouped</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 बाइट</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 से %2 तक</translation>
     </message>
 </context>
 <context>
     <name>Verified</name>
     <message>
         <source>Verified · Original kept · %1 × %2 · %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>सत्यापित · मूल रखा गया · %1 × %2 · %3 · %4</translation>
     </message>
     <message>
         <source>Verified · %1 × %2 · %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>सत्यापित · %1 × %2 · %3 · %4</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a copy&apos;s size, then the rule it meets</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Would save · Original kept · %1 × %2 · %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजा जाएगा · मूल रखा गया · %1 × %2 · %3 · %4</translation>
     </message>
     <message>
         <source>Would save · %1 × %2 · %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजा जाएगा · %1 × %2 · %3 · %4</translation>
     </message>
     <message>
         <source>%1 · quality %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · गुणवत्ता %2</translation>
     </message>
     <message>
         <source>%1 · %2 DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 DPI</translation>
     </message>
 </context>
 <context>
     <name>brimly-fit</name>
     <message>
         <source>couldn’t write the report to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>रिपोर्ट स्टैंडर्ड आउटपुट में नहीं लिखी जा सकी: %1</translation>
     </message>
     <message>
         <source> · stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation> · रोका जा रहा है…</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 · left out of folders: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · फ़ोल्डरों से छोड़ी गईं: %2</translation>
     </message>
     <message>
         <source>--output %1: can’t save into this folder: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--output %1: इस फ़ोल्डर में सहेजा नहीं जा सकता: %2</translation>
     </message>
     <message>
         <source>not a size; use e.g. 500, 500KB or 1.5MB</source>
-        <translation type="unfinished"></translation>
+        <translation>यह आकार नहीं है; उदाहरण के लिए 500, 500KB या 1.5MB लिखें</translation>
     </message>
     <message>
         <source>not a number of pixels; use e.g. 2560</source>
-        <translation type="unfinished"></translation>
+        <translation>यह पिक्सेल की संख्या नहीं है; उदाहरण के लिए 2560 लिखें</translation>
     </message>
     <message>
         <source>not a size above 0; use e.g. 20, 20KB or 0.5MB</source>
-        <translation type="unfinished"></translation>
+        <translation>यह 0 से बड़ा आकार नहीं है; उदाहरण के लिए 20, 20KB या 0.5MB लिखें</translation>
     </message>
     <message>
         <source>not a position; use X,Y with each 0–1, e.g. 0.5,0.3</source>
-        <translation type="unfinished"></translation>
+        <translation>यह स्थिति नहीं है; X,Y लिखें, दोनों 0–1 के बीच, जैसे 0.5,0.3</translation>
     </message>
     <message>
         <source>use auto, jpeg or png</source>
-        <translation type="unfinished"></translation>
+        <translation>auto, jpeg या png लिखें</translation>
     </message>
     <message>
         <source>the output folder must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>आउटपुट फ़ोल्डर खाली नहीं होना चाहिए</translation>
     </message>
     <message>
         <source>--files-from needs a file, or - for standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--files-from को एक फ़ाइल चाहिए, या स्टैंडर्ड इनपुट के लिए -</translation>
     </message>
     <message>
         <source>the recipe file must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट फ़ाइल खाली नहीं होनी चाहिए</translation>
     </message>
     <message>
         <source>--max-edge and --exact cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-edge और --exact एक साथ इस्तेमाल नहीं किए जा सकते</translation>
     </message>
     <message>
         <source>--save-recipe writes a recipe file and takes no images or -o</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-recipe एक टेम्पलेट फ़ाइल लिखता है और कोई इमेज या -o नहीं लेता</translation>
     </message>
     <message>
         <source>a recipe keeps no --crop</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट में --crop नहीं रखा जाता</translation>
     </message>
     <message>
         <source>--name applies only with --save-recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>--name केवल --save-recipe के साथ लागू होता है</translation>
     </message>
     <message>
         <source>-0 applies only with --files-from</source>
-        <translation type="unfinished"></translation>
+        <translation>-0 केवल --files-from के साथ लागू होता है</translation>
     </message>
     <message>
         <source>no images given</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई इमेज नहीं दी गई</translation>
     </message>
     <message>
         <source>an output folder is required (-o DIR)</source>
-        <translation type="unfinished"></translation>
+        <translation>आउटपुट फ़ोल्डर ज़रूरी है (-o DIR)</translation>
     </message>
     <message>
         <source>a size in mm, cm or in needs --dpi to make it pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>mm, cm या in में दिए आकार को पिक्सेल में बदलने के लिए --dpi ज़रूरी है</translation>
     </message>
     <message>
         <source>--crop applies only with --exact</source>
-        <translation type="unfinished"></translation>
+        <translation>--crop केवल --exact के साथ लागू होता है</translation>
     </message>
     <message>
         <source>X and Y must each be 0–1 (0,0 is top left, 1,1 bottom right)</source>
-        <translation type="unfinished"></translation>
+        <translation>X और Y दोनों 0–1 के बीच होने चाहिए (0,0 ऊपर बाईं ओर, 1,1 नीचे दाईं ओर)</translation>
     </message>
     <message>
         <source>Usage: brimly-fit [options] -o DIR FILE...
@@ -344,7 +344,30 @@ Requirements:
       --reencode      encode every copy afresh; without it a JPEG that already
                       fits as it stands is kept, its metadata removed
 </source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोग: brimly-fit [विकल्प] -o DIR FILE...
+हर इमेज की एक अपलोड के लिए तैयार कॉपी बनाता है जो आवश्यकताओं के एक सेट को
+पूरा करती है, और तैयार फ़ाइल को दोबारा पढ़कर इसकी जाँच करता है। मूल फ़ाइलें
+कभी नहीं बदली जातीं और कुछ भी ओवरराइट नहीं होता।
+
+आवश्यकताएँ:
+      --limit SIZE    सबसे बड़ा फ़ाइल आकार, 10 KB से 25 MB: 500, 500KB, 1.5mb,
+                      &quot;2 MB&quot;; 1 KB = 1,000 बाइट; डिफ़ॉल्ट 1000 KB
+      --max-edge PX   सबसे लंबी भुजा अधिकतम PX पिक्सेल, 64–8192, या मूल आकार
+                      रखने के लिए 0 (अधिकतम 8192); डिफ़ॉल्ट 2560
+      --min SIZE      सबसे छोटा फ़ाइल आकार, --limit से कम: जो JPEG आसानी से
+                      सीमा में आती है, उसे यहाँ तक पहुँचने के लिए बेहतर
+                      गुणवत्ता पर सहेजा जाता है
+      --exact WxH     ठीक W × H पिक्सेल, हर भुजा 64–4096 (1080x1350), फ़्रेम को
+                      ढकने तक स्केल करके काटा गया; या --dpi के साथ mm, cm या in
+                      (300 DPI पर 35x45mm = 413 × 531)
+      --crop X,Y      सटीक फ़्रेम कहाँ हो, दोनों 0–1 (0,0 ऊपर बाईं ओर);
+                      डिफ़ॉल्ट 0.5,0.5
+      --format FMT    auto (पारदर्शिता के लिए PNG, वरना JPEG), jpeg (सफ़ेद पर)
+                      या png; डिफ़ॉल्ट auto
+      --dpi N         कॉपियाँ प्रति इंच N पिक्सेल बताती हैं, 72–1200
+      --reencode      हर कॉपी नए सिरे से एन्कोड करें; इसके बिना जो JPEG पहले से
+                      सीमा में आती है, वह वैसी ही रखी जाती है, मेटाडेटा हटाकर
+</translation>
     </message>
     <message>
         <source>Input and output:
@@ -370,11 +393,33 @@ Requirements:
   -h, --help          show this help
       --version       show the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>इनपुट और आउटपुट:
+  -o, --output DIR    कॉपियों के लिए मौजूदा फ़ोल्डर: photo-brimly.jpg, फिर
+                      photo-brimly-2.jpg…; कुछ भी कभी ओवरराइट नहीं होता
+      --keep-tree     किसी फ़ोल्डर की इमेज की कॉपियाँ DIR के उन्हीं सबफ़ोल्डरों
+                      में जाती हैं; लिंक कभी फ़ॉलो नहीं किए जाते
+      --files-from F  F में दिए नामों को भी फ़िट करें, हर पंक्ति में एक
+                      (स्टैंडर्ड इनपुट के लिए -)
+  -0, --null          सूची के नाम NUL पर ख़त्म होते हैं (find -print0)
+  -n, --dry-run       हर पंक्ति वैसी ही दिखाएँ जैसी वह होगी; कुछ न लिखें
+  -j, --jobs N        एक साथ N इमेज फ़िट करें, 1–64; डिफ़ॉल्ट: जितनी इस
+                      कंप्यूटर के कोर और मेमोरी अनुमति दें (-j 1: एक-एक करके)
+      --save-recipe F दी गई आवश्यकताओं को इमेज फ़िट करने की जगह टेम्पलेट फ़ाइल
+                      (.brimly-recipe) के रूप में लिखें; मौजूदा फ़ाइल कभी
+                      नहीं बदली जाती
+      --name NAME     उस टेम्पलेट का नाम, 1–40 अक्षर; डिफ़ॉल्ट फ़ाइल का
+                      नाम, एक्सटेंशन के बिना
+      --json          पाठ की पंक्ति की जगह हर इमेज के लिए एक JSON ऑब्जेक्ट
+  -q, --quiet         न प्रगति पंक्ति, न अंतिम सारांश
+      --no-progress   स्टैंडर्ड एरर पर कोई प्रगति पंक्ति नहीं
+      --list-recipes  टेम्पलेट के नाम दिखाएँ, हर पंक्ति में एक
+  -h, --help          यह सहायता दिखाएँ
+      --version       संस्करण दिखाएँ
+</translation>
     </message>
     <message>
         <source>Recipes:</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट:</translation>
     </message>
     <message>
         <source>A FILE may be a folder: its images, subfolders included, are fitted where it
@@ -389,88 +434,98 @@ or the report could not be written, 2 for invalid options or requirements or
 an unreadable --files-from list, 130 (143 for SIGTERM) when the run was
 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>FILE कोई फ़ोल्डर भी हो सकता है: उसकी इमेज, सबफ़ोल्डरों समेत, जहाँ हैं वहीं
+फ़िट की जाती हैं; छिपी फ़ाइलें, लिंक और आउटपुट फ़ोल्डर छोड़ दिए जाते हैं। हर
+इमेज स्टैंडर्ड आउटपुट पर दिए गए क्रम में एक पंक्ति देती है; उसके बाद स्टैंडर्ड
+एरर पर सारांश आता है, और टर्मिनल होने पर फ़िट करते समय एक प्रगति पंक्ति।
+Ctrl-C साफ़ तरीक़े से रोकता है: अधूरी इमेज रद्द बताई जाती हैं और कोई फ़ाइल
+पीछे नहीं छोड़तीं।
+
+निकास स्थिति: 0 जब हर कॉपी सहेजी गई, 1 जब कोई इमेज या फ़ोल्डर विफल हुआ या
+रिपोर्ट लिखी नहीं जा सकी, 2 अमान्य विकल्पों या आवश्यकताओं या न पढ़ी जा सकने
+वाली --files-from सूची के लिए, 130 (SIGTERM के लिए 143) जब रन बीच में रोका गया।
+</translation>
     </message>
     <message>
         <source>Try &apos;brimly-fit --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिक जानकारी के लिए &apos;brimly-fit --help&apos; आज़माएँ।</translation>
     </message>
     <message>
         <source>Couldn’t read this file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>यह फ़ाइल पढ़ी नहीं जा सकी: %1</translation>
     </message>
     <message>
         <source>This isn’t a regular file, so it can’t be read as an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह सामान्य फ़ाइल नहीं है, इसलिए इसे इमेज के रूप में पढ़ा नहीं जा सकता।</translation>
     </message>
     <message numerus="yes">
         <source>%n would be saved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n सहेजी जाएगी</numerusform>
+            <numerusform>%n सहेजी जाएँगी</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n saved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n सहेजी गई</numerusform>
+            <numerusform>%n सहेजी गईं</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n विफल</numerusform>
+            <numerusform>%n विफल</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n unreadable</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n पढ़ी नहीं जा सकी</numerusform>
+            <numerusform>%n पढ़ी नहीं जा सकीं</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n रद्द</numerusform>
+            <numerusform>%n रद्द</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n छोड़ी गई</numerusform>
+            <numerusform>%n छोड़ी गईं</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hidden</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n छिपी हुई</numerusform>
+            <numerusform>%n छिपी हुई</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n लिंक</numerusform>
+            <numerusform>%n लिंक</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n unsupported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n असमर्थित</numerusform>
+            <numerusform>%n असमर्थित</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n in the output folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n आउटपुट फ़ोल्डर में</numerusform>
+            <numerusform>%n आउटपुट फ़ोल्डर में</numerusform>
         </translation>
     </message>
 </context>
@@ -478,209 +533,209 @@ interrupted.
     <name>brimly::AboutBox</name>
     <message>
         <source>About Brimly</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly के बारे में</translation>
     </message>
     <message>
         <source>Brimly %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly %1</translation>
     </message>
     <message>
         <source>Upload-ready copies of your photos, made on your computer. Originals are only ever read.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपकी फ़ोटो की अपलोड के लिए तैयार कॉपियाँ, आपके कंप्यूटर पर बनी हुई। मूल फ़ाइलें सिर्फ़ पढ़ी जाती हैं।</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है</translation>
     </message>
 </context>
 <context>
     <name>brimly::AppModel</name>
     <message>
         <source>Couldn’t create a working folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्य फ़ोल्डर नहीं बनाया जा सका: %1</translation>
     </message>
     <message>
         <source>Paused. Choose Make it fit to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>रोका गया। जारी रखने के लिए ‘फ़िट करें’ चुनें।</translation>
     </message>
     <message>
         <source>Paused. Finished copies are safe. Choose Fit remaining to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>रोका गया। तैयार कॉपियाँ सुरक्षित हैं। जारी रखने के लिए ‘बाक़ी फ़िट करें’ चुनें।</translation>
     </message>
     <message numerus="yes">
         <source>%Ln couldn’t fit; see each image for details.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln फ़िट नहीं हो सकी; हर इमेज का विवरण देखें।</numerusform>
+            <numerusform>%Ln फ़िट नहीं हो सकीं; हर इमेज का विवरण देखें।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln couldn’t be read; see each image for details.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln पढ़ी नहीं जा सकी; हर इमेज का विवरण देखें।</numerusform>
+            <numerusform>%Ln पढ़ी नहीं जा सकीं; हर इमेज का विवरण देखें।</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 couldn’t fit and %2 couldn’t be read; see each image for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 फ़िट नहीं हो सकीं और %2 पढ़ी नहीं जा सकीं; हर इमेज का विवरण देखें।</translation>
     </message>
     <message numerus="yes">
         <source>%Ln ready to save.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln सहेजने के लिए तैयार।</numerusform>
+            <numerusform>%Ln सहेजने के लिए तैयार।</numerusform>
         </translation>
     </message>
     <message>
         <source>Save fitted copies</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िट की गई कॉपियाँ सहेजें</translation>
     </message>
     <message>
         <source>Save here</source>
-        <translation type="unfinished"></translation>
+        <translation>यहाँ सहेजें</translation>
     </message>
     <message>
         <source>Not saved · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजा नहीं गया · %1</translation>
     </message>
     <message>
         <source>A fit run or a save is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िट या सहेजने का काम चल रहा है।</translation>
     </message>
     <message>
         <source>Brimly couldn’t open a file manager. Your copies are in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly कोई फ़ाइल मैनेजर नहीं खोल सका। आपकी कॉपियाँ %1 में हैं।</translation>
     </message>
     <message numerus="yes">
         <source>Cleared %Ln image.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln इमेज हटाई गई।</numerusform>
+            <numerusform>%Ln इमेज हटाई गईं।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cleared %Ln images.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln इमेज हटाई गई।</numerusform>
+            <numerusform>%Ln इमेज हटाई गईं।</numerusform>
         </translation>
     </message>
     <message>
         <source>Removed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 हटाई गई।</translation>
     </message>
     <message>
         <source>Crop updated for this image. Fit it again to check the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस इमेज का क्रॉप अपडेट हो गया। निर्यात जाँचने के लिए इसे फिर से फ़िट करें।</translation>
     </message>
     <message>
         <source>Choose images or folders</source>
-        <translation type="unfinished"></translation>
+        <translation>इमेज या फ़ोल्डर चुनें</translation>
     </message>
     <message>
         <source>This selection exceeds the %1-image batch limit. No images were added. Choose a smaller folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह चयन %1 इमेज की बैच सीमा से ज़्यादा है। कोई इमेज नहीं जोड़ी गई। छोटा फ़ोल्डर चुनें।</translation>
     </message>
     <message>
         <source>No new supported images found. Hidden files, links and app packages are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई नई समर्थित इमेज नहीं मिली। छिपी फ़ाइलें, लिंक और ऐप पैकेज छोड़ दिए जाते हैं।</translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln images, including subfolders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>सबफ़ोल्डरों समेत %Ln इमेज जोड़ी गई।</numerusform>
+            <numerusform>सबफ़ोल्डरों समेत %Ln इमेज जोड़ी गईं।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Skipped %Ln unsupported or unreadable entries.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln असमर्थित या न पढ़ी जा सकने वाली प्रविष्टि छोड़ी गई।</numerusform>
+            <numerusform>%Ln असमर्थित या न पढ़ी जा सकने वाली प्रविष्टियाँ छोड़ी गईं।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Left out %Ln image already in this batch.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>इस बैच में पहले से मौजूद %Ln इमेज छोड़ी गई।</numerusform>
+            <numerusform>इस बैच में पहले से मौजूद %Ln इमेज छोड़ी गईं।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Left out %Ln images already in this batch.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>इस बैच में पहले से मौजूद %Ln इमेज छोड़ी गई।</numerusform>
+            <numerusform>इस बैच में पहले से मौजूद %Ln इमेज छोड़ी गईं।</numerusform>
         </translation>
     </message>
     <message>
         <source>Those images are already in this batch. Use Clear to start a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>ये इमेज पहले से इस बैच में हैं। नया बैच शुरू करने के लिए ‘साफ़ करें’ चुनें।</translation>
     </message>
     <message>
         <source>Add up to %1 images per batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>हर बैच में अधिकतम %1 इमेज जोड़ें।</translation>
     </message>
 </context>
 <context>
     <name>brimly::BatchFooter</name>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर में दिखाएँ</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>विफल इमेज फिर आज़माएँ</translation>
     </message>
     <message>
         <source>Make it fit</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िट करें</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>रोकें</translation>
     </message>
     <message>
         <source>Stop after the current step. Finished copies are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा चरण के बाद रोकें। तैयार कॉपियाँ रखी जाती हैं।</translation>
     </message>
     <message>
         <source>Finding images in folders… · Clear cancels importing</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डरों में इमेज ढूँढी जा रही हैं… · ‘साफ़ करें’ से आयात रद्द होता है</translation>
     </message>
     <message>
         <source>Loading previews %1/%2 · Clear cancels loading</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वावलोकन लोड हो रहे हैं %1/%2 · ‘साफ़ करें’ से लोडिंग रद्द होती है</translation>
     </message>
     <message>
         <source>Fit remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>बाक़ी फ़िट करें</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजा जा रहा है…</translation>
     </message>
     <message>
         <source>Save again…</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से सहेजें…</translation>
     </message>
     <message numerus="yes">
         <source>Save %Ln image…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln इमेज सहेजें…</numerusform>
+            <numerusform>%Ln इमेज सहेजें…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Save %Ln images…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln इमेज सहेजें…</numerusform>
+            <numerusform>%Ln इमेज सहेजें…</numerusform>
         </translation>
     </message>
 </context>
@@ -688,1179 +743,1184 @@ interrupted.
     <name>brimly::BatchWorkspace</name>
     <message>
         <source>Export checked</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्यात जाँचा गया</translation>
     </message>
     <message>
         <source>File size, pixel dimensions and output format verified</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल आकार, पिक्सेल आयाम और आउटपुट फ़ॉर्मैट सत्यापित</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल · %1</translation>
     </message>
     <message>
         <source>%1 × %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 · %3</translation>
     </message>
     <message numerus="yes">
         <source>%Ln IMAGE</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln इमेज</numerusform>
+            <numerusform>%Ln इमेज</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln IMAGES</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln इमेज</numerusform>
+            <numerusform>%Ln इमेज</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 lighter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 कम</translation>
     </message>
 </context>
 <context>
     <name>brimly::CompareView</name>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>विभाजित</translation>
     </message>
     <message>
         <source>Side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>साथ-साथ</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िट</translation>
     </message>
     <message>
         <source>100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>200 %</source>
-        <translation type="unfinished"></translation>
+        <translation>200 %</translation>
     </message>
     <message>
         <source>400 %</source>
-        <translation type="unfinished"></translation>
+        <translation>400 %</translation>
     </message>
     <message>
         <source>Show the worst part</source>
-        <translation type="unfinished"></translation>
+        <translation>सबसे ख़राब हिस्सा दिखाएँ</translation>
     </message>
     <message>
         <source>Where the copy differs most from your original (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>जहाँ कॉपी आपकी मूल फ़ोटो से सबसे ज़्यादा अलग है (W)</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>अंतर</translation>
     </message>
     <message>
         <source>A map of where the copy differs from your original (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी आपकी मूल फ़ोटो से कहाँ अलग है, इसका नक्शा (M)</translation>
     </message>
     <message>
         <source>Original at its own size</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल अपने आकार में</translation>
     </message>
     <message>
         <source>Show your original at its own pixel size instead of the copy’s</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी के बजाय अपनी मूल फ़ोटो उसके अपने पिक्सेल आकार में दिखाएँ</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें (Esc)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>लोड हो रहा है…</translation>
     </message>
     <message>
         <source>Couldn’t show this copy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>यह कॉपी दिखाई नहीं जा सकी: %1</translation>
     </message>
     <message>
         <source>%1 · %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %3 में से %2</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल · %1</translation>
     </message>
     <message>
         <source>shown at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 पर दिखाया गया</translation>
     </message>
     <message>
         <source>Original kept</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल रखा गया</translation>
     </message>
     <message>
         <source>quality %1</source>
-        <translation type="unfinished"></translation>
+        <translation>गुणवत्ता %1</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल</translation>
     </message>
     <message>
         <source>Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िट की गई</translation>
     </message>
     <message>
         <source>The whole picture (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरी तस्वीर (0)</translation>
     </message>
     <message>
         <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): चारों ओर देखने के लिए खींचें, स्क्रॉल करें या Ctrl+तीर कुंजियाँ दबाएँ</translation>
     </message>
 </context>
 <context>
     <name>brimly::ContentView</name>
     <message>
         <source>One recipe. Every image.</source>
-        <translation type="unfinished"></translation>
+        <translation>एक टेम्पलेट। हर इमेज।</translation>
     </message>
     <message>
         <source>Set the upload rules. Save checked copies for the whole batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपलोड के नियम तय करें। पूरे बैच के लिए जाँची गई कॉपियाँ सहेजें।</translation>
     </message>
     <message>
         <source>Add images</source>
-        <translation type="unfinished"></translation>
+        <translation>इमेज जोड़ें</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>साफ़ करें</translation>
     </message>
 </context>
 <context>
     <name>brimly::CropArea</name>
     <message>
         <source>Crop selection. Use the arrow keys or the position slider below to adjust.</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रॉप चयन। समायोजित करने के लिए तीर कुंजियों या नीचे दिए स्थिति स्लाइडर का उपयोग करें।</translation>
     </message>
 </context>
 <context>
     <name>brimly::CropEditor</name>
     <message>
         <source>Position the crop</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रॉप की स्थिति तय करें</translation>
     </message>
     <message>
         <source>%1 × %2 px · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px · %3</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>बीच में</translation>
     </message>
     <message>
         <source>This image already has the requested shape. The whole image is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस इमेज का आकार पहले से वही है जो माँगा गया है। पूरी इमेज शामिल है।</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Use crop</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रॉप लागू करें</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>बाएँ</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>ऊपर</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>दाएँ</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>नीचे</translation>
     </message>
     <message>
         <source>Horizontal crop position</source>
-        <translation type="unfinished"></translation>
+        <translation>क्षैतिज क्रॉप स्थिति</translation>
     </message>
     <message>
         <source>Vertical crop position</source>
-        <translation type="unfinished"></translation>
+        <translation>लंबवत क्रॉप स्थिति</translation>
     </message>
 </context>
 <context>
     <name>brimly::EdgeButton</name>
     <message>
         <source>Maximum edge</source>
-        <translation type="unfinished"></translation>
+        <translation>सबसे लंबा किनारा</translation>
     </message>
     <message>
         <source>Max. edge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिकतम किनारा %1</translation>
     </message>
     <message>
         <source>Original, up to %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल आकार, अधिकतम %1 पिक्सेल</translation>
     </message>
     <message>
         <source>%1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 पिक्सेल</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल आकार</translation>
     </message>
     <message>
         <source>Max. edge</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिकतम किनारा</translation>
     </message>
 </context>
 <context>
     <name>brimly::EdgePicker</name>
     <message>
         <source>%1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px</translation>
     </message>
     <message>
         <source>Maximum edge</source>
-        <translation type="unfinished"></translation>
+        <translation>सबसे लंबा किनारा</translation>
     </message>
 </context>
 <context>
     <name>brimly::EdgeRow</name>
     <message>
         <source>Original · up to %1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल आकार · अधिकतम %1 px</translation>
     </message>
 </context>
 <context>
     <name>brimly::EmptyState</name>
     <message>
         <source>Drop images or a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>इमेज या फ़ोल्डर यहाँ छोड़ें।</translation>
     </message>
     <message>
         <source>One set of upload rules for the whole batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरे बैच के लिए अपलोड नियमों का एक सेट।</translation>
     </message>
     <message>
         <source>Choose images or folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>इमेज या फ़ोल्डर चुनें…</translation>
     </message>
     <message>
         <source>Choose images or folders (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>इमेज या फ़ोल्डर चुनें (%1)</translation>
     </message>
     <message>
         <source>%1 · Subfolders included</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · सबफ़ोल्डरों समेत</translation>
     </message>
     <message>
         <source>Fits your limit</source>
-        <translation type="unfinished"></translation>
+        <translation>आपकी सीमा में आती है</translation>
     </message>
     <message>
         <source>Pick a size. Skip the guesswork.</source>
-        <translation type="unfinished"></translation>
+        <translation>आकार चुनें। अंदाज़े की ज़रूरत नहीं।</translation>
     </message>
     <message>
         <source>Save a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट सहेजें</translation>
     </message>
     <message>
         <source>Your requirements, ready next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपकी आवश्यकताएँ, अगली बार के लिए तैयार।</translation>
     </message>
     <message>
         <source>Less baggage</source>
-        <translation type="unfinished"></translation>
+        <translation>कम बोझ</translation>
     </message>
     <message>
         <source>EXIF and GPS left behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF और GPS पीछे छूट जाते हैं।</translation>
     </message>
 </context>
 <context>
     <name>brimly::ExportRun</name>
     <message numerus="yes">
         <source>%1 and %Ln more: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 और %Ln अन्य: %2</numerusform>
+            <numerusform>%1 और %Ln अन्य: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln more couldn’t be saved; see each image for details.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln और सहेजी नहीं जा सकी; हर इमेज का विवरण देखें।</numerusform>
+            <numerusform>%Ln और सहेजी नहीं जा सकीं; हर इमेज का विवरण देखें।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved %Ln fitted copy. Your originals are untouched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>फ़िट की गई %Ln कॉपी सहेजी गई। आपकी मूल फ़ाइलें अछूती हैं।</numerusform>
+            <numerusform>फ़िट की गई %Ln कॉपियाँ सहेजी गईं। आपकी मूल फ़ाइलें अछूती हैं।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved %Ln fitted copies. Your originals are untouched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>फ़िट की गई %Ln कॉपी सहेजी गई। आपकी मूल फ़ाइलें अछूती हैं।</numerusform>
+            <numerusform>फ़िट की गई %Ln कॉपियाँ सहेजी गईं। आपकी मूल फ़ाइलें अछूती हैं।</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved %1 of %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 में से %1 सहेजी गईं। %3</translation>
     </message>
 </context>
 <context>
     <name>brimly::Handover</name>
     <message>
         <source>Copied the fitted copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िट की गई कॉपी क्लिपबोर्ड पर कॉपी की गई।</translation>
     </message>
     <message numerus="yes">
         <source>Copied %Ln fitted copies.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>फ़िट की गई %Ln कॉपी क्लिपबोर्ड पर कॉपी की गई।</numerusform>
+            <numerusform>फ़िट की गई %Ln कॉपियाँ क्लिपबोर्ड पर कॉपी की गईं।</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t hand over the fitted copies: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िट की गई कॉपियाँ सौंपी नहीं जा सकीं: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Couldn’t open an inspection copy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>जाँच के लिए कॉपी खोली नहीं जा सकी: %1</translation>
     </message>
 </context>
 <context>
     <name>brimly::ImageImport</name>
     <message>
         <source>This folder has more than 20,000 entries. Choose a smaller folder. No images were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस फ़ोल्डर में 20,000 से ज़्यादा प्रविष्टियाँ हैं। छोटा फ़ोल्डर चुनें। कोई इमेज नहीं जोड़ी गई।</translation>
     </message>
 </context>
 <context>
     <name>brimly::ImageItem</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>तैयार</translation>
     </message>
     <message>
         <source>Finding the best fit…</source>
-        <translation type="unfinished"></translation>
+        <translation>सबसे अच्छा फ़िट ढूँढा जा रहा है…</translation>
     </message>
     <message>
         <source>Paused · ready to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>रोका गया · फिर शुरू करने को तैयार</translation>
     </message>
     <message>
         <source>Crop adjusted · ready to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रॉप बदला गया · फ़िट करने को तैयार</translation>
     </message>
 </context>
 <context>
     <name>brimly::ImageList</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>इमेज</translation>
     </message>
 </context>
 <context>
     <name>brimly::ImageRow</name>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 हटाएँ</translation>
     </message>
 </context>
 <context>
     <name>brimly::Main</name>
     <message>
         <source>Upload-ready copies of your photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपकी फ़ोटो की अपलोड के लिए तैयार कॉपियाँ।</translation>
     </message>
     <message>
         <source>Images and folders to add to the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>बैच में जोड़ने के लिए इमेज और फ़ोल्डर।</translation>
     </message>
     <message>
         <source>Brimly is already running but did not answer; nothing was handed to it. Try again once its window responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly पहले से चल रहा है पर जवाब नहीं दिया; उसे कुछ नहीं सौंपा गया। उसकी विंडो जवाब देने लगे तब फिर से आज़माएँ।</translation>
     </message>
 </context>
 <context>
     <name>brimly::MainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल(&amp;F)</translation>
     </message>
     <message>
         <source>Add Images or Folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>इमेज या फ़ोल्डर जोड़ें…</translation>
     </message>
     <message>
         <source>Fit Remaining Images</source>
-        <translation type="unfinished"></translation>
+        <translation>बाक़ी इमेज फ़िट करें</translation>
     </message>
     <message>
         <source>Save Fitted Copies…</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िट की गई कॉपियाँ सहेजें…</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>रोकें</translation>
     </message>
     <message>
         <source>Import Recipe…</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट आयात करें…</translation>
     </message>
     <message>
         <source>Export Recipe…</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट निर्यात करें…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>बाहर निकलें(&amp;Q)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>संपादन(&amp;E)</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>Copy Fitted Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िट की गई कॉपियाँ कॉपी करें</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता(&amp;H)</translation>
     </message>
     <message>
         <source>Brimly Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly सहायता</translation>
     </message>
     <message>
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता टीम से संपर्क करें</translation>
     </message>
     <message>
         <source>About Brimly</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly के बारे में</translation>
     </message>
     <message>
         <source>Visit Brimly Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly वेबसाइट पर जाएँ</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message numerus="yes">
         <source>%Ln fitted copy isn’t saved yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>फ़िट की गई %Ln कॉपी अभी सहेजी नहीं गई है।</numerusform>
+            <numerusform>फ़िट की गई %Ln कॉपियाँ अभी सहेजी नहीं गई हैं।</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln fitted copies aren’t saved yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>फ़िट की गई %Ln कॉपी अभी सहेजी नहीं गई है।</numerusform>
+            <numerusform>फ़िट की गई %Ln कॉपियाँ अभी सहेजी नहीं गई हैं।</numerusform>
         </translation>
     </message>
     <message>
         <source>Fitted copies are kept only until Brimly quits. Your originals are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िट की गई कॉपियाँ केवल Brimly बंद होने तक रखी जाती हैं। आपकी मूल फ़ाइलें अछूती हैं।</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें…</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर भी बाहर निकलें</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>This copy is already saved in “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह कॉपी पहले से “%1” में सहेजी गई है।</translation>
     </message>
     <message numerus="yes">
         <source>These %Ln copies are already saved in “%1”.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>यह %Ln कॉपी पहले से “%1” में सहेजी गई है।</numerusform>
+            <numerusform>ये %Ln कॉपियाँ पहले से “%1” में सहेजी गई हैं।</numerusform>
         </translation>
     </message>
     <message>
         <source>Saving again adds a second set beside them, named …-brimly-2. Nothing is overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से सहेजने पर उनके बगल में दूसरा सेट जुड़ जाता है, जिसका नाम …-brimly-2 होता है। कुछ भी ओवरराइट नहीं होता।</translation>
     </message>
     <message>
         <source>Save Again</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से सहेजें</translation>
     </message>
 </context>
 <context>
     <name>brimly::ManagerButton</name>
     <message>
         <source>Save or manage recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट सहेजें या प्रबंधित करें</translation>
     </message>
     <message>
         <source>Save these settings or manage your recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>ये सेटिंग सहेजें या अपने टेम्पलेट प्रबंधित करें</translation>
     </message>
 </context>
 <context>
     <name>brimly::PreviewCard</name>
     <message>
         <source>Original preview</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल का पूर्वावलोकन</translation>
     </message>
     <message>
         <source>Adjust crop</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रॉप समायोजित करें</translation>
     </message>
     <message>
         <source>Inspect the full-size export in your image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरे आकार की निर्यात फ़ाइल अपने इमेज व्यूअर में जाँचें</translation>
     </message>
     <message>
         <source>Inspect export in your image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्यात फ़ाइल अपने इमेज व्यूअर में जाँचें</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>तुलना करें</translation>
     </message>
     <message>
         <source>Compare the fitted copy with your original up close</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िट की गई कॉपी की अपनी मूल फ़ोटो से पास से तुलना करें</translation>
     </message>
 </context>
 <context>
     <name>brimly::PreviewSwitch</name>
     <message>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>इमेज पूर्वावलोकन</translation>
     </message>
     <message>
         <source>Compare the fitted copy with your original</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िट की गई कॉपी की अपनी मूल फ़ोटो से तुलना करें</translation>
     </message>
     <message>
         <source>Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िट की गई</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल</translation>
     </message>
 </context>
 <context>
     <name>brimly::QtDesktopServices</name>
     <message>
         <source>Brimly recipes (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly टेम्पलेट (%1)</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>इमेज (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी फ़ाइलें (*)</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipeBook</name>
     <message>
         <source>Deleted the recipe “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट “%1” मिटाया गया।</translation>
     </message>
     <message>
         <source>Couldn’t open “%1”: recipes can be applied once the fit run or save has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” खोला नहीं जा सका: फ़िट या सहेजने का काम ख़त्म होने के बाद ही टेम्पलेट लागू किए जा सकते हैं।</translation>
     </message>
     <message>
         <source>Couldn’t open “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” खोला नहीं जा सका: %2</translation>
     </message>
     <message>
         <source>Applied the recipe “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट “%1” लागू किया गया।</translation>
     </message>
     <message>
         <source>Replace the recipe “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट “%1” बदलें?</translation>
     </message>
     <message>
         <source>You already have a recipe of this name with other rules. The file’s rules would replace them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके पास इस नाम का एक टेम्पलेट पहले से है, जिसके नियम अलग हैं। फ़ाइल के नियम उनकी जगह ले लेंगे: %1।</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>बदलें</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <source>Replaced the recipe “%1” and applied it.</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट “%1” बदला गया और लागू किया गया।</translation>
     </message>
     <message>
         <source>Added the recipe “%1” and applied it.</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट “%1” जोड़ा गया और लागू किया गया।</translation>
     </message>
     <message>
         <source>Applied the recipe “%1”, but it wasn’t kept: you already have %2 recipes. Delete one to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट “%1” लागू किया गया, पर रखा नहीं गया: आपके पास पहले से %2 टेम्पलेट हैं। इसे रखने के लिए एक मिटाएँ।</translation>
     </message>
     <message>
         <source>Import Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट आयात करें</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>आयात करें</translation>
     </message>
     <message>
         <source>Export Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट निर्यात करें</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>निर्यात करें</translation>
     </message>
     <message>
         <source>Upload recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>अपलोड टेम्पलेट</translation>
     </message>
     <message>
         <source>Couldn’t export the recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट निर्यात नहीं किया जा सका: %1</translation>
     </message>
     <message>
         <source>Exported the recipe “%1” to “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट “%1” को “%2” में निर्यात किया गया।</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipeButton</name>
     <message>
         <source>Choose an upload recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>अपलोड टेम्पलेट चुनें</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipeManagerView</name>
     <message>
         <source>Double-click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम बदलने के लिए डबल-क्लिक करें</translation>
     </message>
     <message>
         <source>Delete recipe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट %1 मिटाएँ</translation>
     </message>
     <message>
         <source>Delete recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट मिटाएँ</translation>
     </message>
     <message>
         <source>Export recipe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट %1 निर्यात करें</translation>
     </message>
     <message>
         <source>Export as a recipe file</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट फ़ाइल के रूप में निर्यात करें</translation>
     </message>
     <message>
         <source>Saved. Choose it from Upload recipes whenever you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजा गया। ज़रूरत पड़ने पर इसे ‘अपलोड टेम्पलेट’ से चुनें।</translation>
     </message>
     <message>
         <source>The name %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम %1।</translation>
     </message>
     <message>
         <source>You already have %1 recipes, the most Brimly keeps. Delete one to save another.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके पास पहले से %1 टेम्पलेट हैं, जितने Brimly अधिकतम रखता है। नया सहेजने के लिए एक मिटाएँ।</translation>
     </message>
     <message>
         <source>Upload recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>अपलोड टेम्पलेट</translation>
     </message>
     <message>
         <source>Make it a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>इसे टेम्पलेट बनाएँ।</translation>
     </message>
     <message>
         <source>Save these requirements for your next batch. Recipes stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>ये आवश्यकताएँ अपने अगले बैच के लिए सहेजें। टेम्पलेट इसी कंप्यूटर पर रहते हैं।</translation>
     </message>
     <message>
         <source>Recipe name</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट का नाम</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <source>Save recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट सहेजें</translation>
     </message>
     <message>
         <source>Save these requirements under this name</source>
-        <translation type="unfinished"></translation>
+        <translation>ये आवश्यकताएँ इस नाम से सहेजें</translation>
     </message>
     <message>
         <source>Saving an existing name replaces that recipe. Up to %1 recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा नाम से सहेजने पर वह टेम्पलेट बदल जाता है। अधिकतम %1 टेम्पलेट।</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्ववत करें</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>हो गया</translation>
     </message>
     <message>
         <source>Import Recipe…</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट आयात करें…</translation>
     </message>
     <message>
         <source>Open a recipe file and apply its rules</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट फ़ाइल खोलें और उसके नियम लागू करें</translation>
     </message>
     <message>
         <source>Export Recipe…</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट निर्यात करें…</translation>
     </message>
     <message>
         <source>Save these requirements as a recipe file to hand to others</source>
-        <translation type="unfinished"></translation>
+        <translation>दूसरों को देने के लिए ये आवश्यकताएँ टेम्पलेट फ़ाइल के रूप में सहेजें</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम बदलें</translation>
     </message>
     <message>
         <source>Rename recipe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट %1 का नाम बदलें</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोग करें</translation>
     </message>
     <message>
         <source>Use recipe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट %1 का उपयोग करें</translation>
     </message>
     <message>
         <source>Use this recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>यह टेम्पलेट उपयोग करें</translation>
     </message>
     <message>
         <source>New name for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 का नया नाम</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipePicker</name>
     <message>
         <source>Upload recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>अपलोड टेम्पलेट</translation>
     </message>
     <message>
         <source>Examples · check your own requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>उदाहरण · अपनी आवश्यकताएँ ख़ुद जाँचें</translation>
     </message>
     <message>
         <source>Your recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके टेम्पलेट</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipeStore</name>
     <message>
         <source>The recipes couldn’t be stored: a name isn’t UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट सहेजे नहीं जा सके: कोई नाम UTF-8 पाठ नहीं है।</translation>
     </message>
     <message>
         <source>The recipes couldn’t be stored: together they would take more than 100,000 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट सहेजे नहीं जा सके: सब मिलाकर वे 100,000 बाइट से ज़्यादा जगह लेंगे।</translation>
     </message>
     <message>
         <source>The recipes couldn’t be stored: one of them isn’t valid, they share an id or there are more than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट सहेजे नहीं जा सके: उनमें से कोई मान्य नहीं है, उनका id एक जैसा है या वे %1 से ज़्यादा हैं।</translation>
     </message>
     <message>
         <source>The recipes couldn’t be stored: the recipes stored before can’t be read, and no copy of them could be set aside, so they were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>टेम्पलेट सहेजे नहीं जा सके: पहले सहेजे गए टेम्पलेट पढ़े नहीं जा सकते, और उनकी कोई कॉपी अलग नहीं रखी जा सकी, इसलिए उन्हें जैसे थे वैसे छोड़ दिया गया।</translation>
     </message>
 </context>
 <context>
     <name>brimly::ResolutionButton</name>
     <message>
         <source>Print resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंट रिज़ॉल्यूशन</translation>
     </message>
     <message>
         <source>The resolution every copy states, for sizes in mm, cm or in</source>
-        <translation type="unfinished"></translation>
+        <translation>हर कॉपी में बताया गया रिज़ॉल्यूशन, mm, cm या in में आकारों के लिए</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद</translation>
     </message>
     <message>
         <source>Print: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंट: बंद</translation>
     </message>
     <message>
         <source>%1 DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 DPI</translation>
     </message>
 </context>
 <context>
     <name>brimly::ResolutionPicker</name>
     <message>
         <source>Off · no print size stated</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद · कोई प्रिंट आकार नहीं</translation>
     </message>
     <message>
         <source>%1 DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 DPI</translation>
     </message>
     <message>
         <source>Print resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंट रिज़ॉल्यूशन</translation>
     </message>
     <message>
         <source>Written into every copy. Needed for exact sizes in mm, cm or in.</source>
-        <translation type="unfinished"></translation>
+        <translation>हर कॉपी में लिखा जाता है। mm, cm या in में सटीक आकारों के लिए ज़रूरी।</translation>
     </message>
     <message>
         <source>Print resolution in DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI में प्रिंट रिज़ॉल्यूशन</translation>
     </message>
     <message>
         <source>%1 to %2 dots per inch; empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 से %2 डॉट प्रति इंच; किसी के लिए नहीं तो खाली छोड़ें</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>अन्य</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Any resolution of %1–%2 DPI.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 DPI का कोई भी रिज़ॉल्यूशन।</translation>
     </message>
     <message>
         <source>Enter a print resolution of %1–%2 DPI, or choose Off.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2 DPI का प्रिंट रिज़ॉल्यूशन लिखें, या ‘बंद’ चुनें।</translation>
     </message>
 </context>
 <context>
     <name>brimly::RowSelectButton</name>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>चयनित</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले %1</translation>
     </message>
 </context>
 <context>
     <name>brimly::SettingsSidebar</name>
     <message>
         <source>JPEG for photos. PNG for transparency.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोटो के लिए JPEG। पारदर्शिता के लिए PNG।</translation>
     </message>
     <message>
         <source>Transparency becomes a white background.</source>
-        <translation type="unfinished"></translation>
+        <translation>पारदर्शिता सफ़ेद बैकग्राउंड बन जाती है।</translation>
     </message>
     <message>
         <source>Keeps transparency. Can make larger files.</source>
-        <translation type="unfinished"></translation>
+        <translation>पारदर्शिता बनी रहती है। फ़ाइलें बड़ी हो सकती हैं।</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>पिक्सेल</translation>
     </message>
     <message>
         <source>Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>मिलीमीटर</translation>
     </message>
     <message>
         <source>Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>सेंटीमीटर</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>इंच</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Upload requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>अपलोड आवश्यकताएँ</translation>
     </message>
     <message>
         <source>Maximum edge</source>
-        <translation type="unfinished"></translation>
+        <translation>सबसे लंबा किनारा</translation>
     </message>
     <message>
         <source>Print resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रिंट रिज़ॉल्यूशन</translation>
     </message>
     <message>
         <source>Upload recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>अपलोड टेम्पलेट</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल आकार</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>सीमा</translation>
     </message>
     <message>
         <source>Custom limit in kilobytes</source>
-        <translation type="unfinished"></translation>
+        <translation>किलोबाइट में अपनी सीमा</translation>
     </message>
     <message>
         <source>%1 to %2 kilobytes per image</source>
-        <translation type="unfinished"></translation>
+        <translation>हर इमेज के लिए %1 से %2 किलोबाइट</translation>
     </message>
     <message>
         <source>KB max</source>
-        <translation type="unfinished"></translation>
+        <translation>KB अधिकतम</translation>
     </message>
     <message>
         <source>Minimum size in kilobytes</source>
-        <translation type="unfinished"></translation>
+        <translation>किलोबाइट में न्यूनतम आकार</translation>
     </message>
     <message>
         <source>At least this many kilobytes per image, below the limit; empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>हर इमेज के लिए कम से कम इतने किलोबाइट, सीमा से कम; किसी के लिए नहीं तो खाली छोड़ें</translation>
     </message>
     <message>
         <source>At least</source>
-        <translation type="unfinished"></translation>
+        <translation>कम से कम</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>+ Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>+ न्यूनतम</translation>
     </message>
     <message>
         <source>Add a minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>न्यूनतम आकार जोड़ें</translation>
     </message>
     <message>
         <source>Ask for at least a number of KB as well</source>
-        <translation type="unfinished"></translation>
+        <translation>कम से कम कुछ KB भी माँगें</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>आयाम</translation>
     </message>
     <message>
         <source>Flexible</source>
-        <translation type="unfinished"></translation>
+        <translation>लचीला</translation>
     </message>
     <message>
         <source>Exact pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>सटीक पिक्सेल</translation>
     </message>
     <message>
         <source>Exact width in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>पिक्सेल में सटीक चौड़ाई</translation>
     </message>
     <message>
         <source>Exact height in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>पिक्सेल में सटीक ऊँचाई</translation>
     </message>
     <message>
         <source>Unit of the exact size</source>
-        <translation type="unfinished"></translation>
+        <translation>सटीक आकार की इकाई</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ॉर्मैट</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वचालित</translation>
     </message>
     <message>
         <source>Keep photos that already fit</source>
-        <translation type="unfinished"></translation>
+        <translation>जो फ़ोटो पहले से फ़िट हैं, उन्हें रखें</translation>
     </message>
     <message>
         <source>On your computer. Originals kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके कंप्यूटर पर। मूल रखी जाती हैं।</translation>
     </message>
     <message>
         <source>Your images never leave your computer. Brimly saves new copies and never changes your originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपकी इमेज कभी आपके कंप्यूटर से बाहर नहीं जातीं। Brimly नई कॉपियाँ सहेजता है और आपकी मूल फ़ाइलें कभी नहीं बदलता।</translation>
     </message>
     <message>
         <source>Enter a limit from %1 to %2 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 से %2 KB तक की सीमा लिखें।</translation>
     </message>
     <message>
         <source>Make the minimum 1 KB or more and less than the %1 limit, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>न्यूनतम को 1 KB या उससे ज़्यादा और %1 की सीमा से कम रखें, या खाली छोड़ें।</translation>
     </message>
     <message>
         <source>Per image · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>हर इमेज · %1</translation>
     </message>
     <message>
         <source>Exact width in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 में सटीक चौड़ाई</translation>
     </message>
     <message>
         <source>Exact height in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 में सटीक ऊँचाई</translation>
     </message>
     <message>
         <source>Up to %1 px. May shrink to fit.
 Never enlarged.</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिकतम %1 px। फ़िट होने के लिए छोटी हो सकती है।
+कभी बड़ी नहीं की जाती।</translation>
     </message>
     <message>
         <source>May shrink to fit the KB limit.
 Never enlarged.</source>
-        <translation type="unfinished"></translation>
+        <translation>KB सीमा में फ़िट होने के लिए छोटी हो सकती है।
+कभी बड़ी नहीं की जाती।</translation>
     </message>
     <message>
         <source>Every photo is encoded afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>हर फ़ोटो नए सिरे से एन्कोड की जाती है।</translation>
     </message>
     <message>
         <source>JPEGs that fit keep their own pixels.
 Their metadata is still removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>जो JPEG फ़िट हैं, उनके अपने पिक्सेल रहते हैं।
+उनका मेटाडेटा फिर भी हटाया जाता है।</translation>
     </message>
     <message>
         <source>Adjust each crop in the preview.
 %1–%2 px per side.</source>
-        <translation type="unfinished"></translation>
+        <translation>हर क्रॉप पूर्वावलोकन में समायोजित करें।
+हर भुजा %1–%2 px।</translation>
     </message>
     <message>
         <source>Use %1–%2 pixels for each side.</source>
-        <translation type="unfinished"></translation>
+        <translation>हर भुजा के लिए %1–%2 पिक्सेल रखें।</translation>
     </message>
     <message>
         <source>Enter each side in %1, such as 35 × 45.</source>
-        <translation type="unfinished"></translation>
+        <translation>हर भुजा %1 में लिखें, जैसे 35 × 45।</translation>
     </message>
     <message>
         <source>Sizes in %1 need a print resolution: choose one above.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 में आकारों के लिए प्रिंट रिज़ॉल्यूशन चाहिए: ऊपर एक चुनें।</translation>
     </message>
     <message>
         <source>That makes %1 × %2 px at %3 DPI. Use %4–%5 px per side.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह %3 DPI पर %1 × %2 px बनता है। हर भुजा %4–%5 px रखें।</translation>
     </message>
     <message>
         <source>%1 × %2 px at %3 DPI.
 Adjust each crop in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>%3 DPI पर %1 × %2 px।
+हर क्रॉप पूर्वावलोकन में समायोजित करें।</translation>
     </message>
 </context>
 <context>
     <name>brimly::UserPreferences</name>
     <message>
         <source>its lock file Brimly.conf.lock isn’t a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>इसकी लॉक फ़ाइल Brimly.conf.lock सामान्य फ़ाइल नहीं है</translation>
     </message>
     <message>
         <source>it isn’t a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>यह सामान्य फ़ाइल नहीं है</translation>
     </message>
     <message>
         <source>it’s a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>यह ऐसी लिंक है जो किसी चीज़ की ओर नहीं जाती</translation>
     </message>
     <message>
         <source>it’s a link to something that isn’t a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>यह ऐसी लिंक है जो किसी सामान्य फ़ाइल की ओर नहीं जाती</translation>
     </message>
     <message>
         <source>it’s a link to a file of another user</source>
-        <translation type="unfinished"></translation>
+        <translation>यह किसी दूसरे उपयोगकर्ता की फ़ाइल की लिंक है</translation>
     </message>
     <message>
         <source>%1 isn’t used (%2): starting with the default settings; changes are kept until Brimly quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 का उपयोग नहीं किया गया (%2): डिफ़ॉल्ट सेटिंग से शुरू हो रहा है; बदलाव Brimly बंद होने तक रखे जाते हैं।</translation>
     </message>
 </context>
 <context>
     <name>brimly::WorkingFolder</name>
     <message>
         <source>%1 can be changed by other users</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को दूसरे उपयोगकर्ता बदल सकते हैं</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <utility>
 #include <vector>
 
 #include "fit_types.h"
@@ -96,6 +97,19 @@ class Image {
 std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide,
                                    std::stop_token stop = {});
 
+/// As decodeUpright(), for a thumbnail: a JPEG is scaled down while decoding by as much as still
+/// leaves `maxSide` pixels on its longest side (by up to 8), where decodeUpright() leaves twice
+/// that for its resize, which is sharper. Every other format decodes as there. The same checks
+/// and memory admission as decodeUpright(), and the same size.
+std::optional<Image> decodeThumbnail(const Source& source, std::int64_t maxSide,
+                                     std::stop_token stop = {});
+
+/// The size decodeUpright() gives an image of `width` × `height` for `maxSide`: the same when
+/// it fits, else its longest side exactly `maxSide` and the other in proportion, rounded to
+/// the nearest pixel (at least 1).
+std::pair<std::int64_t, std::int64_t> boundedSize(std::int64_t width, std::int64_t height,
+                                                  std::int64_t maxSide);
+
 /// The engine's error for `source` once it opened cleanly but did not decode: the file is of a
 /// supported format whose data are damaged, and where its end shows that it was cut short, that
 /// "its lower part" (rows stored top to bottom: a sequential JPEG, a PNG without interlacing) or
@@ -113,6 +127,9 @@ struct DecodeShape {
     /// the size asked, and not resampled after, so that its sides may be up to twice those
     /// asked for; other formats are resampled to the size asked. Cheaper, and less exact.
     bool firstLook = false;
+    /// A thumbnail: a JPEG is shrunk while decoding as for a first look, and then resampled to
+    /// the size asked.
+    bool thumbnail = false;
     /// When not empty (and not a first look), only this part of the upright image, which must
     /// lie within it: the same pixels as that part of the whole, decoding what they need.
     PixelRect region;

@@ -46,7 +46,7 @@ int jpegShrinkFor(double factor) {
     return 1;
 }
 
-// For a first look, as far as the decoded image stays at least the size asked.
+// For a first look and a thumbnail, as far as the decoded image stays at least the size asked.
 int firstLookShrinkFor(double factor) {
     return factor >= 8 ? 8 : factor >= 4 ? 4 : factor >= 2 ? 2 : 1;
 }
@@ -116,7 +116,9 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
         } else if (header.type == Container::Jpeg) {
             const double factor = std::min(double(header.width) / double(storedWidth),
                                            double(header.height) / double(storedHeight));
-            in = jpegImage(fd, shape.firstLook ? firstLookShrinkFor(factor) : jpegShrinkFor(factor),
+            in = jpegImage(fd,
+                           shape.firstLook || shape.thumbnail ? firstLookShrinkFor(factor)
+                                                              : jpegShrinkFor(factor),
                            failed);
             if (in.get_image() == nullptr)
                 return std::nullopt;
@@ -297,21 +299,44 @@ PixelRect storedRegion(const PixelRect& region, std::int64_t width, std::int64_t
 
 } // namespace
 
-std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide,
-                                   std::stop_token stop) {
-    const Header& header = source.header();
-    const std::int64_t longest = std::max(header.width, header.height);
-    if (maxSide < 1 || longest < 1)
-        return std::nullopt;
+std::pair<std::int64_t, std::int64_t> boundedSize(std::int64_t width, std::int64_t height,
+                                                  std::int64_t maxSide) {
+    const std::int64_t longest = std::max(width, height);
     if (maxSide >= longest)
-        return decodeStored(source, header.width, header.height, stop);
+        return {width, height};
     // The longest side becomes exactly `maxSide`; the other rounds to the nearest pixel.
     const double scale = double(maxSide) / double(longest);
     const auto side = [&](std::int64_t stored) {
         return stored == longest ? maxSide
                                  : std::max<std::int64_t>(1, std::llround(double(stored) * scale));
     };
-    return decodeStored(source, side(header.width), side(header.height), stop);
+    return {side(width), side(height)};
+}
+
+namespace {
+
+// Image 0 with its longest side at most `maxSide` (see boundedSize()).
+std::optional<Image> decodeBounded(const Source& source, std::int64_t maxSide,
+                                   const std::stop_token& stop, const DecodeShape& shape) {
+    const Header& header = source.header();
+    if (maxSide < 1 || header.width < 1 || header.height < 1)
+        return std::nullopt;
+    const auto [width, height] = boundedSize(header.width, header.height, maxSide);
+    return decodeStored(source, width, height, stop, shape);
+}
+
+} // namespace
+
+std::optional<Image> decodeUpright(const Source& source, std::int64_t maxSide,
+                                   std::stop_token stop) {
+    return decodeBounded(source, maxSide, stop, {});
+}
+
+std::optional<Image> decodeThumbnail(const Source& source, std::int64_t maxSide,
+                                     std::stop_token stop) {
+    DecodeShape shape;
+    shape.thumbnail = true;
+    return decodeBounded(source, maxSide, stop, shape);
 }
 
 std::optional<Image> decodeUprightTo(const Source& source, std::int64_t width, std::int64_t height,

@@ -192,10 +192,29 @@ std::optional<FitResult> keptCopy(const ValidatedSource& source, const FitSettin
     return result;
 }
 
+// The thumbnail's picture drawn from the image the fit decoded, when that is at least as large.
+// A failure to draw it leaves it empty: the fit goes on, and the caller decodes it instead.
+void drawThumbnail(const ValidatedSource& source, const codec::Image& working,
+                   FitThumbnail& thumbnail) {
+    if (thumbnail.maxEdge < 1)
+        return;
+    const auto [width, height] =
+        codec::boundedSize(source.uprightWidth(), source.uprightHeight(),
+                           std::min(thumbnail.maxEdge, ImageFitter::maxPreviewEdge));
+    if (working.width() < width || working.height() < height)
+        return;
+    try {
+        thumbnail.picture = codec::toPreview(codec::resized(working, int(width), int(height)));
+    } catch (const codec::CodecError&) {
+        thumbnail.picture = {};
+    }
+}
+
 } // namespace
 
 FitResult ImageFitter::fit(const std::filesystem::path& path, const FitSettings& settings,
-                           const CropPosition& crop, std::stop_token stop) {
+                           const CropPosition& crop, std::stop_token stop,
+                           FitThumbnail* thumbnail) {
     if (!settings.isValid() || !crop.isValid())
         fail(Kind::invalidSettings);
     checkCancelled(stop);
@@ -215,6 +234,8 @@ FitResult ImageFitter::fit(const std::filesystem::path& path, const FitSettings&
     codec::Image working = decodeWorking(source, geometry, stop);
     releaseAfter.large =
         std::int64_t(working.width()) * working.height() >= codec::largeImagePixels;
+    if (thumbnail)
+        drawThumbnail(source, working, *thumbnail);
     if (auto kept = keptCopy(source, settings, working, stop)) {
         verify(*kept, settings);
         return std::move(*kept);
@@ -284,12 +305,16 @@ void ImageFitter::verify(const FitResult& result, const FitSettings& settings) {
     }
 }
 
-PreviewImage ImageFitter::preview(const std::filesystem::path& path, std::int64_t maxEdge,
-                                  std::stop_token stop) {
+namespace {
+
+// A preview or a thumbnail of the source at `path`, decoded by `decode`.
+template <typename Decode>
+PreviewImage previewOf(const std::filesystem::path& path, std::int64_t maxEdge,
+                       const std::stop_token& stop, Decode decode) {
     checkCancelled(stop);
     const ValidatedSource source = validatedSource(path);
-    const auto image = codec::decodeUpright(
-        source.source, std::clamp<std::int64_t>(maxEdge, 1, maxPreviewEdge), stop);
+    const auto image =
+        decode(source.source, std::clamp<std::int64_t>(maxEdge, 1, ImageFitter::maxPreviewEdge));
     if (!image) {
         checkCancelled(stop);
         throw codec::damagedSourceError(source.source);
@@ -300,6 +325,27 @@ PreviewImage ImageFitter::preview(const std::filesystem::path& path, std::int64_
     } catch (const codec::CodecError&) {
         fail(Kind::unreadable);
     }
+}
+
+} // namespace
+
+PreviewImage ImageFitter::preview(const std::filesystem::path& path, std::int64_t maxEdge,
+                                  std::stop_token stop) {
+    return previewOf(path, maxEdge, stop, [&](const codec::Source& source, std::int64_t edge) {
+        return codec::decodeUpright(source, edge, stop);
+    });
+}
+
+PreviewImage ImageFitter::thumbnail(const std::filesystem::path& path, std::int64_t maxEdge,
+                                    std::stop_token stop) {
+    // One worker each: thumbnails decode many at once, and each is small.
+    struct OneWorker {
+        OneWorker() { codec::setThreadWorkers(1); }
+        ~OneWorker() { codec::setThreadWorkers(0); }
+    } oneWorker;
+    return previewOf(path, maxEdge, stop, [&](const codec::Source& source, std::int64_t edge) {
+        return codec::decodeThumbnail(source, edge, stop);
+    });
 }
 
 namespace {
@@ -338,7 +384,7 @@ DetailShape shapeFor(const PictureDetail& detail, std::int64_t width, std::int64
         const auto side = [&](std::int64_t length) {
             return std::max<std::int64_t>(1, std::int64_t(std::ceil(double(length) * scale)));
         };
-        drawn = {side(width), side(height), {true, {}}};
+        drawn = {side(width), side(height), {true, false, {}}};
     } else if (!detail.region.empty() && detail.firstLookEdge <= 0) {
         const PixelRect& r = detail.region;
         if (r.x < 0 || r.y < 0 || r.x + r.width > width || r.y + r.height > height)

@@ -24,6 +24,14 @@ struct OriginalPicture {
     std::int64_t sourceHeight = 0;
 };
 
+/// A small picture of the source that a fit draws beside its copy, from the image it decoded
+/// anyway: upright, its longest side at most `maxEdge`, the size thumbnail() gives the source.
+struct FitThumbnail {
+    std::int64_t maxEdge = 0;
+    /// Empty when the fit decoded the source smaller than that, or ended before drawing it.
+    PreviewImage picture;
+};
+
 /// How much of a picture the compare view asks for: all of it at the copy's pixel size, a first
 /// look at a smaller size, or one part at the copy's pixel size.
 struct PictureDetail {
@@ -45,8 +53,10 @@ class ImageFitter {
     /// above it as far as it fits; a copy that still stays under it fails as belowMinimum.
     /// `crop` places the frame in exact mode. Throws FitError, or Cancelled when `stop` was
     /// requested at a cancellation point (start, each size attempt, each bisection step).
+    /// With `thumbnail`, its picture is drawn too (see FitThumbnail); the copy is the same.
     static FitResult fit(const std::filesystem::path& path, const FitSettings& settings,
-                         const CropPosition& crop, std::stop_token stop = {});
+                         const CropPosition& crop, std::stop_token stop = {},
+                         FitThumbnail* thumbnail = nullptr);
 
     /// Re-reads the header of `result.data` and checks size (and minimum), pixels, format and
     /// stated resolution against `settings`. Throws FitError(verificationFailed) at the first check
@@ -61,6 +71,11 @@ class ImageFitter {
     /// after decoding).
     static PreviewImage preview(const std::filesystem::path& path, std::int64_t maxEdge,
                                 std::stop_token stop = {});
+    /// The same picture at the same size, for a list: decoded the cheapest way that gives its
+    /// pixels (a JPEG scaled down by up to 8 while decoding, to no less than that size), on one
+    /// worker thread, so that many decode side by side. Refuses and throws as preview().
+    static PreviewImage thumbnail(const std::filesystem::path& path, std::int64_t maxEdge,
+                                  std::stop_token stop = {});
 
     /// A fitted copy's own pixels: `data` (the JPEG or PNG bytes fit() made) decoded upright at
     /// its own size, as carefully as a source, or as much of them as `detail` asks for. Throws

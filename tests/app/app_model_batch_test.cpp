@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <memory>
@@ -299,6 +300,56 @@ TEST_F(BatchTest, ThumbnailsDecodedSideBySideAreAppliedInBatchOrder) {
     EXPECT_TRUE(m.items()[2].failed);
     EXPECT_EQ(m.items()[2].state, unreadableText);
     EXPECT_FALSE(m.items()[3].thumbnail.isNull());
+}
+
+TEST(BatchThumbnails, YieldToARunWhoseFitsDrawThemOrDecodeThemOnceItIsOver) {
+    // The run starts while the thumbnails are decoding: they are cut short, and none is decoded
+    // again before every fit has started. Fits that draw their items' thumbnails leave nothing
+    // to decode; where they draw none, the thumbnails are decoded once the run is over.
+    for (const bool fitsDraw : {true, false}) {
+        SCOPED_TRACE(fitsDraw ? "the fits draw the thumbnails" : "the fits draw none");
+        FakeEngine fake;
+        fake.setFitsDrawThumbnails(fitsDraw);
+        ModelHarness h(fake.engine());
+        h->setFitWindow(2);
+        const auto paths = images(h.dir() / "in", 6);
+        for (const auto& path : paths)
+            fake.holdPreview(path.filename().string());
+        h->add(fileUrls(paths));
+        ASSERT_TRUE(waitUntil([&] { return fake.waiting("p0.jpg"); }));
+        waitUntil([] { return false; }, 200); // every decode started has begun
+        const std::size_t before = fake.calls().size();
+
+        h->fit(false);
+        for (const auto& path : paths)
+            fake.release(path.filename().string());
+        ASSERT_TRUE(waitUntil([&] { return !h->busy() && !h->importing(); }));
+        EXPECT_EQ(h->readyCount(), 6);
+        EXPECT_EQ(h->previewsLoaded(), 6);
+
+        std::vector<std::string> calls = fake.calls();
+        calls.erase(calls.begin(), calls.begin() + std::ptrdiff_t(before));
+        ASSERT_GE(calls.size(), paths.size());
+        // The fits start in pairs, so in any order among themselves.
+        std::vector<std::string> fits(calls.begin(), calls.begin() + std::ptrdiff_t(paths.size()));
+        std::vector<std::string> after(calls.begin() + std::ptrdiff_t(paths.size()), calls.end());
+        std::sort(fits.begin(), fits.end());
+        std::sort(after.begin(), after.end());
+        std::vector<std::string> expectedFits;
+        std::vector<std::string> expectedAfter;
+        for (const auto& path : paths) {
+            expectedFits.push_back("fit " + path.filename().string());
+            if (!fitsDraw)
+                expectedAfter.push_back("thumbnail " + path.filename().string());
+        }
+        EXPECT_EQ(fits, expectedFits);
+        EXPECT_EQ(after, expectedAfter);
+        for (const ImageItem& item : h->items()) {
+            ASSERT_FALSE(item.thumbnail.isNull());
+            EXPECT_EQ(qRed(item.thumbnail.pixel(0, 0)),
+                      fitsDraw ? FakeEngine::fitThumbnailValue : 200);
+        }
+    }
 }
 
 TEST_F(BatchTest, RemoveKeepsOrMovesTheSelection) {

@@ -125,40 +125,57 @@ std::vector<std::string> FakeEngine::fitted() const {
     return state_->fitted;
 }
 
+std::vector<std::string> FakeEngine::calls() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->calls;
+}
+
+void FakeEngine::setFitsDrawThumbnails(bool draw) {
+    state_->fitsDrawThumbnails = draw;
+}
+
 FitEngine FakeEngine::engine() const {
     FitEngine engine;
     const auto state = state_;
-    engine.preview = [state](const std::filesystem::path& url, std::int64_t, std::stop_token stop) {
-        {
-            const std::string name = url.filename().string();
-            std::unique_lock lock(state->mutex);
-            if (state->heldPreviews.count(name)) {
-                state->waiting.insert(name);
-                state->changed.wait_for(lock, stop, std::chrono::seconds(60), [&] {
-                    return state->shuttingDown || !state->heldPreviews.count(name);
-                });
-                state->waiting.erase(name);
+    // Previews and thumbnails alike; thumbnails are logged among the calls.
+    const auto preview = [state](const char* kind) {
+        return [state, kind](const std::filesystem::path& url, std::int64_t, std::stop_token stop) {
+            {
+                const std::string name = url.filename().string();
+                std::unique_lock lock(state->mutex);
+                if (kind)
+                    state->calls.push_back(std::string(kind) + name);
+                if (state->heldPreviews.count(name)) {
+                    state->waiting.insert(name);
+                    state->changed.wait_for(lock, stop, std::chrono::seconds(60), [&] {
+                        return state->shuttingDown || !state->heldPreviews.count(name);
+                    });
+                    state->waiting.erase(name);
+                }
             }
-        }
-        if (stop.stop_requested())
-            throw Cancelled();
-        const std::string text = contents(url);
-        if (!startsWith(text, "IMG") && !startsWith(text, "BAD"))
-            throw FitError(FitError::Kind::unreadable);
-        PreviewImage image;
-        image.width = 4;
-        image.height = 3;
-        image.channels = 3;
-        image.pixels.assign(4 * 3 * 3, 200);
-        return image;
+            if (stop.stop_requested())
+                throw Cancelled();
+            const std::string text = contents(url);
+            if (!startsWith(text, "IMG") && !startsWith(text, "BAD"))
+                throw FitError(FitError::Kind::unreadable);
+            PreviewImage image;
+            image.width = 4;
+            image.height = 3;
+            image.channels = 3;
+            image.pixels.assign(4 * 3 * 3, 200);
+            return image;
+        };
     };
+    engine.preview = preview(nullptr);
+    engine.thumbnail = preview("thumbnail ");
     engine.fit = [state](const std::filesystem::path& url, const FitSettings& settings,
-                         const CropPosition&, std::stop_token stop) {
+                         const CropPosition&, std::stop_token stop, FitThumbnail* thumbnail) {
         ++state->fitCalls;
         const std::string name = url.filename().string();
         {
             std::unique_lock lock(state->mutex);
             state->fitted.push_back(name);
+            state->calls.push_back("fit " + name);
             auto held = state->held.find(name);
             if (held != state->held.end()) {
                 const bool honourStop = held->second;
@@ -176,6 +193,13 @@ FitEngine FakeEngine::engine() const {
         if (!settings.isValid())
             throw FitError(FitError::Kind::invalidSettings);
         const std::string text = contents(url);
+        if (thumbnail && state->fitsDrawThumbnails &&
+            (startsWith(text, "IMG") || startsWith(text, "BAD"))) {
+            thumbnail->picture.width = 4;
+            thumbnail->picture.height = 3;
+            thumbnail->picture.channels = 3;
+            thumbnail->picture.pixels.assign(4 * 3 * 3, fitThumbnailValue);
+        }
         if (startsWith(text, "BAD"))
             throw FitError(FitError::Kind::targetUnreachable);
         if (!startsWith(text, "IMG"))

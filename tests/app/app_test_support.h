@@ -92,10 +92,13 @@ class FakeServices : public DesktopServices {
 };
 
 /// A stand-in engine driven by file contents, so runs do not depend on image decoding:
-///  - preview: a 4 × 3 image for files whose text starts with "IMG" or "BAD", else `unreadable`;
+///  - preview and thumbnail: a 4 × 3 image of value 200 for files whose text starts with "IMG"
+///    or "BAD", else `unreadable`;
 ///  - fit: files starting with "IMG" give a "jpg" result of 160 × 120 whose bytes are "IMG"
 ///    (padded to 20,003 bytes for files starting with "IMGBIG"); files
-///    starting with "BAD" fail with `targetUnreachable`, anything else with `unreadable`;
+///    starting with "BAD" fail with `targetUnreachable`, anything else with `unreadable`; a
+///    thumbnail asked of it is 4 × 3 of value fitThumbnailValue (unless setFitsDrawThumbnails
+///    says no), also when the fit fails on "BAD";
 ///  - verify: passes when the bytes start with "IMG" and fit the limit, else `verificationFailed`;
 ///  - exportResult: writes "<stem>-brimly[-n].<ext>" exclusively.
 /// A fit of a file named in hold() waits until release(); with `honourStop` it also ends with
@@ -115,6 +118,10 @@ class FakeEngine {
     int fitCalls() const { return state_->fitCalls; }
     /// File names passed to fit, in call order.
     std::vector<std::string> fitted() const;
+    /// "fit NAME" and "thumbnail NAME" for each fit and thumbnail, in the order they started.
+    std::vector<std::string> calls() const;
+    void setFitsDrawThumbnails(bool draw);
+    static constexpr std::uint8_t fitThumbnailValue = 90;
 
   private:
     struct State {
@@ -124,7 +131,9 @@ class FakeEngine {
         std::set<std::string> heldPreviews;
         std::set<std::string> waiting;
         std::vector<std::string> fitted;
+        std::vector<std::string> calls;
         std::atomic<int> fitCalls{0};
+        std::atomic<bool> fitsDrawThumbnails{true};
         bool shuttingDown = false;
     };
     std::shared_ptr<State> state_;

@@ -57,7 +57,8 @@ class GatedEngine {
     FitEngine engine() const {
         FitEngine e = FitEngine::standard();
         e.fit = [state = state_](const fs::path& file, const FitSettings& settings,
-                                 const CropPosition& crop, std::stop_token stop) {
+                                 const CropPosition& crop, std::stop_token stop,
+                                 FitThumbnail* thumbnail) {
             if (file.stem() == "hold") {
                 std::unique_lock lock(state->mutex);
                 state->waiting = true;
@@ -66,7 +67,7 @@ class GatedEngine {
                 if (stop.stop_requested())
                     throw Cancelled();
             }
-            FitResult result = ImageFitter::fit(file, settings, crop, stop);
+            FitResult result = ImageFitter::fit(file, settings, crop, stop, thumbnail);
             ++state->results;
             return result;
         };

@@ -307,6 +307,30 @@ TEST_F(WindowTest, FitRunShowsItsProgressAndPauseKeepsFinishedCopies) {
     EXPECT_EQ(model().readyCount(), 3);
 }
 
+// Make it fit pressed before the thumbnails are in: the run takes the cores from them, and each
+// row shows the thumbnail its fit drew from its own decode; nothing is left loading.
+TEST_F(WindowTest, MakeItFitBeforeTheThumbnailsFillsTheRowsFromTheFits) {
+    model().add(fileUrls(photos(6, 1600, 1067)));
+    ASSERT_EQ(model().items().size(), 6);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(model().busy());
+    settle();
+    EXPECT_FALSE(model().importing());
+    EXPECT_FALSE(footer().progressLine()->isVisible());
+    ASSERT_TRUE(waitFor([&] { return !model().busy(); }, 120'000));
+    settle();
+    EXPECT_FALSE(model().importing());
+    ASSERT_EQ(model().readyCount(), 6);
+    for (int i = 0; i < list().rowCount(); ++i) {
+        const QImage& thumbnail = list().row(i)->item().thumbnail;
+        ASSERT_FALSE(thumbnail.isNull()) << i;
+        EXPECT_EQ(thumbnail.size(), QSize(400, 267)) << i;
+    }
+    screenshot(window, QStringLiteral("batch-fitted-before-its-thumbnails"));
+}
+
 // The large preview follows a run that moves quickly without decoding every image it passes:
 // only where the run rests, one decode at a time, and the rows still show every outcome.
 TEST_F(WindowTest, FitRunDecodesTheLargePreviewOnlyWhereItRests) {

@@ -82,7 +82,8 @@ FitEngine GatedEngine::engine() const {
         return preview(url, maxEdge, std::move(stop));
     };
     engine.fit = [state = state_](const std::filesystem::path& url, const FitSettings& settings,
-                                  const CropPosition& crop, std::stop_token stop) {
+                                  const CropPosition& crop, std::stop_token stop,
+                                  FitThumbnail* thumbnail) {
         const std::string name = url.filename().string();
         {
             std::unique_lock lock(state->mutex);
@@ -95,7 +96,7 @@ FitEngine GatedEngine::engine() const {
                     throw Cancelled();
             }
         }
-        return ImageFitter::fit(url, settings, crop, stop);
+        return ImageFitter::fit(url, settings, crop, stop, thumbnail);
     };
     return engine;
 }
