@@ -11,6 +11,7 @@
 #include "path_conversion.h"
 #include "recipe_file.h"
 #include "recipe_store.h"
+#include "recipe_text.h"
 #include "requirement_text.h"
 #include "unicode_text.h"
 
@@ -182,8 +183,8 @@ void RecipeBook::openRecipeFile(const QString& path) {
     try {
         recipe = loadRecipeFile(toPath(path));
     } catch (const RecipeFileError& error) {
-        model_.setMessage(
-            tr("Couldn’t open “%1”: %2").arg(fileName, QString::fromUtf8(error.what())));
+        model_.setMessage(tr("Couldn’t open “%1”: %2")
+                              .arg(fileName, QString::fromStdString(recipeFileErrorText(error))));
         return;
     }
     const qsizetype found = recipeRowNamed(recipe.name);
@@ -321,8 +322,8 @@ void RecipeBook::writeRecipeFile(const UploadRecipe& recipe, const QString& chos
     try {
         saveRecipeFile(recipe, toPath(path), replace);
     } catch (const RecipeFileError& error) {
-        model_.setMessage(
-            tr("Couldn’t export the recipe: %1").arg(QString::fromUtf8(error.what())));
+        model_.setMessage(tr("Couldn’t export the recipe: %1")
+                              .arg(QString::fromStdString(recipeFileErrorText(error))));
         return;
     }
     model_.setMessage(tr("Exported the recipe “%1” to “%2”.")

@@ -15,6 +15,7 @@
 #include "path_conversion.h"
 #include "recipe_file.h"
 #include "recipe_store.h"
+#include "recipe_text.h"
 #include "source_formats.h"
 #include "upload_recipe.h"
 
@@ -50,7 +51,9 @@ std::optional<OptionError> applyRecipe(QSettings& store, Options& options, std::
         try {
             options.baseSettings = loadRecipeFile(path).settings;
         } catch (const RecipeFileError& error) {
-            return OptionError{false, "recipe file '" + std::string(name) + "': " + error.what()};
+            return OptionError{false,
+                               cliText(QT_TRANSLATE_NOOP("brimly-fit", "recipe file '%1': %2"),
+                                       name, recipeFileErrorText(error))};
         }
         return std::nullopt;
     }
@@ -60,8 +63,14 @@ std::optional<OptionError> applyRecipe(QSettings& store, Options& options, std::
         std::string known;
         for (const std::string& recipe : recipeNames(store))
             known += (known.empty() ? "\"" : ", \"") + recipe + "\"";
-        return OptionError{false, "--recipe " + std::string(name) + ": no recipe of that name" +
-                                      (known.empty() ? "" : "; there are " + known)};
+        return OptionError{
+            false,
+            known.empty()
+                ? cliText(QT_TRANSLATE_NOOP("brimly-fit", "--recipe %1: no recipe of that name"),
+                          name)
+                : cliText(QT_TRANSLATE_NOOP("brimly-fit",
+                                            "--recipe %1: no recipe of that name; there are %2"),
+                          name, known)};
     }
     options.baseSettings = *settings;
     return std::nullopt;
@@ -120,6 +129,11 @@ class Seen {
     static QString realKey(const fs::path& real) { return QStringLiteral("\1") + fromPath(real); }
     QHash<QString, First> byName_;
 };
+
+// The line of an argument that adds nothing new: the argument that gave its file first.
+std::string alreadyFittedWith(const Seen::First& first) {
+    return cliText(QT_TRANSLATE_NOOP("brimly-fit", "Already fitted with %1"), first.argument);
+}
 
 fs::path realLocation(const fs::path& path) {
     std::error_code ec;
@@ -187,25 +201,28 @@ void expandFolder(const std::string& argument, const fs::path& real, const fs::p
             relative.empty() || relative == "." ? argument : (folder / relative).string();
         std::error_code error(entry.error, std::generic_category());
         const bool isFolder = relative.empty() || relative == "." || entry.folder;
-        options.inputs.push_back(
-            refusedInput(source, "io",
-                         (isFolder ? "Couldn’t read this folder: " : "Couldn’t read this entry: ") +
-                             error.message()));
+        options.inputs.push_back(refusedInput(
+            source, "io",
+            isFolder ? cliText(QT_TRANSLATE_NOOP("brimly-fit", "Couldn’t read this folder: %1"),
+                               error.message())
+                     : cliText(QT_TRANSLATE_NOOP("brimly-fit", "Couldn’t read this entry: %1"),
+                               error.message())));
         ++unreadable;
         ++options.leftOut.unreadable;
     }
     if (added > 0 || unreadable > 0)
         return;
     if (firstRepeat) {
-        options.inputs.push_back(
-            refusedInput(argument, skippedLine(argument, "duplicate",
-                                               "Already fitted with " + firstRepeat->argument)));
+        options.inputs.push_back(refusedInput(
+            argument, skippedLine(argument, "duplicate", alreadyFittedWith(*firstRepeat))));
         return;
     }
-    options.inputs.push_back(refusedInput(argument, "noImages",
-                                          "No supported images in this folder or its subfolders (" +
-                                              sourceFormatList() +
-                                              "; hidden files and links are left out)."));
+    options.inputs.push_back(refusedInput(
+        argument, "noImages",
+        cliText(QT_TRANSLATE_NOOP("brimly-fit", "No supported images in this folder or its "
+                                                "subfolders (%1; hidden files and links are left "
+                                                "out)."),
+                sourceFormatList())));
 }
 
 // Every argument gives its lines where it stands: a folder its images (walked as the
@@ -220,8 +237,10 @@ std::optional<OptionError> expandArguments(Options& options) {
         if (argument == "-") {
             options.inputs.push_back(refusedInput(
                 argument, "unreadable",
-                "Standard input isn’t read as an image: give a list of names with --files-from "
-                "-, or name a file called - as ./-"));
+                cliText(QT_TRANSLATE_NOOP("brimly-fit",
+                                          "Standard input isn’t read as an image: give a list of "
+                                          "names with --files-from -, or name a file called - as "
+                                          "./-"))));
             continue;
         }
         struct stat info {};
@@ -230,10 +249,12 @@ std::optional<OptionError> expandArguments(Options& options) {
         const fs::path real = exists ? realLocation(argument) : fs::path();
         if (const Seen::First* first = seen.find(normalised, real)) {
             options.inputs.push_back(refusedInput(
-                argument, skippedLine(argument, "duplicate",
-                                      first->source == first->argument
-                                          ? "Already fitted as " + first->source
-                                          : "Already fitted with " + first->argument)));
+                argument,
+                skippedLine(argument, "duplicate",
+                            first->source == first->argument
+                                ? cliText(QT_TRANSLATE_NOOP("brimly-fit", "Already fitted as %1"),
+                                          first->source)
+                                : alreadyFittedWith(*first))));
             continue;
         }
         seen.insert(normalised, real, {argument, argument});
@@ -241,8 +262,9 @@ std::optional<OptionError> expandArguments(Options& options) {
             if (!real.empty() && real == outputReal) {
                 options.inputs.push_back(refusedInput(
                     argument, skippedLine(argument, "outputFolder",
-                                          "This is the output folder; its copies are never "
-                                          "fitted again.")));
+                                          cliText(QT_TRANSLATE_NOOP(
+                                              "brimly-fit", "This is the output folder; its "
+                                                            "copies are never fitted again.")))));
                 continue;
             }
             // Only an output folder inside the walk can feed it its own copies; a folder
@@ -267,8 +289,9 @@ ParserHooks applicationHooks(QSettings& store) {
     ParserHooks hooks;
     hooks.extraOptions.push_back(
         ExtraOption{"recipe", "NAME|FILE",
-                    "the requirements of an example, a saved recipe or a recipe file; options "
-                    "given as well win",
+                    QT_TRANSLATE_NOOP("brimly-fit", "the requirements of an example, a saved "
+                                                    "recipe or a recipe file; options given as "
+                                                    "well win"),
                     [&store](Options& options, std::string_view value) {
                         return applyRecipe(store, options, value);
                     }});

@@ -42,6 +42,7 @@
 #include "machine.h"
 #include "options.h"
 #include "recipe_file.h"
+#include "recipe_text.h"
 #include "report.h"
 #include "translations.h"
 #include "user_preferences.h"
@@ -618,7 +619,7 @@ int runTool(int argc, char** argv) {
                            *parsed.options.saveRecipe);
         } catch (const RecipeFileError& error) {
             writeAll(stderr, "brimly-fit: " + parsed.options.saveRecipe->string() + ": " +
-                                 error.what() + "\n");
+                                 recipeFileErrorText(error) + "\n");
             return 1;
         }
         return 0;

@@ -17,6 +17,7 @@
 
 #include "byte_count.h"
 #include "recipe_file.h"
+#include "recipe_text.h"
 
 #ifndef BRIMLY_VERSION
 #define BRIMLY_VERSION "0.0.0"
@@ -32,17 +33,9 @@ OptionError usage(std::string message) {
     return OptionError{false, std::move(message)};
 }
 
-std::string inQuotes(std::string_view text) {
-    return "'" + std::string(text) + "'";
-}
-
 // "--limit 5KB: " and the problem: the option and the value as typed.
 OptionError refused(std::string_view option, std::string_view value, std::string_view problem) {
     return usage(std::string(option) + " " + std::string(value) + ": " + std::string(problem));
-}
-
-std::string range(ValueRange r) {
-    return std::to_string(r.min) + "–" + std::to_string(r.max);
 }
 
 using Handler = std::function<std::optional<OptionError>(Options&, std::string_view)>;
@@ -101,9 +94,12 @@ std::vector<OptionSpec> builtInOptions() {
         {"dpi", 0, true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              const auto dpi = parseCount(v);
              if (!dpi || !FitSettings::dpiRange.contains(*dpi))
-                 return refused("--dpi", v,
-                                "the resolution must be " + range(FitSettings::dpiRange) +
-                                    " pixels per inch");
+                 return refused(
+                     "--dpi", v,
+                     cliText(QT_TRANSLATE_NOOP("brimly-fit",
+                                               "the resolution must be %1–%2 pixels per inch"),
+                             std::to_string(FitSettings::dpiRange.min),
+                             std::to_string(FitSettings::dpiRange.max)));
              o.requirements.dpi = *dpi;
              return std::nullopt;
          }});
@@ -119,9 +115,11 @@ std::vector<OptionSpec> builtInOptions() {
              }
              const auto size = parseDimensions(v);
              if (!size)
-                 return refused("--exact", v,
-                                "not a size; use WxH in pixels (1080x1350) or in mm, cm or in "
-                                "with --dpi (35x45mm)");
+                 return refused(
+                     "--exact", v,
+                     cliText(QT_TRANSLATE_NOOP("brimly-fit", "not a size; use WxH in pixels "
+                                                             "(1080x1350) or in mm, cm or in with "
+                                                             "--dpi (35x45mm)")));
              o.requirements.exactLengths.reset();
              o.requirements.exactWidth = size->first;
              o.requirements.exactHeight = size->second;
@@ -163,7 +161,9 @@ std::vector<OptionSpec> builtInOptions() {
         {"jobs", 'j', true, [](Options& o, std::string_view v) -> std::optional<OptionError> {
              const auto jobs = parseCount(v);
              if (!jobs || *jobs < 1 || *jobs > maxJobs)
-                 return refused("--jobs", v, "use 1–" + std::to_string(maxJobs));
+                 return refused("--jobs", v,
+                                cliText(QT_TRANSLATE_NOOP("brimly-fit", "use %1–%2"), "1",
+                                        std::to_string(maxJobs)));
              o.jobs = int(*jobs);
              return std::nullopt;
          }});
@@ -260,7 +260,9 @@ NameList readNameList(int fd, bool nul, int stopFd) {
                 if (!name.empty())
                     list.names.push_back(std::exchange(name, {}));
             } else if (byte == '\0') {
-                list.error = "a name holds a NUL byte (a list of NUL-separated names needs -0)";
+                list.error = cliText(QT_TRANSLATE_NOOP(
+                    "brimly-fit",
+                    "a name holds a NUL byte (a list of NUL-separated names needs -0)"));
                 return list;
             } else {
                 name += byte;
@@ -314,8 +316,10 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
                     spec = &candidate;
             }
             if (spec && !spec->takesValue && value)
-                return failure(std::move(result),
-                               usage("option " + inQuotes(shown) + " takes no value"));
+                return failure(
+                    std::move(result),
+                    usage(cliText(QT_TRANSLATE_NOOP("brimly-fit", "option '%1' takes no value"),
+                                  shown)));
         } else {
             shown = argument.substr(0, 2);
             for (const OptionSpec& candidate : specs) {
@@ -328,7 +332,9 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
                 spec = nullptr, shown = argument; // "-hx": no bundled flags
         }
         if (!spec)
-            return failure(std::move(result), usage("unknown option " + inQuotes(shown)));
+            return failure(
+                std::move(result),
+                usage(cliText(QT_TRANSLATE_NOOP("brimly-fit", "unknown option '%1'"), shown)));
 
         if (spec->longName == "help") {
             result.action = ParseAction::help;
@@ -344,8 +350,10 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
         }
         if (spec->takesValue && !value) {
             if (i + 1 >= arguments.size())
-                return failure(std::move(result),
-                               usage("option " + inQuotes(shown) + " needs a value"));
+                return failure(
+                    std::move(result),
+                    usage(cliText(QT_TRANSLATE_NOOP("brimly-fit", "option '%1' needs a value"),
+                                  shown)));
             value = arguments[++i];
         }
         if (auto error = spec->apply(options, value.value_or(std::string())))
@@ -410,20 +418,25 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
                                 FitSettings::targetKBRange.max * FitSettings::bytesPerKB};
     if (typed.targetBytes) {
         if (!limitRange.contains(*typed.targetBytes))
-            return failure(std::move(result),
-                           refused("--limit", typed.limitText,
-                                   "the size limit must be " + formatByteCount(limitRange.min) +
-                                       " to " + formatByteCount(limitRange.max)));
+            return failure(
+                std::move(result),
+                refused("--limit", typed.limitText,
+                        cliText(QT_TRANSLATE_NOOP("brimly-fit", "the size limit must be %1 to %2"),
+                                formatByteCount(limitRange.min), formatByteCount(limitRange.max))));
         settings.targetBytes = *typed.targetBytes;
     }
     if (typed.outputFormat)
         settings.outputFormat = *typed.outputFormat;
     if (typed.maxEdge) {
         if (*typed.maxEdge != 0 && !FitSettings::maxEdgeRange.contains(*typed.maxEdge))
-            return failure(std::move(result),
-                           refused("--max-edge", typed.maxEdgeText,
-                                   "the longest side must be " + range(FitSettings::maxEdgeRange) +
-                                       " pixels, or 0 to keep the original size"));
+            return failure(
+                std::move(result),
+                refused("--max-edge", typed.maxEdgeText,
+                        cliText(QT_TRANSLATE_NOOP("brimly-fit", "the longest side must be %1–%2 "
+                                                                "pixels, or 0 to keep the original "
+                                                                "size"),
+                                std::to_string(FitSettings::maxEdgeRange.min),
+                                std::to_string(FitSettings::maxEdgeRange.max))));
         settings.maxEdge = *typed.maxEdge;
         settings.exactWidth = 0;
         settings.exactHeight = 0;
@@ -459,14 +472,24 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     if (typed.exactWidth) {
         const ValueRange sides = FitSettings::exactSideRange;
         if (!sides.contains(*typed.exactWidth) || !sides.contains(*typed.exactHeight)) {
-            std::string problem = "each side must be " + range(sides) + " pixels";
+            const std::string least = std::to_string(sides.min);
+            const std::string most = std::to_string(sides.max);
+            std::string problem;
             if (typed.exactLengths)
-                problem = "at " + std::to_string(settings.dpi) + " DPI that is " +
-                          std::to_string(*typed.exactWidth) + " × " +
-                          std::to_string(*typed.exactHeight) + " pixels; " + problem;
+                problem = cliText(QT_TRANSLATE_NOOP("brimly-fit", "at %1 DPI that is %2 × %3 "
+                                                                  "pixels; each side must be "
+                                                                  "%4–%5 pixels"),
+                                  std::to_string(settings.dpi), std::to_string(*typed.exactWidth),
+                                  std::to_string(*typed.exactHeight), least, most);
             else if (*typed.exactWidth < sides.min || *typed.exactHeight < sides.min)
-                problem += " (for a size in millimetres add the unit and --dpi, e.g. " +
-                           std::string(trimmed(typed.exactText)) + "mm --dpi 300)";
+                problem = cliText(QT_TRANSLATE_NOOP("brimly-fit",
+                                                    "each side must be %1–%2 pixels (for a size "
+                                                    "in millimetres add the unit and --dpi, e.g. "
+                                                    "%3mm --dpi 300)"),
+                                  least, most, trimmed(typed.exactText));
+            else
+                problem = cliText(QT_TRANSLATE_NOOP("brimly-fit", "each side must be %1–%2 pixels"),
+                                  least, most);
             return failure(std::move(result), refused("--exact", typed.exactText, problem));
         }
     }
@@ -491,27 +514,30 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     if (!typed.minBytes && settings.minBytes > 0 && settings.minBytes >= settings.targetBytes &&
         limitRange.contains(settings.targetBytes))
         // A recipe's minimum under a smaller limit typed now.
-        return failure(std::move(result),
-                       usage("the recipe's minimum of " + formatByteCount(settings.minBytes) +
-                             " is not below the size limit of " +
-                             formatByteCount(settings.targetBytes)));
+        return failure(
+            std::move(result),
+            usage(cliText(QT_TRANSLATE_NOOP("brimly-fit", "the recipe's minimum of %1 is not below "
+                                                          "the size limit of %2"),
+                          formatByteCount(settings.minBytes),
+                          formatByteCount(settings.targetBytes))));
     if (!settings.isValid() || !options.crop.isValid() ||
         exactWithoutSides(settings, typed.exactWidth.has_value()))
         return failure(std::move(result), OptionError{true, {}});
     if (typed.minBytes) {
         if (*typed.minBytes >= settings.targetBytes)
-            return failure(std::move(result), refused("--min", typed.minText,
-                                                      "must be below the size limit of " +
-                                                          formatByteCount(settings.targetBytes)));
+            return failure(std::move(result),
+                           refused("--min", typed.minText,
+                                   cliText(QT_TRANSLATE_NOOP("brimly-fit",
+                                                             "must be below the size limit of %1"),
+                                           formatByteCount(settings.targetBytes))));
         options.settings.minBytes = *typed.minBytes;
     }
 
     if (saving) {
         const std::string name = savedRecipeName(options);
         if (const auto problem = newNameProblem(name, options.settings))
-            return failure(
-                std::move(result),
-                usage("the recipe's name " + nameRuleText(*problem, name) + " (use --name NAME)"));
+            return failure(std::move(result),
+                           usage(nameProblemText(*problem, name, NameUse::commandLine)));
         result.action = ParseAction::saveRecipe;
         return result;
     }
@@ -520,10 +546,12 @@ ParseResult parseArguments(const std::vector<std::string>& arguments, const Pars
     if (!std::filesystem::exists(options.outputDir, ec))
         return failure(
             std::move(result),
-            usage("output folder " + inQuotes(options.outputDir.string()) + " does not exist"));
+            usage(cliText(QT_TRANSLATE_NOOP("brimly-fit", "output folder '%1' does not exist"),
+                          options.outputDir.string())));
     if (!std::filesystem::is_directory(options.outputDir, ec))
         return failure(std::move(result),
-                       usage(inQuotes(options.outputDir.string()) + " is not a folder"));
+                       usage(cliText(QT_TRANSLATE_NOOP("brimly-fit", "'%1' is not a folder"),
+                                     options.outputDir.string())));
 
     if (hooks.expandInputs) {
         if (auto error = hooks.expandInputs(options))
@@ -610,7 +638,7 @@ std::string helpText(const ParserHooks& hooks) {
         std::string left =
             "      --" + extra.name + (extra.valueName.empty() ? "" : " " + extra.valueName);
         left.resize(std::max<std::size_t>(left.size() + 2, 22), ' ');
-        text += left + wrapped(extra.help, 22, 80 - (left.size() - 22)) + "\n";
+        text += left + wrapped(cliText(extra.help.c_str()), 22, 80 - (left.size() - 22)) + "\n";
     }
     text +=
         "\n" +

@@ -133,7 +133,7 @@ struct OptionError {
 struct ExtraOption {
     std::string name;      ///< without the leading "--"
     std::string valueName; ///< empty for a flag without value
-    std::string help;      ///< one line for the help text
+    std::string help;      ///< one line for the help text, its source text in brimly-fit
     /// Applies the option; `value` is empty for a flag. Runs in command-line order, before
     /// the typed requirements are resolved over options.baseSettings.
     std::function<std::optional<OptionError>(Options& options, std::string_view value)> apply;

@@ -5,106 +5,106 @@
     <name>Failure</name>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Couldn’t save into %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar en %1: %2</translation>
     </message>
 </context>
 <context>
     <name>FitError</name>
     <message>
         <source>Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of 64–4096 px per side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige entre 10 y 25.000 KB, un lado máximo de 64–8192 px o unas dimensiones exactas de 64–4096 px por lado.</translation>
     </message>
     <message>
         <source>This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, HEIC, TIFF or BMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo no es una imagen compatible o no se pudo leer. Prueba con JPEG, PNG, HEIC, TIFF o BMP.</translation>
     </message>
     <message>
         <source>This image exceeds the safety limit of 100 megapixels or 250 MB. Resize a copy first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagen supera el límite de seguridad de 100 megapíxeles o 250 MB. Reduce antes el tamaño de una copia.</translation>
     </message>
     <message>
         <source>Animated and multi-page images aren’t supported. Export a single frame first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las imágenes animadas y de varias páginas no son compatibles. Exporta antes un solo fotograma.</translation>
     </message>
     <message>
         <source>Brimly couldn’t encode this image. The original hasn’t changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly no pudo codificar esta imagen. El original no ha cambiado.</translation>
     </message>
     <message>
         <source>This image couldn’t fit the limit at a useful size. Try a larger limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagen no cabe en el límite con un tamaño útil. Prueba con un límite mayor.</translation>
     </message>
     <message>
         <source>These exact pixels won’t fit your size limit. Raise the KB limit, choose smaller dimensions, or try JPEG. No smaller copy was substituted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos píxeles exactos no caben en tu límite de tamaño. Sube el límite de KB, elige dimensiones menores o prueba con JPEG. No se ha usado en su lugar una copia más pequeña.</translation>
     </message>
     <message>
         <source>This image is too small for the requested crop. Choose smaller exact dimensions or a larger original. Brimly never enlarges images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagen es demasiado pequeña para el recorte pedido. Elige dimensiones exactas menores o un original más grande. Brimly nunca amplía las imágenes.</translation>
     </message>
     <message>
         <source>The export didn’t pass its size, pixel or format check. No copy was marked ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>La exportación no pasó la comprobación de tamaño, píxeles o formato. No se ha marcado ninguna copia como lista.</translation>
     </message>
     <message>
         <source>This crop needs more source pixels than Brimly’s memory limit allows. Crop a copy in an image editor first, or choose smaller exact dimensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este recorte necesita más píxeles de origen de los que permite el límite de memoria de Brimly. Recorta antes una copia en un editor de imágenes o elige dimensiones exactas menores.</translation>
     </message>
     <message>
         <source>Even the best copy that fits the limit is smaller than the minimum size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluso la mejor copia que cabe en el límite es menor que el tamaño mínimo.</translation>
     </message>
     <message>
         <source>The best copy is %1; the form asks for at least %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mejor copia ocupa %1; el formulario pide al menos %2.</translation>
     </message>
     <message>
         <source>These exact pixels won’t fit your size limit: the smallest copy is %1. Raise the KB limit or choose smaller dimensions. No smaller copy was substituted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos píxeles exactos no caben en tu límite de tamaño: la copia más pequeña ocupa %1. Sube el límite de KB o elige dimensiones menores. No se ha usado en su lugar una copia más pequeña.</translation>
     </message>
     <message>
         <source>These exact pixels won’t fit your size limit: the smallest copy is %1. Raise the KB limit, choose smaller dimensions, or try JPEG. No smaller copy was substituted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos píxeles exactos no caben en tu límite de tamaño: la copia más pequeña ocupa %1. Sube el límite de KB, elige dimensiones menores o prueba con JPEG. No se ha usado en su lugar una copia más pequeña.</translation>
     </message>
     <message>
         <source>image</source>
         <comment>a damaged file of unknown format</comment>
-        <translation type="unfinished"></translation>
+        <translation>de imagen</translation>
     </message>
     <message>
         <source>This %1 is damaged or incomplete: its lower part is missing. Copy or download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo %1 está dañado o incompleto: le falta la parte inferior. Cópialo o descárgalo de nuevo.</translation>
     </message>
     <message>
         <source>This %1 is damaged or incomplete: its end is missing. Copy or download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo %1 está dañado o incompleto: le falta el final. Cópialo o descárgalo de nuevo.</translation>
     </message>
     <message>
         <source>This %1 is damaged or incomplete. Copy or download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo %1 está dañado o incompleto. Cópialo o descárgalo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>Format</name>
     <message>
         <source>JPEG · white background</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG · fondo blanco</translation>
     </message>
     <message>
         <source>PNG · preserve transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG · conservar la transparencia</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Auto format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato automático</translation>
     </message>
 </context>
 <context>
@@ -112,213 +112,213 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Requirement</name>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px</translation>
     </message>
     <message>
         <source>Up to %1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta %1 px</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 DPI</translation>
     </message>
 </context>
 <context>
     <name>Size</name>
     <message>
         <source>≤ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>≤ %1</translation>
     </message>
     <message>
         <source>%1–%2</source>
         <comment>sizes in one unit: the first without it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2</translation>
     </message>
     <message>
         <source>%1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2</translation>
     </message>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 TB</translation>
     </message>
     <message>
         <source>%1 PB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PB</translation>
     </message>
     <message>
         <source>%1 EB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 EB</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <comment>a count of bytes with its thousands grouped</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
 </context>
 <context>
     <name>Verified</name>
     <message>
         <source>Verified · Original kept · %1 × %2 · %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificada · Original conservado · %1 × %2 · %3 · %4</translation>
     </message>
     <message>
         <source>Verified · %1 × %2 · %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificada · %1 × %2 · %3 · %4</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a copy&apos;s size, then the rule it meets</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Would save · Original kept · %1 × %2 · %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardaría · Original conservado · %1 × %2 · %3 · %4</translation>
     </message>
     <message>
         <source>Would save · %1 × %2 · %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardaría · %1 × %2 · %3 · %4</translation>
     </message>
     <message>
         <source>%1 · quality %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · calidad %2</translation>
     </message>
     <message>
         <source>%1 · %2 DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 DPI</translation>
     </message>
 </context>
 <context>
     <name>brimly-fit</name>
     <message>
         <source>couldn’t write the report to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el informe en la salida estándar: %1</translation>
     </message>
     <message>
         <source> · stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation> · deteniendo…</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 · left out of folders: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · omitidos de las carpetas: %2</translation>
     </message>
     <message>
         <source>--output %1: can’t save into this folder: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--output %1: no se puede guardar en esta carpeta: %2</translation>
     </message>
     <message>
         <source>not a size; use e.g. 500, 500KB or 1.5MB</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un tamaño; usa p. ej. 500, 500KB o 1.5MB</translation>
     </message>
     <message>
         <source>not a number of pixels; use e.g. 2560</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un número de píxeles; usa p. ej. 2560</translation>
     </message>
     <message>
         <source>not a size above 0; use e.g. 20, 20KB or 0.5MB</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un tamaño mayor que 0; usa p. ej. 20, 20KB o 0.5MB</translation>
     </message>
     <message>
         <source>not a position; use X,Y with each 0–1, e.g. 0.5,0.3</source>
-        <translation type="unfinished"></translation>
+        <translation>no es una posición; usa X,Y con cada valor entre 0 y 1, p. ej. 0.5,0.3</translation>
     </message>
     <message>
         <source>use auto, jpeg or png</source>
-        <translation type="unfinished"></translation>
+        <translation>usa auto, jpeg o png</translation>
     </message>
     <message>
         <source>the output folder must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta de salida no puede estar vacía</translation>
     </message>
     <message>
         <source>--files-from needs a file, or - for standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--files-from necesita un archivo, o - para la entrada estándar</translation>
     </message>
     <message>
         <source>the recipe file must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de plantilla no puede estar vacío</translation>
     </message>
     <message>
         <source>--max-edge and --exact cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-edge y --exact no se pueden usar juntos</translation>
     </message>
     <message>
         <source>--save-recipe writes a recipe file and takes no images or -o</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-recipe escribe un archivo de plantilla y no admite imágenes ni -o</translation>
     </message>
     <message>
         <source>a recipe keeps no --crop</source>
-        <translation type="unfinished"></translation>
+        <translation>una plantilla no guarda --crop</translation>
     </message>
     <message>
         <source>--name applies only with --save-recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>--name solo se aplica con --save-recipe</translation>
     </message>
     <message>
         <source>-0 applies only with --files-from</source>
-        <translation type="unfinished"></translation>
+        <translation>-0 solo se aplica con --files-from</translation>
     </message>
     <message>
         <source>no images given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha indicado ninguna imagen</translation>
     </message>
     <message>
         <source>an output folder is required (-o DIR)</source>
-        <translation type="unfinished"></translation>
+        <translation>hace falta una carpeta de salida (-o DIR)</translation>
     </message>
     <message>
         <source>a size in mm, cm or in needs --dpi to make it pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>un tamaño en mm, cm o in necesita --dpi para pasarlo a píxeles</translation>
     </message>
     <message>
         <source>--crop applies only with --exact</source>
-        <translation type="unfinished"></translation>
+        <translation>--crop solo se aplica con --exact</translation>
     </message>
     <message>
         <source>X and Y must each be 0–1 (0,0 is top left, 1,1 bottom right)</source>
-        <translation type="unfinished"></translation>
+        <translation>X e Y deben estar entre 0 y 1 (0,0 es arriba a la izquierda, 1,1 abajo a la derecha)</translation>
     </message>
     <message>
         <source>Usage: brimly-fit [options] -o DIR FILE...
@@ -344,7 +344,32 @@ Requirements:
       --reencode      encode every copy afresh; without it a JPEG that already
                       fits as it stands is kept, its metadata removed
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: brimly-fit [opciones] -o DIR ARCHIVO...
+Hace de cada imagen una copia lista para subir que cumple un mismo conjunto de
+requisitos, comprobada volviendo a leer el archivo terminado. Los originales
+nunca se modifican y nunca se sobrescribe nada.
+
+Requisitos:
+      --limit TAMAÑO  tamaño máximo del archivo, de 10 KB a 25 MB: 500, 500KB,
+                      1.5mb, &quot;2 MB&quot;; 1 KB = 1000 bytes; por omisión 1000 KB
+      --max-edge PX   lado mayor de PX píxeles como máximo, 64–8192, o 0 para
+                      conservar el tamaño original (como máximo 8192); por
+                      omisión 2560
+      --min TAMAÑO    tamaño mínimo del archivo, por debajo de --limit: un JPEG
+                      que cabe con holgura se guarda con más calidad para
+                      llegar a él
+      --exact WxH     exactamente W × H píxeles (ancho × alto), cada uno
+                      64–4096 (1080x1350), escalada para cubrir el marco y
+                      recortada; o mm, cm o in con --dpi (35x45mm son
+                      413 × 531 a 300 DPI)
+      --crop X,Y      dónde se sitúa el marco exacto, cada valor 0–1 (0,0
+                      arriba a la izquierda); por omisión 0.5,0.5
+      --format FMT    auto (PNG si hay transparencia, si no JPEG), jpeg (sobre
+                      blanco) o png; por omisión auto
+      --dpi N         las copias indican N píxeles por pulgada, 72–1200
+      --reencode      codifica de nuevo cada copia; sin esta opción, un JPEG
+                      que ya cabe tal como está se conserva, sin sus metadatos
+</translation>
     </message>
     <message>
         <source>Input and output:
@@ -370,11 +395,34 @@ Requirements:
   -h, --help          show this help
       --version       show the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada y salida:
+  -o, --output DIR    carpeta existente para las copias: foto-brimly.jpg, luego
+                      foto-brimly-2.jpg…; nunca se sobrescribe nada
+      --keep-tree     las copias de las imágenes de una carpeta van a las
+                      mismas subcarpetas de DIR; los enlaces nunca se siguen
+      --files-from F  ajusta también los nombres listados en F, uno por línea
+                      (- para la entrada estándar)
+  -0, --null          los nombres de la lista terminan en NUL (find -print0)
+  -n, --dry-run       muestra cada línea tal como sería; no escribe nada
+  -j, --jobs N        ajusta N imágenes a la vez, 1–64; por omisión, tantas
+                      como permitan los núcleos y la memoria de este equipo
+                      (-j 1: de una en una)
+      --save-recipe F escribe los requisitos dados como archivo de plantilla
+                      (.brimly-recipe) en lugar de ajustar imágenes; un archivo
+                      existente nunca se reemplaza
+      --name NOMBRE   el nombre de esa plantilla, de 1 a 40 caracteres; por
+                      omisión, el nombre del archivo sin su extensión
+      --json          un objeto JSON por imagen en lugar de una línea de texto
+  -q, --quiet         sin línea de progreso ni resumen final
+      --no-progress   sin línea de progreso en la salida de error estándar
+      --list-recipes  muestra los nombres de las plantillas, uno por línea
+  -h, --help          muestra esta ayuda
+      --version       muestra la versión
+</translation>
     </message>
     <message>
         <source>Recipes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas:</translation>
     </message>
     <message>
         <source>A FILE may be a folder: its images, subfolders included, are fitted where it
@@ -389,88 +437,100 @@ or the report could not be written, 2 for invalid options or requirements or
 an unreadable --files-from list, 130 (143 for SIGTERM) when the run was
 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Un ARCHIVO puede ser una carpeta: sus imágenes, subcarpetas incluidas, se
+ajustan allí donde están; se omiten los archivos ocultos, los enlaces y la
+carpeta de salida. Cada imagen da una línea en la salida estándar, en el orden
+dado; después sigue un resumen en la salida de error estándar, y una línea de
+progreso durante el ajuste si esta es un terminal.
+Ctrl-C detiene limpiamente: las imágenes sin terminar se indican como
+canceladas y no dejan ningún archivo.
+
+Estado de salida: 0 si se guardaron todas las copias, 1 si falló alguna imagen
+o carpeta o no se pudo escribir el informe, 2 si hay opciones o requisitos no
+válidos o una lista de --files-from ilegible, 130 (143 con SIGTERM) si se
+interrumpió la ejecución.
+</translation>
     </message>
     <message>
         <source>Try &apos;brimly-fit --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba «brimly-fit --help» para más información.</translation>
     </message>
     <message>
         <source>Couldn’t read this file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer este archivo: %1</translation>
     </message>
     <message>
         <source>This isn’t a regular file, so it can’t be read as an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal, así que no se puede leer como imagen.</translation>
     </message>
     <message numerus="yes">
         <source>%n would be saved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n se guardaría</numerusform>
+            <numerusform>%n se guardarían</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n saved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n guardada</numerusform>
+            <numerusform>%n guardadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fallida</numerusform>
+            <numerusform>%n fallidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n unreadable</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ilegible</numerusform>
+            <numerusform>%n ilegibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cancelada</numerusform>
+            <numerusform>%n canceladas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n omitida</numerusform>
+            <numerusform>%n omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hidden</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n oculto</numerusform>
+            <numerusform>%n ocultos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enlace</numerusform>
+            <numerusform>%n enlaces</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n unsupported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n no compatible</numerusform>
+            <numerusform>%n no compatibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n in the output folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en la carpeta de salida</numerusform>
+            <numerusform>%n en la carpeta de salida</numerusform>
         </translation>
     </message>
 </context>
@@ -478,209 +538,209 @@ interrupted.
     <name>brimly::AboutBox</name>
     <message>
         <source>About Brimly</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Brimly</translation>
     </message>
     <message>
         <source>Brimly %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly %1</translation>
     </message>
     <message>
         <source>Upload-ready copies of your photos, made on your computer. Originals are only ever read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de tus fotos listas para subir, hechas en tu equipo. Los originales solo se leen, nunca se modifican.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>brimly::AppModel</name>
     <message>
         <source>Couldn’t create a working folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear una carpeta de trabajo: %1</translation>
     </message>
     <message>
         <source>Paused. Choose Make it fit to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa. Elige «Ajustar» para continuar.</translation>
     </message>
     <message>
         <source>Paused. Finished copies are safe. Choose Fit remaining to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa. Las copias terminadas están a salvo. Elige «Ajustar el resto» para continuar.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln couldn’t fit; see each image for details.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln no cabe en el límite; mira cada imagen para ver los detalles.</numerusform>
+            <numerusform>%Ln no caben en el límite; mira cada imagen para ver los detalles.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln couldn’t be read; see each image for details.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln no se pudo leer; mira cada imagen para ver los detalles.</numerusform>
+            <numerusform>%Ln no se pudieron leer; mira cada imagen para ver los detalles.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 couldn’t fit and %2 couldn’t be read; see each image for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>No caben en el límite: %1; no se pudieron leer: %2. Mira cada imagen para ver los detalles.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln ready to save.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln lista para guardar.</numerusform>
+            <numerusform>%Ln listas para guardar.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save fitted copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar las copias ajustadas</translation>
     </message>
     <message>
         <source>Save here</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar aquí</translation>
     </message>
     <message>
         <source>Not saved · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No guardada · %1</translation>
     </message>
     <message>
         <source>A fit run or a save is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un ajuste o un guardado en curso.</translation>
     </message>
     <message>
         <source>Brimly couldn’t open a file manager. Your copies are in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly no pudo abrir un gestor de archivos. Tus copias están en %1.</translation>
     </message>
     <message numerus="yes">
         <source>Cleared %Ln image.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se quitó %Ln imagen.</numerusform>
+            <numerusform>Se quitó %Ln imagen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cleared %Ln images.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se quitaron %Ln imágenes.</numerusform>
+            <numerusform>Se quitaron %Ln imágenes.</numerusform>
         </translation>
     </message>
     <message>
         <source>Removed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se quitó %1.</translation>
     </message>
     <message>
         <source>Crop updated for this image. Fit it again to check the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorte actualizado para esta imagen. Vuelve a ajustarla para comprobar la exportación.</translation>
     </message>
     <message>
         <source>Choose images or folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imágenes o carpetas</translation>
     </message>
     <message>
         <source>This selection exceeds the %1-image batch limit. No images were added. Choose a smaller folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta selección supera el límite de %1 imágenes por lote. No se ha añadido ninguna imagen. Elige una carpeta más pequeña.</translation>
     </message>
     <message>
         <source>No new supported images found. Hidden files, links and app packages are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han encontrado imágenes compatibles nuevas. Se omiten los archivos ocultos, los enlaces y los paquetes de aplicaciones.</translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln images, including subfolders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se añadió %Ln imagen, subcarpetas incluidas.</numerusform>
+            <numerusform>Se añadieron %Ln imágenes, subcarpetas incluidas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Skipped %Ln unsupported or unreadable entries.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se omitió %Ln elemento no compatible o ilegible.</numerusform>
+            <numerusform>Se omitieron %Ln elementos no compatibles o ilegibles.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Left out %Ln image already in this batch.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se dejó fuera %Ln imagen que ya estaba en este lote.</numerusform>
+            <numerusform>Se dejó fuera %Ln imagen que ya estaba en este lote.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Left out %Ln images already in this batch.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se dejaron fuera %Ln imágenes que ya estaban en este lote.</numerusform>
+            <numerusform>Se dejaron fuera %Ln imágenes que ya estaban en este lote.</numerusform>
         </translation>
     </message>
     <message>
         <source>Those images are already in this batch. Use Clear to start a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esas imágenes ya están en este lote. Usa «Vaciar» para empezar uno nuevo.</translation>
     </message>
     <message>
         <source>Add up to %1 images per batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añade hasta %1 imágenes por lote.</translation>
     </message>
 </context>
 <context>
     <name>brimly::BatchFooter</name>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en la carpeta</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar fallidas</translation>
     </message>
     <message>
         <source>Make it fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Stop after the current step. Finished copies are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detiene tras el paso actual. Las copias terminadas se conservan.</translation>
     </message>
     <message>
         <source>Finding images in folders… · Clear cancels importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando imágenes en las carpetas… · «Vaciar» cancela la importación</translation>
     </message>
     <message>
         <source>Loading previews %1/%2 · Clear cancels loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando vistas previas %1/%2 · «Vaciar» cancela la carga</translation>
     </message>
     <message>
         <source>Fit remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el resto</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando…</translation>
     </message>
     <message>
         <source>Save again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar de nuevo…</translation>
     </message>
     <message numerus="yes">
         <source>Save %Ln image…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Guardar %Ln imagen…</numerusform>
+            <numerusform>Guardar %Ln imagen…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Save %Ln images…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Guardar %Ln imágenes…</numerusform>
+            <numerusform>Guardar %Ln imágenes…</numerusform>
         </translation>
     </message>
 </context>
@@ -688,1179 +748,1184 @@ interrupted.
     <name>brimly::BatchWorkspace</name>
     <message>
         <source>Export checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportación comprobada</translation>
     </message>
     <message>
         <source>File size, pixel dimensions and output format verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de archivo, dimensiones en píxeles y formato de salida verificados</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Original · %1</translation>
     </message>
     <message>
         <source>%1 × %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 · %3</translation>
     </message>
     <message numerus="yes">
         <source>%Ln IMAGE</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln IMAGEN</numerusform>
+            <numerusform>%Ln IMAGEN</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln IMAGES</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln IMÁGENES</numerusform>
+            <numerusform>%Ln IMÁGENES</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 lighter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 menos</translation>
     </message>
 </context>
 <context>
     <name>brimly::CompareView</name>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Dividida</translation>
     </message>
     <message>
         <source>Side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>En paralelo</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Encajar</translation>
     </message>
     <message>
         <source>100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>200 %</source>
-        <translation type="unfinished"></translation>
+        <translation>200 %</translation>
     </message>
     <message>
         <source>400 %</source>
-        <translation type="unfinished"></translation>
+        <translation>400 %</translation>
     </message>
     <message>
         <source>Show the worst part</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la peor zona</translation>
     </message>
     <message>
         <source>Where the copy differs most from your original (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Donde la copia más difiere de tu original (W)</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencias</translation>
     </message>
     <message>
         <source>A map of where the copy differs from your original (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mapa de dónde difiere la copia de tu original (M)</translation>
     </message>
     <message>
         <source>Original at its own size</source>
-        <translation type="unfinished"></translation>
+        <translation>Original a su tamaño</translation>
     </message>
     <message>
         <source>Show your original at its own pixel size instead of the copy’s</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra tu original a su propio tamaño en píxeles en lugar del de la copia</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar (Esc)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando…</translation>
     </message>
     <message>
         <source>Couldn’t show this copy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mostrar esta copia: %1</translation>
     </message>
     <message>
         <source>%1 · %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 de %3</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Original · %1</translation>
     </message>
     <message>
         <source>shown at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mostrado a %1</translation>
     </message>
     <message>
         <source>Original kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Original conservado</translation>
     </message>
     <message>
         <source>quality %1</source>
-        <translation type="unfinished"></translation>
+        <translation>calidad %1</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustada</translation>
     </message>
     <message>
         <source>The whole picture (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen entera (0)</translation>
     </message>
     <message>
         <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): arrastra, desplázate o pulsa Ctrl+flechas para recorrer la imagen</translation>
     </message>
 </context>
 <context>
     <name>brimly::ContentView</name>
     <message>
         <source>One recipe. Every image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una plantilla. Todas las imágenes.</translation>
     </message>
     <message>
         <source>Set the upload rules. Save checked copies for the whole batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define las reglas de subida. Guarda copias comprobadas de todo el lote.</translation>
     </message>
     <message>
         <source>Add images</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imágenes</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar</translation>
     </message>
 </context>
 <context>
     <name>brimly::CropArea</name>
     <message>
         <source>Crop selection. Use the arrow keys or the position slider below to adjust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de recorte. Usa las flechas del teclado o el control de posición de abajo para ajustarla.</translation>
     </message>
 </context>
 <context>
     <name>brimly::CropEditor</name>
     <message>
         <source>Position the crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloca el recorte</translation>
     </message>
     <message>
         <source>%1 × %2 px · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px · %3</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>This image already has the requested shape. The whole image is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagen ya tiene la forma pedida. Se incluye la imagen entera.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Use crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar recorte</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Arriba</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Abajo</translation>
     </message>
     <message>
         <source>Horizontal crop position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición horizontal del recorte</translation>
     </message>
     <message>
         <source>Vertical crop position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición vertical del recorte</translation>
     </message>
 </context>
 <context>
     <name>brimly::EdgeButton</name>
     <message>
         <source>Maximum edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado máximo</translation>
     </message>
     <message>
         <source>Max. edge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado máx. %1</translation>
     </message>
     <message>
         <source>Original, up to %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Original, hasta %1 píxeles</translation>
     </message>
     <message>
         <source>%1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 píxeles</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Max. edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado máx.</translation>
     </message>
 </context>
 <context>
     <name>brimly::EdgePicker</name>
     <message>
         <source>%1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px</translation>
     </message>
     <message>
         <source>Maximum edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado máximo</translation>
     </message>
 </context>
 <context>
     <name>brimly::EdgeRow</name>
     <message>
         <source>Original · up to %1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Original · hasta %1 px</translation>
     </message>
 </context>
 <context>
     <name>brimly::EmptyState</name>
     <message>
         <source>Drop images or a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelta aquí imágenes o una carpeta.</translation>
     </message>
     <message>
         <source>One set of upload rules for the whole batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unas mismas reglas de subida para todo el lote.</translation>
     </message>
     <message>
         <source>Choose images or folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imágenes o carpetas…</translation>
     </message>
     <message>
         <source>Choose images or folders (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imágenes o carpetas (%1)</translation>
     </message>
     <message>
         <source>%1 · Subfolders included</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Subcarpetas incluidas</translation>
     </message>
     <message>
         <source>Fits your limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cabe en tu límite</translation>
     </message>
     <message>
         <source>Pick a size. Skip the guesswork.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige un tamaño. Olvídate de tantear.</translation>
     </message>
     <message>
         <source>Save a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda una plantilla</translation>
     </message>
     <message>
         <source>Your requirements, ready next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus requisitos, listos para la próxima vez.</translation>
     </message>
     <message>
         <source>Less baggage</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos equipaje</translation>
     </message>
     <message>
         <source>EXIF and GPS left behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF y GPS se quedan atrás.</translation>
     </message>
 </context>
 <context>
     <name>brimly::ExportRun</name>
     <message numerus="yes">
         <source>%1 and %Ln more: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 y %Ln más: %2</numerusform>
+            <numerusform>%1 y %Ln más: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln more couldn’t be saved; see each image for details.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No se pudo guardar %Ln más; mira cada imagen para ver los detalles.</numerusform>
+            <numerusform>No se pudieron guardar %Ln más; mira cada imagen para ver los detalles.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved %Ln fitted copy. Your originals are untouched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se guardó %Ln copia ajustada. Tus originales siguen intactos.</numerusform>
+            <numerusform>Se guardó %Ln copia ajustada. Tus originales siguen intactos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved %Ln fitted copies. Your originals are untouched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se guardaron %Ln copias ajustadas. Tus originales siguen intactos.</numerusform>
+            <numerusform>Se guardaron %Ln copias ajustadas. Tus originales siguen intactos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved %1 of %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardadas: %1 de %2. %3</translation>
     </message>
 </context>
 <context>
     <name>brimly::Handover</name>
     <message>
         <source>Copied the fitted copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia ajustada copiada.</translation>
     </message>
     <message numerus="yes">
         <source>Copied %Ln fitted copies.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln copia ajustada copiada.</numerusform>
+            <numerusform>%Ln copias ajustadas copiadas.</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t hand over the fitted copies: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron entregar las copias ajustadas: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Couldn’t open an inspection copy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir una copia para inspeccionarla: %1</translation>
     </message>
 </context>
 <context>
     <name>brimly::ImageImport</name>
     <message>
         <source>This folder has more than 20,000 entries. Choose a smaller folder. No images were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta tiene más de 20.000 elementos. Elige una carpeta más pequeña. No se ha añadido ninguna imagen.</translation>
     </message>
 </context>
 <context>
     <name>brimly::ImageItem</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Finding the best fit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando el mejor ajuste…</translation>
     </message>
     <message>
         <source>Paused · ready to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa · lista para reanudar</translation>
     </message>
     <message>
         <source>Crop adjusted · ready to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorte cambiado · lista para ajustar</translation>
     </message>
 </context>
 <context>
     <name>brimly::ImageList</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
 </context>
 <context>
     <name>brimly::ImageRow</name>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar %1</translation>
     </message>
 </context>
 <context>
     <name>brimly::Main</name>
     <message>
         <source>Upload-ready copies of your photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copias de tus fotos listas para subir.</translation>
     </message>
     <message>
         <source>Images and folders to add to the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes y carpetas que añadir al lote.</translation>
     </message>
     <message>
         <source>Brimly is already running but did not answer; nothing was handed to it. Try again once its window responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly ya está abierto, pero no responde; no se le ha pasado nada. Vuelve a intentarlo cuando su ventana responda.</translation>
     </message>
 </context>
 <context>
     <name>brimly::MainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Add Images or Folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir imágenes o carpetas…</translation>
     </message>
     <message>
         <source>Fit Remaining Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar las imágenes restantes</translation>
     </message>
     <message>
         <source>Save Fitted Copies…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar las copias ajustadas…</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Import Recipe…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar plantilla…</translation>
     </message>
     <message>
         <source>Export Recipe…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar plantilla…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Copy Fitted Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar las copias ajustadas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Brimly Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Brimly</translation>
     </message>
     <message>
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Contactar con el soporte</translation>
     </message>
     <message>
         <source>About Brimly</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Brimly</translation>
     </message>
     <message>
         <source>Visit Brimly Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar el sitio web de Brimly</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message numerus="yes">
         <source>%Ln fitted copy isn’t saved yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln copia ajustada aún no se ha guardado.</numerusform>
+            <numerusform>%Ln copia ajustada aún no se ha guardado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln fitted copies aren’t saved yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln copias ajustadas aún no se han guardado.</numerusform>
+            <numerusform>%Ln copias ajustadas aún no se han guardado.</numerusform>
         </translation>
     </message>
     <message>
         <source>Fitted copies are kept only until Brimly quits. Your originals are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las copias ajustadas solo se conservan hasta que cierres Brimly. Tus originales siguen intactos.</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar…</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de todos modos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>This copy is already saved in “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta copia ya está guardada en «%1».</translation>
     </message>
     <message numerus="yes">
         <source>These %Ln copies are already saved in “%1”.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta copia ya está guardada en «%1».</numerusform>
+            <numerusform>Estas %Ln copias ya están guardadas en «%1».</numerusform>
         </translation>
     </message>
     <message>
         <source>Saving again adds a second set beside them, named …-brimly-2. Nothing is overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar de nuevo añade un segundo juego a su lado, con nombres …-brimly-2. No se sobrescribe nada.</translation>
     </message>
     <message>
         <source>Save Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar de nuevo</translation>
     </message>
 </context>
 <context>
     <name>brimly::ManagerButton</name>
     <message>
         <source>Save or manage recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar o gestionar plantillas</translation>
     </message>
     <message>
         <source>Save these settings or manage your recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda esta configuración o gestiona tus plantillas</translation>
     </message>
 </context>
 <context>
     <name>brimly::PreviewCard</name>
     <message>
         <source>Original preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del original</translation>
     </message>
     <message>
         <source>Adjust crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar recorte</translation>
     </message>
     <message>
         <source>Inspect the full-size export in your image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecciona la exportación a tamaño completo en tu visor de imágenes</translation>
     </message>
     <message>
         <source>Inspect export in your image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspeccionar la exportación en tu visor de imágenes</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <source>Compare the fitted copy with your original up close</source>
-        <translation type="unfinished"></translation>
+        <translation>Compara de cerca la copia ajustada con tu original</translation>
     </message>
 </context>
 <context>
     <name>brimly::PreviewSwitch</name>
     <message>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa de la imagen</translation>
     </message>
     <message>
         <source>Compare the fitted copy with your original</source>
-        <translation type="unfinished"></translation>
+        <translation>Compara la copia ajustada con tu original</translation>
     </message>
     <message>
         <source>Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustada</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
 </context>
 <context>
     <name>brimly::QtDesktopServices</name>
     <message>
         <source>Brimly recipes (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas de Brimly (%1)</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipeBook</name>
     <message>
         <source>Deleted the recipe “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminó la plantilla «%1».</translation>
     </message>
     <message>
         <source>Couldn’t open “%1”: recipes can be applied once the fit run or save has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir «%1»: las plantillas se pueden aplicar cuando termine el ajuste o el guardado.</translation>
     </message>
     <message>
         <source>Couldn’t open “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir «%1»: %2</translation>
     </message>
     <message>
         <source>Applied the recipe “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplicó la plantilla «%1».</translation>
     </message>
     <message>
         <source>Replace the recipe “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Reemplazar la plantilla «%1»?</translation>
     </message>
     <message>
         <source>You already have a recipe of this name with other rules. The file’s rules would replace them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya tienes una plantilla con este nombre y otras reglas. Las reglas del archivo las reemplazarían: %1.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Replaced the recipe “%1” and applied it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se reemplazó la plantilla «%1» y se aplicó.</translation>
     </message>
     <message>
         <source>Added the recipe “%1” and applied it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se añadió la plantilla «%1» y se aplicó.</translation>
     </message>
     <message>
         <source>Applied the recipe “%1”, but it wasn’t kept: you already have %2 recipes. Delete one to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se aplicó la plantilla «%1», pero no se guardó: ya tienes %2 plantillas. Elimina una para guardarla.</translation>
     </message>
     <message>
         <source>Import Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar plantilla</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Export Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar plantilla</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Upload recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla de subida</translation>
     </message>
     <message>
         <source>Couldn’t export the recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar la plantilla: %1</translation>
     </message>
     <message>
         <source>Exported the recipe “%1” to “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se exportó la plantilla «%1» a «%2».</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipeButton</name>
     <message>
         <source>Choose an upload recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una plantilla de subida</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipeManagerView</name>
     <message>
         <source>Double-click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble clic para cambiar el nombre</translation>
     </message>
     <message>
         <source>Delete recipe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la plantilla %1</translation>
     </message>
     <message>
         <source>Delete recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar plantilla</translation>
     </message>
     <message>
         <source>Export recipe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar la plantilla %1</translation>
     </message>
     <message>
         <source>Export as a recipe file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como archivo de plantilla</translation>
     </message>
     <message>
         <source>Saved. Choose it from Upload recipes whenever you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada. Elígela en Plantillas de subida cuando la necesites.</translation>
     </message>
     <message>
         <source>The name %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre %1.</translation>
     </message>
     <message>
         <source>You already have %1 recipes, the most Brimly keeps. Delete one to save another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya tienes %1 plantillas, el máximo que guarda Brimly. Elimina una para guardar otra.</translation>
     </message>
     <message>
         <source>Upload recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas de subida</translation>
     </message>
     <message>
         <source>Make it a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conviértelo en plantilla.</translation>
     </message>
     <message>
         <source>Save these requirements for your next batch. Recipes stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda estos requisitos para tu próximo lote. Las plantillas se quedan en este equipo.</translation>
     </message>
     <message>
         <source>Recipe name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la plantilla</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar plantilla</translation>
     </message>
     <message>
         <source>Save these requirements under this name</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda estos requisitos con este nombre</translation>
     </message>
     <message>
         <source>Saving an existing name replaces that recipe. Up to %1 recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar con un nombre que ya existe reemplaza esa plantilla. Hasta %1 plantillas.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Import Recipe…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar plantilla…</translation>
     </message>
     <message>
         <source>Open a recipe file and apply its rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un archivo de plantilla y aplica sus reglas</translation>
     </message>
     <message>
         <source>Export Recipe…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar plantilla…</translation>
     </message>
     <message>
         <source>Save these requirements as a recipe file to hand to others</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda estos requisitos como archivo de plantilla para pasarlo a otros</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Rename recipe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre de la plantilla %1</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar</translation>
     </message>
     <message>
         <source>Use recipe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar la plantilla %1</translation>
     </message>
     <message>
         <source>Use this recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar esta plantilla</translation>
     </message>
     <message>
         <source>New name for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre nuevo para %1</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipePicker</name>
     <message>
         <source>Upload recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas de subida</translation>
     </message>
     <message>
         <source>Examples · check your own requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos · comprueba tus propios requisitos</translation>
     </message>
     <message>
         <source>Your recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus plantillas</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipeStore</name>
     <message>
         <source>The recipes couldn’t be stored: a name isn’t UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las plantillas: un nombre no es texto UTF-8.</translation>
     </message>
     <message>
         <source>The recipes couldn’t be stored: together they would take more than 100,000 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las plantillas: juntas ocuparían más de 100.000 bytes.</translation>
     </message>
     <message>
         <source>The recipes couldn’t be stored: one of them isn’t valid, they share an id or there are more than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las plantillas: una de ellas no es válida, comparten un id o hay más de %1.</translation>
     </message>
     <message>
         <source>The recipes couldn’t be stored: the recipes stored before can’t be read, and no copy of them could be set aside, so they were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar las plantillas: las guardadas antes no se pueden leer y no se pudo apartar una copia de ellas, así que se han dejado como estaban.</translation>
     </message>
 </context>
 <context>
     <name>brimly::ResolutionButton</name>
     <message>
         <source>Print resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de impresión</translation>
     </message>
     <message>
         <source>The resolution every copy states, for sizes in mm, cm or in</source>
-        <translation type="unfinished"></translation>
+        <translation>La resolución que indica cada copia, para tamaños en mm, cm o in</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivada</translation>
     </message>
     <message>
         <source>Print: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin DPI</translation>
     </message>
     <message>
         <source>%1 DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 DPI</translation>
     </message>
 </context>
 <context>
     <name>brimly::ResolutionPicker</name>
     <message>
         <source>Off · no print size stated</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivada · sin tamaño de impresión</translation>
     </message>
     <message>
         <source>%1 DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 DPI</translation>
     </message>
     <message>
         <source>Print resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de impresión</translation>
     </message>
     <message>
         <source>Written into every copy. Needed for exact sizes in mm, cm or in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se escribe en cada copia. Necesaria para tamaños exactos en mm, cm o in.</translation>
     </message>
     <message>
         <source>Print resolution in DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de impresión en DPI</translation>
     </message>
     <message>
         <source>%1 to %2 dots per inch; empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 a %2 puntos por pulgada; vacío para ninguna</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>Any resolution of %1–%2 DPI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cualquier resolución de %1–%2 DPI.</translation>
     </message>
     <message>
         <source>Enter a print resolution of %1–%2 DPI, or choose Off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe una resolución de impresión de %1–%2 DPI o elige «Desactivada».</translation>
     </message>
 </context>
 <context>
     <name>brimly::RowSelectButton</name>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionada</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1</translation>
     </message>
 </context>
 <context>
     <name>brimly::SettingsSidebar</name>
     <message>
         <source>JPEG for photos. PNG for transparency.</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG para fotos. PNG para transparencias.</translation>
     </message>
     <message>
         <source>Transparency becomes a white background.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transparencia se convierte en fondo blanco.</translation>
     </message>
     <message>
         <source>Keeps transparency. Can make larger files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva la transparencia. Puede dar archivos más grandes.</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles</translation>
     </message>
     <message>
         <source>Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetros</translation>
     </message>
     <message>
         <source>Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Centímetros</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulgadas</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>Upload requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Requisitos de subida</translation>
     </message>
     <message>
         <source>Maximum edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado máximo</translation>
     </message>
     <message>
         <source>Print resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de impresión</translation>
     </message>
     <message>
         <source>Upload recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantillas de subida</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de archivo</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite</translation>
     </message>
     <message>
         <source>Custom limit in kilobytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite personalizado en kilobytes</translation>
     </message>
     <message>
         <source>%1 to %2 kilobytes per image</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 a %2 kilobytes por imagen</translation>
     </message>
     <message>
         <source>KB max</source>
-        <translation type="unfinished"></translation>
+        <translation>KB máx.</translation>
     </message>
     <message>
         <source>Minimum size in kilobytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño mínimo en kilobytes</translation>
     </message>
     <message>
         <source>At least this many kilobytes per image, below the limit; empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos estos kilobytes por imagen, por debajo del límite; vacío para ninguno</translation>
     </message>
     <message>
         <source>At least</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>KB</translation>
     </message>
     <message>
         <source>+ Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Mínimo</translation>
     </message>
     <message>
         <source>Add a minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir un tamaño mínimo</translation>
     </message>
     <message>
         <source>Ask for at least a number of KB as well</source>
-        <translation type="unfinished"></translation>
+        <translation>Pide también un mínimo de KB</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones</translation>
     </message>
     <message>
         <source>Flexible</source>
-        <translation type="unfinished"></translation>
+        <translation>Flexibles</translation>
     </message>
     <message>
         <source>Exact pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeles exactos</translation>
     </message>
     <message>
         <source>Exact width in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho exacto en píxeles</translation>
     </message>
     <message>
         <source>Exact height in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto exacto en píxeles</translation>
     </message>
     <message>
         <source>Unit of the exact size</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad del tamaño exacto</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Keep photos that already fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar las fotos que ya caben</translation>
     </message>
     <message>
         <source>On your computer. Originals kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>En tu equipo. Originales conservados.</translation>
     </message>
     <message>
         <source>Your images never leave your computer. Brimly saves new copies and never changes your originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tus imágenes nunca salen de tu equipo. Brimly guarda copias nuevas y nunca modifica tus originales.</translation>
     </message>
     <message>
         <source>Enter a limit from %1 to %2 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un límite de %1 a %2 KB.</translation>
     </message>
     <message>
         <source>Make the minimum 1 KB or more and less than the %1 limit, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El mínimo debe ser de 1 KB o más y menor que el límite de %1, o déjalo vacío.</translation>
     </message>
     <message>
         <source>Per image · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Por imagen · %1</translation>
     </message>
     <message>
         <source>Exact width in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho exacto en %1</translation>
     </message>
     <message>
         <source>Exact height in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto exacto en %1</translation>
     </message>
     <message>
         <source>Up to %1 px. May shrink to fit.
 Never enlarged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta %1 px. Puede reducirse para caber.
+Nunca se amplía.</translation>
     </message>
     <message>
         <source>May shrink to fit the KB limit.
 Never enlarged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede reducirse para caber en el límite de KB.
+Nunca se amplía.</translation>
     </message>
     <message>
         <source>Every photo is encoded afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada foto se codifica de nuevo.</translation>
     </message>
     <message>
         <source>JPEGs that fit keep their own pixels.
 Their metadata is still removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los JPEG que caben conservan sus píxeles.
+Sus metadatos se eliminan igualmente.</translation>
     </message>
     <message>
         <source>Adjust each crop in the preview.
 %1–%2 px per side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajusta cada recorte en la vista previa.
+%1–%2 px por lado.</translation>
     </message>
     <message>
         <source>Use %1–%2 pixels for each side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa %1–%2 píxeles por lado.</translation>
     </message>
     <message>
         <source>Enter each side in %1, such as 35 × 45.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe cada lado en %1, como 35 × 45.</translation>
     </message>
     <message>
         <source>Sizes in %1 need a print resolution: choose one above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los tamaños en %1 necesitan una resolución de impresión: elige una arriba.</translation>
     </message>
     <message>
         <source>That makes %1 × %2 px at %3 DPI. Use %4–%5 px per side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eso da %1 × %2 px a %3 DPI. Usa %4–%5 px por lado.</translation>
     </message>
     <message>
         <source>%1 × %2 px at %3 DPI.
 Adjust each crop in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px a %3 DPI.
+Ajusta cada recorte en la vista previa.</translation>
     </message>
 </context>
 <context>
     <name>brimly::UserPreferences</name>
     <message>
         <source>its lock file Brimly.conf.lock isn’t a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>su archivo de bloqueo Brimly.conf.lock no es un archivo normal</translation>
     </message>
     <message>
         <source>it isn’t a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>it’s a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace que no apunta a nada</translation>
     </message>
     <message>
         <source>it’s a link to something that isn’t a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace a algo que no es un archivo normal</translation>
     </message>
     <message>
         <source>it’s a link to a file of another user</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace a un archivo de otro usuario</translation>
     </message>
     <message>
         <source>%1 isn’t used (%2): starting with the default settings; changes are kept until Brimly quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se usa %1 (%2): se usa la configuración predeterminada; los cambios se conservan hasta que cierres Brimly.</translation>
     </message>
 </context>
 <context>
     <name>brimly::WorkingFolder</name>
     <message>
         <source>%1 can be changed by other users</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros usuarios pueden modificar %1</translation>
     </message>
 </context>
 </TS>

@@ -5,106 +5,106 @@
     <name>Failure</name>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Couldn’t save into %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’enregistrer dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>FitError</name>
     <message>
         <source>Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of 64–4096 px per side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez 10–25&#xa0;000 Ko, un grand côté de 64–8192 px ou des dimensions exactes de 64–4096 px par côté.</translation>
     </message>
     <message>
         <source>This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, HEIC, TIFF or BMP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n’est pas une image prise en charge, ou il n’a pas pu être lu. Essayez un JPEG, PNG, HEIC, TIFF ou BMP.</translation>
     </message>
     <message>
         <source>This image exceeds the safety limit of 100 megapixels or 250 MB. Resize a copy first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image dépasse la limite de sécurité de 100 mégapixels ou 250 Mo. Redimensionnez d’abord une copie.</translation>
     </message>
     <message>
         <source>Animated and multi-page images aren’t supported. Export a single frame first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images animées et multipages ne sont pas prises en charge. Exportez d’abord une seule image.</translation>
     </message>
     <message>
         <source>Brimly couldn’t encode this image. The original hasn’t changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly n’a pas pu encoder cette image. L’original n’a pas été modifié.</translation>
     </message>
     <message>
         <source>This image couldn’t fit the limit at a useful size. Try a larger limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image n’a pas pu tenir dans la limite à une taille utile. Essayez une limite plus grande.</translation>
     </message>
     <message>
         <source>These exact pixels won’t fit your size limit. Raise the KB limit, choose smaller dimensions, or try JPEG. No smaller copy was substituted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces pixels exacts ne tiennent pas dans votre limite de taille. Augmentez la limite en Ko, choisissez des dimensions plus petites ou essayez le JPEG. Aucune copie plus petite n’a été créée à la place.</translation>
     </message>
     <message>
         <source>This image is too small for the requested crop. Choose smaller exact dimensions or a larger original. Brimly never enlarges images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image est trop petite pour le recadrage demandé. Choisissez des dimensions exactes plus petites ou un original plus grand. Brimly n’agrandit jamais les images.</translation>
     </message>
     <message>
         <source>The export didn’t pass its size, pixel or format check. No copy was marked ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’export n’a pas passé la vérification de taille, de pixels ou de format. Aucune copie n’a été marquée comme prête.</translation>
     </message>
     <message>
         <source>This crop needs more source pixels than Brimly’s memory limit allows. Crop a copy in an image editor first, or choose smaller exact dimensions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce recadrage demande plus de pixels source que la limite de mémoire de Brimly ne le permet. Recadrez d’abord une copie dans un éditeur d’images, ou choisissez des dimensions exactes plus petites.</translation>
     </message>
     <message>
         <source>Even the best copy that fits the limit is smaller than the minimum size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Même la meilleure copie qui tient dans la limite est plus petite que la taille minimale.</translation>
     </message>
     <message>
         <source>The best copy is %1; the form asks for at least %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La meilleure copie fait %1&#xa0;; le formulaire demande au moins %2.</translation>
     </message>
     <message>
         <source>These exact pixels won’t fit your size limit: the smallest copy is %1. Raise the KB limit or choose smaller dimensions. No smaller copy was substituted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces pixels exacts ne tiennent pas dans votre limite de taille&#xa0;: la plus petite copie fait %1. Augmentez la limite en Ko ou choisissez des dimensions plus petites. Aucune copie plus petite n’a été créée à la place.</translation>
     </message>
     <message>
         <source>These exact pixels won’t fit your size limit: the smallest copy is %1. Raise the KB limit, choose smaller dimensions, or try JPEG. No smaller copy was substituted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces pixels exacts ne tiennent pas dans votre limite de taille&#xa0;: la plus petite copie fait %1. Augmentez la limite en Ko, choisissez des dimensions plus petites ou essayez le JPEG. Aucune copie plus petite n’a été créée à la place.</translation>
     </message>
     <message>
         <source>image</source>
         <comment>a damaged file of unknown format</comment>
-        <translation type="unfinished"></translation>
+        <translation>image</translation>
     </message>
     <message>
         <source>This %1 is damaged or incomplete: its lower part is missing. Copy or download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier %1 est endommagé ou incomplet&#xa0;: sa partie inférieure manque. Copiez-le ou téléchargez-le à nouveau.</translation>
     </message>
     <message>
         <source>This %1 is damaged or incomplete: its end is missing. Copy or download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier %1 est endommagé ou incomplet&#xa0;: sa fin manque. Copiez-le ou téléchargez-le à nouveau.</translation>
     </message>
     <message>
         <source>This %1 is damaged or incomplete. Copy or download it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier %1 est endommagé ou incomplet. Copiez-le ou téléchargez-le à nouveau.</translation>
     </message>
 </context>
 <context>
     <name>Format</name>
     <message>
         <source>JPEG · white background</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG · fond blanc</translation>
     </message>
     <message>
         <source>PNG · preserve transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG · transparence conservée</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Auto format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format automatique</translation>
     </message>
 </context>
 <context>
@@ -112,213 +112,213 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>Requirement</name>
     <message>
         <source>%1 × %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px</translation>
     </message>
     <message>
         <source>Up to %1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’à %1 px</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>%1 · %2 DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 ppp</translation>
     </message>
 </context>
 <context>
     <name>Size</name>
     <message>
         <source>≤ %1</source>
-        <translation type="unfinished"></translation>
+        <translation>≤ %1</translation>
     </message>
     <message>
         <source>%1–%2</source>
         <comment>sizes in one unit: the first without it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2</translation>
     </message>
     <message>
         <source>%1–%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2</translation>
     </message>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Zéro Ko</translation>
     </message>
     <message numerus="yes">
         <source>%n byte(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ko</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Go</translation>
     </message>
     <message>
         <source>%1 TB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 To</translation>
     </message>
     <message>
         <source>%1 PB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Po</translation>
     </message>
     <message>
         <source>%1 EB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Eo</translation>
     </message>
     <message>
         <source>%1 bytes</source>
         <comment>a count of bytes with its thousands grouped</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 octets</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2</translation>
     </message>
 </context>
 <context>
     <name>Verified</name>
     <message>
         <source>Verified · Original kept · %1 × %2 · %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiée · Original conservé · %1 × %2 · %3 · %4</translation>
     </message>
     <message>
         <source>Verified · %1 × %2 · %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiée · %1 × %2 · %3 · %4</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a copy&apos;s size, then the rule it meets</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Would save · Original kept · %1 × %2 · %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Serait enregistrée · Original conservé · %1 × %2 · %3 · %4</translation>
     </message>
     <message>
         <source>Would save · %1 × %2 · %3 · %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Serait enregistrée · %1 × %2 · %3 · %4</translation>
     </message>
     <message>
         <source>%1 · quality %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · qualité %2</translation>
     </message>
     <message>
         <source>%1 · %2 DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 ppp</translation>
     </message>
 </context>
 <context>
     <name>brimly-fit</name>
     <message>
         <source>couldn’t write the report to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire le rapport sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source> · stopping…</source>
-        <translation type="unfinished"></translation>
+        <translation> · arrêt en cours…</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 · left out of folders: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · laissés de côté dans les dossiers&#xa0;: %2</translation>
     </message>
     <message>
         <source>--output %1: can’t save into this folder: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--output %1&#xa0;: impossible d’enregistrer dans ce dossier&#xa0;: %2</translation>
     </message>
     <message>
         <source>not a size; use e.g. 500, 500KB or 1.5MB</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une taille&#xa0;; utilisez par ex. 500, 500KB ou 1.5MB</translation>
     </message>
     <message>
         <source>not a number of pixels; use e.g. 2560</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un nombre de pixels&#xa0;; utilisez par ex. 2560</translation>
     </message>
     <message>
         <source>not a size above 0; use e.g. 20, 20KB or 0.5MB</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une taille supérieure à 0&#xa0;; utilisez par ex. 20, 20KB ou 0.5MB</translation>
     </message>
     <message>
         <source>not a position; use X,Y with each 0–1, e.g. 0.5,0.3</source>
-        <translation type="unfinished"></translation>
+        <translation>pas une position&#xa0;; utilisez X,Y, chacun entre 0 et 1, par ex. 0.5,0.3</translation>
     </message>
     <message>
         <source>use auto, jpeg or png</source>
-        <translation type="unfinished"></translation>
+        <translation>utilisez auto, jpeg ou png</translation>
     </message>
     <message>
         <source>the output folder must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier de sortie ne doit pas être vide</translation>
     </message>
     <message>
         <source>--files-from needs a file, or - for standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>--files-from demande un fichier, ou - pour l’entrée standard</translation>
     </message>
     <message>
         <source>the recipe file must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de modèle ne doit pas être vide</translation>
     </message>
     <message>
         <source>--max-edge and --exact cannot be used together</source>
-        <translation type="unfinished"></translation>
+        <translation>--max-edge et --exact ne peuvent pas être utilisés ensemble</translation>
     </message>
     <message>
         <source>--save-recipe writes a recipe file and takes no images or -o</source>
-        <translation type="unfinished"></translation>
+        <translation>--save-recipe écrit un fichier de modèle et n’accepte ni images ni -o</translation>
     </message>
     <message>
         <source>a recipe keeps no --crop</source>
-        <translation type="unfinished"></translation>
+        <translation>un modèle ne conserve pas --crop</translation>
     </message>
     <message>
         <source>--name applies only with --save-recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>--name ne s’applique qu’avec --save-recipe</translation>
     </message>
     <message>
         <source>-0 applies only with --files-from</source>
-        <translation type="unfinished"></translation>
+        <translation>-0 ne s’applique qu’avec --files-from</translation>
     </message>
     <message>
         <source>no images given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune image indiquée</translation>
     </message>
     <message>
         <source>an output folder is required (-o DIR)</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier de sortie est requis (-o RÉP)</translation>
     </message>
     <message>
         <source>a size in mm, cm or in needs --dpi to make it pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>une taille en mm, cm ou in demande --dpi pour être convertie en pixels</translation>
     </message>
     <message>
         <source>--crop applies only with --exact</source>
-        <translation type="unfinished"></translation>
+        <translation>--crop ne s’applique qu’avec --exact</translation>
     </message>
     <message>
         <source>X and Y must each be 0–1 (0,0 is top left, 1,1 bottom right)</source>
-        <translation type="unfinished"></translation>
+        <translation>X et Y doivent chacun être entre 0 et 1 (0,0 en haut à gauche, 1,1 en bas à droite)</translation>
     </message>
     <message>
         <source>Usage: brimly-fit [options] -o DIR FILE...
@@ -344,7 +344,31 @@ Requirements:
       --reencode      encode every copy afresh; without it a JPEG that already
                       fits as it stands is kept, its metadata removed
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: brimly-fit [options] -o RÉP FICHIER...
+Crée pour chaque image une copie prête à mettre en ligne, conforme à un même
+ensemble d’exigences et vérifiée en relisant le fichier terminé. Les originaux
+ne sont jamais modifiés et rien n’est écrasé.
+
+Exigences&#xa0;:
+      --limit TAILLE  taille de fichier maximale, de 10 Ko à 25 Mo&#xa0;: 500, 500KB,
+                      1.5mb, &quot;2 MB&quot;&#xa0;; 1 Ko = 1&#xa0;000 octets&#xa0;; par défaut 1000 Ko
+      --max-edge PX   grand côté d’au plus PX pixels, 64–8192, ou 0 pour garder
+                      la taille d’origine (au plus 8192)&#xa0;; par défaut 2560
+      --min TAILLE    taille de fichier minimale, sous --limit&#xa0;: un JPEG qui
+                      tient largement est enregistré en meilleure qualité pour
+                      l’atteindre
+      --exact LxH     exactement L × H pixels, chacun 64–4096 (1080x1350),
+                      mis à l’échelle pour couvrir le cadre puis recadrés&#xa0;; ou
+                      mm, cm ou in avec --dpi (35x45mm fait 413 × 531 à 300 ppp)
+      --crop X,Y      position du cadre exact, chacun 0–1 (0,0 en haut à
+                      gauche)&#xa0;; par défaut 0.5,0.5
+      --format FMT    auto (PNG pour la transparence, sinon JPEG), jpeg (sur
+                      fond blanc) ou png&#xa0;; par défaut auto
+      --dpi N         les copies indiquent N pixels par pouce, 72–1200
+      --reencode      encoder chaque copie à neuf&#xa0;; sans cette option, un JPEG
+                      qui tient déjà tel quel est conservé, ses métadonnées
+                      retirées
+</translation>
     </message>
     <message>
         <source>Input and output:
@@ -370,11 +394,34 @@ Requirements:
   -h, --help          show this help
       --version       show the version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée et sortie&#xa0;:
+  -o, --output RÉP    dossier existant pour les copies&#xa0;: photo-brimly.jpg, puis
+                      photo-brimly-2.jpg…&#xa0;; rien n’est jamais écrasé
+      --keep-tree     les copies des images d’un dossier vont dans les mêmes
+                      sous-dossiers de RÉP&#xa0;; les liens ne sont jamais suivis
+      --files-from F  ajuster aussi les noms listés dans F, un par ligne (- pour
+                      l’entrée standard)
+  -0, --null          les noms de la liste se terminent par NUL (find -print0)
+  -n, --dry-run       afficher chaque ligne prévue&#xa0;; ne rien écrire
+  -j, --jobs N        ajuster N images à la fois, 1–64&#xa0;; par défaut&#xa0;: autant que
+                      les cœurs et la mémoire de cet ordinateur le permettent
+                      (-j 1&#xa0;: une à la fois)
+      --save-recipe F écrire les exigences données dans un fichier de modèle
+                      (.brimly-recipe) au lieu d’ajuster des images&#xa0;; un fichier
+                      existant n’est jamais remplacé
+      --name NOM      le nom de ce modèle, 1–40 caractères&#xa0;; par défaut le nom
+                      du fichier sans son extension
+      --json          un objet JSON par image au lieu d’une ligne de texte
+  -q, --quiet         ni ligne de progression ni résumé final
+      --no-progress   pas de ligne de progression sur la sortie d’erreur
+      --list-recipes  afficher les noms des modèles, un par ligne
+  -h, --help          afficher cette aide
+      --version       afficher la version
+</translation>
     </message>
     <message>
         <source>Recipes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles&#xa0;:</translation>
     </message>
     <message>
         <source>A FILE may be a folder: its images, subfolders included, are fitted where it
@@ -389,88 +436,100 @@ or the report could not be written, 2 for invalid options or requirements or
 an unreadable --files-from list, 130 (143 for SIGTERM) when the run was
 interrupted.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Un FICHIER peut être un dossier&#xa0;: ses images, sous-dossiers compris, sont
+ajustées là où elles se trouvent&#xa0;; les fichiers cachés, les liens et le dossier
+de sortie sont laissés de côté. Chaque image donne une ligne sur la sortie
+standard, dans l’ordre donné&#xa0;; un résumé suit sur la sortie d’erreur, ainsi
+qu’une ligne de progression pendant l’ajustement lorsque c’est un terminal.
+Ctrl+C arrête proprement&#xa0;: les images inachevées sont signalées comme annulées
+et ne laissent aucun fichier.
+
+Code de sortie&#xa0;: 0 si chaque copie a été enregistrée, 1 si une image ou un
+dossier a échoué ou si le rapport n’a pas pu être écrit, 2 pour des options ou
+des exigences non valides ou une liste --files-from illisible, 130 (143 pour
+SIGTERM) si l’exécution a été interrompue.
+</translation>
     </message>
     <message>
         <source>Try &apos;brimly-fit --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez «&#xa0;brimly-fit --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>Couldn’t read this file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire ce fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>This isn’t a regular file, so it can’t be read as an image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas un fichier ordinaire, il ne peut donc pas être lu comme une image.</translation>
     </message>
     <message numerus="yes">
         <source>%n would be saved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n serait enregistrée</numerusform>
+            <numerusform>%n seraient enregistrées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n saved</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n enregistrée</numerusform>
+            <numerusform>%n enregistrées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n unreadable</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n illisible</numerusform>
+            <numerusform>%n illisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n cancelled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n annulée</numerusform>
+            <numerusform>%n annulées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ignorée</numerusform>
+            <numerusform>%n ignorées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hidden</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caché</numerusform>
+            <numerusform>%n cachés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n link(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lien</numerusform>
+            <numerusform>%n liens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n unsupported</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n non pris en charge</numerusform>
+            <numerusform>%n non pris en charge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n in the output folder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dans le dossier de sortie</numerusform>
+            <numerusform>%n dans le dossier de sortie</numerusform>
         </translation>
     </message>
 </context>
@@ -478,209 +537,209 @@ interrupted.
     <name>brimly::AboutBox</name>
     <message>
         <source>About Brimly</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Brimly</translation>
     </message>
     <message>
         <source>Brimly %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly %1</translation>
     </message>
     <message>
         <source>Upload-ready copies of your photos, made on your computer. Originals are only ever read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des copies de vos photos prêtes à mettre en ligne, créées sur votre ordinateur. Les originaux sont uniquement lus.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>brimly::AppModel</name>
     <message>
         <source>Couldn’t create a working folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer un dossier de travail&#xa0;: %1</translation>
     </message>
     <message>
         <source>Paused. Choose Make it fit to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause. Choisissez «&#xa0;Ajuster&#xa0;» pour continuer.</translation>
     </message>
     <message>
         <source>Paused. Finished copies are safe. Choose Fit remaining to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause. Les copies terminées sont en sécurité. Choisissez «&#xa0;Ajuster le reste&#xa0;» pour continuer.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln couldn’t fit; see each image for details.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln n’a pas pu être ajustée&#xa0;; voyez chaque image pour les détails.</numerusform>
+            <numerusform>%Ln n’ont pas pu être ajustées&#xa0;; voyez chaque image pour les détails.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln couldn’t be read; see each image for details.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln n’a pas pu être lue&#xa0;; voyez chaque image pour les détails.</numerusform>
+            <numerusform>%Ln n’ont pas pu être lues&#xa0;; voyez chaque image pour les détails.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 couldn’t fit and %2 couldn’t be read; see each image for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustement impossible&#xa0;: %1, lecture impossible&#xa0;: %2&#xa0;; voyez chaque image pour les détails.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln ready to save.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln prête à enregistrer.</numerusform>
+            <numerusform>%Ln prêtes à enregistrer.</numerusform>
         </translation>
     </message>
     <message>
         <source>Save fitted copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les copies ajustées</translation>
     </message>
     <message>
         <source>Save here</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ici</translation>
     </message>
     <message>
         <source>Not saved · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non enregistrée · %1</translation>
     </message>
     <message>
         <source>A fit run or a save is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ajustement ou un enregistrement est en cours.</translation>
     </message>
     <message>
         <source>Brimly couldn’t open a file manager. Your copies are in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly n’a pas pu ouvrir de gestionnaire de fichiers. Vos copies se trouvent dans %1.</translation>
     </message>
     <message numerus="yes">
         <source>Cleared %Ln image.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln image retirée.</numerusform>
+            <numerusform>%Ln images retirées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cleared %Ln images.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln image retirée.</numerusform>
+            <numerusform>%Ln images retirées.</numerusform>
         </translation>
     </message>
     <message>
         <source>Removed %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Image retirée&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Crop updated for this image. Fit it again to check the export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrage mis à jour pour cette image. Ajustez-la à nouveau pour vérifier l’export.</translation>
     </message>
     <message>
         <source>Choose images or folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des images ou des dossiers</translation>
     </message>
     <message>
         <source>This selection exceeds the %1-image batch limit. No images were added. Choose a smaller folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette sélection dépasse la limite de %1 images par lot. Aucune image n’a été ajoutée. Choisissez un dossier plus petit.</translation>
     </message>
     <message>
         <source>No new supported images found. Hidden files, links and app packages are skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune nouvelle image prise en charge trouvée. Les fichiers cachés, les liens et les paquets d’applications sont ignorés.</translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln images, including subfolders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln image ajoutée, sous-dossiers compris.</numerusform>
+            <numerusform>%Ln images ajoutées, sous-dossiers compris.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Skipped %Ln unsupported or unreadable entries.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln élément non pris en charge ou illisible ignoré.</numerusform>
+            <numerusform>%Ln éléments non pris en charge ou illisibles ignorés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Left out %Ln image already in this batch.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln image déjà dans ce lot laissée de côté.</numerusform>
+            <numerusform>%Ln images déjà dans ce lot laissées de côté.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Left out %Ln images already in this batch.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln image déjà dans ce lot laissée de côté.</numerusform>
+            <numerusform>%Ln images déjà dans ce lot laissées de côté.</numerusform>
         </translation>
     </message>
     <message>
         <source>Those images are already in this batch. Use Clear to start a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces images sont déjà dans ce lot. Utilisez «&#xa0;Vider&#xa0;» pour en commencer un nouveau.</translation>
     </message>
     <message>
         <source>Add up to %1 images per batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez jusqu’à %1 images par lot.</translation>
     </message>
 </context>
 <context>
     <name>brimly::BatchFooter</name>
     <message>
         <source>Show in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Retry failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer les échecs</translation>
     </message>
     <message>
         <source>Make it fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop after the current step. Finished copies are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter après l’étape en cours. Les copies terminées sont conservées.</translation>
     </message>
     <message>
         <source>Finding images in folders… · Clear cancels importing</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d’images dans les dossiers… · «&#xa0;Vider&#xa0;» annule l’import</translation>
     </message>
     <message>
         <source>Loading previews %1/%2 · Clear cancels loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des aperçus %1/%2 · «&#xa0;Vider&#xa0;» annule le chargement</translation>
     </message>
     <message>
         <source>Fit remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster le reste</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement…</translation>
     </message>
     <message>
         <source>Save again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer à nouveau…</translation>
     </message>
     <message numerus="yes">
         <source>Save %Ln image…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Enregistrer %Ln image…</numerusform>
+            <numerusform>Enregistrer %Ln images…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Save %Ln images…</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Enregistrer %Ln image…</numerusform>
+            <numerusform>Enregistrer %Ln images…</numerusform>
         </translation>
     </message>
 </context>
@@ -688,1179 +747,1184 @@ interrupted.
     <name>brimly::BatchWorkspace</name>
     <message>
         <source>Export checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Export vérifié</translation>
     </message>
     <message>
         <source>File size, pixel dimensions and output format verified</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de fichier, dimensions en pixels et format de sortie vérifiés</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Original · %1</translation>
     </message>
     <message>
         <source>%1 × %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 · %3</translation>
     </message>
     <message numerus="yes">
         <source>%Ln IMAGE</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln IMAGE</numerusform>
+            <numerusform>%Ln IMAGES</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln IMAGES</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln IMAGE</numerusform>
+            <numerusform>%Ln IMAGES</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 lighter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en moins</translation>
     </message>
 </context>
 <context>
     <name>brimly::CompareView</name>
     <message>
         <source>%1 × %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
+        <translation>Partagé</translation>
     </message>
     <message>
         <source>Side by side</source>
-        <translation type="unfinished"></translation>
+        <translation>Côte à côte</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Adapter</translation>
     </message>
     <message>
         <source>100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>200 %</source>
-        <translation type="unfinished"></translation>
+        <translation>200 %</translation>
     </message>
     <message>
         <source>400 %</source>
-        <translation type="unfinished"></translation>
+        <translation>400 %</translation>
     </message>
     <message>
         <source>Show the worst part</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer le pire endroit</translation>
     </message>
     <message>
         <source>Where the copy differs most from your original (W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Là où la copie diffère le plus de votre original (W)</translation>
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Différences</translation>
     </message>
     <message>
         <source>A map of where the copy differs from your original (M)</source>
-        <translation type="unfinished"></translation>
+        <translation>Une carte des endroits où la copie diffère de votre original (M)</translation>
     </message>
     <message>
         <source>Original at its own size</source>
-        <translation type="unfinished"></translation>
+        <translation>Original à sa taille réelle</translation>
     </message>
     <message>
         <source>Show your original at its own pixel size instead of the copy’s</source>
-        <translation type="unfinished"></translation>
+        <translation>Montrer votre original à sa propre taille en pixels plutôt qu’à celle de la copie</translation>
     </message>
     <message>
         <source>Close (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer (Échap)</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement…</translation>
     </message>
     <message>
         <source>Couldn’t show this copy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’afficher cette copie&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 · %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 sur %3</translation>
     </message>
     <message>
         <source>Original · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Original · %1</translation>
     </message>
     <message>
         <source>shown at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>affiché en %1</translation>
     </message>
     <message>
         <source>Original kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Original conservé</translation>
     </message>
     <message>
         <source>quality %1</source>
-        <translation type="unfinished"></translation>
+        <translation>qualité %1</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustée</translation>
     </message>
     <message>
         <source>The whole picture (0)</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image entière (0)</translation>
     </message>
     <message>
         <source>%1 (%2): drag, scroll or press Ctrl+arrow keys to look around</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)&#xa0;: faites glisser, faites défiler ou appuyez sur Ctrl+flèches pour parcourir l’image</translation>
     </message>
 </context>
 <context>
     <name>brimly::ContentView</name>
     <message>
         <source>One recipe. Every image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un modèle. Toutes les images.</translation>
     </message>
     <message>
         <source>Set the upload rules. Save checked copies for the whole batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définissez les règles de mise en ligne. Enregistrez des copies vérifiées pour tout le lot.</translation>
     </message>
     <message>
         <source>Add images</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des images</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider</translation>
     </message>
 </context>
 <context>
     <name>brimly::CropArea</name>
     <message>
         <source>Crop selection. Use the arrow keys or the position slider below to adjust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de recadrage. Ajustez-la avec les flèches du clavier ou le curseur de position ci-dessous.</translation>
     </message>
 </context>
 <context>
     <name>brimly::CropEditor</name>
     <message>
         <source>Position the crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer le recadrage</translation>
     </message>
     <message>
         <source>%1 × %2 px · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px · %3</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer</translation>
     </message>
     <message>
         <source>This image already has the requested shape. The whole image is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette image a déjà la forme demandée. L’image entière est incluse.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Use crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ce recadrage</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Horizontal crop position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position horizontale du recadrage</translation>
     </message>
     <message>
         <source>Vertical crop position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position verticale du recadrage</translation>
     </message>
 </context>
 <context>
     <name>brimly::EdgeButton</name>
     <message>
         <source>Maximum edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand côté maximal</translation>
     </message>
     <message>
         <source>Max. edge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand côté %1</translation>
     </message>
     <message>
         <source>Original, up to %1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Original, jusqu’à %1 pixels</translation>
     </message>
     <message>
         <source>%1 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pixels</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Max. edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand côté</translation>
     </message>
 </context>
 <context>
     <name>brimly::EdgePicker</name>
     <message>
         <source>%1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 px</translation>
     </message>
     <message>
         <source>Maximum edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand côté maximal</translation>
     </message>
 </context>
 <context>
     <name>brimly::EdgeRow</name>
     <message>
         <source>Original · up to %1 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Original · jusqu’à %1 px</translation>
     </message>
 </context>
 <context>
     <name>brimly::EmptyState</name>
     <message>
         <source>Drop images or a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez des images ou un dossier.</translation>
     </message>
     <message>
         <source>One set of upload rules for the whole batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul ensemble de règles de mise en ligne pour tout le lot.</translation>
     </message>
     <message>
         <source>Choose images or folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des images ou des dossiers…</translation>
     </message>
     <message>
         <source>Choose images or folders (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des images ou des dossiers (%1)</translation>
     </message>
     <message>
         <source>%1 · Subfolders included</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Sous-dossiers compris</translation>
     </message>
     <message>
         <source>Fits your limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tient dans votre limite</translation>
     </message>
     <message>
         <source>Pick a size. Skip the guesswork.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une taille. Sans tâtonner.</translation>
     </message>
     <message>
         <source>Save a recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un modèle</translation>
     </message>
     <message>
         <source>Your requirements, ready next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos exigences, prêtes pour la prochaine fois.</translation>
     </message>
     <message>
         <source>Less baggage</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins de bagages</translation>
     </message>
     <message>
         <source>EXIF and GPS left behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données EXIF et GPS restent derrière.</translation>
     </message>
 </context>
 <context>
     <name>brimly::ExportRun</name>
     <message numerus="yes">
         <source>%1 and %Ln more: %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 et %Ln autre&#xa0;: %2</numerusform>
+            <numerusform>%1 et %Ln autres&#xa0;: %2</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln more couldn’t be saved; see each image for details.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln autre n’a pas pu être enregistrée&#xa0;; voyez chaque image pour les détails.</numerusform>
+            <numerusform>%Ln autres n’ont pas pu être enregistrées&#xa0;; voyez chaque image pour les détails.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved %Ln fitted copy. Your originals are untouched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln copie ajustée enregistrée. Vos originaux sont intacts.</numerusform>
+            <numerusform>%Ln copies ajustées enregistrées. Vos originaux sont intacts.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Saved %Ln fitted copies. Your originals are untouched.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln copie ajustée enregistrée. Vos originaux sont intacts.</numerusform>
+            <numerusform>%Ln copies ajustées enregistrées. Vos originaux sont intacts.</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved %1 of %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 enregistrées. %3</translation>
     </message>
 </context>
 <context>
     <name>brimly::Handover</name>
     <message>
         <source>Copied the fitted copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie ajustée copiée.</translation>
     </message>
     <message numerus="yes">
         <source>Copied %Ln fitted copies.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln copie ajustée copiée.</numerusform>
+            <numerusform>%Ln copies ajustées copiées.</numerusform>
         </translation>
     </message>
     <message>
         <source>Couldn’t hand over the fitted copies: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de transmettre les copies ajustées&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Couldn’t open an inspection copy: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir une copie d’inspection&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>brimly::ImageImport</name>
     <message>
         <source>This folder has more than 20,000 entries. Choose a smaller folder. No images were added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier contient plus de 20&#xa0;000 éléments. Choisissez un dossier plus petit. Aucune image n’a été ajoutée.</translation>
     </message>
 </context>
 <context>
     <name>brimly::ImageItem</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prête</translation>
     </message>
     <message>
         <source>Finding the best fit…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche du meilleur ajustement…</translation>
     </message>
     <message>
         <source>Paused · ready to resume</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause · prête à reprendre</translation>
     </message>
     <message>
         <source>Crop adjusted · ready to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrage modifié · prête à ajuster</translation>
     </message>
 </context>
 <context>
     <name>brimly::ImageList</name>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
 </context>
 <context>
     <name>brimly::ImageRow</name>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer %1</translation>
     </message>
 </context>
 <context>
     <name>brimly::Main</name>
     <message>
         <source>Upload-ready copies of your photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des copies de vos photos prêtes à mettre en ligne.</translation>
     </message>
     <message>
         <source>Images and folders to add to the batch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Images et dossiers à ajouter au lot.</translation>
     </message>
     <message>
         <source>Brimly is already running but did not answer; nothing was handed to it. Try again once its window responds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimly est déjà ouvert mais n’a pas répondu&#xa0;; rien ne lui a été transmis. Réessayez quand sa fenêtre répondra.</translation>
     </message>
 </context>
 <context>
     <name>brimly::MainWindow</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Add Images or Folders…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des images ou des dossiers…</translation>
     </message>
     <message>
         <source>Fit Remaining Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les images restantes</translation>
     </message>
     <message>
         <source>Save Fitted Copies…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les copies ajustées…</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Import Recipe…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un modèle…</translation>
     </message>
     <message>
         <source>Export Recipe…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le modèle…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Copy Fitted Copies</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les copies ajustées</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Brimly Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Brimly</translation>
     </message>
     <message>
         <source>Contact Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacter l’assistance</translation>
     </message>
     <message>
         <source>About Brimly</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Brimly</translation>
     </message>
     <message>
         <source>Visit Brimly Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site de Brimly</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message numerus="yes">
         <source>%Ln fitted copy isn’t saved yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln copie ajustée n’est pas encore enregistrée.</numerusform>
+            <numerusform>%Ln copies ajustées ne sont pas encore enregistrées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln fitted copies aren’t saved yet.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln copie ajustée n’est pas encore enregistrée.</numerusform>
+            <numerusform>%Ln copies ajustées ne sont pas encore enregistrées.</numerusform>
         </translation>
     </message>
     <message>
         <source>Fitted copies are kept only until Brimly quits. Your originals are untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les copies ajustées ne sont conservées que jusqu’à la fermeture de Brimly. Vos originaux sont intacts.</translation>
     </message>
     <message>
         <source>Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer…</translation>
     </message>
     <message>
         <source>Quit Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter quand même</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>This copy is already saved in “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette copie est déjà enregistrée dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message numerus="yes">
         <source>These %Ln copies are already saved in “%1”.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cette copie est déjà enregistrée dans «&#xa0;%1&#xa0;».</numerusform>
+            <numerusform>Ces %Ln copies sont déjà enregistrées dans «&#xa0;%1&#xa0;».</numerusform>
         </translation>
     </message>
     <message>
         <source>Saving again adds a second set beside them, named …-brimly-2. Nothing is overwritten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer à nouveau ajoute une seconde série à côté, nommée …-brimly-2. Rien n’est écrasé.</translation>
     </message>
     <message>
         <source>Save Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer à nouveau</translation>
     </message>
 </context>
 <context>
     <name>brimly::ManagerButton</name>
     <message>
         <source>Save or manage recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ou gérer les modèles</translation>
     </message>
     <message>
         <source>Save these settings or manage your recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ces réglages ou gérer vos modèles</translation>
     </message>
 </context>
 <context>
     <name>brimly::PreviewCard</name>
     <message>
         <source>Original preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l’original</translation>
     </message>
     <message>
         <source>Adjust crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le recadrage</translation>
     </message>
     <message>
         <source>Inspect the full-size export in your image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecter l’export en taille réelle dans votre visionneuse d’images</translation>
     </message>
     <message>
         <source>Inspect export in your image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspecter l’export dans votre visionneuse</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer</translation>
     </message>
     <message>
         <source>Compare the fitted copy with your original up close</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer de près la copie ajustée avec votre original</translation>
     </message>
 </context>
 <context>
     <name>brimly::PreviewSwitch</name>
     <message>
         <source>Image preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de l’image</translation>
     </message>
     <message>
         <source>Compare the fitted copy with your original</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer la copie ajustée avec votre original</translation>
     </message>
     <message>
         <source>Fitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustée</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
 </context>
 <context>
     <name>brimly::QtDesktopServices</name>
     <message>
         <source>Brimly recipes (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles Brimly (%1)</translation>
     </message>
     <message>
         <source>Images (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (%1)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipeBook</name>
     <message>
         <source>Deleted the recipe “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle «&#xa0;%1&#xa0;» supprimé.</translation>
     </message>
     <message>
         <source>Couldn’t open “%1”: recipes can be applied once the fit run or save has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: les modèles peuvent être appliqués une fois l’ajustement ou l’enregistrement terminé.</translation>
     </message>
     <message>
         <source>Couldn’t open “%1”: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Applied the recipe “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle «&#xa0;%1&#xa0;» appliqué.</translation>
     </message>
     <message>
         <source>Replace the recipe “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer le modèle «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>You already have a recipe of this name with other rules. The file’s rules would replace them: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà un modèle de ce nom avec d’autres règles. Les règles du fichier les remplaceraient&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Replaced the recipe “%1” and applied it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle «&#xa0;%1&#xa0;» remplacé et appliqué.</translation>
     </message>
     <message>
         <source>Added the recipe “%1” and applied it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle «&#xa0;%1&#xa0;» ajouté et appliqué.</translation>
     </message>
     <message>
         <source>Applied the recipe “%1”, but it wasn’t kept: you already have %2 recipes. Delete one to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle «&#xa0;%1&#xa0;» appliqué, mais non conservé&#xa0;: vous avez déjà %2 modèles. Supprimez-en un pour le conserver.</translation>
     </message>
     <message>
         <source>Import Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un modèle</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <source>Export Recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le modèle</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Upload recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de mise en ligne</translation>
     </message>
     <message>
         <source>Couldn’t export the recipe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’exporter le modèle&#xa0;: %1</translation>
     </message>
     <message>
         <source>Exported the recipe “%1” to “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle «&#xa0;%1&#xa0;» exporté vers «&#xa0;%2&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipeButton</name>
     <message>
         <source>Choose an upload recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un modèle de mise en ligne</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipeManagerView</name>
     <message>
         <source>Double-click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez pour renommer</translation>
     </message>
     <message>
         <source>Delete recipe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le modèle %1</translation>
     </message>
     <message>
         <source>Delete recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le modèle</translation>
     </message>
     <message>
         <source>Export recipe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le modèle %1</translation>
     </message>
     <message>
         <source>Export as a recipe file</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter comme fichier de modèle</translation>
     </message>
     <message>
         <source>Saved. Choose it from Upload recipes whenever you need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré. Choisissez-le dans «&#xa0;Modèles d’envoi&#xa0;» quand vous en avez besoin.</translation>
     </message>
     <message>
         <source>The name %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom %1.</translation>
     </message>
     <message>
         <source>You already have %1 recipes, the most Brimly keeps. Delete one to save another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez déjà %1 modèles, le maximum que Brimly conserve. Supprimez-en un pour en enregistrer un autre.</translation>
     </message>
     <message>
         <source>Upload recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles d’envoi</translation>
     </message>
     <message>
         <source>Make it a recipe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites-en un modèle.</translation>
     </message>
     <message>
         <source>Save these requirements for your next batch. Recipes stay on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrez ces exigences pour votre prochain lot. Les modèles restent sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Recipe name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du modèle</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le modèle</translation>
     </message>
     <message>
         <source>Save these requirements under this name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ces exigences sous ce nom</translation>
     </message>
     <message>
         <source>Saving an existing name replaces that recipe. Up to %1 recipes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous un nom existant remplace ce modèle. Jusqu’à %1 modèles.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Import Recipe…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importer un modèle…</translation>
     </message>
     <message>
         <source>Open a recipe file and apply its rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier de modèle et appliquer ses règles</translation>
     </message>
     <message>
         <source>Export Recipe…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le modèle…</translation>
     </message>
     <message>
         <source>Save these requirements as a recipe file to hand to others</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ces exigences comme fichier de modèle à transmettre</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer</translation>
     </message>
     <message>
         <source>Rename recipe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le modèle %1</translation>
     </message>
     <message>
         <source>Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser</translation>
     </message>
     <message>
         <source>Use recipe %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le modèle %1</translation>
     </message>
     <message>
         <source>Use this recipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ce modèle</translation>
     </message>
     <message>
         <source>New name for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom pour %1</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipePicker</name>
     <message>
         <source>Upload recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles d’envoi</translation>
     </message>
     <message>
         <source>Examples · check your own requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemples · vérifiez vos propres exigences</translation>
     </message>
     <message>
         <source>Your recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modèles</translation>
     </message>
 </context>
 <context>
     <name>brimly::RecipeStore</name>
     <message>
         <source>The recipes couldn’t be stored: a name isn’t UTF-8 text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles n’ont pas pu être enregistrés&#xa0;: un nom n’est pas du texte UTF-8.</translation>
     </message>
     <message>
         <source>The recipes couldn’t be stored: together they would take more than 100,000 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles n’ont pas pu être enregistrés&#xa0;: ensemble, ils dépasseraient 100&#xa0;000 octets.</translation>
     </message>
     <message>
         <source>The recipes couldn’t be stored: one of them isn’t valid, they share an id or there are more than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles n’ont pas pu être enregistrés&#xa0;: l’un d’eux n’est pas valide, deux partagent un identifiant ou il y en a plus de %1.</translation>
     </message>
     <message>
         <source>The recipes couldn’t be stored: the recipes stored before can’t be read, and no copy of them could be set aside, so they were left as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modèles n’ont pas pu être enregistrés&#xa0;: les modèles enregistrés auparavant sont illisibles et aucune copie n’a pu en être mise de côté, ils ont donc été laissés tels quels.</translation>
     </message>
 </context>
 <context>
     <name>brimly::ResolutionButton</name>
     <message>
         <source>Print resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution d’impression</translation>
     </message>
     <message>
         <source>The resolution every copy states, for sizes in mm, cm or in</source>
-        <translation type="unfinished"></translation>
+        <translation>La résolution indiquée par chaque copie, pour les tailles en mm, cm ou pouces</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Print: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression&#xa0;: aucune</translation>
     </message>
     <message>
         <source>%1 DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ppp</translation>
     </message>
 </context>
 <context>
     <name>brimly::ResolutionPicker</name>
     <message>
         <source>Off · no print size stated</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune · pas de taille d’impression indiquée</translation>
     </message>
     <message>
         <source>%1 DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ppp</translation>
     </message>
     <message>
         <source>Print resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution d’impression</translation>
     </message>
     <message>
         <source>Written into every copy. Needed for exact sizes in mm, cm or in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrite dans chaque copie. Nécessaire pour les tailles exactes en mm, cm ou pouces.</translation>
     </message>
     <message>
         <source>Print resolution in DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution d’impression en ppp</translation>
     </message>
     <message>
         <source>%1 to %2 dots per inch; empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 points par pouce&#xa0;; vide pour aucune</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>ppp</translation>
     </message>
     <message>
         <source>Any resolution of %1–%2 DPI.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute résolution de %1–%2 ppp.</translation>
     </message>
     <message>
         <source>Enter a print resolution of %1–%2 DPI, or choose Off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une résolution d’impression de %1–%2 ppp, ou choisissez «&#xa0;Aucune&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>brimly::RowSelectButton</name>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnée</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>au lieu de %1</translation>
     </message>
 </context>
 <context>
     <name>brimly::SettingsSidebar</name>
     <message>
         <source>JPEG for photos. PNG for transparency.</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG pour les photos. PNG pour la transparence.</translation>
     </message>
     <message>
         <source>Transparency becomes a white background.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transparence devient un fond blanc.</translation>
     </message>
     <message>
         <source>Keeps transparency. Can make larger files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserve la transparence. Peut donner des fichiers plus lourds.</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>Millimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimètres</translation>
     </message>
     <message>
         <source>Centimetres</source>
-        <translation type="unfinished"></translation>
+        <translation>Centimètres</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ko</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <source>Upload requirements</source>
-        <translation type="unfinished"></translation>
+        <translation>Exigences de mise en ligne</translation>
     </message>
     <message>
         <source>Maximum edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand côté maximal</translation>
     </message>
     <message>
         <source>Print resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution d’impression</translation>
     </message>
     <message>
         <source>Upload recipes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles d’envoi</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite</translation>
     </message>
     <message>
         <source>Custom limit in kilobytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite personnalisée en kilo-octets</translation>
     </message>
     <message>
         <source>%1 to %2 kilobytes per image</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 kilo-octets par image</translation>
     </message>
     <message>
         <source>KB max</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko max</translation>
     </message>
     <message>
         <source>Minimum size in kilobytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille minimale en kilo-octets</translation>
     </message>
     <message>
         <source>At least this many kilobytes per image, below the limit; empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins ce nombre de kilo-octets par image, sous la limite&#xa0;; vide pour aucune</translation>
     </message>
     <message>
         <source>At least</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins</translation>
     </message>
     <message>
         <source>KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko</translation>
     </message>
     <message>
         <source>+ Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Minimum</translation>
     </message>
     <message>
         <source>Add a minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une taille minimale</translation>
     </message>
     <message>
         <source>Ask for at least a number of KB as well</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander aussi un nombre minimal de Ko</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions</translation>
     </message>
     <message>
         <source>Flexible</source>
-        <translation type="unfinished"></translation>
+        <translation>Souples</translation>
     </message>
     <message>
         <source>Exact pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels exacts</translation>
     </message>
     <message>
         <source>Exact width in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur exacte en pixels</translation>
     </message>
     <message>
         <source>Exact height in pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur exacte en pixels</translation>
     </message>
     <message>
         <source>Unit of the exact size</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de la taille exacte</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Keep photos that already fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder les photos déjà conformes</translation>
     </message>
     <message>
         <source>On your computer. Originals kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur votre ordinateur. Originaux conservés.</translation>
     </message>
     <message>
         <source>Your images never leave your computer. Brimly saves new copies and never changes your originals.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos images ne quittent jamais votre ordinateur. Brimly enregistre de nouvelles copies et ne modifie jamais vos originaux.</translation>
     </message>
     <message>
         <source>Enter a limit from %1 to %2 KB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une limite de %1 à %2 Ko.</translation>
     </message>
     <message>
         <source>Make the minimum 1 KB or more and less than the %1 limit, or leave it empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le minimum doit être d’au moins 1 Ko et inférieur à la limite de %1, ou laissez-le vide.</translation>
     </message>
     <message>
         <source>Per image · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Par image · %1</translation>
     </message>
     <message>
         <source>Exact width in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur exacte en %1</translation>
     </message>
     <message>
         <source>Exact height in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur exacte en %1</translation>
     </message>
     <message>
         <source>Up to %1 px. May shrink to fit.
 Never enlarged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’à %1 px. Peut être réduite pour tenir.
+Jamais agrandie.</translation>
     </message>
     <message>
         <source>May shrink to fit the KB limit.
 Never enlarged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peut être réduite pour tenir dans la limite en Ko.
+Jamais agrandie.</translation>
     </message>
     <message>
         <source>Every photo is encoded afresh.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque photo est encodée à neuf.</translation>
     </message>
     <message>
         <source>JPEGs that fit keep their own pixels.
 Their metadata is still removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les JPEG qui tiennent gardent leurs propres pixels.
+Leurs métadonnées sont tout de même retirées.</translation>
     </message>
     <message>
         <source>Adjust each crop in the preview.
 %1–%2 px per side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustez chaque recadrage dans l’aperçu.
+%1–%2 px par côté.</translation>
     </message>
     <message>
         <source>Use %1–%2 pixels for each side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez %1–%2 pixels pour chaque côté.</translation>
     </message>
     <message>
         <source>Enter each side in %1, such as 35 × 45.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez chaque côté en %1, par exemple 35 × 45.</translation>
     </message>
     <message>
         <source>Sizes in %1 need a print resolution: choose one above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tailles en %1 demandent une résolution d’impression&#xa0;: choisissez-en une ci-dessus.</translation>
     </message>
     <message>
         <source>That makes %1 × %2 px at %3 DPI. Use %4–%5 px per side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela donne %1 × %2 px à %3 ppp. Utilisez %4–%5 px par côté.</translation>
     </message>
     <message>
         <source>%1 × %2 px at %3 DPI.
 Adjust each crop in the preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 px à %3 ppp.
+Ajustez chaque recadrage dans l’aperçu.</translation>
     </message>
 </context>
 <context>
     <name>brimly::UserPreferences</name>
     <message>
         <source>its lock file Brimly.conf.lock isn’t a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>son fichier de verrou Brimly.conf.lock n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it isn’t a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it’s a link to nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un lien vers rien</translation>
     </message>
     <message>
         <source>it’s a link to something that isn’t a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un lien vers quelque chose qui n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it’s a link to a file of another user</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un lien vers un fichier d’un autre utilisateur</translation>
     </message>
     <message>
         <source>%1 isn’t used (%2): starting with the default settings; changes are kept until Brimly quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas utilisé (%2)&#xa0;: démarrage avec les réglages par défaut&#xa0;; les modifications sont conservées jusqu’à la fermeture de Brimly.</translation>
     </message>
 </context>
 <context>
     <name>brimly::WorkingFolder</name>
     <message>
         <source>%1 can be changed by other users</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 peut être modifié par d’autres utilisateurs</translation>
     </message>
 </context>
 </TS>

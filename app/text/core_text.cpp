@@ -2,6 +2,7 @@
 #include "core_text.h"
 
 #include "byte_count.h"
+#include "requirement_text.h"
 
 #include <QCoreApplication>
 
@@ -105,11 +106,17 @@ std::string errorDescription(FitError::Kind kind) {
     using K = FitError::Kind;
     const char* text = nullptr;
     switch (kind) {
-    case K::invalidSettings:
-        text = QT_TRANSLATE_NOOP("FitError",
-                                 "Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact "
-                                 "dimensions of 64–4096 px per side.");
-        break;
+    case K::invalidSettings: {
+        constexpr ValueRange kb = FitSettings::targetKBRange;
+        constexpr ValueRange edge = FitSettings::maxEdgeRange;
+        constexpr ValueRange side = FitSettings::exactSideRange;
+        return translatedText(
+            "FitError",
+            QT_TRANSLATE_NOOP("FitError", "Choose %1–%2 KB, a maximum edge of %3–%4 px, or exact "
+                                          "dimensions of %5–%6 px per side."),
+            {countText(kb.min), countText(kb.max), countText(edge.min), countText(edge.max),
+             countText(side.min), countText(side.max)});
+    }
     case K::unreadable:
         text = QT_TRANSLATE_NOOP("FitError",
                                  "This file isn’t a supported image, or it could not be read. Try "

@@ -14,8 +14,24 @@
 namespace brimly {
 
 std::string exportErrorText(const ExportError& error) {
+    const std::string& folder = error.path1().native();
+    switch (error.reason()) {
+    case ExportError::Reason::allNamesTaken:
+        return translatedText(
+            "Failure",
+            QT_TRANSLATE_NOOP("Failure",
+                              "Couldn’t save into %1: every name from %2 to %3 is taken"),
+            {folder, error.firstName(), error.lastName()});
+    case ExportError::Reason::link:
+        return translatedText("Failure",
+                              QT_TRANSLATE_NOOP("Failure", "Couldn’t save into %1: It’s a link, "
+                                                           "and links are never followed"),
+                              {folder});
+    case ExportError::Reason::system:
+        break;
+    }
     return translatedText("Failure", QT_TRANSLATE_NOOP("Failure", "Couldn’t save into %1: %2"),
-                          {error.path1().native(), error.what()});
+                          {folder, error.what()});
 }
 
 std::string cancelledText() {

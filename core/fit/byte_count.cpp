@@ -61,15 +61,4 @@ ByteCount byteCount(std::int64_t bytes) {
     return count;
 }
 
-std::string englishByteCount(std::int64_t bytes) {
-    static constexpr const char* names[] = {"", "bytes", "KB", "MB", "GB", "TB", "PB", "EB"};
-    const ByteCount count = byteCount(bytes);
-    if (count.unit == ByteUnit::zero)
-        return "Zero KB";
-    const char* unit = count.unit == ByteUnit::bytes && count.bytes == 1
-                           ? "byte"
-                           : names[static_cast<std::size_t>(count.unit)];
-    return (count.negative ? "-" : "") + count.number + " " + unit;
-}
-
 } // namespace brimly

@@ -102,9 +102,8 @@ std::error_code systemError(int error) {
 }
 
 [[noreturn]] void allNamesTaken(const OutputFolder& folder, const NameFor& nameFor) {
-    throw ExportError(folder.path(), systemError(EEXIST),
-                      "every name from " + nameFor(1) + " to " + nameFor(maxNameNumber) +
-                          " is taken");
+    throw ExportError(folder.path(), systemError(EEXIST), ExportError::Reason::allNamesTaken,
+                      nameFor(1), nameFor(maxNameNumber));
 }
 
 class Descriptor {
@@ -334,12 +333,12 @@ std::filesystem::path export_detail::exportThroughTemporaryName(const FitResult&
 }
 
 ExportError::ExportError(const std::filesystem::path& folder, std::error_code code)
-    : ExportError(folder, code, code.message()) {}
+    : ExportError(folder, code, Reason::system) {}
 
-ExportError::ExportError(const std::filesystem::path& folder, std::error_code code,
-                         std::string_view description)
-    : std::filesystem::filesystem_error(std::string(description), folder, code),
-      description_(description) {}
+ExportError::ExportError(const std::filesystem::path& folder, std::error_code code, Reason reason,
+                         std::string firstName, std::string lastName)
+    : std::filesystem::filesystem_error(code.message(), folder, code), systemText_(code.message()),
+      reason_(reason), firstName_(std::move(firstName)), lastName_(std::move(lastName)) {}
 
 OutputFolder::OutputFolder(std::filesystem::path path) : path_(std::move(path)) {
     // A path descriptor: it needs no right to read the folder, only to create files in it.
@@ -396,8 +395,7 @@ OutputFolder OutputFolder::subfolder(const std::filesystem::path& relative) cons
         if (parent != fd_)
             ::close(parent);
         if (link)
-            throw ExportError(path, systemError(ELOOP),
-                              "It’s a link, and links are never followed");
+            throw ExportError(path, systemError(ELOOP), ExportError::Reason::link);
         if (fd < 0)
             throw ExportError(path, systemError(error));
         parent = fd;

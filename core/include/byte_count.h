@@ -21,10 +21,6 @@ struct ByteCount {
 };
 ByteCount byteCount(std::int64_t bytes);
 
-/// "500 KB", "1.5 MB", "2 MB", "999 bytes", "Zero KB": byteCount() in English, as the recipe
-/// file's own refusals name sizes (the text layer's byteCountText() is the user's language).
-std::string englishByteCount(std::int64_t bytes);
-
 /// `value` rounded to `decimals` places without trailing zeros ("1.50" → "1.5", "2.0" → "2"),
 /// always with a decimal point, whatever the C locale says.
 std::string trimmedDecimal(double value, int decimals);

@@ -3,6 +3,7 @@
 // could not be saved there. The names themselves are ImageFitter::resultStem()'s.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,19 +14,31 @@
 namespace brimly {
 
 /// A copy could not be saved into its folder. code() is the system's error, path1() the folder
-/// and what() the description of what went wrong (the system's text for code() unless one of
-/// its own was given); the text layer's sentence says that the folder is at fault and which one.
+/// and reason() what went wrong, with the names that tell it; what() is the system's text for
+/// code(). The text layer's sentence says that the folder is at fault and which one.
 class ExportError : public std::filesystem::filesystem_error {
   public:
-    ExportError(const std::filesystem::path& folder, std::error_code code);
-    /// With a description of its own in place of the system's text for `code`.
-    ExportError(const std::filesystem::path& folder, std::error_code code,
-                std::string_view description);
+    enum class Reason : std::uint8_t {
+        system,        ///< the system's error alone says it
+        allNamesTaken, ///< every name from firstName() to lastName() is taken (EEXIST)
+        link,          ///< a step of the folder is a link, never followed (ELOOP)
+    };
 
-    const char* what() const noexcept override { return description_.c_str(); }
+    ExportError(const std::filesystem::path& folder, std::error_code code);
+    ExportError(const std::filesystem::path& folder, std::error_code code, Reason reason,
+                std::string firstName = {}, std::string lastName = {});
+
+    Reason reason() const noexcept { return reason_; }
+    const std::string& firstName() const noexcept { return firstName_; }
+    const std::string& lastName() const noexcept { return lastName_; }
+
+    const char* what() const noexcept override { return systemText_.c_str(); }
 
   private:
-    std::string description_;
+    std::string systemText_;
+    Reason reason_ = Reason::system;
+    std::string firstName_;
+    std::string lastName_;
 };
 
 /// A folder that copies are saved into, opened once: every copy is created relative to the

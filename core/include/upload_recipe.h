@@ -69,8 +69,9 @@ std::optional<NameProblem> newNameProblem(std::string_view name, const FitSettin
 /// counts only without exact sides (a file with "exact" has none).
 bool sameRules(const FitSettings& a, const FitSettings& b);
 
-/// The rule a name broke, to follow "The recipe’s name …": "must have 1–40 characters".
-std::string nameRuleText(NameProblem problem, std::string_view name);
+/// The built-in example whose name `name` reads as (regardless of case, width, invisible
+/// characters and look-alike letters), or none.
+const UploadRecipe* exampleLike(std::string_view name);
 
 /// The rule shown next to the recipe editor.
 inline constexpr const char* recipeRuleText =

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
 #include <unordered_set>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "byte_count.h"
 #include "file_io.h"
 #include "requirement_text.h"
 #include "unicode_text.h"
@@ -22,12 +20,10 @@ namespace {
 
 using json = nlohmann::json;
 
-[[noreturn]] void refuse(const std::string& message) {
-    throw RecipeFileError(message);
-}
+using Kind = RecipeFileError::Kind;
 
-std::string inQuotes(std::string_view key) {
-    return "“" + std::string(key) + "”";
+[[noreturn]] void refuse(Kind kind, std::string field = {}, std::string detail = {}) {
+    throw RecipeFileError(kind, std::move(field), std::move(detail));
 }
 
 // "50 KB", "20.5 KB": a byte count in KB with at most three decimals, read back exactly.
@@ -40,10 +36,6 @@ std::string kilobyteText(std::int64_t bytes) {
         text += "." + decimals;
     }
     return text + " KB";
-}
-
-std::string rangeText(ValueRange range, std::string_view unit) {
-    return std::to_string(range.min) + "–" + std::to_string(range.max) + std::string(unit);
 }
 
 // Spaces left out and the multiplication sign read as x: "35 × 45 mm" → "35x45mm".
@@ -65,7 +57,7 @@ std::string compact(std::string_view text) {
 const std::string& textField(const json& object, const char* key, std::string_view example) {
     const json& value = object.at(key);
     if (!value.is_string())
-        refuse(inQuotes(key) + " must be text such as " + std::string(example) + ".");
+        refuse(Kind::notText, key, std::string(example));
     return value.get_ref<const std::string&>();
 }
 
@@ -73,7 +65,7 @@ std::int64_t wholeField(const json& object, const char* key, std::string_view ex
     const json& value = object.at(key);
     if (!value.is_number_integer() ||
         (value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX))
-        refuse(inQuotes(key) + " must be a whole number such as " + std::string(example) + ".");
+        refuse(Kind::notWholeNumber, key, std::string(example));
     return value.get<std::int64_t>();
 }
 
@@ -123,6 +115,92 @@ json strictJson(std::string_view bytes) {
 
 } // namespace
 
+RecipeFileError RecipeFileError::withNumbers(Kind kind, std::string field, std::int64_t first,
+                                             std::int64_t second, std::int64_t third) {
+    RecipeFileError error(kind, std::move(field));
+    error.numbers_ = {first, second, third};
+    return error;
+}
+
+RecipeFileError RecipeFileError::withNameProblem(std::string field, NameProblem problem,
+                                                 std::string name) {
+    RecipeFileError error(Kind::badName, std::move(field), std::move(name));
+    error.nameProblem_ = problem;
+    return error;
+}
+
+RecipeFileError RecipeFileError::withSystemError(Kind kind, int error) {
+    RecipeFileError refusal(kind);
+    refusal.systemError_ = error;
+    return refusal;
+}
+
+const char* RecipeFileError::what() const noexcept {
+    return caseName(kind_).data();
+}
+
+std::string_view caseName(RecipeFileError::Kind kind) noexcept {
+    switch (kind) {
+    case Kind::tooLarge:
+        return "tooLarge";
+    case Kind::notJson:
+        return "notJson";
+    case Kind::notARecipe:
+        return "notARecipe";
+    case Kind::newerVersion:
+        return "newerVersion";
+    case Kind::badVersion:
+        return "badVersion";
+    case Kind::unknownField:
+        return "unknownField";
+    case Kind::missingField:
+        return "missingField";
+    case Kind::notText:
+        return "notText";
+    case Kind::notWholeNumber:
+        return "notWholeNumber";
+    case Kind::badName:
+        return "badName";
+    case Kind::badLimit:
+        return "badLimit";
+    case Kind::badMinimum:
+        return "badMinimum";
+    case Kind::minimumNotBelowLimit:
+        return "minimumNotBelowLimit";
+    case Kind::badDpi:
+        return "badDpi";
+    case Kind::badFormat:
+        return "badFormat";
+    case Kind::notTrueOrFalse:
+        return "notTrueOrFalse";
+    case Kind::edgeAndExact:
+        return "edgeAndExact";
+    case Kind::badMaxEdge:
+        return "badMaxEdge";
+    case Kind::badExactShape:
+        return "badExactShape";
+    case Kind::exactSidesOutOfRange:
+        return "exactSidesOutOfRange";
+    case Kind::exactNeedsDpi:
+        return "exactNeedsDpi";
+    case Kind::exactLengthsOutOfRange:
+        return "exactLengthsOutOfRange";
+    case Kind::unmeetable:
+        return "unmeetable";
+    case Kind::cannotOpen:
+        return "cannotOpen";
+    case Kind::notRegularFile:
+        return "notRegularFile";
+    case Kind::cannotRead:
+        return "cannotRead";
+    case Kind::cannotWrite:
+        return "cannotWrite";
+    case Kind::alreadyExists:
+        return "alreadyExists";
+    }
+    return "internal";
+}
+
 std::string recipeFileText(const UploadRecipe& recipe) {
     const FitSettings& s = recipe.settings;
     // Keys in the order a person reads them.
@@ -151,32 +229,29 @@ std::string recipeFileText(const UploadRecipe& recipe) {
 
 UploadRecipe readRecipeFile(std::string_view bytes) {
     if (std::int64_t(bytes.size()) > maxRecipeFileBytes)
-        refuse("The recipe file is larger than 64 KB.");
+        refuse(Kind::tooLarge);
     const json file = strictJson(bytes);
     if (file.is_discarded())
-        refuse("The recipe file isn’t valid JSON in UTF-8.");
+        refuse(Kind::notJson);
     if (!file.is_object() || !file.contains("brimlyRecipe"))
-        refuse("This isn’t a Brimly recipe: it has no " + inQuotes("brimlyRecipe") +
-               " version number.");
+        refuse(Kind::notARecipe, "brimlyRecipe");
     const std::int64_t version = wholeField(file, "brimlyRecipe", "1");
     if (version > recipeFileVersion)
-        refuse("This recipe file is of version " + std::to_string(version) +
-               ", newer than this Brimly reads (" + std::to_string(recipeFileVersion) +
-               "). Update Brimly to open it.");
+        throw RecipeFileError::withNumbers(Kind::newerVersion, "brimlyRecipe", version);
     if (version < 1)
-        refuse(inQuotes("brimlyRecipe") + " must be " + std::to_string(recipeFileVersion) + ".");
+        refuse(Kind::badVersion, "brimlyRecipe");
     for (const auto& [key, value] : file.items()) {
         if (std::find(std::begin(knownKeys), std::end(knownKeys), key) == std::end(knownKeys))
-            refuse("The recipe file has an unknown field " + inQuotes(key) + ".");
+            refuse(Kind::unknownField, key);
     }
     for (const char* key : {"name", "limit"}) {
         if (!file.contains(key))
-            refuse("The recipe file has no " + inQuotes(key) + ".");
+            refuse(Kind::missingField, key);
     }
 
     const std::string& name = textField(file, "name", "\"Exam photo\"");
     const auto refuseName = [&name](NameProblem problem) {
-        refuse("The recipe’s " + inQuotes("name") + " " + nameRuleText(problem, name) + ".");
+        throw RecipeFileError::withNameProblem("name", problem, name);
     };
     if (const auto problem = nameProblem(name))
         refuseName(*problem);
@@ -187,46 +262,42 @@ UploadRecipe readRecipeFile(std::string_view bytes) {
     if (!limit ||
         !ValueRange{kb.min * FitSettings::bytesPerKB, kb.max * FitSettings::bytesPerKB}.contains(
             *limit))
-        refuse(inQuotes("limit") + " must be a size from " +
-               englishByteCount(FitSettings::targetKBRange.min * FitSettings::bytesPerKB) + " to " +
-               englishByteCount(FitSettings::targetKBRange.max * FitSettings::bytesPerKB) +
-               ", such as \"50 KB\".");
+        refuse(Kind::badLimit, "limit");
     settings.targetBytes = *limit;
 
     if (file.contains("minimum")) {
         const auto least = parseByteSize(textField(file, "minimum", "\"20 KB\""));
         if (!least || *least < 1)
-            refuse(inQuotes("minimum") + " must be a size such as \"20 KB\".");
+            refuse(Kind::badMinimum, "minimum");
         if (*least >= settings.targetBytes)
-            refuse(inQuotes("minimum") + " must be below the limit of " +
-                   englishByteCount(settings.targetBytes) + ".");
+            throw RecipeFileError::withNumbers(Kind::minimumNotBelowLimit, "minimum",
+                                               settings.targetBytes);
         settings.minBytes = *least;
     }
 
     if (file.contains("dpi")) {
         const std::int64_t dpi = wholeField(file, "dpi", "300");
         if (!FitSettings::dpiRange.contains(dpi))
-            refuse(inQuotes("dpi") + " must be " + rangeText(FitSettings::dpiRange, "") + ".");
+            refuse(Kind::badDpi, "dpi");
         settings.dpi = dpi;
     }
 
     if (file.contains("format")) {
         const auto format = outputFormatFromRaw(textField(file, "format", "\"jpeg\""));
         if (!format)
-            refuse(inQuotes("format") + " must be \"auto\", \"jpeg\" or \"png\".");
+            refuse(Kind::badFormat, "format");
         settings.outputFormat = *format;
     }
 
     if (file.contains("keepPhotosThatFit")) {
         const json& keep = file.at("keepPhotosThatFit");
         if (!keep.is_boolean())
-            refuse(inQuotes("keepPhotosThatFit") + " must be true or false.");
+            refuse(Kind::notTrueOrFalse, "keepPhotosThatFit");
         settings.reencode = !keep.get<bool>();
     }
 
     if (file.contains("maxEdge") && file.contains("exact"))
-        refuse("A recipe has either " + inQuotes("maxEdge") + " or " + inQuotes("exact") +
-               ", not both.");
+        refuse(Kind::edgeAndExact);
     if (file.contains("maxEdge")) {
         const std::string edge = compact(textField(file, "maxEdge", "\"1920 px\""));
         std::optional<std::int64_t> pixels;
@@ -235,36 +306,31 @@ UploadRecipe readRecipeFile(std::string_view bytes) {
         else if (edge.size() > 2 && edge.compare(edge.size() - 2, 2, "px") == 0)
             pixels = parseCount(std::string_view(edge).substr(0, edge.size() - 2));
         if (!pixels || (edge != "original" && !FitSettings::maxEdgeRange.contains(*pixels)))
-            refuse(inQuotes("maxEdge") + " must be \"original\" or " +
-                   rangeText(FitSettings::maxEdgeRange, " px") + ", such as \"1920 px\".");
+            refuse(Kind::badMaxEdge, "maxEdge");
         settings.maxEdge = *pixels;
     }
     if (file.contains("exact")) {
         const std::string exact = compact(textField(file, "exact", "\"35 × 45 mm\""));
-        const std::string shape = " must be W × H in px, mm, cm or in, such as \"600 × 800 px\" "
-                                  "or \"35 × 45 mm\".";
         const ValueRange sides = FitSettings::exactSideRange;
         if (exact.size() > 2 && exact.compare(exact.size() - 2, 2, "px") == 0) {
             const auto size = parseDimensions(std::string_view(exact).substr(0, exact.size() - 2));
             if (!size)
-                refuse(inQuotes("exact") + shape);
+                refuse(Kind::badExactShape, "exact");
             if (!sides.contains(size->first) || !sides.contains(size->second))
-                refuse(inQuotes("exact") + " must have " + rangeText(sides, " px") + " per side.");
+                refuse(Kind::exactSidesOutOfRange, "exact");
             settings.exactWidth = size->first;
             settings.exactHeight = size->second;
         } else {
             const auto lengths = parseLengths(exact);
             if (!lengths || lengths->width <= 0 || lengths->height <= 0)
-                refuse(inQuotes("exact") + shape);
+                refuse(Kind::badExactShape, "exact");
             if (settings.dpi == 0)
-                refuse(inQuotes("exact") + " in " + std::string(rawValue(lengths->unit)) +
-                       " needs a " + inQuotes("dpi") + " to make it pixels.");
+                refuse(Kind::exactNeedsDpi, "exact", std::string(rawValue(lengths->unit)));
             settings.setExactLengths(lengths->unit, lengths->width, lengths->height);
             if (!sides.contains(settings.exactWidth) || !sides.contains(settings.exactHeight))
-                refuse(inQuotes("exact") + " makes " + std::to_string(settings.exactWidth) + " × " +
-                       std::to_string(settings.exactHeight) + " px at " +
-                       std::to_string(settings.dpi) + " DPI; each side must be " +
-                       rangeText(sides, " px") + ".");
+                throw RecipeFileError::withNumbers(Kind::exactLengthsOutOfRange, "exact",
+                                                   settings.exactWidth, settings.exactHeight,
+                                                   settings.dpi);
         }
     }
 
@@ -272,7 +338,7 @@ UploadRecipe readRecipeFile(std::string_view bytes) {
         refuseName(*problem);
     UploadRecipe recipe(Uuid::random(), name, settings);
     if (!recipe.isValid()) // every rule was checked above; this keeps the promise regardless
-        refuse("The recipe file’s requirements can’t be met.");
+        refuse(Kind::unmeetable);
     return recipe;
 }
 
@@ -280,12 +346,11 @@ UploadRecipe loadRecipeFile(const std::filesystem::path& path) {
     // Without waiting: a pipe or a device of that name is opened at once and then refused.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        refuse("The recipe file couldn’t be opened: " + std::generic_category().message(errno) +
-               ".");
+        throw RecipeFileError::withSystemError(Kind::cannotOpen, errno);
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        refuse("The recipe file isn’t a regular file.");
+        refuse(Kind::notRegularFile);
     }
     std::string bytes;
     char buffer[8192];
@@ -296,8 +361,7 @@ UploadRecipe loadRecipeFile(const std::filesystem::path& path) {
         if (got < 0) {
             const int error = errno;
             ::close(fd);
-            refuse("The recipe file couldn’t be read: " + std::generic_category().message(error) +
-                   ".");
+            throw RecipeFileError::withSystemError(Kind::cannotRead, error);
         }
         if (got == 0)
             break;
@@ -310,8 +374,7 @@ UploadRecipe loadRecipeFile(const std::filesystem::path& path) {
 void saveRecipeFile(const UploadRecipe& recipe, const std::filesystem::path& path, bool replace) {
     const std::string text = recipeFileText(recipe);
     const auto fail = [&](int error) {
-        refuse("The recipe file couldn’t be written: " + std::generic_category().message(error) +
-               ".");
+        throw RecipeFileError::withSystemError(Kind::cannotWrite, error);
     };
     std::filesystem::path target = path;
     if (replace)
@@ -319,7 +382,7 @@ void saveRecipeFile(const UploadRecipe& recipe, const std::filesystem::path& pat
     const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         if (errno == EEXIST && !replace)
-            refuse("A file of that name already exists; nothing was overwritten.");
+            refuse(Kind::alreadyExists);
         fail(errno);
     }
     int error = writeAll(fd, text.data(), text.size());

@@ -32,8 +32,6 @@ std::optional<NameProblem> nameProblem(std::string_view name) {
     return std::nullopt;
 }
 
-namespace {
-
 const UploadRecipe* exampleLike(std::string_view name) {
     for (const auto& example : UploadRecipe::examples()) {
         if (readsAlike(name, example.name))
@@ -41,8 +39,6 @@ const UploadRecipe* exampleLike(std::string_view name) {
     }
     return nullptr;
 }
-
-} // namespace
 
 std::optional<NameProblem> newNameProblem(std::string_view name, const FitSettings& settings) {
     if (const auto problem = nameProblem(name))
@@ -61,30 +57,6 @@ bool sameRules(const FitSettings& a, const FitSettings& b) {
     if (second.isExact())
         second.maxEdge = 0;
     return first == second;
-}
-
-std::string nameRuleText(NameProblem problem, std::string_view name) {
-    switch (problem) {
-    case NameProblem::length:
-        break;
-    case NameProblem::bytes:
-        return "must take at most " + std::to_string(UploadRecipe::maxNameBytes) +
-               " bytes of UTF-8";
-    case NameProblem::notUtf8:
-        return "must be UTF-8 text";
-    case NameProblem::controlCharacter:
-        return "must be one line without control characters";
-    case NameProblem::directionControl:
-        return "must not hold characters that change the text’s direction";
-    case NameProblem::markPile:
-        return "must have no more than " + std::to_string(maxMarksInARow) +
-               " accents or other marks on one character";
-    case NameProblem::exampleName:
-        if (const UploadRecipe* example = exampleLike(name))
-            return "must differ from the example “" + example->name + "”";
-        return "must differ from the examples’ names";
-    }
-    return "must have 1–" + std::to_string(UploadRecipe::maxNameLength) + " characters";
 }
 
 const std::vector<UploadRecipe>& UploadRecipe::examples() {

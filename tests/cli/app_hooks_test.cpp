@@ -8,6 +8,7 @@
 
 #include "app_hooks.h"
 #include "fixtures.h"
+#include "marked_translation.h"
 #include "recipe_store.h"
 
 namespace brimly::cli {
@@ -213,6 +214,14 @@ TEST_F(AppHooks, RecipeFilesAreReadFromTheirPath) {
     EXPECT_EQ(parsed.message, "recipe file '" + (dir / "bad.brimly-recipe").string() +
                                   "': This recipe file is of version 9, newer than this Brimly "
                                   "reads (1). Update Brimly to open it.");
+    {
+        // The line and the file's refusal are each one sentence of the user's language.
+        const test::MarkedTranslation marked({"brimly-fit", "RecipeFile"});
+        EXPECT_EQ(parse({"--recipe", (dir / "bad.brimly-recipe").string(), photo}).message,
+                  "[recipe file '" + (dir / "bad.brimly-recipe").string() +
+                      "': [This recipe file is of version 9, newer than this Brimly reads (1). "
+                      "Update Brimly to open it.]]");
+    }
     parsed = parse({"--recipe", (dir / "missing.brimly-recipe").string(), photo});
     EXPECT_EQ(parsed.action, ParseAction::usageError);
     EXPECT_NE(parsed.message.find("No such file or directory"), std::string::npos)

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "fixtures.h"
+#include "marked_translation.h"
 #include "options.h"
 
 namespace brimly::cli {
@@ -217,6 +218,37 @@ TEST_F(ParseArguments, UsageErrors) {
         // Syntax comes before range: the bad option is named even though the limit is too small.
         {{"--limit", "1", "--bogus", "-o", dir, "a.jpg"}, "unknown option '--bogus'"},
         {{"--limit", "1", "-o", dir}, "no images given"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const ParseResult result = parseArguments(arguments);
+        EXPECT_EQ(result.action, ParseAction::usageError) << ::testing::PrintToString(arguments);
+        EXPECT_EQ(result.message, message);
+    }
+}
+
+// Each message is one translated sentence with the option, the value and the range put in; only
+// the option and value typed stay before it as they were.
+TEST_F(ParseArguments, UsageErrorsAreWholeTranslatedSentences) {
+    const test::MarkedTranslation marked({"brimly-fit", "RecipeName"});
+    const std::string dir = out.path().string();
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--fast", "-o", dir, "a.jpg"}, "[unknown option '--fast']"},
+        {{"--json=yes", "-o", dir, "a.jpg"}, "[option '--json' takes no value]"},
+        {{"-o", dir, "a.jpg", "--limit"}, "[option '--limit' needs a value]"},
+        {{"-j", "0", "-o", dir, "a.jpg"}, "--jobs 0: [use 1–64]"},
+        {{"--dpi", "50", "-o", dir, "a.jpg"},
+         "--dpi 50: [the resolution must be 72–1200 pixels per inch]"},
+        {{"--limit", "5KB", "-o", dir, "a.jpg"},
+         "--limit 5KB: [the size limit must be 10 KB to 25 MB]"},
+        {{"--exact", "300x400mm", "--dpi", "300", "-o", dir, "a.jpg"},
+         "--exact 300x400mm: [at 300 DPI that is 3543 × 4724 pixels; each side must be 64–4096 "
+         "pixels]"},
+        {{"--exact", "35x45", "-o", dir, "a.jpg"},
+         "--exact 35x45: [each side must be 64–4096 pixels (for a size in millimetres add the "
+         "unit and --dpi, e.g. 35x45mm --dpi 300)]"},
+        {{"-o", dir + "/missing", "a.jpg"}, "[output folder '" + dir + "/missing' does not exist]"},
+        {{"--save-recipe", "r", "--name", "Web Photo", "--limit", "20"},
+         "[the recipe's name must differ from the example “Web photo” (use --name NAME)]"},
     };
     for (const auto& [arguments, message] : cases) {
         const ParseResult result = parseArguments(arguments);

@@ -127,11 +127,8 @@ TEST(ByteCount, DecimalUnits) {
         {25'000'000, "25 MB"},   {1'234'567, "1.2 MB"},
         {250'000'000, "250 MB"}, {3'450'000'000, "3.45 GB"},
     };
-    // The recipe file's own English refusals read sizes alike.
-    for (const auto& [bytes, text] : cases) {
+    for (const auto& [bytes, text] : cases)
         EXPECT_EQ(formatByteCount(bytes), text) << bytes;
-        EXPECT_EQ(englishByteCount(bytes), text) << bytes;
-    }
 }
 
 } // namespace

@@ -9,8 +9,12 @@
 #include <sys/stat.h>
 
 #include "core_text.h"
+#include "export_naming.h"
+#include "failure_text.h"
 #include "fixtures.h"
+#include "marked_translation.h"
 #include "recipe_file.h"
+#include "recipe_text.h"
 #include "records.h"
 #include "requirement_text.h"
 
@@ -249,7 +253,7 @@ TEST(RecipeFile, RefusesWhatItCannotUseWithOneMessage) {
             readRecipeFile(c.file);
             ADD_FAILURE() << "read: " << c.file.substr(0, 80);
         } catch (const RecipeFileError& error) {
-            EXPECT_EQ(std::string(error.what()), c.message) << c.file.substr(0, 80);
+            EXPECT_EQ(recipeFileErrorText(error), c.message) << c.file.substr(0, 80);
         }
     }
     // Padding up to the limit is still read.
@@ -272,7 +276,7 @@ TEST(RecipeFile, ANameOfThousandsOfMarksIsRefusedByItsBytes) {
         readRecipeFile(file);
         ADD_FAILURE() << "read";
     } catch (const RecipeFileError& error) {
-        EXPECT_EQ(std::string(error.what()),
+        EXPECT_EQ(recipeFileErrorText(error),
                   "The recipe’s “name” must take at most 1400 bytes of UTF-8.");
     }
     // The examples' own rules under an example's name hide nothing.
@@ -306,6 +310,42 @@ TEST(RecipeFile, FilesOnDiskAreNeverOverwrittenAndOnlyRegularFilesRead) {
     EXPECT_TRUE(isRecipeFileName("a.BRIMLY-RECIPE"));
     EXPECT_FALSE(isRecipeFileName(".brimly-recipe"));
     EXPECT_FALSE(isRecipeFileName("a.brimly-recipe.txt"));
+}
+
+// Each refusal is one sentence of the user's language with the file's values put in, and the
+// engine's own ranges, not figures written into the text.
+TEST(RecipeFile, RefusalsAreWholeTranslatedSentencesWithTheirValues) {
+    const test::MarkedTranslation marked({"RecipeFile", "RecipeName", "Failure", "FitError"});
+    using Kind = RecipeFileError::Kind;
+    const std::pair<RecipeFileError, std::string> cases[] = {
+        {RecipeFileError(Kind::tooLarge), "[The recipe file is larger than 64 KB.]"},
+        {RecipeFileError(Kind::unknownField, "100%1 sure"),
+         "[The recipe file has an unknown field “100%1 sure”.]"},
+        {RecipeFileError::withNumbers(Kind::newerVersion, "brimlyRecipe", 7),
+         "[This recipe file is of version 7, newer than this Brimly reads (1). Update Brimly to "
+         "open it.]"},
+        {RecipeFileError::withNumbers(Kind::exactLengthsOutOfRange, "exact", 20, 5000, 72),
+         "[“exact” makes 20 × 5000 px at 72 DPI; each side must be 64–4096 px.]"},
+        {RecipeFileError::withNameProblem("name", NameProblem::markPile, "a"),
+         "[The recipe’s “name” must have no more than 30 accents or other marks on one "
+         "character.]"},
+        {RecipeFileError::withSystemError(Kind::cannotWrite, ENOSPC),
+         "[The recipe file couldn’t be written: No space left on device.]"},
+    };
+    for (const auto& [error, text] : cases)
+        EXPECT_EQ(recipeFileErrorText(error), text) << error.what();
+    EXPECT_STREQ(RecipeFileError(Kind::notJson).what(), "notJson");
+
+    EXPECT_EQ(nameProblemText(NameProblem::exampleName, "WEB photo", NameUse::commandLine),
+              "[the recipe's name must differ from the example “Web photo” (use --name NAME)]");
+    EXPECT_EQ(exportErrorText(ExportError("/out/a", std::make_error_code(std::errc::file_exists),
+                                          ExportError::Reason::allNamesTaken, "a-brimly.jpg",
+                                          "a-brimly-10000.jpg")),
+              "[Couldn’t save into /out/a: every name from a-brimly.jpg to a-brimly-10000.jpg is "
+              "taken]");
+    EXPECT_EQ(errorDescription(FitError::Kind::invalidSettings),
+              "[Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of "
+              "64–4096 px per side.]");
 }
 
 } // namespace

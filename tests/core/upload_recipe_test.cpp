@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "recipe_text.h"
 #include "unicode_text.h"
 #include "upload_recipe.h"
 #include "uuid.h"
@@ -76,8 +77,10 @@ TEST(UploadRecipe, NameRulesCountCharactersNotBytes) {
     };
     for (const auto& p : problems)
         EXPECT_EQ(nameProblem(p.name), p.problem) << p.name.substr(0, 60);
-    EXPECT_EQ(nameRuleText(NameProblem::bytes, ""), "must take at most 1400 bytes of UTF-8");
-    EXPECT_EQ(nameRuleText(NameProblem::length, ""), "must have 1–40 characters");
+    EXPECT_EQ(nameProblemText(NameProblem::bytes, "", NameUse::window),
+              "The name must take at most 1400 bytes of UTF-8.");
+    EXPECT_EQ(nameProblemText(NameProblem::length, "", NameUse::window),
+              "The name must have 1–40 characters.");
 
     // A new recipe's name never reads as an example's with other rules, which it would hide.
     const FitSettings other{123'000, 800, OutputFormat::Png, 0, 0};
@@ -86,8 +89,8 @@ TEST(UploadRecipe, NameRulesCountCharactersNotBytes) {
         EXPECT_EQ(newNameProblem(name, other), NameProblem::exampleName) << name;
         EXPECT_FALSE(nameProblem(name)) << name;
     }
-    EXPECT_EQ(nameRuleText(NameProblem::exampleName, "web photo"),
-              "must differ from the example “Web photo”");
+    EXPECT_EQ(nameProblemText(NameProblem::exampleName, "web photo", NameUse::window),
+              "The name must differ from the example “Web photo”.");
     EXPECT_FALSE(newNameProblem("Web photo", UploadRecipe::examples()[0].settings));
     EXPECT_FALSE(newNameProblem("Web photos", other));
     EXPECT_EQ(newNameProblem("\xff", other), NameProblem::notUtf8);

@@ -24,7 +24,7 @@ import xml.etree.ElementTree as ElementTree
 
 # Languages whose catalogues are still being translated: their unfinished entries are let
 # through (every other check still applies). Translators take their language out when done.
-STILL_TO_TRANSLATE = {"de", "es", "fr", "pt_BR", "ru", "ar", "bn"}
+STILL_TO_TRANSLATE = set()
 
 PLACEHOLDER = re.compile(r"%L?[1-9n]")
 TAG = re.compile(r"</?([A-Za-z][A-Za-z0-9]*)\b[^>]*>")

@@ -7,11 +7,14 @@
 #include "about_box.h"
 #include "batch_footer.h"
 #include "batch_workspace.h"
+#include "bounded_preview.h"
 #include "content_view.h"
 #include "crop_editor.h"
+#include "dark_button.h"
 #include "main_window.h"
 #include "popover.h"
 #include "settings_sidebar.h"
+#include "translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +25,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTranslator>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -370,6 +375,85 @@ TEST_F(LanguagesTest, RightToLeftPopoversOpenLeftwardsAndArrowsPointTheOtherWay)
     EXPECT_LE(largestDifference(rightToLeft, leftToRight.mirrored(true, false)), 8);
     EXPECT_GT(largestDifference(compareRightToLeft, compareLeftToRight), 100);
     EXPECT_LE(largestDifference(compareRightToLeft, compareLeftToRight.mirrored(true, false)), 8);
+}
+
+/// Brimly's own catalogue of one language and its numbers, as at start in that language, and
+/// English alone again after.
+class Speaking {
+  public:
+    explicit Speaking(const QString& language) {
+        clear();
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+        chosen = installTranslations({language});
+        QLocale::setDefault(QLocale(language));
+    }
+    ~Speaking() {
+        clear();
+        installTranslations({QStringLiteral("en")});
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(numbers_);
+    }
+    QString chosen;
+
+  private:
+    const QLocale numbers_;
+
+    static void clear() {
+        // A translator leaves the application's list when it is deleted.
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+    }
+};
+
+/// The window in the shipped catalogues' languages (BRIMLY_WINDOW_LANGUAGES, by default German,
+/// Hindi and Arabic), each with a small batch fitted to an exact size, saved as
+/// window-<language>.png: nothing in it is cut short, its texts are not English's, and a
+/// right-to-left language turns it around. A language whose catalogue translates nothing yet
+/// is left out. scripts/window-screenshots.sh copies the pictures beside the desktop's.
+TEST(WindowLanguages, TheShippedCataloguesSpeakInTheWindow) {
+    const char* asked = std::getenv("BRIMLY_WINDOW_LANGUAGES");
+    const QStringList languages =
+        QString::fromLatin1(asked && *asked ? asked : "de hi ar").split(u' ', Qt::SkipEmptyParts);
+    const auto fittedWindow = [](ModelFixture& batch, MainWindow& window) {
+        batch.model().setTargetKB(50);
+        batch.model().setCustomKB(QStringLiteral("50"));
+        batch.model().setExactPixels(true);
+        batch.model().setPixelWidth(QStringLiteral("413"));
+        batch.model().setPixelHeight(QStringLiteral("531"));
+        batch.model().settingsChanged();
+        window.resize(900, 659);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        batch.addAndWait(fileUrls(batch.photos(3, 1200, 1600)));
+        batch.fitAndWait();
+        EXPECT_TRUE(waitFor(
+            [&] { return window.content()->workspace()->previewCard()->preview()->hasImage(); }));
+        QCoreApplication::processEvents();
+    };
+    QString englishSave;
+    {
+        ModelFixture batch;
+        MainWindow window(batch.model(), AppLinks{});
+        fittedWindow(batch, window);
+        englishSave = window.content()->footer()->saveButton()->text();
+    }
+    QStringList waiting;
+    for (const QString& language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        const Speaking speaking(language);
+        if (speaking.chosen != language) {
+            waiting.append(language);
+            continue;
+        }
+        ModelFixture batch;
+        MainWindow window(batch.model(), AppLinks{});
+        fittedWindow(batch, window);
+        EXPECT_EQ(window.layoutDirection(), QLocale(language).textDirection());
+        EXPECT_NE(window.content()->footer()->saveButton()->text(), englishSave);
+        EXPECT_EQ(clippedTexts(window), QStringList());
+        screenshot(window, QStringLiteral("window-") + language);
+    }
+    if (!waiting.isEmpty())
+        GTEST_SKIP() << "no translations yet: " << waiting.join(u' ').toStdString();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "path_conversion.h"
 #include "plain_button.h"
 #include "recipe_store.h"
+#include "recipe_text.h"
 #include "secondary_button.h"
 #include "shapes.h"
 #include "symbols.h"
@@ -160,7 +161,7 @@ QString RecipeManagerView::refusedFeedback(const QString& name, const FitSetting
                                            bool listFull) {
     const std::string trimmed = trimmedWhitespace(name.toStdString());
     if (const auto problem = newNameProblem(trimmed, settings))
-        return tr("The name %1.").arg(fromUtf8(nameRuleText(*problem, trimmed)));
+        return fromUtf8(nameProblemText(*problem, trimmed, NameUse::window));
     if (listFull)
         return tr("You already have %1 recipes, the most Brimly keeps. Delete one to "
                   "save another.")
