@@ -11,13 +11,17 @@
         <source>Couldn’t save into %1: %2</source>
         <translation>تعذّر الحفظ في %1: %2</translation>
     </message>
+    <message>
+        <source>Couldn’t save into %1: every name from %2 to %3 is taken</source>
+        <translation>تعذّر الحفظ في %1: كل الأسماء من %2 إلى %3 مستخدمة</translation>
+    </message>
+    <message>
+        <source>Couldn’t save into %1: It’s a link, and links are never followed</source>
+        <translation>تعذّر الحفظ في %1: إنه رابط، ولا تُتبع الروابط أبدًا</translation>
+    </message>
 </context>
 <context>
     <name>FitError</name>
-    <message>
-        <source>Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of 64–4096 px per side.</source>
-        <translation>اختر من 10 إلى 25000 كيلوبايت، أو حدًا أقصى للضلع من 64 إلى 8192 بكسل، أو أبعادًا دقيقة من 64 إلى 4096 بكسل لكل ضلع.</translation>
-    </message>
     <message>
         <source>This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, HEIC, TIFF or BMP.</source>
         <translation>هذا الملف ليس صورة مدعومة، أو تعذّرت قراءته. جرّب JPEG أو PNG أو HEIC أو TIFF أو BMP.</translation>
@@ -87,6 +91,10 @@
         <source>This %1 is damaged or incomplete. Copy or download it again.</source>
         <translation>ملف %1 هذا تالف أو ناقص. انسخه أو نزّله من جديد.</translation>
     </message>
+    <message>
+        <source>Choose %1–%2 KB, a maximum edge of %3–%4 px, or exact dimensions of %5–%6 px per side.</source>
+        <translation>اختر %1–%2 ك.ب، أو حدًا أقصى للضلع من %3–%4 بكسل، أو أبعادًا دقيقة من %5–%6 بكسل لكل ضلع.</translation>
+    </message>
 </context>
 <context>
     <name>Format</name>
@@ -113,6 +121,216 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFile</name>
+    <message>
+        <source>The recipe file is larger than %1.</source>
+        <translation>ملف القالب أكبر من %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t valid JSON in UTF-8.</source>
+        <translation>ملف القالب ليس JSON صالحًا بترميز UTF-8.</translation>
+    </message>
+    <message>
+        <source>This isn’t a Brimly recipe: it has no “%1” version number.</source>
+        <translation>هذا ليس قالب Brimly: لا يحتوي على رقم الإصدار «%1».</translation>
+    </message>
+    <message>
+        <source>This recipe file is of version %1, newer than this Brimly reads (%2). Update Brimly to open it.</source>
+        <translation>ملف القالب هذا من الإصدار %1، وهو أحدث مما يقرؤه إصدار Brimly هذا (%2). حدّث Brimly لفتحه.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2.</source>
+        <translation>يجب أن تكون قيمة «%1» هي %2.</translation>
+    </message>
+    <message>
+        <source>The recipe file has an unknown field “%1”.</source>
+        <translation>يحتوي ملف القالب على حقل غير معروف «%1».</translation>
+    </message>
+    <message>
+        <source>The recipe file has no “%1”.</source>
+        <translation>ملف القالب لا يحتوي على «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” must be text such as %2.</source>
+        <translation>يجب أن يكون «%1» نصًا مثل %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a whole number such as %2.</source>
+        <translation>يجب أن يكون «%1» عددًا صحيحًا مثل %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size from %2 to %3, such as %4.</source>
+        <translation>يجب أن يكون «%1» حجمًا من %2 إلى %3، مثل %4.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size such as %2.</source>
+        <translation>يجب أن يكون «%1» حجمًا مثل %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be below the limit of %2.</source>
+        <translation>يجب أن يكون «%1» أقل من الحد البالغ %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2–%3.</source>
+        <translation>يجب أن تكون قيمة «%1» بين %2 و%3.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2, %3 or %4.</source>
+        <translation>يجب أن تكون قيمة «%1» هي %2 أو %3 أو %4.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3.</source>
+        <translation>يجب أن تكون قيمة «%1» هي %2 أو %3.</translation>
+    </message>
+    <message>
+        <source>A recipe has either “%1” or “%2”, not both.</source>
+        <translation>يحتوي القالب على «%1» أو «%2»، وليس كليهما.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3–%4 px, such as %5.</source>
+        <translation>يجب أن تكون قيمة «%1» هي %2 أو %3–%4 بكسل، مثل %5.</translation>
+    </message>
+    <message>
+        <source>“%1” must be W × H in px, mm, cm or in, such as %2 or %3.</source>
+        <translation>يجب أن يكون «%1» بصيغة العرض × الارتفاع بوحدة px أو mm أو cm أو in، مثل %2 أو %3.</translation>
+    </message>
+    <message>
+        <source>“%1” must have %2–%3 px per side.</source>
+        <translation>يجب أن يكون لـ«%1» ‏%2–%3 بكسل لكل ضلع.</translation>
+    </message>
+    <message>
+        <source>“%1” in %2 needs a “%3” to make it pixels.</source>
+        <translation>يحتاج «%1» بوحدة %2 إلى «%3» لتحويله إلى بكسلات.</translation>
+    </message>
+    <message>
+        <source>“%1” makes %2 × %3 px at %4 DPI; each side must be %5–%6 px.</source>
+        <translation>ينتج «%1» ‏%2 × %3 بكسل عند %4 DPI؛ يجب أن يكون كل ضلع %5–%6 بكسل.</translation>
+    </message>
+    <message>
+        <source>The recipe file’s requirements can’t be met.</source>
+        <translation>لا يمكن استيفاء متطلبات ملف القالب.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be opened: %1.</source>
+        <translation>تعذّر فتح ملف القالب: %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t a regular file.</source>
+        <translation>ملف القالب ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be read: %1.</source>
+        <translation>تعذّرت قراءة ملف القالب: %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be written: %1.</source>
+        <translation>تعذّرت كتابة ملف القالب: %1.</translation>
+    </message>
+    <message>
+        <source>A file of that name already exists; nothing was overwritten.</source>
+        <translation>يوجد ملف بهذا الاسم بالفعل؛ لم يُستبدل أي شيء.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeName</name>
+    <message>
+        <source>The recipe’s “%1” must have 1–%2 characters.</source>
+        <translation>يجب أن يتكون «%1» في القالب من 1–%2 حرفًا.</translation>
+    </message>
+    <message>
+        <source>The name must have 1–%1 characters.</source>
+        <translation>يجب أن يتكون الاسم من 1–%1 حرفًا.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have 1–%1 characters (use --name NAME)</source>
+        <translation>يجب أن يتكون اسم القالب من 1–%1 حرفًا (استخدم ‎--name NAME‏)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must take at most %2 bytes of UTF-8.</source>
+        <translation>يجب ألّا يتجاوز «%1» في القالب %2 بايت بترميز UTF-8.</translation>
+    </message>
+    <message>
+        <source>The name must take at most %1 bytes of UTF-8.</source>
+        <translation>يجب ألّا يتجاوز الاسم %1 بايت بترميز UTF-8.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must take at most %1 bytes of UTF-8 (use --name NAME)</source>
+        <translation>يجب ألّا يتجاوز اسم القالب %1 بايت بترميز UTF-8 (استخدم ‎--name NAME‏)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be UTF-8 text.</source>
+        <translation>يجب أن يكون «%1» في القالب نصًا بترميز UTF-8.</translation>
+    </message>
+    <message>
+        <source>The name must be UTF-8 text.</source>
+        <translation>يجب أن يكون الاسم نصًا بترميز UTF-8.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be UTF-8 text (use --name NAME)</source>
+        <translation>يجب أن يكون اسم القالب نصًا بترميز UTF-8 (استخدم ‎--name NAME‏)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be one line without control characters.</source>
+        <translation>يجب أن يكون «%1» في القالب سطرًا واحدًا دون أحرف تحكم.</translation>
+    </message>
+    <message>
+        <source>The name must be one line without control characters.</source>
+        <translation>يجب أن يكون الاسم سطرًا واحدًا دون أحرف تحكم.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be one line without control characters (use --name NAME)</source>
+        <translation>يجب أن يكون اسم القالب سطرًا واحدًا دون أحرف تحكم (استخدم ‎--name NAME‏)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must not hold characters that change the text’s direction.</source>
+        <translation>يجب أن يخلو «%1» في القالب من أحرف تغيّر اتجاه النص.</translation>
+    </message>
+    <message>
+        <source>The name must not hold characters that change the text’s direction.</source>
+        <translation>يجب أن يخلو الاسم من أحرف تغيّر اتجاه النص.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must not hold characters that change the text’s direction (use --name NAME)</source>
+        <translation>يجب أن يخلو اسم القالب من أحرف تغيّر اتجاه النص (استخدم ‎--name NAME‏)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must have no more than %2 accents or other marks on one character.</source>
+        <translation>يجب ألّا يحمل «%1» في القالب أكثر من %2 من علامات التشكيل أو غيرها على حرف واحد.</translation>
+    </message>
+    <message>
+        <source>The name must have no more than %1 accents or other marks on one character.</source>
+        <translation>يجب ألّا يحمل الاسم أكثر من %1 من علامات التشكيل أو غيرها على حرف واحد.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have no more than %1 accents or other marks on one character (use --name NAME)</source>
+        <translation>يجب ألّا يحمل اسم القالب أكثر من %1 من علامات التشكيل أو غيرها على حرف واحد (استخدم ‎--name NAME‏)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the example “%2”.</source>
+        <translation>يجب أن يختلف «%1» في القالب عن المثال «%2».</translation>
+    </message>
+    <message>
+        <source>The name must differ from the example “%1”.</source>
+        <translation>يجب أن يختلف الاسم عن المثال «%1».</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the example “%1” (use --name NAME)</source>
+        <translation>يجب أن يختلف اسم القالب عن المثال «%1» (استخدم ‎--name NAME‏)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the examples’ names.</source>
+        <translation>يجب أن يختلف «%1» في القالب عن أسماء الأمثلة.</translation>
+    </message>
+    <message>
+        <source>The name must differ from the examples’ names.</source>
+        <translation>يجب أن يختلف الاسم عن أسماء الأمثلة.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the examples’ names (use --name NAME)</source>
+        <translation>يجب أن يختلف اسم القالب عن أسماء الأمثلة (استخدم ‎--name NAME‏)</translation>
     </message>
 </context>
 <context>
@@ -567,6 +785,114 @@ interrupted.
             <numerusform>في مجلد الإخراج: %n</numerusform>
             <numerusform>في مجلد الإخراج: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>recipe file &apos;%1&apos;: %2</source>
+        <translation>ملف القالب «%1»: %2</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name</source>
+        <translation>‎--recipe %1: لا يوجد قالب بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name; there are %2</source>
+        <translation>‎--recipe %1: لا يوجد قالب بهذا الاسم؛ القوالب الموجودة هي %2</translation>
+    </message>
+    <message>
+        <source>Already fitted with %1</source>
+        <translation>تمت ملاءمته بالفعل مع %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this folder: %1</source>
+        <translation>تعذّرت قراءة هذا المجلد: %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this entry: %1</source>
+        <translation>تعذّرت قراءة هذا العنصر: %1</translation>
+    </message>
+    <message>
+        <source>No supported images in this folder or its subfolders (%1; hidden files and links are left out).</source>
+        <translation>لا توجد صور مدعومة في هذا المجلد أو مجلداته الفرعية (%1؛ تُستثنى الملفات المخفية والروابط).</translation>
+    </message>
+    <message>
+        <source>Standard input isn’t read as an image: give a list of names with --files-from -, or name a file called - as ./-</source>
+        <translation>لا يُقرأ الإدخال القياسي كصورة: مرّر قائمة أسماء باستخدام ‎--files-from -‏، أو اكتب الملف المسمى - بالشكل ‎./-‏</translation>
+    </message>
+    <message>
+        <source>Already fitted as %1</source>
+        <translation>تمت ملاءمته بالفعل باسم %1</translation>
+    </message>
+    <message>
+        <source>This is the output folder; its copies are never fitted again.</source>
+        <translation>هذا مجلد الإخراج؛ لا تُعاد ملاءمة نسخه أبدًا.</translation>
+    </message>
+    <message>
+        <source>the requirements of an example, a saved recipe or a recipe file; options given as well win</source>
+        <translation>متطلبات مثال أو قالب محفوظ أو ملف قالب؛ الخيارات المحددة معه لها الأولوية</translation>
+    </message>
+    <message>
+        <source>the resolution must be %1–%2 pixels per inch</source>
+        <translation>يجب أن تكون الدقة %1–%2 بكسل لكل بوصة</translation>
+    </message>
+    <message>
+        <source>not a size; use WxH in pixels (1080x1350) or in mm, cm or in with --dpi (35x45mm)</source>
+        <translation>ليس حجمًا؛ استخدم العرضxالارتفاع بالبكسل (1080x1350) أو بوحدة mm أو cm أو in مع ‎--dpi‏ (35x45mm)</translation>
+    </message>
+    <message>
+        <source>use %1–%2</source>
+        <translation>استخدم %1–%2</translation>
+    </message>
+    <message>
+        <source>a name holds a NUL byte (a list of NUL-separated names needs -0)</source>
+        <translation>يحتوي اسم على بايت NUL (تحتاج قائمة الأسماء المفصولة بـNUL إلى ‎-0‏)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>الخيار «%1» لا يقبل قيمة</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>خيار غير معروف «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>الخيار «%1» يحتاج إلى قيمة</translation>
+    </message>
+    <message>
+        <source>the size limit must be %1 to %2</source>
+        <translation>يجب أن يكون حد الحجم من %1 إلى %2</translation>
+    </message>
+    <message>
+        <source>the longest side must be %1–%2 pixels, or 0 to keep the original size</source>
+        <translation>يجب أن يكون الضلع الأطول %1–%2 بكسل، أو 0 للإبقاء على الحجم الأصلي</translation>
+    </message>
+    <message>
+        <source>at %1 DPI that is %2 × %3 pixels; each side must be %4–%5 pixels</source>
+        <translation>عند %1 DPI يكون ذلك %2 × %3 بكسل؛ يجب أن يكون كل ضلع %4–%5 بكسل</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels (for a size in millimetres add the unit and --dpi, e.g. %3mm --dpi 300)</source>
+        <translation>يجب أن يكون كل ضلع %1–%2 بكسل (للحجم بالمليمترات أضف الوحدة و‎--dpi‏، مثل ‎%3mm --dpi 300‏)</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels</source>
+        <translation>يجب أن يكون كل ضلع %1–%2 بكسل</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s minimum of %1 is not below the size limit of %2</source>
+        <translation>الحد الأدنى للقالب %1 ليس أقل من حد الحجم %2</translation>
+    </message>
+    <message>
+        <source>must be below the size limit of %1</source>
+        <translation>يجب أن يكون أقل من حد الحجم %1</translation>
+    </message>
+    <message>
+        <source>output folder &apos;%1&apos; does not exist</source>
+        <translation>مجلد الإخراج «%1» غير موجود</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a folder</source>
+        <translation>«%1» ليس مجلدًا</translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1376,14 @@ interrupted.
     <message>
         <source>Vertical crop position</source>
         <translation>موضع القص عموديًا</translation>
+    </message>
+    <message>
+        <source>Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>تتغير هذه الصورة وحدها. تبقى أبعاد البكسل الدقيقة ثابتة، ولا يُمطّ شيء ولا يُكبَّر.</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the slider. Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>اسحب الإطار أو استخدم شريط التمرير. تتغير هذه الصورة وحدها. تبقى أبعاد البكسل الدقيقة ثابتة، ولا يُمطّ شيء ولا يُكبَّر.</translation>
     </message>
 </context>
 <context>
@@ -1597,10 +1931,6 @@ interrupted.
         <translation>حُفظ. اختره من «قوالب الرفع» متى احتجت إليه.</translation>
     </message>
     <message>
-        <source>The name %1.</source>
-        <translation>الاسم: %1.</translation>
-    </message>
-    <message>
         <source>You already have %1 recipes, the most Brimly keeps. Delete one to save another.</source>
         <translation>لديك بالفعل %1 قالبًا، وهو أقصى ما يحتفظ به Brimly. احذف واحدًا لحفظ آخر.</translation>
     </message>
@@ -2011,6 +2341,16 @@ Their metadata is still removed.</source>
 Adjust each crop in the preview.</source>
         <translation>%1 × %2 بكسل عند %3 DPI.
 اضبط كل قص في المعاينة.</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>the width field&apos;s one-letter label</comment>
+        <translation>ع</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the height field&apos;s one-letter label</comment>
+        <translation>ط</translation>
     </message>
 </context>
 <context>

@@ -11,13 +11,17 @@
         <source>Couldn’t save into %1: %2</source>
         <translation>%1-এ সংরক্ষণ করা যায়নি: %2</translation>
     </message>
+    <message>
+        <source>Couldn’t save into %1: every name from %2 to %3 is taken</source>
+        <translation>%1-এ সংরক্ষণ করা যায়নি: %2 থেকে %3 পর্যন্ত সব নাম ইতিমধ্যে নেওয়া হয়েছে</translation>
+    </message>
+    <message>
+        <source>Couldn’t save into %1: It’s a link, and links are never followed</source>
+        <translation>%1-এ সংরক্ষণ করা যায়নি: এটি একটি লিংক, আর লিংক কখনো অনুসরণ করা হয় না</translation>
+    </message>
 </context>
 <context>
     <name>FitError</name>
-    <message>
-        <source>Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of 64–4096 px per side.</source>
-        <translation>10–25,000 KB, 64–8192 px-এর দীর্ঘতম দিক, অথবা প্রতি দিকে 64–4096 px-এর নির্দিষ্ট মাপ বেছে নিন।</translation>
-    </message>
     <message>
         <source>This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, HEIC, TIFF or BMP.</source>
         <translation>এই ফাইলটি সমর্থিত ছবি নয়, অথবা এটি পড়া যায়নি। JPEG, PNG, HEIC, TIFF বা BMP চেষ্টা করুন।</translation>
@@ -87,6 +91,10 @@
         <source>This %1 is damaged or incomplete. Copy or download it again.</source>
         <translation>এই %1 ফাইলটি ক্ষতিগ্রস্ত বা অসম্পূর্ণ। এটি আবার কপি বা ডাউনলোড করুন।</translation>
     </message>
+    <message>
+        <source>Choose %1–%2 KB, a maximum edge of %3–%4 px, or exact dimensions of %5–%6 px per side.</source>
+        <translation>%1–%2 KB, %3–%4 px-এর সর্বোচ্চ প্রান্ত, অথবা প্রতি পাশে %5–%6 px-এর সঠিক মাপ বেছে নিন।</translation>
+    </message>
 </context>
 <context>
     <name>Format</name>
@@ -113,6 +121,216 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFile</name>
+    <message>
+        <source>The recipe file is larger than %1.</source>
+        <translation>টেমপ্লেট ফাইলটি %1-এর চেয়ে বড়।</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t valid JSON in UTF-8.</source>
+        <translation>টেমপ্লেট ফাইলটি UTF-8-এ বৈধ JSON নয়।</translation>
+    </message>
+    <message>
+        <source>This isn’t a Brimly recipe: it has no “%1” version number.</source>
+        <translation>এটি Brimly টেমপ্লেট নয়: এতে “%1” সংস্করণ নম্বর নেই।</translation>
+    </message>
+    <message>
+        <source>This recipe file is of version %1, newer than this Brimly reads (%2). Update Brimly to open it.</source>
+        <translation>এই টেমপ্লেট ফাইলটি সংস্করণ %1-এর, যা এই Brimly যা পড়তে পারে (%2) তার চেয়ে নতুন। এটি খুলতে Brimly হালনাগাদ করুন।</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2.</source>
+        <translation>“%1”-এর মান %2 হতে হবে।</translation>
+    </message>
+    <message>
+        <source>The recipe file has an unknown field “%1”.</source>
+        <translation>টেমপ্লেট ফাইলে একটি অজানা ফিল্ড “%1” আছে।</translation>
+    </message>
+    <message>
+        <source>The recipe file has no “%1”.</source>
+        <translation>টেমপ্লেট ফাইলে “%1” নেই।</translation>
+    </message>
+    <message>
+        <source>“%1” must be text such as %2.</source>
+        <translation>“%1” টেক্সট হতে হবে, যেমন %2।</translation>
+    </message>
+    <message>
+        <source>“%1” must be a whole number such as %2.</source>
+        <translation>“%1” একটি পূর্ণ সংখ্যা হতে হবে, যেমন %2।</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size from %2 to %3, such as %4.</source>
+        <translation>“%1” %2 থেকে %3 পর্যন্ত একটি আকার হতে হবে, যেমন %4।</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size such as %2.</source>
+        <translation>“%1” একটি আকার হতে হবে, যেমন %2।</translation>
+    </message>
+    <message>
+        <source>“%1” must be below the limit of %2.</source>
+        <translation>“%1” %2-এর সীমার নিচে হতে হবে।</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2–%3.</source>
+        <translation>“%1” %2–%3 হতে হবে।</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2, %3 or %4.</source>
+        <translation>“%1” %2, %3 অথবা %4 হতে হবে।</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3.</source>
+        <translation>“%1” %2 অথবা %3 হতে হবে।</translation>
+    </message>
+    <message>
+        <source>A recipe has either “%1” or “%2”, not both.</source>
+        <translation>টেমপ্লেটে হয় “%1” থাকবে নয়তো “%2”, দুটোই নয়।</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3–%4 px, such as %5.</source>
+        <translation>“%1” %2 অথবা %3–%4 px হতে হবে, যেমন %5।</translation>
+    </message>
+    <message>
+        <source>“%1” must be W × H in px, mm, cm or in, such as %2 or %3.</source>
+        <translation>“%1” px, mm, cm অথবা in-এ প্রস্থ × উচ্চতা হতে হবে, যেমন %2 অথবা %3।</translation>
+    </message>
+    <message>
+        <source>“%1” must have %2–%3 px per side.</source>
+        <translation>“%1”-এ প্রতি পাশে %2–%3 px থাকতে হবে।</translation>
+    </message>
+    <message>
+        <source>“%1” in %2 needs a “%3” to make it pixels.</source>
+        <translation>%2-এ “%1”-কে পিক্সেলে রূপান্তর করতে “%3” দরকার।</translation>
+    </message>
+    <message>
+        <source>“%1” makes %2 × %3 px at %4 DPI; each side must be %5–%6 px.</source>
+        <translation>%4 DPI-তে “%1” হয় %2 × %3 px; প্রতিটি পাশ %5–%6 px হতে হবে।</translation>
+    </message>
+    <message>
+        <source>The recipe file’s requirements can’t be met.</source>
+        <translation>টেমপ্লেট ফাইলের শর্তগুলো পূরণ করা সম্ভব নয়।</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be opened: %1.</source>
+        <translation>টেমপ্লেট ফাইলটি খোলা যায়নি: %1।</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t a regular file.</source>
+        <translation>টেমপ্লেট ফাইলটি সাধারণ ফাইল নয়।</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be read: %1.</source>
+        <translation>টেমপ্লেট ফাইলটি পড়া যায়নি: %1।</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be written: %1.</source>
+        <translation>টেমপ্লেট ফাইলটি লেখা যায়নি: %1।</translation>
+    </message>
+    <message>
+        <source>A file of that name already exists; nothing was overwritten.</source>
+        <translation>এই নামের একটি ফাইল আগে থেকেই আছে; কিছুই ওভাররাইট করা হয়নি।</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeName</name>
+    <message>
+        <source>The recipe’s “%1” must have 1–%2 characters.</source>
+        <translation>টেমপ্লেটের “%1” ফিল্ডে 1–%2টি অক্ষর থাকতে হবে।</translation>
+    </message>
+    <message>
+        <source>The name must have 1–%1 characters.</source>
+        <translation>নামে 1–%1টি অক্ষর থাকতে হবে।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have 1–%1 characters (use --name NAME)</source>
+        <translation>টেমপ্লেটের নামে 1–%1টি অক্ষর থাকতে হবে (--name NAME ব্যবহার করুন)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must take at most %2 bytes of UTF-8.</source>
+        <translation>টেমপ্লেটের “%1” ফিল্ড UTF-8-এ সর্বোচ্চ %2 বাইটের হতে হবে।</translation>
+    </message>
+    <message>
+        <source>The name must take at most %1 bytes of UTF-8.</source>
+        <translation>নাম UTF-8-এ সর্বোচ্চ %1 বাইটের হতে হবে।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must take at most %1 bytes of UTF-8 (use --name NAME)</source>
+        <translation>টেমপ্লেটের নাম UTF-8-এ সর্বোচ্চ %1 বাইটের হতে হবে (--name NAME ব্যবহার করুন)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be UTF-8 text.</source>
+        <translation>টেমপ্লেটের “%1” ফিল্ড UTF-8 টেক্সট হতে হবে।</translation>
+    </message>
+    <message>
+        <source>The name must be UTF-8 text.</source>
+        <translation>নাম UTF-8 টেক্সট হতে হবে।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be UTF-8 text (use --name NAME)</source>
+        <translation>টেমপ্লেটের নাম UTF-8 টেক্সট হতে হবে (--name NAME ব্যবহার করুন)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be one line without control characters.</source>
+        <translation>টেমপ্লেটের “%1” ফিল্ড নিয়ন্ত্রণ অক্ষর ছাড়া এক লাইনের হতে হবে।</translation>
+    </message>
+    <message>
+        <source>The name must be one line without control characters.</source>
+        <translation>নাম নিয়ন্ত্রণ অক্ষর ছাড়া এক লাইনের হতে হবে।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be one line without control characters (use --name NAME)</source>
+        <translation>টেমপ্লেটের নাম নিয়ন্ত্রণ অক্ষর ছাড়া এক লাইনের হতে হবে (--name NAME ব্যবহার করুন)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must not hold characters that change the text’s direction.</source>
+        <translation>টেমপ্লেটের “%1” ফিল্ডে লেখার দিক বদলায় এমন অক্ষর থাকা চলবে না।</translation>
+    </message>
+    <message>
+        <source>The name must not hold characters that change the text’s direction.</source>
+        <translation>নামে লেখার দিক বদলায় এমন অক্ষর থাকা চলবে না।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must not hold characters that change the text’s direction (use --name NAME)</source>
+        <translation>টেমপ্লেটের নামে লেখার দিক বদলায় এমন অক্ষর থাকা চলবে না (--name NAME ব্যবহার করুন)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must have no more than %2 accents or other marks on one character.</source>
+        <translation>টেমপ্লেটের “%1” ফিল্ডে একটি অক্ষরের উপর %2টির বেশি চিহ্ন থাকা চলবে না।</translation>
+    </message>
+    <message>
+        <source>The name must have no more than %1 accents or other marks on one character.</source>
+        <translation>নামে একটি অক্ষরের উপর %1টির বেশি চিহ্ন থাকা চলবে না।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have no more than %1 accents or other marks on one character (use --name NAME)</source>
+        <translation>টেমপ্লেটের নামে একটি অক্ষরের উপর %1টির বেশি চিহ্ন থাকা চলবে না (--name NAME ব্যবহার করুন)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the example “%2”.</source>
+        <translation>টেমপ্লেটের “%1” ফিল্ড উদাহরণ “%2” থেকে আলাদা হতে হবে।</translation>
+    </message>
+    <message>
+        <source>The name must differ from the example “%1”.</source>
+        <translation>নাম উদাহরণ “%1” থেকে আলাদা হতে হবে।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the example “%1” (use --name NAME)</source>
+        <translation>টেমপ্লেটের নাম উদাহরণ “%1” থেকে আলাদা হতে হবে (--name NAME ব্যবহার করুন)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the examples’ names.</source>
+        <translation>টেমপ্লেটের “%1” ফিল্ড উদাহরণগুলোর নাম থেকে আলাদা হতে হবে।</translation>
+    </message>
+    <message>
+        <source>The name must differ from the examples’ names.</source>
+        <translation>নাম উদাহরণগুলোর নাম থেকে আলাদা হতে হবে।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the examples’ names (use --name NAME)</source>
+        <translation>টেমপ্লেটের নাম উদাহরণগুলোর নাম থেকে আলাদা হতে হবে (--name NAME ব্যবহার করুন)</translation>
     </message>
 </context>
 <context>
@@ -526,6 +744,114 @@ Ctrl-C পরিষ্কারভাবে থামায়: অসমাপ�
             <numerusform>%nটি আউটপুট ফোল্ডারে</numerusform>
             <numerusform>%nটি আউটপুট ফোল্ডারে</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>recipe file &apos;%1&apos;: %2</source>
+        <translation>টেমপ্লেট ফাইল “%1”: %2</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name</source>
+        <translation>--recipe %1: এই নামে কোনো টেমপ্লেট নেই</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name; there are %2</source>
+        <translation>--recipe %1: এই নামে কোনো টেমপ্লেট নেই; আছে %2</translation>
+    </message>
+    <message>
+        <source>Already fitted with %1</source>
+        <translation>%1-এর সঙ্গে ইতিমধ্যে ফিট করা হয়েছে</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this folder: %1</source>
+        <translation>এই ফোল্ডারটি পড়া যায়নি: %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this entry: %1</source>
+        <translation>এই এন্ট্রিটি পড়া যায়নি: %1</translation>
+    </message>
+    <message>
+        <source>No supported images in this folder or its subfolders (%1; hidden files and links are left out).</source>
+        <translation>এই ফোল্ডার বা এর সাবফোল্ডারে কোনো সমর্থিত ছবি নেই (%1; লুকানো ফাইল ও লিংক বাদ দেওয়া হয়)।</translation>
+    </message>
+    <message>
+        <source>Standard input isn’t read as an image: give a list of names with --files-from -, or name a file called - as ./-</source>
+        <translation>স্ট্যান্ডার্ড ইনপুট ছবি হিসেবে পড়া হয় না: --files-from - দিয়ে নামের তালিকা দিন, অথবা - নামের ফাইলকে ./- হিসেবে লিখুন</translation>
+    </message>
+    <message>
+        <source>Already fitted as %1</source>
+        <translation>%1 হিসেবে ইতিমধ্যে ফিট করা হয়েছে</translation>
+    </message>
+    <message>
+        <source>This is the output folder; its copies are never fitted again.</source>
+        <translation>এটি আউটপুট ফোল্ডার; এর কপিগুলো আর কখনো ফিট করা হয় না।</translation>
+    </message>
+    <message>
+        <source>the requirements of an example, a saved recipe or a recipe file; options given as well win</source>
+        <translation>কোনো উদাহরণ, সংরক্ষিত টেমপ্লেট বা টেমপ্লেট ফাইলের শর্ত; সঙ্গে দেওয়া বিকল্পগুলো অগ্রাধিকার পায়</translation>
+    </message>
+    <message>
+        <source>the resolution must be %1–%2 pixels per inch</source>
+        <translation>রেজোলিউশন প্রতি ইঞ্চিতে %1–%2 পিক্সেল হতে হবে</translation>
+    </message>
+    <message>
+        <source>not a size; use WxH in pixels (1080x1350) or in mm, cm or in with --dpi (35x45mm)</source>
+        <translation>এটি আকার নয়; পিক্সেলে প্রস্থxউচ্চতা (1080x1350) অথবা --dpi সহ mm, cm বা in-এ (35x45mm) দিন</translation>
+    </message>
+    <message>
+        <source>use %1–%2</source>
+        <translation>%1–%2 ব্যবহার করুন</translation>
+    </message>
+    <message>
+        <source>a name holds a NUL byte (a list of NUL-separated names needs -0)</source>
+        <translation>একটি নামে NUL বাইট আছে (NUL দিয়ে আলাদা করা নামের তালিকার জন্য -0 দরকার)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>বিকল্প “%1” কোনো মান নেয় না</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>অজানা বিকল্প “%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>বিকল্প “%1”-এর জন্য একটি মান দরকার</translation>
+    </message>
+    <message>
+        <source>the size limit must be %1 to %2</source>
+        <translation>আকারের সীমা %1 থেকে %2 হতে হবে</translation>
+    </message>
+    <message>
+        <source>the longest side must be %1–%2 pixels, or 0 to keep the original size</source>
+        <translation>দীর্ঘতম পাশ %1–%2 পিক্সেল হতে হবে, অথবা মূল আকার রাখতে 0</translation>
+    </message>
+    <message>
+        <source>at %1 DPI that is %2 × %3 pixels; each side must be %4–%5 pixels</source>
+        <translation>%1 DPI-তে এটি %2 × %3 পিক্সেল; প্রতিটি পাশ %4–%5 পিক্সেল হতে হবে</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels (for a size in millimetres add the unit and --dpi, e.g. %3mm --dpi 300)</source>
+        <translation>প্রতিটি পাশ %1–%2 পিক্সেল হতে হবে (মিলিমিটারে আকারের জন্য একক ও --dpi যোগ করুন, যেমন %3mm --dpi 300)</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels</source>
+        <translation>প্রতিটি পাশ %1–%2 পিক্সেল হতে হবে</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s minimum of %1 is not below the size limit of %2</source>
+        <translation>টেমপ্লেটের ন্যূনতম আকার %1, আকারের সীমা %2-এর চেয়ে কম নয়</translation>
+    </message>
+    <message>
+        <source>must be below the size limit of %1</source>
+        <translation>আকারের সীমা %1-এর নিচে হতে হবে</translation>
+    </message>
+    <message>
+        <source>output folder &apos;%1&apos; does not exist</source>
+        <translation>আউটপুট ফোল্ডার “%1” নেই</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a folder</source>
+        <translation>“%1” কোনো ফোল্ডার নয়</translation>
     </message>
 </context>
 <context>
@@ -957,6 +1283,14 @@ Ctrl-C পরিষ্কারভাবে থামায়: অসমাপ�
     <message>
         <source>Vertical crop position</source>
         <translation>উল্লম্ব ক্রপ অবস্থান</translation>
+    </message>
+    <message>
+        <source>Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>শুধু এই ছবিটিই বদলাবে। নির্দিষ্ট পিক্সেল মাপ একই থাকবে; কিছুই টেনে লম্বা বা বড় করা হবে না।</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the slider. Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>ফ্রেমটি টেনে সরান অথবা স্লাইডার ব্যবহার করুন। শুধু এই ছবিটিই বদলাবে। নির্দিষ্ট পিক্সেল মাপ একই থাকবে; কিছুই টেনে লম্বা বা বড় করা হবে না।</translation>
     </message>
 </context>
 <context>
@@ -1472,10 +1806,6 @@ Ctrl-C পরিষ্কারভাবে থামায়: অসমাপ�
         <translation>সংরক্ষিত হয়েছে। যখনই দরকার, আপলোড টেমপ্লেট থেকে এটি বেছে নিন।</translation>
     </message>
     <message>
-        <source>The name %1.</source>
-        <translation>নাম: %1।</translation>
-    </message>
-    <message>
         <source>You already have %1 recipes, the most Brimly keeps. Delete one to save another.</source>
         <translation>আপনার আগে থেকেই %1টি টেমপ্লেট আছে, Brimly এর বেশি রাখে না। আরেকটি সংরক্ষণ করতে একটি মুছে ফেলুন।</translation>
     </message>
@@ -1886,6 +2216,16 @@ Their metadata is still removed.</source>
 Adjust each crop in the preview.</source>
         <translation>%3 DPI-তে %1 × %2 px।
 প্রিভিউতে প্রতিটি ক্রপ সামঞ্জস্য করুন।</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>the width field&apos;s one-letter label</comment>
+        <translation>প্র</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the height field&apos;s one-letter label</comment>
+        <translation>উ</translation>
     </message>
 </context>
 <context>

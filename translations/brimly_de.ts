@@ -11,13 +11,17 @@
         <source>Couldn’t save into %1: %2</source>
         <translation>Speichern in %1 nicht möglich: %2</translation>
     </message>
+    <message>
+        <source>Couldn’t save into %1: every name from %2 to %3 is taken</source>
+        <translation>Speichern in %1 nicht möglich: Alle Namen von %2 bis %3 sind vergeben</translation>
+    </message>
+    <message>
+        <source>Couldn’t save into %1: It’s a link, and links are never followed</source>
+        <translation>Speichern in %1 nicht möglich: Es ist ein Link, und Links wird nie gefolgt</translation>
+    </message>
 </context>
 <context>
     <name>FitError</name>
-    <message>
-        <source>Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of 64–4096 px per side.</source>
-        <translation>Wählen Sie 10–25.000 KB, eine längste Seite von 64–8192 px oder genaue Maße von 64–4096 px pro Seite.</translation>
-    </message>
     <message>
         <source>This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, HEIC, TIFF or BMP.</source>
         <translation>Diese Datei ist kein unterstütztes Bild oder konnte nicht gelesen werden. Versuchen Sie JPEG, PNG, HEIC, TIFF oder BMP.</translation>
@@ -87,6 +91,10 @@
         <source>This %1 is damaged or incomplete. Copy or download it again.</source>
         <translation>Diese %1-Datei ist beschädigt oder unvollständig. Kopieren oder laden Sie sie erneut herunter.</translation>
     </message>
+    <message>
+        <source>Choose %1–%2 KB, a maximum edge of %3–%4 px, or exact dimensions of %5–%6 px per side.</source>
+        <translation>Wählen Sie %1–%2 KB, eine maximale Kante von %3–%4 px oder exakte Maße von %5–%6 px pro Seite.</translation>
+    </message>
 </context>
 <context>
     <name>Format</name>
@@ -113,6 +121,216 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFile</name>
+    <message>
+        <source>The recipe file is larger than %1.</source>
+        <translation>Die Vorlagendatei ist größer als %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t valid JSON in UTF-8.</source>
+        <translation>Die Vorlagendatei ist kein gültiges JSON in UTF-8.</translation>
+    </message>
+    <message>
+        <source>This isn’t a Brimly recipe: it has no “%1” version number.</source>
+        <translation>Dies ist keine Brimly-Vorlage: Sie hat keine Versionsnummer „%1“.</translation>
+    </message>
+    <message>
+        <source>This recipe file is of version %1, newer than this Brimly reads (%2). Update Brimly to open it.</source>
+        <translation>Diese Vorlagendatei hat Version %1, neuer als diese Brimly-Version lesen kann (%2). Aktualisieren Sie Brimly, um sie zu öffnen.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2.</source>
+        <translation>„%1“ muss %2 sein.</translation>
+    </message>
+    <message>
+        <source>The recipe file has an unknown field “%1”.</source>
+        <translation>Die Vorlagendatei enthält ein unbekanntes Feld „%1“.</translation>
+    </message>
+    <message>
+        <source>The recipe file has no “%1”.</source>
+        <translation>Der Vorlagendatei fehlt „%1“.</translation>
+    </message>
+    <message>
+        <source>“%1” must be text such as %2.</source>
+        <translation>„%1“ muss ein Text sein, etwa %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a whole number such as %2.</source>
+        <translation>„%1“ muss eine ganze Zahl sein, etwa %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size from %2 to %3, such as %4.</source>
+        <translation>„%1“ muss eine Größe von %2 bis %3 sein, etwa %4.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size such as %2.</source>
+        <translation>„%1“ muss eine Größe sein, etwa %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be below the limit of %2.</source>
+        <translation>„%1“ muss unter dem Limit von %2 liegen.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2–%3.</source>
+        <translation>„%1“ muss zwischen %2 und %3 liegen.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2, %3 or %4.</source>
+        <translation>„%1“ muss %2, %3 oder %4 sein.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3.</source>
+        <translation>„%1“ muss %2 oder %3 sein.</translation>
+    </message>
+    <message>
+        <source>A recipe has either “%1” or “%2”, not both.</source>
+        <translation>Eine Vorlage hat entweder „%1“ oder „%2“, nicht beides.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3–%4 px, such as %5.</source>
+        <translation>„%1“ muss %2 oder %3–%4 px sein, etwa %5.</translation>
+    </message>
+    <message>
+        <source>“%1” must be W × H in px, mm, cm or in, such as %2 or %3.</source>
+        <translation>„%1“ muss B × H in px, mm, cm oder in sein, etwa %2 oder %3.</translation>
+    </message>
+    <message>
+        <source>“%1” must have %2–%3 px per side.</source>
+        <translation>„%1“ muss %2–%3 px pro Seite haben.</translation>
+    </message>
+    <message>
+        <source>“%1” in %2 needs a “%3” to make it pixels.</source>
+        <translation>„%1“ in %2 braucht „%3“, um in Pixel umgerechnet zu werden.</translation>
+    </message>
+    <message>
+        <source>“%1” makes %2 × %3 px at %4 DPI; each side must be %5–%6 px.</source>
+        <translation>„%1“ ergibt bei %4 DPI %2 × %3 px; jede Seite muss %5–%6 px haben.</translation>
+    </message>
+    <message>
+        <source>The recipe file’s requirements can’t be met.</source>
+        <translation>Die Anforderungen der Vorlagendatei können nicht erfüllt werden.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be opened: %1.</source>
+        <translation>Die Vorlagendatei konnte nicht geöffnet werden: %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t a regular file.</source>
+        <translation>Die Vorlagendatei ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be read: %1.</source>
+        <translation>Die Vorlagendatei konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be written: %1.</source>
+        <translation>Die Vorlagendatei konnte nicht geschrieben werden: %1.</translation>
+    </message>
+    <message>
+        <source>A file of that name already exists; nothing was overwritten.</source>
+        <translation>Eine Datei mit diesem Namen existiert bereits; nichts wurde überschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeName</name>
+    <message>
+        <source>The recipe’s “%1” must have 1–%2 characters.</source>
+        <translation>Das Feld „%1“ der Vorlage muss 1–%2 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>The name must have 1–%1 characters.</source>
+        <translation>Der Name muss 1–%1 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have 1–%1 characters (use --name NAME)</source>
+        <translation>der Name der Vorlage muss 1–%1 Zeichen haben (verwenden Sie --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must take at most %2 bytes of UTF-8.</source>
+        <translation>Das Feld „%1“ der Vorlage muss höchstens %2 Byte UTF-8 belegen.</translation>
+    </message>
+    <message>
+        <source>The name must take at most %1 bytes of UTF-8.</source>
+        <translation>Der Name muss höchstens %1 Byte UTF-8 belegen.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must take at most %1 bytes of UTF-8 (use --name NAME)</source>
+        <translation>der Name der Vorlage muss höchstens %1 Byte UTF-8 belegen (verwenden Sie --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be UTF-8 text.</source>
+        <translation>Das Feld „%1“ der Vorlage muss UTF-8-Text sein.</translation>
+    </message>
+    <message>
+        <source>The name must be UTF-8 text.</source>
+        <translation>Der Name muss UTF-8-Text sein.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be UTF-8 text (use --name NAME)</source>
+        <translation>der Name der Vorlage muss UTF-8-Text sein (verwenden Sie --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be one line without control characters.</source>
+        <translation>Das Feld „%1“ der Vorlage muss eine Zeile ohne Steuerzeichen sein.</translation>
+    </message>
+    <message>
+        <source>The name must be one line without control characters.</source>
+        <translation>Der Name muss eine Zeile ohne Steuerzeichen sein.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be one line without control characters (use --name NAME)</source>
+        <translation>der Name der Vorlage muss eine Zeile ohne Steuerzeichen sein (verwenden Sie --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must not hold characters that change the text’s direction.</source>
+        <translation>Das Feld „%1“ der Vorlage muss keine Zeichen enthalten, die die Schreibrichtung ändern.</translation>
+    </message>
+    <message>
+        <source>The name must not hold characters that change the text’s direction.</source>
+        <translation>Der Name muss keine Zeichen enthalten, die die Schreibrichtung ändern.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must not hold characters that change the text’s direction (use --name NAME)</source>
+        <translation>der Name der Vorlage muss keine Zeichen enthalten, die die Schreibrichtung ändern (verwenden Sie --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must have no more than %2 accents or other marks on one character.</source>
+        <translation>Das Feld „%1“ der Vorlage muss höchstens %2 Akzente oder andere Zeichen auf einem Buchstaben haben.</translation>
+    </message>
+    <message>
+        <source>The name must have no more than %1 accents or other marks on one character.</source>
+        <translation>Der Name muss höchstens %1 Akzente oder andere Zeichen auf einem Buchstaben haben.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have no more than %1 accents or other marks on one character (use --name NAME)</source>
+        <translation>der Name der Vorlage muss höchstens %1 Akzente oder andere Zeichen auf einem Buchstaben haben (verwenden Sie --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the example “%2”.</source>
+        <translation>Das Feld „%1“ der Vorlage muss sich vom Beispiel „%2“ unterscheiden.</translation>
+    </message>
+    <message>
+        <source>The name must differ from the example “%1”.</source>
+        <translation>Der Name muss sich vom Beispiel „%1“ unterscheiden.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the example “%1” (use --name NAME)</source>
+        <translation>der Name der Vorlage muss sich vom Beispiel „%1“ unterscheiden (verwenden Sie --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the examples’ names.</source>
+        <translation>Das Feld „%1“ der Vorlage muss sich von den Namen der Beispiele unterscheiden.</translation>
+    </message>
+    <message>
+        <source>The name must differ from the examples’ names.</source>
+        <translation>Der Name muss sich von den Namen der Beispiele unterscheiden.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the examples’ names (use --name NAME)</source>
+        <translation>der Name der Vorlage muss sich von den Namen der Beispiele unterscheiden (verwenden Sie --name NAME)</translation>
     </message>
 </context>
 <context>
@@ -532,6 +750,114 @@ ungültigen Optionen oder Anforderungen oder einer unlesbaren --files-from-Liste
             <numerusform>%n im Ausgabeordner</numerusform>
             <numerusform>%n im Ausgabeordner</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>recipe file &apos;%1&apos;: %2</source>
+        <translation>Vorlagendatei „%1“: %2</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name</source>
+        <translation>--recipe %1: keine Vorlage mit diesem Namen</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name; there are %2</source>
+        <translation>--recipe %1: keine Vorlage mit diesem Namen; vorhanden sind %2</translation>
+    </message>
+    <message>
+        <source>Already fitted with %1</source>
+        <translation>Bereits mit %1 angepasst</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this folder: %1</source>
+        <translation>Dieser Ordner konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this entry: %1</source>
+        <translation>Dieser Eintrag konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>No supported images in this folder or its subfolders (%1; hidden files and links are left out).</source>
+        <translation>Keine unterstützten Bilder in diesem Ordner oder seinen Unterordnern (%1; versteckte Dateien und Links werden ausgelassen).</translation>
+    </message>
+    <message>
+        <source>Standard input isn’t read as an image: give a list of names with --files-from -, or name a file called - as ./-</source>
+        <translation>Die Standardeingabe wird nicht als Bild gelesen: Geben Sie eine Namensliste mit --files-from - an, oder nennen Sie eine Datei namens - als ./-</translation>
+    </message>
+    <message>
+        <source>Already fitted as %1</source>
+        <translation>Bereits als %1 angepasst</translation>
+    </message>
+    <message>
+        <source>This is the output folder; its copies are never fitted again.</source>
+        <translation>Dies ist der Ausgabeordner; seine Kopien werden nie erneut angepasst.</translation>
+    </message>
+    <message>
+        <source>the requirements of an example, a saved recipe or a recipe file; options given as well win</source>
+        <translation>die Anforderungen eines Beispiels, einer gespeicherten Vorlage oder einer Vorlagendatei; zusätzlich angegebene Optionen haben Vorrang</translation>
+    </message>
+    <message>
+        <source>the resolution must be %1–%2 pixels per inch</source>
+        <translation>die Auflösung muss %1–%2 Pixel pro Zoll betragen</translation>
+    </message>
+    <message>
+        <source>not a size; use WxH in pixels (1080x1350) or in mm, cm or in with --dpi (35x45mm)</source>
+        <translation>keine Größe; verwenden Sie BxH in Pixeln (1080x1350) oder in mm, cm oder in mit --dpi (35x45mm)</translation>
+    </message>
+    <message>
+        <source>use %1–%2</source>
+        <translation>verwenden Sie %1–%2</translation>
+    </message>
+    <message>
+        <source>a name holds a NUL byte (a list of NUL-separated names needs -0)</source>
+        <translation>ein Name enthält ein NUL-Byte (eine Liste NUL-getrennter Namen braucht -0)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>Option „%1“ nimmt keinen Wert an</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>the size limit must be %1 to %2</source>
+        <translation>das Größenlimit muss zwischen %1 und %2 liegen</translation>
+    </message>
+    <message>
+        <source>the longest side must be %1–%2 pixels, or 0 to keep the original size</source>
+        <translation>die längste Seite muss %1–%2 Pixel lang sein, oder 0, um die Originalgröße zu behalten</translation>
+    </message>
+    <message>
+        <source>at %1 DPI that is %2 × %3 pixels; each side must be %4–%5 pixels</source>
+        <translation>bei %1 DPI sind das %2 × %3 Pixel; jede Seite muss %4–%5 Pixel lang sein</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels (for a size in millimetres add the unit and --dpi, e.g. %3mm --dpi 300)</source>
+        <translation>jede Seite muss %1–%2 Pixel lang sein (für eine Größe in Millimetern Einheit und --dpi angeben, z. B. %3mm --dpi 300)</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels</source>
+        <translation>jede Seite muss %1–%2 Pixel lang sein</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s minimum of %1 is not below the size limit of %2</source>
+        <translation>die Mindestgröße der Vorlage von %1 liegt nicht unter dem Größenlimit von %2</translation>
+    </message>
+    <message>
+        <source>must be below the size limit of %1</source>
+        <translation>muss unter dem Größenlimit von %1 liegen</translation>
+    </message>
+    <message>
+        <source>output folder &apos;%1&apos; does not exist</source>
+        <translation>Ausgabeordner „%1“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a folder</source>
+        <translation>„%1“ ist kein Ordner</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1289,14 @@ ungültigen Optionen oder Anforderungen oder einer unlesbaren --files-from-Liste
     <message>
         <source>Vertical crop position</source>
         <translation>Vertikale Zuschnittposition</translation>
+    </message>
+    <message>
+        <source>Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>Nur dieses Bild ändert sich. Die exakten Pixelmaße bleiben fest; nichts wird gestreckt oder vergrößert.</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the slider. Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>Ziehen Sie den Rahmen oder nutzen Sie den Schieberegler. Nur dieses Bild ändert sich. Die exakten Pixelmaße bleiben fest; nichts wird gestreckt oder vergrößert.</translation>
     </message>
 </context>
 <context>
@@ -1478,10 +1812,6 @@ ungültigen Optionen oder Anforderungen oder einer unlesbaren --files-from-Liste
         <translation>Gespeichert. Wählen Sie sie unter „Upload-Vorlagen“, wann immer Sie sie brauchen.</translation>
     </message>
     <message>
-        <source>The name %1.</source>
-        <translation>Der Name %1.</translation>
-    </message>
-    <message>
         <source>You already have %1 recipes, the most Brimly keeps. Delete one to save another.</source>
         <translation>Sie haben bereits %1 Vorlagen, mehr behält Brimly nicht. Löschen Sie eine, um eine weitere zu speichern.</translation>
     </message>
@@ -1892,6 +2222,16 @@ Ihre Metadaten werden trotzdem entfernt.</translation>
 Adjust each crop in the preview.</source>
         <translation>%1 × %2 px bei %3 DPI.
 Passen Sie jeden Zuschnitt in der Vorschau an.</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>the width field&apos;s one-letter label</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the height field&apos;s one-letter label</comment>
+        <translation>H</translation>
     </message>
 </context>
 <context>

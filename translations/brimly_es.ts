@@ -11,13 +11,17 @@
         <source>Couldn’t save into %1: %2</source>
         <translation>No se pudo guardar en %1: %2</translation>
     </message>
+    <message>
+        <source>Couldn’t save into %1: every name from %2 to %3 is taken</source>
+        <translation>No se pudo guardar en %1: todos los nombres de %2 a %3 están ocupados</translation>
+    </message>
+    <message>
+        <source>Couldn’t save into %1: It’s a link, and links are never followed</source>
+        <translation>No se pudo guardar en %1: es un enlace, y los enlaces nunca se siguen</translation>
+    </message>
 </context>
 <context>
     <name>FitError</name>
-    <message>
-        <source>Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of 64–4096 px per side.</source>
-        <translation>Elige entre 10 y 25.000 KB, un lado máximo de 64–8192 px o unas dimensiones exactas de 64–4096 px por lado.</translation>
-    </message>
     <message>
         <source>This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, HEIC, TIFF or BMP.</source>
         <translation>Este archivo no es una imagen compatible o no se pudo leer. Prueba con JPEG, PNG, HEIC, TIFF o BMP.</translation>
@@ -87,6 +91,10 @@
         <source>This %1 is damaged or incomplete. Copy or download it again.</source>
         <translation>Este archivo %1 está dañado o incompleto. Cópialo o descárgalo de nuevo.</translation>
     </message>
+    <message>
+        <source>Choose %1–%2 KB, a maximum edge of %3–%4 px, or exact dimensions of %5–%6 px per side.</source>
+        <translation>Elija %1–%2 KB, un lado máximo de %3–%4 px o dimensiones exactas de %5–%6 px por lado.</translation>
+    </message>
 </context>
 <context>
     <name>Format</name>
@@ -113,6 +121,216 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFile</name>
+    <message>
+        <source>The recipe file is larger than %1.</source>
+        <translation>El archivo de plantilla ocupa más de %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t valid JSON in UTF-8.</source>
+        <translation>El archivo de plantilla no es JSON válido en UTF-8.</translation>
+    </message>
+    <message>
+        <source>This isn’t a Brimly recipe: it has no “%1” version number.</source>
+        <translation>Esto no es una plantilla de Brimly: no tiene número de versión «%1».</translation>
+    </message>
+    <message>
+        <source>This recipe file is of version %1, newer than this Brimly reads (%2). Update Brimly to open it.</source>
+        <translation>Este archivo de plantilla es de la versión %1, más reciente de lo que lee este Brimly (%2). Actualice Brimly para abrirlo.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2.</source>
+        <translation>«%1» debe ser %2.</translation>
+    </message>
+    <message>
+        <source>The recipe file has an unknown field “%1”.</source>
+        <translation>El archivo de plantilla tiene un campo desconocido «%1».</translation>
+    </message>
+    <message>
+        <source>The recipe file has no “%1”.</source>
+        <translation>Al archivo de plantilla le falta «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” must be text such as %2.</source>
+        <translation>«%1» debe ser un texto, como %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a whole number such as %2.</source>
+        <translation>«%1» debe ser un número entero, como %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size from %2 to %3, such as %4.</source>
+        <translation>«%1» debe ser un tamaño de %2 a %3, como %4.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size such as %2.</source>
+        <translation>«%1» debe ser un tamaño, como %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be below the limit of %2.</source>
+        <translation>«%1» debe estar por debajo del límite de %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2–%3.</source>
+        <translation>«%1» debe estar entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2, %3 or %4.</source>
+        <translation>«%1» debe ser %2, %3 o %4.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3.</source>
+        <translation>«%1» debe ser %2 o %3.</translation>
+    </message>
+    <message>
+        <source>A recipe has either “%1” or “%2”, not both.</source>
+        <translation>Una plantilla tiene «%1» o «%2», no ambos.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3–%4 px, such as %5.</source>
+        <translation>«%1» debe ser %2 o %3–%4 px, como %5.</translation>
+    </message>
+    <message>
+        <source>“%1” must be W × H in px, mm, cm or in, such as %2 or %3.</source>
+        <translation>«%1» debe ser An × Al en px, mm, cm o in, como %2 o %3.</translation>
+    </message>
+    <message>
+        <source>“%1” must have %2–%3 px per side.</source>
+        <translation>«%1» debe tener %2–%3 px por lado.</translation>
+    </message>
+    <message>
+        <source>“%1” in %2 needs a “%3” to make it pixels.</source>
+        <translation>«%1» en %2 necesita «%3» para convertirse en píxeles.</translation>
+    </message>
+    <message>
+        <source>“%1” makes %2 × %3 px at %4 DPI; each side must be %5–%6 px.</source>
+        <translation>«%1» da %2 × %3 px a %4 DPI; cada lado debe tener %5–%6 px.</translation>
+    </message>
+    <message>
+        <source>The recipe file’s requirements can’t be met.</source>
+        <translation>Los requisitos del archivo de plantilla no se pueden cumplir.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be opened: %1.</source>
+        <translation>No se pudo abrir el archivo de plantilla: %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t a regular file.</source>
+        <translation>El archivo de plantilla no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be read: %1.</source>
+        <translation>No se pudo leer el archivo de plantilla: %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be written: %1.</source>
+        <translation>No se pudo escribir el archivo de plantilla: %1.</translation>
+    </message>
+    <message>
+        <source>A file of that name already exists; nothing was overwritten.</source>
+        <translation>Ya existe un archivo con ese nombre; no se sobrescribió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeName</name>
+    <message>
+        <source>The recipe’s “%1” must have 1–%2 characters.</source>
+        <translation>El campo «%1» de la plantilla debe tener 1–%2 caracteres.</translation>
+    </message>
+    <message>
+        <source>The name must have 1–%1 characters.</source>
+        <translation>El nombre debe tener 1–%1 caracteres.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have 1–%1 characters (use --name NAME)</source>
+        <translation>el nombre de la plantilla debe tener 1–%1 caracteres (use --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must take at most %2 bytes of UTF-8.</source>
+        <translation>El campo «%1» de la plantilla debe ocupar como máximo %2 bytes en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The name must take at most %1 bytes of UTF-8.</source>
+        <translation>El nombre debe ocupar como máximo %1 bytes en UTF-8.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must take at most %1 bytes of UTF-8 (use --name NAME)</source>
+        <translation>el nombre de la plantilla debe ocupar como máximo %1 bytes en UTF-8 (use --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be UTF-8 text.</source>
+        <translation>El campo «%1» de la plantilla debe ser texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>The name must be UTF-8 text.</source>
+        <translation>El nombre debe ser texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be UTF-8 text (use --name NAME)</source>
+        <translation>el nombre de la plantilla debe ser texto UTF-8 (use --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be one line without control characters.</source>
+        <translation>El campo «%1» de la plantilla debe ser una sola línea sin caracteres de control.</translation>
+    </message>
+    <message>
+        <source>The name must be one line without control characters.</source>
+        <translation>El nombre debe ser una sola línea sin caracteres de control.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be one line without control characters (use --name NAME)</source>
+        <translation>el nombre de la plantilla debe ser una sola línea sin caracteres de control (use --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must not hold characters that change the text’s direction.</source>
+        <translation>El campo «%1» de la plantilla no debe contener caracteres que cambien la dirección del texto.</translation>
+    </message>
+    <message>
+        <source>The name must not hold characters that change the text’s direction.</source>
+        <translation>El nombre no debe contener caracteres que cambien la dirección del texto.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must not hold characters that change the text’s direction (use --name NAME)</source>
+        <translation>el nombre de la plantilla no debe contener caracteres que cambien la dirección del texto (use --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must have no more than %2 accents or other marks on one character.</source>
+        <translation>El campo «%1» de la plantilla debe tener como máximo %2 acentos u otras marcas sobre un mismo carácter.</translation>
+    </message>
+    <message>
+        <source>The name must have no more than %1 accents or other marks on one character.</source>
+        <translation>El nombre debe tener como máximo %1 acentos u otras marcas sobre un mismo carácter.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have no more than %1 accents or other marks on one character (use --name NAME)</source>
+        <translation>el nombre de la plantilla debe tener como máximo %1 acentos u otras marcas sobre un mismo carácter (use --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the example “%2”.</source>
+        <translation>El campo «%1» de la plantilla debe ser distinto del ejemplo «%2».</translation>
+    </message>
+    <message>
+        <source>The name must differ from the example “%1”.</source>
+        <translation>El nombre debe ser distinto del ejemplo «%1».</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the example “%1” (use --name NAME)</source>
+        <translation>el nombre de la plantilla debe ser distinto del ejemplo «%1» (use --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the examples’ names.</source>
+        <translation>El campo «%1» de la plantilla debe ser distinto de los nombres de los ejemplos.</translation>
+    </message>
+    <message>
+        <source>The name must differ from the examples’ names.</source>
+        <translation>El nombre debe ser distinto de los nombres de los ejemplos.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the examples’ names (use --name NAME)</source>
+        <translation>el nombre de la plantilla debe ser distinto de los nombres de los ejemplos (use --name NAME)</translation>
     </message>
 </context>
 <context>
@@ -532,6 +750,114 @@ interrumpió la ejecución.
             <numerusform>%n en la carpeta de salida</numerusform>
             <numerusform>%n en la carpeta de salida</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>recipe file &apos;%1&apos;: %2</source>
+        <translation>archivo de plantilla «%1»: %2</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name</source>
+        <translation>--recipe %1: no hay ninguna plantilla con ese nombre</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name; there are %2</source>
+        <translation>--recipe %1: no hay ninguna plantilla con ese nombre; las que hay son %2</translation>
+    </message>
+    <message>
+        <source>Already fitted with %1</source>
+        <translation>Ya ajustado con %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this folder: %1</source>
+        <translation>No se pudo leer esta carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this entry: %1</source>
+        <translation>No se pudo leer esta entrada: %1</translation>
+    </message>
+    <message>
+        <source>No supported images in this folder or its subfolders (%1; hidden files and links are left out).</source>
+        <translation>No hay imágenes compatibles en esta carpeta ni en sus subcarpetas (%1; se omiten los archivos ocultos y los enlaces).</translation>
+    </message>
+    <message>
+        <source>Standard input isn’t read as an image: give a list of names with --files-from -, or name a file called - as ./-</source>
+        <translation>La entrada estándar no se lee como imagen: dé una lista de nombres con --files-from -, o indique un archivo llamado - como ./-</translation>
+    </message>
+    <message>
+        <source>Already fitted as %1</source>
+        <translation>Ya ajustado como %1</translation>
+    </message>
+    <message>
+        <source>This is the output folder; its copies are never fitted again.</source>
+        <translation>Esta es la carpeta de salida; sus copias nunca se vuelven a ajustar.</translation>
+    </message>
+    <message>
+        <source>the requirements of an example, a saved recipe or a recipe file; options given as well win</source>
+        <translation>los requisitos de un ejemplo, una plantilla guardada o un archivo de plantilla; las opciones que también se indiquen tienen prioridad</translation>
+    </message>
+    <message>
+        <source>the resolution must be %1–%2 pixels per inch</source>
+        <translation>la resolución debe ser de %1–%2 píxeles por pulgada</translation>
+    </message>
+    <message>
+        <source>not a size; use WxH in pixels (1080x1350) or in mm, cm or in with --dpi (35x45mm)</source>
+        <translation>no es un tamaño; use AnxAl en píxeles (1080x1350) o en mm, cm o in con --dpi (35x45mm)</translation>
+    </message>
+    <message>
+        <source>use %1–%2</source>
+        <translation>use %1–%2</translation>
+    </message>
+    <message>
+        <source>a name holds a NUL byte (a list of NUL-separated names needs -0)</source>
+        <translation>un nombre contiene un byte NUL (una lista de nombres separados por NUL necesita -0)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>la opción «%1» no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>la opción «%1» necesita un valor</translation>
+    </message>
+    <message>
+        <source>the size limit must be %1 to %2</source>
+        <translation>el límite de tamaño debe estar entre %1 y %2</translation>
+    </message>
+    <message>
+        <source>the longest side must be %1–%2 pixels, or 0 to keep the original size</source>
+        <translation>el lado más largo debe medir %1–%2 píxeles, o 0 para conservar el tamaño original</translation>
+    </message>
+    <message>
+        <source>at %1 DPI that is %2 × %3 pixels; each side must be %4–%5 pixels</source>
+        <translation>a %1 DPI son %2 × %3 píxeles; cada lado debe medir %4–%5 píxeles</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels (for a size in millimetres add the unit and --dpi, e.g. %3mm --dpi 300)</source>
+        <translation>cada lado debe medir %1–%2 píxeles (para un tamaño en milímetros añada la unidad y --dpi, p. ej. %3mm --dpi 300)</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels</source>
+        <translation>cada lado debe medir %1–%2 píxeles</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s minimum of %1 is not below the size limit of %2</source>
+        <translation>el tamaño mínimo de la plantilla, %1, no está por debajo del límite de tamaño de %2</translation>
+    </message>
+    <message>
+        <source>must be below the size limit of %1</source>
+        <translation>debe estar por debajo del límite de tamaño de %1</translation>
+    </message>
+    <message>
+        <source>output folder &apos;%1&apos; does not exist</source>
+        <translation>la carpeta de salida «%1» no existe</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a folder</source>
+        <translation>«%1» no es una carpeta</translation>
     </message>
 </context>
 <context>
@@ -963,6 +1289,14 @@ interrumpió la ejecución.
     <message>
         <source>Vertical crop position</source>
         <translation>Posición vertical del recorte</translation>
+    </message>
+    <message>
+        <source>Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>Solo cambia esta imagen. Los píxeles exactos no cambian; nada se estira ni se amplía.</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the slider. Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>Arrastre el marco o use el deslizador. Solo cambia esta imagen. Los píxeles exactos no cambian; nada se estira ni se amplía.</translation>
     </message>
 </context>
 <context>
@@ -1478,10 +1812,6 @@ interrumpió la ejecución.
         <translation>Guardada. Elígela en Plantillas de subida cuando la necesites.</translation>
     </message>
     <message>
-        <source>The name %1.</source>
-        <translation>El nombre %1.</translation>
-    </message>
-    <message>
         <source>You already have %1 recipes, the most Brimly keeps. Delete one to save another.</source>
         <translation>Ya tienes %1 plantillas, el máximo que guarda Brimly. Elimina una para guardar otra.</translation>
     </message>
@@ -1892,6 +2222,16 @@ Sus metadatos se eliminan igualmente.</translation>
 Adjust each crop in the preview.</source>
         <translation>%1 × %2 px a %3 DPI.
 Ajusta cada recorte en la vista previa.</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>the width field&apos;s one-letter label</comment>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the height field&apos;s one-letter label</comment>
+        <translation>Al</translation>
     </message>
 </context>
 <context>

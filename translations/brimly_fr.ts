@@ -11,13 +11,17 @@
         <source>Couldn’t save into %1: %2</source>
         <translation>Impossible d’enregistrer dans %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Couldn’t save into %1: every name from %2 to %3 is taken</source>
+        <translation>Impossible d’enregistrer dans %1 : tous les noms de %2 à %3 sont pris</translation>
+    </message>
+    <message>
+        <source>Couldn’t save into %1: It’s a link, and links are never followed</source>
+        <translation>Impossible d’enregistrer dans %1 : c’est un lien, et les liens ne sont jamais suivis</translation>
+    </message>
 </context>
 <context>
     <name>FitError</name>
-    <message>
-        <source>Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of 64–4096 px per side.</source>
-        <translation>Choisissez 10–25&#xa0;000 Ko, un grand côté de 64–8192 px ou des dimensions exactes de 64–4096 px par côté.</translation>
-    </message>
     <message>
         <source>This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, HEIC, TIFF or BMP.</source>
         <translation>Ce fichier n’est pas une image prise en charge, ou il n’a pas pu être lu. Essayez un JPEG, PNG, HEIC, TIFF ou BMP.</translation>
@@ -87,6 +91,10 @@
         <source>This %1 is damaged or incomplete. Copy or download it again.</source>
         <translation>Ce fichier %1 est endommagé ou incomplet. Copiez-le ou téléchargez-le à nouveau.</translation>
     </message>
+    <message>
+        <source>Choose %1–%2 KB, a maximum edge of %3–%4 px, or exact dimensions of %5–%6 px per side.</source>
+        <translation>Choisissez %1–%2 Ko, un côté maximal de %3–%4 px ou des dimensions exactes de %5–%6 px par côté.</translation>
+    </message>
 </context>
 <context>
     <name>Format</name>
@@ -113,6 +121,216 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFile</name>
+    <message>
+        <source>The recipe file is larger than %1.</source>
+        <translation>Le fichier de modèle dépasse %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t valid JSON in UTF-8.</source>
+        <translation>Le fichier de modèle n’est pas du JSON valide en UTF-8.</translation>
+    </message>
+    <message>
+        <source>This isn’t a Brimly recipe: it has no “%1” version number.</source>
+        <translation>Ce n’est pas un modèle Brimly : il n’a pas de numéro de version « %1 ».</translation>
+    </message>
+    <message>
+        <source>This recipe file is of version %1, newer than this Brimly reads (%2). Update Brimly to open it.</source>
+        <translation>Ce fichier de modèle est en version %1, plus récente que celle que lit ce Brimly (%2). Mettez Brimly à jour pour l’ouvrir.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2.</source>
+        <translation>« %1 » doit valoir %2.</translation>
+    </message>
+    <message>
+        <source>The recipe file has an unknown field “%1”.</source>
+        <translation>Le fichier de modèle contient un champ inconnu « %1 ».</translation>
+    </message>
+    <message>
+        <source>The recipe file has no “%1”.</source>
+        <translation>Le fichier de modèle n’a pas de « %1 ».</translation>
+    </message>
+    <message>
+        <source>“%1” must be text such as %2.</source>
+        <translation>« %1 » doit être un texte, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a whole number such as %2.</source>
+        <translation>« %1 » doit être un nombre entier, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size from %2 to %3, such as %4.</source>
+        <translation>« %1 » doit être une taille de %2 à %3, par exemple %4.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size such as %2.</source>
+        <translation>« %1 » doit être une taille, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be below the limit of %2.</source>
+        <translation>« %1 » doit être inférieur à la limite de %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2–%3.</source>
+        <translation>« %1 » doit être compris entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2, %3 or %4.</source>
+        <translation>« %1 » doit valoir %2, %3 ou %4.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3.</source>
+        <translation>« %1 » doit valoir %2 ou %3.</translation>
+    </message>
+    <message>
+        <source>A recipe has either “%1” or “%2”, not both.</source>
+        <translation>Un modèle a soit « %1 », soit « %2 », pas les deux.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3–%4 px, such as %5.</source>
+        <translation>« %1 » doit valoir %2 ou %3–%4 px, par exemple %5.</translation>
+    </message>
+    <message>
+        <source>“%1” must be W × H in px, mm, cm or in, such as %2 or %3.</source>
+        <translation>« %1 » doit être L × H en px, mm, cm ou in, par exemple %2 ou %3.</translation>
+    </message>
+    <message>
+        <source>“%1” must have %2–%3 px per side.</source>
+        <translation>« %1 » doit avoir %2–%3 px par côté.</translation>
+    </message>
+    <message>
+        <source>“%1” in %2 needs a “%3” to make it pixels.</source>
+        <translation>« %1 » en %2 a besoin de « %3 » pour être converti en pixels.</translation>
+    </message>
+    <message>
+        <source>“%1” makes %2 × %3 px at %4 DPI; each side must be %5–%6 px.</source>
+        <translation>« %1 » donne %2 × %3 px à %4 DPI ; chaque côté doit avoir %5–%6 px.</translation>
+    </message>
+    <message>
+        <source>The recipe file’s requirements can’t be met.</source>
+        <translation>Les exigences du fichier de modèle ne peuvent pas être satisfaites.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be opened: %1.</source>
+        <translation>Impossible d’ouvrir le fichier de modèle : %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t a regular file.</source>
+        <translation>Le fichier de modèle n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be read: %1.</source>
+        <translation>Impossible de lire le fichier de modèle : %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be written: %1.</source>
+        <translation>Impossible d’écrire le fichier de modèle : %1.</translation>
+    </message>
+    <message>
+        <source>A file of that name already exists; nothing was overwritten.</source>
+        <translation>Un fichier de ce nom existe déjà ; rien n’a été écrasé.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeName</name>
+    <message>
+        <source>The recipe’s “%1” must have 1–%2 characters.</source>
+        <translation>Le champ « %1 » du modèle doit comporter 1 à %2 caractères.</translation>
+    </message>
+    <message>
+        <source>The name must have 1–%1 characters.</source>
+        <translation>Le nom doit comporter 1 à %1 caractères.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have 1–%1 characters (use --name NAME)</source>
+        <translation>le nom du modèle doit comporter 1 à %1 caractères (utilisez --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must take at most %2 bytes of UTF-8.</source>
+        <translation>Le champ « %1 » du modèle doit occuper au plus %2 octets en UTF-8.</translation>
+    </message>
+    <message>
+        <source>The name must take at most %1 bytes of UTF-8.</source>
+        <translation>Le nom doit occuper au plus %1 octets en UTF-8.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must take at most %1 bytes of UTF-8 (use --name NAME)</source>
+        <translation>le nom du modèle doit occuper au plus %1 octets en UTF-8 (utilisez --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be UTF-8 text.</source>
+        <translation>Le champ « %1 » du modèle doit être du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>The name must be UTF-8 text.</source>
+        <translation>Le nom doit être du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be UTF-8 text (use --name NAME)</source>
+        <translation>le nom du modèle doit être du texte UTF-8 (utilisez --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be one line without control characters.</source>
+        <translation>Le champ « %1 » du modèle doit tenir sur une ligne sans caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>The name must be one line without control characters.</source>
+        <translation>Le nom doit tenir sur une ligne sans caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be one line without control characters (use --name NAME)</source>
+        <translation>le nom du modèle doit tenir sur une ligne sans caractères de contrôle (utilisez --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must not hold characters that change the text’s direction.</source>
+        <translation>Le champ « %1 » du modèle ne doit contenir aucun caractère qui change le sens du texte.</translation>
+    </message>
+    <message>
+        <source>The name must not hold characters that change the text’s direction.</source>
+        <translation>Le nom ne doit contenir aucun caractère qui change le sens du texte.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must not hold characters that change the text’s direction (use --name NAME)</source>
+        <translation>le nom du modèle ne doit contenir aucun caractère qui change le sens du texte (utilisez --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must have no more than %2 accents or other marks on one character.</source>
+        <translation>Le champ « %1 » du modèle doit comporter au plus %2 accents ou autres signes sur un même caractère.</translation>
+    </message>
+    <message>
+        <source>The name must have no more than %1 accents or other marks on one character.</source>
+        <translation>Le nom doit comporter au plus %1 accents ou autres signes sur un même caractère.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have no more than %1 accents or other marks on one character (use --name NAME)</source>
+        <translation>le nom du modèle doit comporter au plus %1 accents ou autres signes sur un même caractère (utilisez --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the example “%2”.</source>
+        <translation>Le champ « %1 » du modèle doit être différent de l’exemple « %2 ».</translation>
+    </message>
+    <message>
+        <source>The name must differ from the example “%1”.</source>
+        <translation>Le nom doit être différent de l’exemple « %1 ».</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the example “%1” (use --name NAME)</source>
+        <translation>le nom du modèle doit être différent de l’exemple « %1 » (utilisez --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the examples’ names.</source>
+        <translation>Le champ « %1 » du modèle doit être différent des noms des exemples.</translation>
+    </message>
+    <message>
+        <source>The name must differ from the examples’ names.</source>
+        <translation>Le nom doit être différent des noms des exemples.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the examples’ names (use --name NAME)</source>
+        <translation>le nom du modèle doit être différent des noms des exemples (utilisez --name NAME)</translation>
     </message>
 </context>
 <context>
@@ -531,6 +749,114 @@ SIGTERM) si l’exécution a été interrompue.
             <numerusform>%n dans le dossier de sortie</numerusform>
             <numerusform>%n dans le dossier de sortie</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>recipe file &apos;%1&apos;: %2</source>
+        <translation>fichier de modèle « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name</source>
+        <translation>--recipe %1 : aucun modèle de ce nom</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name; there are %2</source>
+        <translation>--recipe %1 : aucun modèle de ce nom ; il y a %2</translation>
+    </message>
+    <message>
+        <source>Already fitted with %1</source>
+        <translation>Déjà ajusté avec %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this folder: %1</source>
+        <translation>Impossible de lire ce dossier : %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this entry: %1</source>
+        <translation>Impossible de lire cette entrée : %1</translation>
+    </message>
+    <message>
+        <source>No supported images in this folder or its subfolders (%1; hidden files and links are left out).</source>
+        <translation>Aucune image prise en charge dans ce dossier ou ses sous-dossiers (%1 ; les fichiers cachés et les liens sont ignorés).</translation>
+    </message>
+    <message>
+        <source>Standard input isn’t read as an image: give a list of names with --files-from -, or name a file called - as ./-</source>
+        <translation>L’entrée standard n’est pas lue comme une image : donnez une liste de noms avec --files-from -, ou désignez un fichier nommé - par ./-</translation>
+    </message>
+    <message>
+        <source>Already fitted as %1</source>
+        <translation>Déjà ajusté sous %1</translation>
+    </message>
+    <message>
+        <source>This is the output folder; its copies are never fitted again.</source>
+        <translation>C’est le dossier de sortie ; ses copies ne sont jamais ajustées à nouveau.</translation>
+    </message>
+    <message>
+        <source>the requirements of an example, a saved recipe or a recipe file; options given as well win</source>
+        <translation>les exigences d’un exemple, d’un modèle enregistré ou d’un fichier de modèle ; les options données en plus l’emportent</translation>
+    </message>
+    <message>
+        <source>the resolution must be %1–%2 pixels per inch</source>
+        <translation>la résolution doit être de %1 à %2 pixels par pouce</translation>
+    </message>
+    <message>
+        <source>not a size; use WxH in pixels (1080x1350) or in mm, cm or in with --dpi (35x45mm)</source>
+        <translation>pas une taille ; utilisez LxH en pixels (1080x1350) ou en mm, cm ou in avec --dpi (35x45mm)</translation>
+    </message>
+    <message>
+        <source>use %1–%2</source>
+        <translation>utilisez %1 à %2</translation>
+    </message>
+    <message>
+        <source>a name holds a NUL byte (a list of NUL-separated names needs -0)</source>
+        <translation>un nom contient un octet NUL (une liste de noms séparés par NUL demande -0)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>l’option « %1 » n’accepte pas de valeur</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>l’option « %1 » demande une valeur</translation>
+    </message>
+    <message>
+        <source>the size limit must be %1 to %2</source>
+        <translation>la limite de taille doit être comprise entre %1 et %2</translation>
+    </message>
+    <message>
+        <source>the longest side must be %1–%2 pixels, or 0 to keep the original size</source>
+        <translation>le plus grand côté doit mesurer de %1 à %2 pixels, ou 0 pour garder la taille d’origine</translation>
+    </message>
+    <message>
+        <source>at %1 DPI that is %2 × %3 pixels; each side must be %4–%5 pixels</source>
+        <translation>à %1 DPI, cela fait %2 × %3 pixels ; chaque côté doit mesurer de %4 à %5 pixels</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels (for a size in millimetres add the unit and --dpi, e.g. %3mm --dpi 300)</source>
+        <translation>chaque côté doit mesurer de %1 à %2 pixels (pour une taille en millimètres, ajoutez l’unité et --dpi, par ex. %3mm --dpi 300)</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels</source>
+        <translation>chaque côté doit mesurer de %1 à %2 pixels</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s minimum of %1 is not below the size limit of %2</source>
+        <translation>la taille minimale du modèle, %1, n’est pas inférieure à la limite de taille de %2</translation>
+    </message>
+    <message>
+        <source>must be below the size limit of %1</source>
+        <translation>doit être inférieur à la limite de taille de %1</translation>
+    </message>
+    <message>
+        <source>output folder &apos;%1&apos; does not exist</source>
+        <translation>le dossier de sortie « %1 » n’existe pas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a folder</source>
+        <translation>« %1 » n’est pas un dossier</translation>
     </message>
 </context>
 <context>
@@ -962,6 +1288,14 @@ SIGTERM) si l’exécution a été interrompue.
     <message>
         <source>Vertical crop position</source>
         <translation>Position verticale du recadrage</translation>
+    </message>
+    <message>
+        <source>Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>Seule cette image change. Les dimensions exactes en pixels restent fixes ; rien n’est étiré ni agrandi.</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the slider. Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>Faites glisser le cadre ou utilisez le curseur. Seule cette image change. Les dimensions exactes en pixels restent fixes ; rien n’est étiré ni agrandi.</translation>
     </message>
 </context>
 <context>
@@ -1477,10 +1811,6 @@ SIGTERM) si l’exécution a été interrompue.
         <translation>Enregistré. Choisissez-le dans «&#xa0;Modèles d’envoi&#xa0;» quand vous en avez besoin.</translation>
     </message>
     <message>
-        <source>The name %1.</source>
-        <translation>Le nom %1.</translation>
-    </message>
-    <message>
         <source>You already have %1 recipes, the most Brimly keeps. Delete one to save another.</source>
         <translation>Vous avez déjà %1 modèles, le maximum que Brimly conserve. Supprimez-en un pour en enregistrer un autre.</translation>
     </message>
@@ -1891,6 +2221,16 @@ Leurs métadonnées sont tout de même retirées.</translation>
 Adjust each crop in the preview.</source>
         <translation>%1 × %2 px à %3 ppp.
 Ajustez chaque recadrage dans l’aperçu.</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>the width field&apos;s one-letter label</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the height field&apos;s one-letter label</comment>
+        <translation>H</translation>
     </message>
 </context>
 <context>

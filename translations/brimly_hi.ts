@@ -11,13 +11,17 @@
         <source>Couldn’t save into %1: %2</source>
         <translation>%1 में सहेजा नहीं जा सका: %2</translation>
     </message>
+    <message>
+        <source>Couldn’t save into %1: every name from %2 to %3 is taken</source>
+        <translation>%1 में सहेजा नहीं जा सका: %2 से %3 तक के सभी नाम पहले से लिए जा चुके हैं</translation>
+    </message>
+    <message>
+        <source>Couldn’t save into %1: It’s a link, and links are never followed</source>
+        <translation>%1 में सहेजा नहीं जा सका: यह एक लिंक है, और लिंक का कभी अनुसरण नहीं किया जाता</translation>
+    </message>
 </context>
 <context>
     <name>FitError</name>
-    <message>
-        <source>Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of 64–4096 px per side.</source>
-        <translation>10–25,000 KB, 64–8192 px का सबसे लंबा किनारा, या हर तरफ़ 64–4096 px के सटीक आयाम चुनें।</translation>
-    </message>
     <message>
         <source>This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, HEIC, TIFF or BMP.</source>
         <translation>यह फ़ाइल समर्थित इमेज नहीं है, या इसे पढ़ा नहीं जा सका। JPEG, PNG, HEIC, TIFF या BMP आज़माएँ।</translation>
@@ -87,6 +91,10 @@
         <source>This %1 is damaged or incomplete. Copy or download it again.</source>
         <translation>यह %1 फ़ाइल क्षतिग्रस्त या अधूरी है। इसे फिर से कॉपी या डाउनलोड करें।</translation>
     </message>
+    <message>
+        <source>Choose %1–%2 KB, a maximum edge of %3–%4 px, or exact dimensions of %5–%6 px per side.</source>
+        <translation>%1–%2 KB, %3–%4 px का अधिकतम किनारा, या हर तरफ़ %5–%6 px के सटीक आयाम चुनें।</translation>
+    </message>
 </context>
 <context>
     <name>Format</name>
@@ -113,6 +121,216 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFile</name>
+    <message>
+        <source>The recipe file is larger than %1.</source>
+        <translation>टेम्पलेट फ़ाइल %1 से बड़ी है।</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t valid JSON in UTF-8.</source>
+        <translation>टेम्पलेट फ़ाइल UTF-8 में मान्य JSON नहीं है।</translation>
+    </message>
+    <message>
+        <source>This isn’t a Brimly recipe: it has no “%1” version number.</source>
+        <translation>यह Brimly टेम्पलेट नहीं है: इसमें “%1” संस्करण संख्या नहीं है।</translation>
+    </message>
+    <message>
+        <source>This recipe file is of version %1, newer than this Brimly reads (%2). Update Brimly to open it.</source>
+        <translation>यह टेम्पलेट फ़ाइल संस्करण %1 की है, जो इस Brimly द्वारा पढ़े जाने वाले संस्करण (%2) से नई है। इसे खोलने के लिए Brimly अपडेट करें।</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2.</source>
+        <translation>“%1” का मान %2 होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>The recipe file has an unknown field “%1”.</source>
+        <translation>टेम्पलेट फ़ाइल में एक अज्ञात फ़ील्ड “%1” है।</translation>
+    </message>
+    <message>
+        <source>The recipe file has no “%1”.</source>
+        <translation>टेम्पलेट फ़ाइल में “%1” नहीं है।</translation>
+    </message>
+    <message>
+        <source>“%1” must be text such as %2.</source>
+        <translation>“%1” टेक्स्ट होना चाहिए, जैसे %2।</translation>
+    </message>
+    <message>
+        <source>“%1” must be a whole number such as %2.</source>
+        <translation>“%1” एक पूर्ण संख्या होनी चाहिए, जैसे %2।</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size from %2 to %3, such as %4.</source>
+        <translation>“%1” %2 से %3 तक का आकार होना चाहिए, जैसे %4।</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size such as %2.</source>
+        <translation>“%1” एक आकार होना चाहिए, जैसे %2।</translation>
+    </message>
+    <message>
+        <source>“%1” must be below the limit of %2.</source>
+        <translation>“%1” %2 की सीमा से कम होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2–%3.</source>
+        <translation>“%1” %2–%3 होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2, %3 or %4.</source>
+        <translation>“%1” %2, %3 या %4 होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3.</source>
+        <translation>“%1” %2 या %3 होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>A recipe has either “%1” or “%2”, not both.</source>
+        <translation>टेम्पलेट में या तो “%1” हो या “%2”, दोनों नहीं।</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3–%4 px, such as %5.</source>
+        <translation>“%1” %2 या %3–%4 px होना चाहिए, जैसे %5।</translation>
+    </message>
+    <message>
+        <source>“%1” must be W × H in px, mm, cm or in, such as %2 or %3.</source>
+        <translation>“%1” px, mm, cm या in में चौड़ाई × ऊँचाई होना चाहिए, जैसे %2 या %3।</translation>
+    </message>
+    <message>
+        <source>“%1” must have %2–%3 px per side.</source>
+        <translation>“%1” में हर तरफ़ %2–%3 px होने चाहिए।</translation>
+    </message>
+    <message>
+        <source>“%1” in %2 needs a “%3” to make it pixels.</source>
+        <translation>%2 में “%1” को पिक्सेल में बदलने के लिए “%3” चाहिए।</translation>
+    </message>
+    <message>
+        <source>“%1” makes %2 × %3 px at %4 DPI; each side must be %5–%6 px.</source>
+        <translation>%4 DPI पर “%1” %2 × %3 px बनता है; हर तरफ़ %5–%6 px होनी चाहिए।</translation>
+    </message>
+    <message>
+        <source>The recipe file’s requirements can’t be met.</source>
+        <translation>टेम्पलेट फ़ाइल की आवश्यकताएँ पूरी नहीं की जा सकतीं।</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be opened: %1.</source>
+        <translation>टेम्पलेट फ़ाइल खोली नहीं जा सकी: %1।</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t a regular file.</source>
+        <translation>टेम्पलेट फ़ाइल सामान्य फ़ाइल नहीं है।</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be read: %1.</source>
+        <translation>टेम्पलेट फ़ाइल पढ़ी नहीं जा सकी: %1।</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be written: %1.</source>
+        <translation>टेम्पलेट फ़ाइल लिखी नहीं जा सकी: %1।</translation>
+    </message>
+    <message>
+        <source>A file of that name already exists; nothing was overwritten.</source>
+        <translation>इस नाम की फ़ाइल पहले से मौजूद है; कुछ भी ओवरराइट नहीं किया गया।</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeName</name>
+    <message>
+        <source>The recipe’s “%1” must have 1–%2 characters.</source>
+        <translation>टेम्पलेट के “%1” फ़ील्ड में 1–%2 अक्षर होने चाहिए।</translation>
+    </message>
+    <message>
+        <source>The name must have 1–%1 characters.</source>
+        <translation>नाम में 1–%1 अक्षर होने चाहिए।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have 1–%1 characters (use --name NAME)</source>
+        <translation>टेम्पलेट के नाम में 1–%1 अक्षर होने चाहिए (--name NAME का उपयोग करें)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must take at most %2 bytes of UTF-8.</source>
+        <translation>टेम्पलेट का “%1” फ़ील्ड UTF-8 में अधिकतम %2 बाइट का होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>The name must take at most %1 bytes of UTF-8.</source>
+        <translation>नाम UTF-8 में अधिकतम %1 बाइट का होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must take at most %1 bytes of UTF-8 (use --name NAME)</source>
+        <translation>टेम्पलेट का नाम UTF-8 में अधिकतम %1 बाइट का होना चाहिए (--name NAME का उपयोग करें)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be UTF-8 text.</source>
+        <translation>टेम्पलेट का “%1” फ़ील्ड UTF-8 टेक्स्ट होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>The name must be UTF-8 text.</source>
+        <translation>नाम UTF-8 टेक्स्ट होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be UTF-8 text (use --name NAME)</source>
+        <translation>टेम्पलेट का नाम UTF-8 टेक्स्ट होना चाहिए (--name NAME का उपयोग करें)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be one line without control characters.</source>
+        <translation>टेम्पलेट का “%1” फ़ील्ड बिना नियंत्रण वर्णों की एक पंक्ति होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>The name must be one line without control characters.</source>
+        <translation>नाम बिना नियंत्रण वर्णों की एक पंक्ति होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be one line without control characters (use --name NAME)</source>
+        <translation>टेम्पलेट का नाम बिना नियंत्रण वर्णों की एक पंक्ति होना चाहिए (--name NAME का उपयोग करें)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must not hold characters that change the text’s direction.</source>
+        <translation>टेम्पलेट के “%1” फ़ील्ड में टेक्स्ट की दिशा बदलने वाले वर्ण नहीं होने चाहिए।</translation>
+    </message>
+    <message>
+        <source>The name must not hold characters that change the text’s direction.</source>
+        <translation>नाम में टेक्स्ट की दिशा बदलने वाले वर्ण नहीं होने चाहिए।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must not hold characters that change the text’s direction (use --name NAME)</source>
+        <translation>टेम्पलेट के नाम में टेक्स्ट की दिशा बदलने वाले वर्ण नहीं होने चाहिए (--name NAME का उपयोग करें)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must have no more than %2 accents or other marks on one character.</source>
+        <translation>टेम्पलेट के “%1” फ़ील्ड में किसी एक वर्ण पर %2 से अधिक मात्राएँ या अन्य चिह्न नहीं होने चाहिए।</translation>
+    </message>
+    <message>
+        <source>The name must have no more than %1 accents or other marks on one character.</source>
+        <translation>नाम में किसी एक वर्ण पर %1 से अधिक मात्राएँ या अन्य चिह्न नहीं होने चाहिए।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have no more than %1 accents or other marks on one character (use --name NAME)</source>
+        <translation>टेम्पलेट के नाम में किसी एक वर्ण पर %1 से अधिक मात्राएँ या अन्य चिह्न नहीं होने चाहिए (--name NAME का उपयोग करें)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the example “%2”.</source>
+        <translation>टेम्पलेट का “%1” फ़ील्ड उदाहरण “%2” से अलग होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>The name must differ from the example “%1”.</source>
+        <translation>नाम उदाहरण “%1” से अलग होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the example “%1” (use --name NAME)</source>
+        <translation>टेम्पलेट का नाम उदाहरण “%1” से अलग होना चाहिए (--name NAME का उपयोग करें)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the examples’ names.</source>
+        <translation>टेम्पलेट का “%1” फ़ील्ड उदाहरणों के नामों से अलग होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>The name must differ from the examples’ names.</source>
+        <translation>नाम उदाहरणों के नामों से अलग होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the examples’ names (use --name NAME)</source>
+        <translation>टेम्पलेट का नाम उदाहरणों के नामों से अलग होना चाहिए (--name NAME का उपयोग करें)</translation>
     </message>
 </context>
 <context>
@@ -527,6 +745,114 @@ Ctrl-C साफ़ तरीक़े से रोकता है: अधू�
             <numerusform>%n आउटपुट फ़ोल्डर में</numerusform>
             <numerusform>%n आउटपुट फ़ोल्डर में</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>recipe file &apos;%1&apos;: %2</source>
+        <translation>टेम्पलेट फ़ाइल “%1”: %2</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name</source>
+        <translation>--recipe %1: इस नाम का कोई टेम्पलेट नहीं है</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name; there are %2</source>
+        <translation>--recipe %1: इस नाम का कोई टेम्पलेट नहीं है; उपलब्ध हैं %2</translation>
+    </message>
+    <message>
+        <source>Already fitted with %1</source>
+        <translation>%1 के साथ पहले ही फ़िट किया जा चुका है</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this folder: %1</source>
+        <translation>यह फ़ोल्डर पढ़ा नहीं जा सका: %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this entry: %1</source>
+        <translation>यह प्रविष्टि पढ़ी नहीं जा सकी: %1</translation>
+    </message>
+    <message>
+        <source>No supported images in this folder or its subfolders (%1; hidden files and links are left out).</source>
+        <translation>इस फ़ोल्डर या इसके सबफ़ोल्डरों में कोई समर्थित छवि नहीं है (%1; छिपी फ़ाइलें और लिंक छोड़ दिए जाते हैं)।</translation>
+    </message>
+    <message>
+        <source>Standard input isn’t read as an image: give a list of names with --files-from -, or name a file called - as ./-</source>
+        <translation>मानक इनपुट को छवि के रूप में नहीं पढ़ा जाता: --files-from - के साथ नामों की सूची दें, या - नाम की फ़ाइल को ./- लिखें</translation>
+    </message>
+    <message>
+        <source>Already fitted as %1</source>
+        <translation>%1 के रूप में पहले ही फ़िट किया जा चुका है</translation>
+    </message>
+    <message>
+        <source>This is the output folder; its copies are never fitted again.</source>
+        <translation>यह आउटपुट फ़ोल्डर है; इसकी कॉपियाँ दोबारा कभी फ़िट नहीं की जातीं।</translation>
+    </message>
+    <message>
+        <source>the requirements of an example, a saved recipe or a recipe file; options given as well win</source>
+        <translation>किसी उदाहरण, सहेजे गए टेम्पलेट या टेम्पलेट फ़ाइल की आवश्यकताएँ; साथ में दिए गए विकल्पों को प्राथमिकता मिलती है</translation>
+    </message>
+    <message>
+        <source>the resolution must be %1–%2 pixels per inch</source>
+        <translation>रिज़ॉल्यूशन %1–%2 पिक्सेल प्रति इंच होना चाहिए</translation>
+    </message>
+    <message>
+        <source>not a size; use WxH in pixels (1080x1350) or in mm, cm or in with --dpi (35x45mm)</source>
+        <translation>यह आकार नहीं है; पिक्सेल में चौड़ाईxऊँचाई (1080x1350) या --dpi के साथ mm, cm या in में (35x45mm) दें</translation>
+    </message>
+    <message>
+        <source>use %1–%2</source>
+        <translation>%1–%2 का उपयोग करें</translation>
+    </message>
+    <message>
+        <source>a name holds a NUL byte (a list of NUL-separated names needs -0)</source>
+        <translation>किसी नाम में NUL बाइट है (NUL से अलग किए गए नामों की सूची के लिए -0 चाहिए)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>विकल्प “%1” कोई मान नहीं लेता</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>अज्ञात विकल्प “%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>विकल्प “%1” के लिए मान चाहिए</translation>
+    </message>
+    <message>
+        <source>the size limit must be %1 to %2</source>
+        <translation>आकार सीमा %1 से %2 तक होनी चाहिए</translation>
+    </message>
+    <message>
+        <source>the longest side must be %1–%2 pixels, or 0 to keep the original size</source>
+        <translation>सबसे लंबी भुजा %1–%2 पिक्सेल होनी चाहिए, या मूल आकार रखने के लिए 0</translation>
+    </message>
+    <message>
+        <source>at %1 DPI that is %2 × %3 pixels; each side must be %4–%5 pixels</source>
+        <translation>%1 DPI पर यह %2 × %3 पिक्सेल है; हर भुजा %4–%5 पिक्सेल होनी चाहिए</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels (for a size in millimetres add the unit and --dpi, e.g. %3mm --dpi 300)</source>
+        <translation>हर भुजा %1–%2 पिक्सेल होनी चाहिए (मिलीमीटर में आकार के लिए इकाई और --dpi जोड़ें, जैसे %3mm --dpi 300)</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels</source>
+        <translation>हर भुजा %1–%2 पिक्सेल होनी चाहिए</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s minimum of %1 is not below the size limit of %2</source>
+        <translation>टेम्पलेट का न्यूनतम आकार %1, आकार सीमा %2 से कम नहीं है</translation>
+    </message>
+    <message>
+        <source>must be below the size limit of %1</source>
+        <translation>आकार सीमा %1 से कम होना चाहिए</translation>
+    </message>
+    <message>
+        <source>output folder &apos;%1&apos; does not exist</source>
+        <translation>आउटपुट फ़ोल्डर “%1” मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a folder</source>
+        <translation>“%1” फ़ोल्डर नहीं है</translation>
     </message>
 </context>
 <context>
@@ -958,6 +1284,14 @@ Ctrl-C साफ़ तरीक़े से रोकता है: अधू�
     <message>
         <source>Vertical crop position</source>
         <translation>लंबवत क्रॉप स्थिति</translation>
+    </message>
+    <message>
+        <source>Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>केवल यही इमेज बदलती है। सटीक पिक्सेल तय रहते हैं; कुछ भी खींचा या बड़ा नहीं किया जाता।</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the slider. Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>फ़्रेम को खींचें या स्लाइडर का उपयोग करें। केवल यही इमेज बदलती है। सटीक पिक्सेल तय रहते हैं; कुछ भी खींचा या बड़ा नहीं किया जाता।</translation>
     </message>
 </context>
 <context>
@@ -1473,10 +1807,6 @@ Ctrl-C साफ़ तरीक़े से रोकता है: अधू�
         <translation>सहेजा गया। ज़रूरत पड़ने पर इसे ‘अपलोड टेम्पलेट’ से चुनें।</translation>
     </message>
     <message>
-        <source>The name %1.</source>
-        <translation>नाम %1।</translation>
-    </message>
-    <message>
         <source>You already have %1 recipes, the most Brimly keeps. Delete one to save another.</source>
         <translation>आपके पास पहले से %1 टेम्पलेट हैं, जितने Brimly अधिकतम रखता है। नया सहेजने के लिए एक मिटाएँ।</translation>
     </message>
@@ -1887,6 +2217,16 @@ Their metadata is still removed.</source>
 Adjust each crop in the preview.</source>
         <translation>%3 DPI पर %1 × %2 px।
 हर क्रॉप पूर्वावलोकन में समायोजित करें।</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>the width field&apos;s one-letter label</comment>
+        <translation>चौ</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the height field&apos;s one-letter label</comment>
+        <translation>ऊँ</translation>
     </message>
 </context>
 <context>

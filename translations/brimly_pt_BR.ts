@@ -11,13 +11,17 @@
         <source>Couldn’t save into %1: %2</source>
         <translation>Não foi possível salvar em %1: %2</translation>
     </message>
+    <message>
+        <source>Couldn’t save into %1: every name from %2 to %3 is taken</source>
+        <translation>Não foi possível salvar em %1: todos os nomes de %2 a %3 já estão em uso</translation>
+    </message>
+    <message>
+        <source>Couldn’t save into %1: It’s a link, and links are never followed</source>
+        <translation>Não foi possível salvar em %1: é um link, e links nunca são seguidos</translation>
+    </message>
 </context>
 <context>
     <name>FitError</name>
-    <message>
-        <source>Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of 64–4096 px per side.</source>
-        <translation>Escolha de 10 a 25.000 KB, um lado máximo de 64–8192 px ou dimensões exatas de 64–4096 px por lado.</translation>
-    </message>
     <message>
         <source>This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, HEIC, TIFF or BMP.</source>
         <translation>Este arquivo não é uma imagem compatível ou não pôde ser lido. Tente JPEG, PNG, HEIC, TIFF ou BMP.</translation>
@@ -87,6 +91,10 @@
         <source>This %1 is damaged or incomplete. Copy or download it again.</source>
         <translation>Este arquivo %1 está danificado ou incompleto. Copie ou baixe o arquivo de novo.</translation>
     </message>
+    <message>
+        <source>Choose %1–%2 KB, a maximum edge of %3–%4 px, or exact dimensions of %5–%6 px per side.</source>
+        <translation>Escolha %1–%2 KB, um lado máximo de %3–%4 px ou dimensões exatas de %5–%6 px por lado.</translation>
+    </message>
 </context>
 <context>
     <name>Format</name>
@@ -113,6 +121,216 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFile</name>
+    <message>
+        <source>The recipe file is larger than %1.</source>
+        <translation>O arquivo de modelo tem mais de %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t valid JSON in UTF-8.</source>
+        <translation>O arquivo de modelo não é um JSON válido em UTF-8.</translation>
+    </message>
+    <message>
+        <source>This isn’t a Brimly recipe: it has no “%1” version number.</source>
+        <translation>Isto não é um modelo do Brimly: não tem o número de versão “%1”.</translation>
+    </message>
+    <message>
+        <source>This recipe file is of version %1, newer than this Brimly reads (%2). Update Brimly to open it.</source>
+        <translation>Este arquivo de modelo é da versão %1, mais nova do que este Brimly lê (%2). Atualize o Brimly para abri-lo.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2.</source>
+        <translation>“%1” deve ser %2.</translation>
+    </message>
+    <message>
+        <source>The recipe file has an unknown field “%1”.</source>
+        <translation>O arquivo de modelo tem um campo desconhecido “%1”.</translation>
+    </message>
+    <message>
+        <source>The recipe file has no “%1”.</source>
+        <translation>O arquivo de modelo não tem “%1”.</translation>
+    </message>
+    <message>
+        <source>“%1” must be text such as %2.</source>
+        <translation>“%1” deve ser um texto, como %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a whole number such as %2.</source>
+        <translation>“%1” deve ser um número inteiro, como %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size from %2 to %3, such as %4.</source>
+        <translation>“%1” deve ser um tamanho de %2 a %3, como %4.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size such as %2.</source>
+        <translation>“%1” deve ser um tamanho, como %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be below the limit of %2.</source>
+        <translation>“%1” deve ficar abaixo do limite de %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2–%3.</source>
+        <translation>“%1” deve estar entre %2 e %3.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2, %3 or %4.</source>
+        <translation>“%1” deve ser %2, %3 ou %4.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3.</source>
+        <translation>“%1” deve ser %2 ou %3.</translation>
+    </message>
+    <message>
+        <source>A recipe has either “%1” or “%2”, not both.</source>
+        <translation>Um modelo tem “%1” ou “%2”, não ambos.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3–%4 px, such as %5.</source>
+        <translation>“%1” deve ser %2 ou %3–%4 px, como %5.</translation>
+    </message>
+    <message>
+        <source>“%1” must be W × H in px, mm, cm or in, such as %2 or %3.</source>
+        <translation>“%1” deve ser L × A em px, mm, cm ou in, como %2 ou %3.</translation>
+    </message>
+    <message>
+        <source>“%1” must have %2–%3 px per side.</source>
+        <translation>“%1” deve ter %2–%3 px por lado.</translation>
+    </message>
+    <message>
+        <source>“%1” in %2 needs a “%3” to make it pixels.</source>
+        <translation>“%1” em %2 precisa de “%3” para ser convertido em pixels.</translation>
+    </message>
+    <message>
+        <source>“%1” makes %2 × %3 px at %4 DPI; each side must be %5–%6 px.</source>
+        <translation>“%1” resulta em %2 × %3 px a %4 DPI; cada lado deve ter %5–%6 px.</translation>
+    </message>
+    <message>
+        <source>The recipe file’s requirements can’t be met.</source>
+        <translation>Os requisitos do arquivo de modelo não podem ser atendidos.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be opened: %1.</source>
+        <translation>Não foi possível abrir o arquivo de modelo: %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t a regular file.</source>
+        <translation>O arquivo de modelo não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be read: %1.</source>
+        <translation>Não foi possível ler o arquivo de modelo: %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be written: %1.</source>
+        <translation>Não foi possível gravar o arquivo de modelo: %1.</translation>
+    </message>
+    <message>
+        <source>A file of that name already exists; nothing was overwritten.</source>
+        <translation>Já existe um arquivo com esse nome; nada foi substituído.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeName</name>
+    <message>
+        <source>The recipe’s “%1” must have 1–%2 characters.</source>
+        <translation>O campo “%1” do modelo deve ter de 1 a %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>The name must have 1–%1 characters.</source>
+        <translation>O nome deve ter de 1 a %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have 1–%1 characters (use --name NAME)</source>
+        <translation>o nome do modelo deve ter de 1 a %1 caracteres (use --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must take at most %2 bytes of UTF-8.</source>
+        <translation>O campo “%1” do modelo deve ocupar no máximo %2 bytes em UTF-8.</translation>
+    </message>
+    <message>
+        <source>The name must take at most %1 bytes of UTF-8.</source>
+        <translation>O nome deve ocupar no máximo %1 bytes em UTF-8.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must take at most %1 bytes of UTF-8 (use --name NAME)</source>
+        <translation>o nome do modelo deve ocupar no máximo %1 bytes em UTF-8 (use --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be UTF-8 text.</source>
+        <translation>O campo “%1” do modelo deve ser texto em UTF-8.</translation>
+    </message>
+    <message>
+        <source>The name must be UTF-8 text.</source>
+        <translation>O nome deve ser texto em UTF-8.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be UTF-8 text (use --name NAME)</source>
+        <translation>o nome do modelo deve ser texto em UTF-8 (use --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be one line without control characters.</source>
+        <translation>O campo “%1” do modelo deve ser uma única linha sem caracteres de controle.</translation>
+    </message>
+    <message>
+        <source>The name must be one line without control characters.</source>
+        <translation>O nome deve ser uma única linha sem caracteres de controle.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be one line without control characters (use --name NAME)</source>
+        <translation>o nome do modelo deve ser uma única linha sem caracteres de controle (use --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must not hold characters that change the text’s direction.</source>
+        <translation>O campo “%1” do modelo não deve conter caracteres que mudem a direção do texto.</translation>
+    </message>
+    <message>
+        <source>The name must not hold characters that change the text’s direction.</source>
+        <translation>O nome não deve conter caracteres que mudem a direção do texto.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must not hold characters that change the text’s direction (use --name NAME)</source>
+        <translation>o nome do modelo não deve conter caracteres que mudem a direção do texto (use --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must have no more than %2 accents or other marks on one character.</source>
+        <translation>O campo “%1” do modelo deve ter no máximo %2 acentos ou outras marcas em um mesmo caractere.</translation>
+    </message>
+    <message>
+        <source>The name must have no more than %1 accents or other marks on one character.</source>
+        <translation>O nome deve ter no máximo %1 acentos ou outras marcas em um mesmo caractere.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have no more than %1 accents or other marks on one character (use --name NAME)</source>
+        <translation>o nome do modelo deve ter no máximo %1 acentos ou outras marcas em um mesmo caractere (use --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the example “%2”.</source>
+        <translation>O campo “%1” do modelo deve ser diferente do exemplo “%2”.</translation>
+    </message>
+    <message>
+        <source>The name must differ from the example “%1”.</source>
+        <translation>O nome deve ser diferente do exemplo “%1”.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the example “%1” (use --name NAME)</source>
+        <translation>o nome do modelo deve ser diferente do exemplo “%1” (use --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the examples’ names.</source>
+        <translation>O campo “%1” do modelo deve ser diferente dos nomes dos exemplos.</translation>
+    </message>
+    <message>
+        <source>The name must differ from the examples’ names.</source>
+        <translation>O nome deve ser diferente dos nomes dos exemplos.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the examples’ names (use --name NAME)</source>
+        <translation>o nome do modelo deve ser diferente dos nomes dos exemplos (use --name NAME)</translation>
     </message>
 </context>
 <context>
@@ -531,6 +749,114 @@ SIGTERM) quando a execução foi interrompida.
             <numerusform>%n na pasta de saída</numerusform>
             <numerusform>%n na pasta de saída</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>recipe file &apos;%1&apos;: %2</source>
+        <translation>arquivo de modelo “%1”: %2</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name</source>
+        <translation>--recipe %1: nenhum modelo com esse nome</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name; there are %2</source>
+        <translation>--recipe %1: nenhum modelo com esse nome; os existentes são %2</translation>
+    </message>
+    <message>
+        <source>Already fitted with %1</source>
+        <translation>Já ajustado com %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this folder: %1</source>
+        <translation>Não foi possível ler esta pasta: %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this entry: %1</source>
+        <translation>Não foi possível ler este item: %1</translation>
+    </message>
+    <message>
+        <source>No supported images in this folder or its subfolders (%1; hidden files and links are left out).</source>
+        <translation>Nenhuma imagem compatível nesta pasta ou em suas subpastas (%1; arquivos ocultos e links são ignorados).</translation>
+    </message>
+    <message>
+        <source>Standard input isn’t read as an image: give a list of names with --files-from -, or name a file called - as ./-</source>
+        <translation>A entrada padrão não é lida como imagem: passe uma lista de nomes com --files-from -, ou indique um arquivo chamado - como ./-</translation>
+    </message>
+    <message>
+        <source>Already fitted as %1</source>
+        <translation>Já ajustado como %1</translation>
+    </message>
+    <message>
+        <source>This is the output folder; its copies are never fitted again.</source>
+        <translation>Esta é a pasta de saída; suas cópias nunca são ajustadas de novo.</translation>
+    </message>
+    <message>
+        <source>the requirements of an example, a saved recipe or a recipe file; options given as well win</source>
+        <translation>os requisitos de um exemplo, de um modelo salvo ou de um arquivo de modelo; opções informadas também têm prioridade</translation>
+    </message>
+    <message>
+        <source>the resolution must be %1–%2 pixels per inch</source>
+        <translation>a resolução deve ser de %1 a %2 pixels por polegada</translation>
+    </message>
+    <message>
+        <source>not a size; use WxH in pixels (1080x1350) or in mm, cm or in with --dpi (35x45mm)</source>
+        <translation>não é um tamanho; use LxA em pixels (1080x1350) ou em mm, cm ou in com --dpi (35x45mm)</translation>
+    </message>
+    <message>
+        <source>use %1–%2</source>
+        <translation>use de %1 a %2</translation>
+    </message>
+    <message>
+        <source>a name holds a NUL byte (a list of NUL-separated names needs -0)</source>
+        <translation>um nome contém um byte NUL (uma lista de nomes separados por NUL precisa de -0)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>a opção “%1” não aceita valor</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opção desconhecida “%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>a opção “%1” precisa de um valor</translation>
+    </message>
+    <message>
+        <source>the size limit must be %1 to %2</source>
+        <translation>o limite de tamanho deve ser de %1 a %2</translation>
+    </message>
+    <message>
+        <source>the longest side must be %1–%2 pixels, or 0 to keep the original size</source>
+        <translation>o lado maior deve ter de %1 a %2 pixels, ou 0 para manter o tamanho original</translation>
+    </message>
+    <message>
+        <source>at %1 DPI that is %2 × %3 pixels; each side must be %4–%5 pixels</source>
+        <translation>a %1 DPI isso dá %2 × %3 pixels; cada lado deve ter de %4 a %5 pixels</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels (for a size in millimetres add the unit and --dpi, e.g. %3mm --dpi 300)</source>
+        <translation>cada lado deve ter de %1 a %2 pixels (para um tamanho em milímetros, adicione a unidade e --dpi, por exemplo %3mm --dpi 300)</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels</source>
+        <translation>cada lado deve ter de %1 a %2 pixels</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s minimum of %1 is not below the size limit of %2</source>
+        <translation>o tamanho mínimo do modelo, %1, não está abaixo do limite de tamanho de %2</translation>
+    </message>
+    <message>
+        <source>must be below the size limit of %1</source>
+        <translation>deve ficar abaixo do limite de tamanho de %1</translation>
+    </message>
+    <message>
+        <source>output folder &apos;%1&apos; does not exist</source>
+        <translation>a pasta de saída “%1” não existe</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a folder</source>
+        <translation>“%1” não é uma pasta</translation>
     </message>
 </context>
 <context>
@@ -962,6 +1288,14 @@ SIGTERM) quando a execução foi interrompida.
     <message>
         <source>Vertical crop position</source>
         <translation>Posição vertical do recorte</translation>
+    </message>
+    <message>
+        <source>Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>Só esta imagem muda. Os pixels exatos ficam fixos; nada é esticado nem ampliado.</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the slider. Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>Arraste o quadro ou use o controle deslizante. Só esta imagem muda. Os pixels exatos ficam fixos; nada é esticado nem ampliado.</translation>
     </message>
 </context>
 <context>
@@ -1477,10 +1811,6 @@ SIGTERM) quando a execução foi interrompida.
         <translation>Salvo. Escolha-o em Modelos de envio sempre que precisar.</translation>
     </message>
     <message>
-        <source>The name %1.</source>
-        <translation>O nome %1.</translation>
-    </message>
-    <message>
         <source>You already have %1 recipes, the most Brimly keeps. Delete one to save another.</source>
         <translation>Você já tem %1 modelos, o máximo que o Brimly guarda. Exclua um para salvar outro.</translation>
     </message>
@@ -1891,6 +2221,16 @@ Os metadados ainda são removidos.</translation>
 Adjust each crop in the preview.</source>
         <translation>%1 × %2 px a %3 DPI.
 Ajuste cada recorte na prévia.</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>the width field&apos;s one-letter label</comment>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the height field&apos;s one-letter label</comment>
+        <translation>A</translation>
     </message>
 </context>
 <context>

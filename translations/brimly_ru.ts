@@ -11,13 +11,17 @@
         <source>Couldn’t save into %1: %2</source>
         <translation>Не удалось сохранить в %1: %2</translation>
     </message>
+    <message>
+        <source>Couldn’t save into %1: every name from %2 to %3 is taken</source>
+        <translation>Не удалось сохранить в %1: все имена от %2 до %3 заняты</translation>
+    </message>
+    <message>
+        <source>Couldn’t save into %1: It’s a link, and links are never followed</source>
+        <translation>Не удалось сохранить в %1: это ссылка, а по ссылкам Brimly никогда не переходит</translation>
+    </message>
 </context>
 <context>
     <name>FitError</name>
-    <message>
-        <source>Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of 64–4096 px per side.</source>
-        <translation>Укажите 10–25 000 КБ, наибольшую сторону 64–8192 пикс. или точные размеры 64–4096 пикс. по каждой стороне.</translation>
-    </message>
     <message>
         <source>This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, HEIC, TIFF or BMP.</source>
         <translation>Этот файл не является поддерживаемым изображением или не читается. Попробуйте JPEG, PNG, HEIC, TIFF или BMP.</translation>
@@ -87,6 +91,10 @@
         <source>This %1 is damaged or incomplete. Copy or download it again.</source>
         <translation>Файл %1 повреждён или неполон. Скопируйте или скачайте его заново.</translation>
     </message>
+    <message>
+        <source>Choose %1–%2 KB, a maximum edge of %3–%4 px, or exact dimensions of %5–%6 px per side.</source>
+        <translation>Выберите %1–%2 КБ, наибольшую сторону %3–%4 пикс. или точные размеры %5–%6 пикс. на сторону.</translation>
+    </message>
 </context>
 <context>
     <name>Format</name>
@@ -113,6 +121,216 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFile</name>
+    <message>
+        <source>The recipe file is larger than %1.</source>
+        <translation>Файл шаблона больше %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t valid JSON in UTF-8.</source>
+        <translation>Файл шаблона не является корректным JSON в UTF-8.</translation>
+    </message>
+    <message>
+        <source>This isn’t a Brimly recipe: it has no “%1” version number.</source>
+        <translation>Это не шаблон Brimly: в нём нет номера версии «%1».</translation>
+    </message>
+    <message>
+        <source>This recipe file is of version %1, newer than this Brimly reads (%2). Update Brimly to open it.</source>
+        <translation>Этот файл шаблона версии %1 — новее, чем читает эта версия Brimly (%2). Обновите Brimly, чтобы открыть его.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2.</source>
+        <translation>«%1» должно быть равно %2.</translation>
+    </message>
+    <message>
+        <source>The recipe file has an unknown field “%1”.</source>
+        <translation>В файле шаблона есть неизвестное поле «%1».</translation>
+    </message>
+    <message>
+        <source>The recipe file has no “%1”.</source>
+        <translation>В файле шаблона нет поля «%1».</translation>
+    </message>
+    <message>
+        <source>“%1” must be text such as %2.</source>
+        <translation>«%1» должно быть текстом, например %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a whole number such as %2.</source>
+        <translation>«%1» должно быть целым числом, например %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size from %2 to %3, such as %4.</source>
+        <translation>«%1» должно быть размером от %2 до %3, например %4.</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size such as %2.</source>
+        <translation>«%1» должно быть размером, например %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be below the limit of %2.</source>
+        <translation>«%1» должно быть меньше лимита %2.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2–%3.</source>
+        <translation>«%1» должно быть от %2 до %3.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2, %3 or %4.</source>
+        <translation>«%1» должно быть %2, %3 или %4.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3.</source>
+        <translation>«%1» должно быть %2 или %3.</translation>
+    </message>
+    <message>
+        <source>A recipe has either “%1” or “%2”, not both.</source>
+        <translation>В шаблоне может быть либо «%1», либо «%2», но не оба.</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3–%4 px, such as %5.</source>
+        <translation>«%1» должно быть %2 или %3–%4 пикс., например %5.</translation>
+    </message>
+    <message>
+        <source>“%1” must be W × H in px, mm, cm or in, such as %2 or %3.</source>
+        <translation>«%1» должно быть Ш × В в px, mm, cm или in, например %2 или %3.</translation>
+    </message>
+    <message>
+        <source>“%1” must have %2–%3 px per side.</source>
+        <translation>«%1» должно иметь %2–%3 пикс. на сторону.</translation>
+    </message>
+    <message>
+        <source>“%1” in %2 needs a “%3” to make it pixels.</source>
+        <translation>Для «%1» в %2 нужно поле «%3», чтобы перевести размер в пиксели.</translation>
+    </message>
+    <message>
+        <source>“%1” makes %2 × %3 px at %4 DPI; each side must be %5–%6 px.</source>
+        <translation>«%1» при %4 DPI даёт %2 × %3 пикс.; каждая сторона должна быть %5–%6 пикс.</translation>
+    </message>
+    <message>
+        <source>The recipe file’s requirements can’t be met.</source>
+        <translation>Требования файла шаблона невыполнимы.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be opened: %1.</source>
+        <translation>Не удалось открыть файл шаблона: %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t a regular file.</source>
+        <translation>Файл шаблона не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be read: %1.</source>
+        <translation>Не удалось прочитать файл шаблона: %1.</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be written: %1.</source>
+        <translation>Не удалось записать файл шаблона: %1.</translation>
+    </message>
+    <message>
+        <source>A file of that name already exists; nothing was overwritten.</source>
+        <translation>Файл с таким именем уже существует; ничего не перезаписано.</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeName</name>
+    <message>
+        <source>The recipe’s “%1” must have 1–%2 characters.</source>
+        <translation>Поле «%1» шаблона должно содержать 1–%2 символов.</translation>
+    </message>
+    <message>
+        <source>The name must have 1–%1 characters.</source>
+        <translation>Имя должно содержать 1–%1 символов.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have 1–%1 characters (use --name NAME)</source>
+        <translation>имя шаблона должно содержать 1–%1 символов (используйте --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must take at most %2 bytes of UTF-8.</source>
+        <translation>Поле «%1» шаблона должно занимать не более %2 байт в UTF-8.</translation>
+    </message>
+    <message>
+        <source>The name must take at most %1 bytes of UTF-8.</source>
+        <translation>Имя должно занимать не более %1 байт в UTF-8.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must take at most %1 bytes of UTF-8 (use --name NAME)</source>
+        <translation>имя шаблона должно занимать не более %1 байт в UTF-8 (используйте --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be UTF-8 text.</source>
+        <translation>Поле «%1» шаблона должно быть текстом в UTF-8.</translation>
+    </message>
+    <message>
+        <source>The name must be UTF-8 text.</source>
+        <translation>Имя должно быть текстом в UTF-8.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be UTF-8 text (use --name NAME)</source>
+        <translation>имя шаблона должно быть текстом в UTF-8 (используйте --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be one line without control characters.</source>
+        <translation>Поле «%1» шаблона должно быть одной строкой без управляющих символов.</translation>
+    </message>
+    <message>
+        <source>The name must be one line without control characters.</source>
+        <translation>Имя должно быть одной строкой без управляющих символов.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be one line without control characters (use --name NAME)</source>
+        <translation>имя шаблона должно быть одной строкой без управляющих символов (используйте --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must not hold characters that change the text’s direction.</source>
+        <translation>Поле «%1» шаблона не должно содержать символов, меняющих направление текста.</translation>
+    </message>
+    <message>
+        <source>The name must not hold characters that change the text’s direction.</source>
+        <translation>Имя не должно содержать символов, меняющих направление текста.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must not hold characters that change the text’s direction (use --name NAME)</source>
+        <translation>имя шаблона не должно содержать символов, меняющих направление текста (используйте --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must have no more than %2 accents or other marks on one character.</source>
+        <translation>Поле «%1» шаблона должно иметь не более %2 диакритических или других знаков на одном символе.</translation>
+    </message>
+    <message>
+        <source>The name must have no more than %1 accents or other marks on one character.</source>
+        <translation>Имя должно иметь не более %1 диакритических или других знаков на одном символе.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have no more than %1 accents or other marks on one character (use --name NAME)</source>
+        <translation>имя шаблона должно иметь не более %1 диакритических или других знаков на одном символе (используйте --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the example “%2”.</source>
+        <translation>Поле «%1» шаблона должно отличаться от примера «%2».</translation>
+    </message>
+    <message>
+        <source>The name must differ from the example “%1”.</source>
+        <translation>Имя должно отличаться от примера «%1».</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the example “%1” (use --name NAME)</source>
+        <translation>имя шаблона должно отличаться от примера «%1» (используйте --name NAME)</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the examples’ names.</source>
+        <translation>Поле «%1» шаблона должно отличаться от названий примеров.</translation>
+    </message>
+    <message>
+        <source>The name must differ from the examples’ names.</source>
+        <translation>Имя должно отличаться от названий примеров.</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the examples’ names (use --name NAME)</source>
+        <translation>имя шаблона должно отличаться от названий примеров (используйте --name NAME)</translation>
     </message>
 </context>
 <context>
@@ -545,6 +763,114 @@ SIGTERM), если работа была прервана.
             <numerusform>в папке вывода: %n</numerusform>
             <numerusform>в папке вывода: %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>recipe file &apos;%1&apos;: %2</source>
+        <translation>файл шаблона «%1»: %2</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name</source>
+        <translation>--recipe %1: шаблона с таким именем нет</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name; there are %2</source>
+        <translation>--recipe %1: шаблона с таким именем нет; есть %2</translation>
+    </message>
+    <message>
+        <source>Already fitted with %1</source>
+        <translation>Уже подогнано вместе с %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this folder: %1</source>
+        <translation>Не удалось прочитать эту папку: %1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this entry: %1</source>
+        <translation>Не удалось прочитать этот элемент: %1</translation>
+    </message>
+    <message>
+        <source>No supported images in this folder or its subfolders (%1; hidden files and links are left out).</source>
+        <translation>В этой папке и её подпапках нет поддерживаемых изображений (%1; скрытые файлы и ссылки пропускаются).</translation>
+    </message>
+    <message>
+        <source>Standard input isn’t read as an image: give a list of names with --files-from -, or name a file called - as ./-</source>
+        <translation>Стандартный ввод не читается как изображение: передайте список имён через --files-from - или укажите файл с именем - как ./-</translation>
+    </message>
+    <message>
+        <source>Already fitted as %1</source>
+        <translation>Уже подогнано как %1</translation>
+    </message>
+    <message>
+        <source>This is the output folder; its copies are never fitted again.</source>
+        <translation>Это папка для результатов; её копии никогда не подгоняются повторно.</translation>
+    </message>
+    <message>
+        <source>the requirements of an example, a saved recipe or a recipe file; options given as well win</source>
+        <translation>требования примера, сохранённого шаблона или файла шаблона; явно указанные параметры имеют приоритет</translation>
+    </message>
+    <message>
+        <source>the resolution must be %1–%2 pixels per inch</source>
+        <translation>разрешение должно быть %1–%2 пикселей на дюйм</translation>
+    </message>
+    <message>
+        <source>not a size; use WxH in pixels (1080x1350) or in mm, cm or in with --dpi (35x45mm)</source>
+        <translation>это не размер; укажите ШxВ в пикселях (1080x1350) или в mm, cm или in вместе с --dpi (35x45mm)</translation>
+    </message>
+    <message>
+        <source>use %1–%2</source>
+        <translation>укажите %1–%2</translation>
+    </message>
+    <message>
+        <source>a name holds a NUL byte (a list of NUL-separated names needs -0)</source>
+        <translation>имя содержит байт NUL (для списка имён, разделённых NUL, нужен -0)</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>параметр «%1» не принимает значения</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>параметру «%1» нужно значение</translation>
+    </message>
+    <message>
+        <source>the size limit must be %1 to %2</source>
+        <translation>лимит размера должен быть от %1 до %2</translation>
+    </message>
+    <message>
+        <source>the longest side must be %1–%2 pixels, or 0 to keep the original size</source>
+        <translation>длинная сторона должна быть %1–%2 пикселей или 0, чтобы сохранить исходный размер</translation>
+    </message>
+    <message>
+        <source>at %1 DPI that is %2 × %3 pixels; each side must be %4–%5 pixels</source>
+        <translation>при %1 DPI это %2 × %3 пикселей; каждая сторона должна быть %4–%5 пикселей</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels (for a size in millimetres add the unit and --dpi, e.g. %3mm --dpi 300)</source>
+        <translation>каждая сторона должна быть %1–%2 пикселей (для размера в миллиметрах добавьте единицу и --dpi, например %3mm --dpi 300)</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels</source>
+        <translation>каждая сторона должна быть %1–%2 пикселей</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s minimum of %1 is not below the size limit of %2</source>
+        <translation>минимальный размер шаблона %1 не меньше лимита размера %2</translation>
+    </message>
+    <message>
+        <source>must be below the size limit of %1</source>
+        <translation>должен быть меньше лимита размера %1</translation>
+    </message>
+    <message>
+        <source>output folder &apos;%1&apos; does not exist</source>
+        <translation>папка для результатов «%1» не существует</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a folder</source>
+        <translation>«%1» — не папка</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1315,14 @@ SIGTERM), если работа была прервана.
     <message>
         <source>Vertical crop position</source>
         <translation>Положение обрезки по вертикали</translation>
+    </message>
+    <message>
+        <source>Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>Меняется только это изображение. Точный размер в пикселях не меняется; ничего не растягивается и не увеличивается.</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the slider. Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>Перетащите рамку или используйте ползунок. Меняется только это изображение. Точный размер в пикселях не меняется; ничего не растягивается и не увеличивается.</translation>
     </message>
 </context>
 <context>
@@ -1512,10 +1846,6 @@ SIGTERM), если работа была прервана.
         <translation>Сохранено. Выбирайте его в «Шаблонах загрузки», когда понадобится.</translation>
     </message>
     <message>
-        <source>The name %1.</source>
-        <translation>Имя: %1.</translation>
-    </message>
-    <message>
         <source>You already have %1 recipes, the most Brimly keeps. Delete one to save another.</source>
         <translation>У вас уже есть шаблоны (%1) — больше Brimly не хранит. Удалите один, чтобы сохранить новый.</translation>
     </message>
@@ -1926,6 +2256,16 @@ Their metadata is still removed.</source>
 Adjust each crop in the preview.</source>
         <translation>%1 × %2 пикс. при %3 DPI.
 Настройте обрезку в предпросмотре.</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>the width field&apos;s one-letter label</comment>
+        <translation>Ш</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the height field&apos;s one-letter label</comment>
+        <translation>В</translation>
     </message>
 </context>
 <context>

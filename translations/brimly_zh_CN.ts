@@ -11,13 +11,17 @@
         <source>Couldn’t save into %1: %2</source>
         <translation>无法保存到 %1：%2</translation>
     </message>
+    <message>
+        <source>Couldn’t save into %1: every name from %2 to %3 is taken</source>
+        <translation>无法保存到 %1：从 %2 到 %3 的所有名称均已被占用</translation>
+    </message>
+    <message>
+        <source>Couldn’t save into %1: It’s a link, and links are never followed</source>
+        <translation>无法保存到 %1：这是一个链接，Brimly 从不跟随链接</translation>
+    </message>
 </context>
 <context>
     <name>FitError</name>
-    <message>
-        <source>Choose 10–25,000 KB, a maximum edge of 64–8192 px, or exact dimensions of 64–4096 px per side.</source>
-        <translation>请选择 10–25,000 KB、64–8192 px 的最长边，或每边 64–4096 px 的精确尺寸。</translation>
-    </message>
     <message>
         <source>This file isn’t a supported image, or it could not be read. Try a JPEG, PNG, HEIC, TIFF or BMP.</source>
         <translation>此文件不是受支持的图片，或无法读取。请尝试 JPEG、PNG、HEIC、TIFF 或 BMP。</translation>
@@ -87,6 +91,10 @@
         <source>This %1 is damaged or incomplete. Copy or download it again.</source>
         <translation>此 %1 文件已损坏或不完整。请重新复制或下载。</translation>
     </message>
+    <message>
+        <source>Choose %1–%2 KB, a maximum edge of %3–%4 px, or exact dimensions of %5–%6 px per side.</source>
+        <translation>请选择 %1–%2 KB、%3–%4 像素的最长边，或每边 %5–%6 像素的精确尺寸。</translation>
+    </message>
 </context>
 <context>
     <name>Format</name>
@@ -113,6 +121,216 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeFile</name>
+    <message>
+        <source>The recipe file is larger than %1.</source>
+        <translation>预设文件大于 %1。</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t valid JSON in UTF-8.</source>
+        <translation>预设文件不是有效的 UTF-8 JSON。</translation>
+    </message>
+    <message>
+        <source>This isn’t a Brimly recipe: it has no “%1” version number.</source>
+        <translation>这不是 Brimly 预设：其中没有“%1”版本号。</translation>
+    </message>
+    <message>
+        <source>This recipe file is of version %1, newer than this Brimly reads (%2). Update Brimly to open it.</source>
+        <translation>此预设文件的版本为 %1，比当前 Brimly 能读取的版本（%2）更新。请更新 Brimly 后再打开。</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2.</source>
+        <translation>“%1”必须为 %2。</translation>
+    </message>
+    <message>
+        <source>The recipe file has an unknown field “%1”.</source>
+        <translation>预设文件包含未知字段“%1”。</translation>
+    </message>
+    <message>
+        <source>The recipe file has no “%1”.</source>
+        <translation>预设文件缺少“%1”。</translation>
+    </message>
+    <message>
+        <source>“%1” must be text such as %2.</source>
+        <translation>“%1”必须是文本，例如 %2。</translation>
+    </message>
+    <message>
+        <source>“%1” must be a whole number such as %2.</source>
+        <translation>“%1”必须是整数，例如 %2。</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size from %2 to %3, such as %4.</source>
+        <translation>“%1”必须是 %2 到 %3 之间的大小，例如 %4。</translation>
+    </message>
+    <message>
+        <source>“%1” must be a size such as %2.</source>
+        <translation>“%1”必须是大小，例如 %2。</translation>
+    </message>
+    <message>
+        <source>“%1” must be below the limit of %2.</source>
+        <translation>“%1”必须低于 %2 的上限。</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2–%3.</source>
+        <translation>“%1”必须在 %2–%3 之间。</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2, %3 or %4.</source>
+        <translation>“%1”必须为 %2、%3 或 %4。</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3.</source>
+        <translation>“%1”必须为 %2 或 %3。</translation>
+    </message>
+    <message>
+        <source>A recipe has either “%1” or “%2”, not both.</source>
+        <translation>预设只能包含“%1”或“%2”之一，不能同时包含。</translation>
+    </message>
+    <message>
+        <source>“%1” must be %2 or %3–%4 px, such as %5.</source>
+        <translation>“%1”必须为 %2 或 %3–%4 像素，例如 %5。</translation>
+    </message>
+    <message>
+        <source>“%1” must be W × H in px, mm, cm or in, such as %2 or %3.</source>
+        <translation>“%1”必须是以 px、mm、cm 或 in 表示的 宽 × 高，例如 %2 或 %3。</translation>
+    </message>
+    <message>
+        <source>“%1” must have %2–%3 px per side.</source>
+        <translation>“%1”每边必须为 %2–%3 像素。</translation>
+    </message>
+    <message>
+        <source>“%1” in %2 needs a “%3” to make it pixels.</source>
+        <translation>以 %2 表示的“%1”需要“%3”才能换算为像素。</translation>
+    </message>
+    <message>
+        <source>“%1” makes %2 × %3 px at %4 DPI; each side must be %5–%6 px.</source>
+        <translation>“%1”在 %4 DPI 下为 %2 × %3 像素；每边必须为 %5–%6 像素。</translation>
+    </message>
+    <message>
+        <source>The recipe file’s requirements can’t be met.</source>
+        <translation>无法满足预设文件中的要求。</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be opened: %1.</source>
+        <translation>无法打开预设文件：%1。</translation>
+    </message>
+    <message>
+        <source>The recipe file isn’t a regular file.</source>
+        <translation>预设文件不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be read: %1.</source>
+        <translation>无法读取预设文件：%1。</translation>
+    </message>
+    <message>
+        <source>The recipe file couldn’t be written: %1.</source>
+        <translation>无法写入预设文件：%1。</translation>
+    </message>
+    <message>
+        <source>A file of that name already exists; nothing was overwritten.</source>
+        <translation>已存在同名文件；未覆盖任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>RecipeName</name>
+    <message>
+        <source>The recipe’s “%1” must have 1–%2 characters.</source>
+        <translation>预设的“%1”必须为 1–%2 个字符。</translation>
+    </message>
+    <message>
+        <source>The name must have 1–%1 characters.</source>
+        <translation>名称必须为 1–%1 个字符。</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have 1–%1 characters (use --name NAME)</source>
+        <translation>预设名称必须为 1–%1 个字符（请使用 --name NAME）</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must take at most %2 bytes of UTF-8.</source>
+        <translation>预设的“%1”在 UTF-8 中最多占 %2 字节。</translation>
+    </message>
+    <message>
+        <source>The name must take at most %1 bytes of UTF-8.</source>
+        <translation>名称在 UTF-8 中最多占 %1 字节。</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must take at most %1 bytes of UTF-8 (use --name NAME)</source>
+        <translation>预设名称在 UTF-8 中最多占 %1 字节（请使用 --name NAME）</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be UTF-8 text.</source>
+        <translation>预设的“%1”必须是 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>The name must be UTF-8 text.</source>
+        <translation>名称必须是 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be UTF-8 text (use --name NAME)</source>
+        <translation>预设名称必须是 UTF-8 文本（请使用 --name NAME）</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must be one line without control characters.</source>
+        <translation>预设的“%1”必须是一行且不含控制字符。</translation>
+    </message>
+    <message>
+        <source>The name must be one line without control characters.</source>
+        <translation>名称必须是一行且不含控制字符。</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must be one line without control characters (use --name NAME)</source>
+        <translation>预设名称必须是一行且不含控制字符（请使用 --name NAME）</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must not hold characters that change the text’s direction.</source>
+        <translation>预设的“%1”不能包含改变文字方向的字符。</translation>
+    </message>
+    <message>
+        <source>The name must not hold characters that change the text’s direction.</source>
+        <translation>名称不能包含改变文字方向的字符。</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must not hold characters that change the text’s direction (use --name NAME)</source>
+        <translation>预设名称不能包含改变文字方向的字符（请使用 --name NAME）</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must have no more than %2 accents or other marks on one character.</source>
+        <translation>预设的“%1”中每个字符上的重音或其他符号不能超过 %2 个。</translation>
+    </message>
+    <message>
+        <source>The name must have no more than %1 accents or other marks on one character.</source>
+        <translation>名称中每个字符上的重音或其他符号不能超过 %1 个。</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must have no more than %1 accents or other marks on one character (use --name NAME)</source>
+        <translation>预设名称中每个字符上的重音或其他符号不能超过 %1 个（请使用 --name NAME）</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the example “%2”.</source>
+        <translation>预设的“%1”不能与示例“%2”相同。</translation>
+    </message>
+    <message>
+        <source>The name must differ from the example “%1”.</source>
+        <translation>名称不能与示例“%1”相同。</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the example “%1” (use --name NAME)</source>
+        <translation>预设名称不能与示例“%1”相同（请使用 --name NAME）</translation>
+    </message>
+    <message>
+        <source>The recipe’s “%1” must differ from the examples’ names.</source>
+        <translation>预设的“%1”不能与示例的名称相同。</translation>
+    </message>
+    <message>
+        <source>The name must differ from the examples’ names.</source>
+        <translation>名称不能与示例的名称相同。</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s name must differ from the examples’ names (use --name NAME)</source>
+        <translation>预设名称不能与示例的名称相同（请使用 --name NAME）</translation>
     </message>
 </context>
 <context>
@@ -512,6 +730,114 @@ interrupted.
         <translation>
             <numerusform>%n 个位于输出文件夹中</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>recipe file &apos;%1&apos;: %2</source>
+        <translation>预设文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name</source>
+        <translation>--recipe %1：没有该名称的预设</translation>
+    </message>
+    <message>
+        <source>--recipe %1: no recipe of that name; there are %2</source>
+        <translation>--recipe %1：没有该名称的预设；现有预设为 %2</translation>
+    </message>
+    <message>
+        <source>Already fitted with %1</source>
+        <translation>已随 %1 一起适配</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this folder: %1</source>
+        <translation>无法读取此文件夹：%1</translation>
+    </message>
+    <message>
+        <source>Couldn’t read this entry: %1</source>
+        <translation>无法读取此条目：%1</translation>
+    </message>
+    <message>
+        <source>No supported images in this folder or its subfolders (%1; hidden files and links are left out).</source>
+        <translation>此文件夹及其子文件夹中没有受支持的图像（%1；隐藏文件和链接会被忽略）。</translation>
+    </message>
+    <message>
+        <source>Standard input isn’t read as an image: give a list of names with --files-from -, or name a file called - as ./-</source>
+        <translation>标准输入不会作为图像读取：请用 --files-from - 提供名称列表，或将名为 - 的文件写作 ./-</translation>
+    </message>
+    <message>
+        <source>Already fitted as %1</source>
+        <translation>已作为 %1 适配</translation>
+    </message>
+    <message>
+        <source>This is the output folder; its copies are never fitted again.</source>
+        <translation>这是输出文件夹；其中的副本不会被再次适配。</translation>
+    </message>
+    <message>
+        <source>the requirements of an example, a saved recipe or a recipe file; options given as well win</source>
+        <translation>示例、已保存预设或预设文件中的要求；同时给出的选项优先</translation>
+    </message>
+    <message>
+        <source>the resolution must be %1–%2 pixels per inch</source>
+        <translation>分辨率必须为每英寸 %1–%2 像素</translation>
+    </message>
+    <message>
+        <source>not a size; use WxH in pixels (1080x1350) or in mm, cm or in with --dpi (35x45mm)</source>
+        <translation>不是有效尺寸；请使用像素表示的 宽x高（1080x1350），或配合 --dpi 使用 mm、cm 或 in（35x45mm）</translation>
+    </message>
+    <message>
+        <source>use %1–%2</source>
+        <translation>请使用 %1–%2</translation>
+    </message>
+    <message>
+        <source>a name holds a NUL byte (a list of NUL-separated names needs -0)</source>
+        <translation>某个名称含有 NUL 字节（以 NUL 分隔的名称列表需要 -0）</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>选项“%1”不接受值</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>未知选项“%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <translation>选项“%1”需要一个值</translation>
+    </message>
+    <message>
+        <source>the size limit must be %1 to %2</source>
+        <translation>大小上限必须在 %1 到 %2 之间</translation>
+    </message>
+    <message>
+        <source>the longest side must be %1–%2 pixels, or 0 to keep the original size</source>
+        <translation>最长边必须为 %1–%2 像素，或为 0 以保留原始尺寸</translation>
+    </message>
+    <message>
+        <source>at %1 DPI that is %2 × %3 pixels; each side must be %4–%5 pixels</source>
+        <translation>在 %1 DPI 下为 %2 × %3 像素；每边必须为 %4–%5 像素</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels (for a size in millimetres add the unit and --dpi, e.g. %3mm --dpi 300)</source>
+        <translation>每边必须为 %1–%2 像素（如为毫米尺寸，请加上单位和 --dpi，例如 %3mm --dpi 300）</translation>
+    </message>
+    <message>
+        <source>each side must be %1–%2 pixels</source>
+        <translation>每边必须为 %1–%2 像素</translation>
+    </message>
+    <message>
+        <source>the recipe&apos;s minimum of %1 is not below the size limit of %2</source>
+        <translation>预设的下限 %1 不低于大小上限 %2</translation>
+    </message>
+    <message>
+        <source>must be below the size limit of %1</source>
+        <translation>必须低于大小上限 %1</translation>
+    </message>
+    <message>
+        <source>output folder &apos;%1&apos; does not exist</source>
+        <translation>输出文件夹“%1”不存在</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a folder</source>
+        <translation>“%1”不是文件夹</translation>
     </message>
 </context>
 <context>
@@ -930,6 +1256,14 @@ interrupted.
     <message>
         <source>Vertical crop position</source>
         <translation>垂直裁剪位置</translation>
+    </message>
+    <message>
+        <source>Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>只有这张图片会改变。精确像素尺寸保持不变，不会拉伸或放大。</translation>
+    </message>
+    <message>
+        <source>Drag the frame or use the slider. Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.</source>
+        <translation>拖动框或使用滑块。只有这张图片会改变。精确像素尺寸保持不变，不会拉伸或放大。</translation>
     </message>
 </context>
 <context>
@@ -1437,10 +1771,6 @@ interrupted.
         <translation>已保存。需要时可在“上传预设”中选择它。</translation>
     </message>
     <message>
-        <source>The name %1.</source>
-        <translation>名称%1。</translation>
-    </message>
-    <message>
         <source>You already have %1 recipes, the most Brimly keeps. Delete one to save another.</source>
         <translation>您已有 %1 个预设，已达 Brimly 可保留的上限。请删除一个以保存新的预设。</translation>
     </message>
@@ -1851,6 +2181,16 @@ Their metadata is still removed.</source>
 Adjust each crop in the preview.</source>
         <translation>%1 × %2 px，%3 DPI。
 在预览中调整每张图片的裁剪。</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <comment>the width field&apos;s one-letter label</comment>
+        <translation>宽</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <comment>the height field&apos;s one-letter label</comment>
+        <translation>高</translation>
     </message>
 </context>
 <context>

@@ -5,12 +5,29 @@
 #include "requirement_text.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 
 namespace brimly {
 
 namespace {
+
+// A number as core writes it ("1,234", "4.6") in the locale's digit grouping and decimal sign
+// ("1.234", "4,6" in German); unchanged in the C locale.
+QString localNumber(const std::string& number) {
+    const QLocale locale;
+    QString text;
+    for (const char c : number) {
+        if (c == '.')
+            text += locale.decimalPoint();
+        else if (c == ',')
+            text += locale.groupSeparator();
+        else
+            text += QLatin1Char(c);
+    }
+    return text;
+}
 
 std::string utf8(const QString& text) {
     return text.toStdString();
@@ -40,7 +57,7 @@ QString sizeRule(std::int64_t minBytes, std::int64_t targetBytes) {
     // Both in one unit: the unit is written once ("20–50 KB").
     if (least.unit == most.unit && least.unit != ByteUnit::zero && !least.negative)
         return translate("Size", "%1–%2", "sizes in one unit: the first without it")
-            .arg(QString::fromStdString(least.number), byteCountText(targetBytes));
+            .arg(localNumber(least.number), byteCountText(targetBytes));
     return translate("Size", "%1–%2").arg(byteCountText(minBytes), byteCountText(targetBytes));
 }
 
@@ -68,7 +85,7 @@ std::string translatedText(const char* context, const char* source,
 
 QString byteCountText(std::int64_t bytes) {
     const ByteCount count = byteCount(bytes);
-    const QString number = QString::fromStdString(count.number);
+    const QString number = localNumber(count.number);
     QString text;
     switch (count.unit) {
     case ByteUnit::zero:

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 
 #include "app_test_support.h"
+#include "core_text.h"
 #include "decimal_text.h"
 #include "path_conversion.h"
 #include "recipe_file.h"
@@ -118,6 +119,7 @@ TEST(AppModelRequirements, NumbersFollowTheWindowLocale) {
                           TypedCase{"1.000,5", std::nullopt}})
         EXPECT_EQ(parseTypedDecimal(QString::fromLatin1(c.typed)), c.read) << c.typed;
     EXPECT_EQ(numberText(2560), QStringLiteral("2.560"));
+    EXPECT_EQ(byteCountText(1'500'000), QStringLiteral("1,5 MB"));
 
     ModelHarness h;
     AppModel& m = h.model();
@@ -133,6 +135,7 @@ TEST(AppModelRequirements, NumbersFollowTheWindowLocale) {
 
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(numberText(2560), QStringLiteral("2560"));
+    EXPECT_EQ(byteCountText(1'500'000), QStringLiteral("1.5 MB"));
     EXPECT_EQ(parseTypedDecimal(QStringLiteral("35,5")), std::nullopt);
 }
 

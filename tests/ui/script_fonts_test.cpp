@@ -138,6 +138,24 @@ TEST(ScriptFonts, EachScriptIsDrawnWithAFallbackThatHasItsGlyphs) {
 
 class ScriptText : public ::testing::TestWithParam<qreal> {};
 
+// Letter spacing pulls apart joined Arabic letters and Indic syllables: only cased alphabets get
+// it.
+TEST(ScriptFonts, LetterSpacingIsForCasedAlphabetsOnly) {
+    const struct {
+        const char* text;
+        qreal spacing;
+    } cases[] = {
+        {"3 IMAGES", 1.7}, {"3 ИЗОБРАЖЕНИЯ", 1.7}, {"JPEG, PNG · Unterordner inklusive", 1.7},
+        {"3 صور", 0},      {"3 इमेज", 0},           {"৩টি ছবি", 0},
+        {"3 张图片", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QFont font = spacedFor(systemFont(9, QFont::Bold), 1.7, QString::fromUtf8(c.text));
+        EXPECT_NEAR(font.letterSpacing(), c.spacing, 0.02); // Qt keeps 1/64 px steps
+    }
+}
+
 TEST_P(ScriptText, LabelsButtonsAndImageRowsShowEveryMarkOfTheText) {
     const qreal scale = GetParam();
     const QString suffix = scale == 1 ? QString() : QStringLiteral("_scale2");

@@ -107,6 +107,24 @@ QFont roundedFont(qreal pointSize, QFont::Weight weight) {
     return font;
 }
 
+QFont spacedFor(QFont font, qreal spacing, const QString& text) {
+    const QList<uint> characters = text.toUcs4();
+    const bool cased = std::all_of(characters.begin(), characters.end(), [](uint c) {
+        switch (QChar::script(char32_t(c))) {
+        case QChar::Script_Latin:
+        case QChar::Script_Greek:
+        case QChar::Script_Cyrillic:
+        case QChar::Script_Common:
+        case QChar::Script_Inherited:
+            return true;
+        default:
+            return false;
+        }
+    });
+    font.setLetterSpacing(QFont::AbsoluteSpacing, cased ? spacing : 0);
+    return font;
+}
+
 int lineHeight(const QFont& font, const QString& text) {
     const int height = QFontMetrics(font).height();
     if (text.isEmpty())

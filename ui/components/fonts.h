@@ -28,4 +28,9 @@ bool hasRoundedFace();
 /// whose marks reach further above or below the line, so that a box this high cuts off nothing.
 int lineHeight(const QFont& font, const QString& text);
 
+/// `font` with `spacing` pixels between letters where `text` is written in a cased alphabet
+/// (Latin, Greek, Cyrillic); without extra spacing otherwise, since it pulls apart the joined
+/// letters of Arabic and the syllables of Devanagari and Bengali.
+QFont spacedFor(QFont font, qreal spacing, const QString& text);
+
 } // namespace brimly

@@ -407,15 +407,19 @@ SettingsCard* SettingsSidebar::buildDimensionsCard() {
         });
         return field;
     };
-    widthField_ = makeSideField("exactWidthField", QStringLiteral("W"), tr("Exact width in pixels"),
-                                &AppModel::editExactWidth);
-    heightField_ = makeSideField("exactHeightField", QStringLiteral("H"),
+    widthField_ = makeSideField("exactWidthField", tr("W", "the width field's one-letter label"),
+                                tr("Exact width in pixels"), &AppModel::editExactWidth);
+    heightField_ = makeSideField("exactHeightField", tr("H", "the height field's one-letter label"),
                                  tr("Exact height in pixels"), &AppModel::editExactHeight);
-    exact->addWidget(new FieldBox(QStringLiteral("W"), widthField_, QString(), exactRow_), 1);
+    exact->addWidget(new FieldBox(tr("W", "the width field's one-letter label"), widthField_,
+                                  QString(), exactRow_),
+                     1);
     exact->addWidget(
         new SymbolView("multiply", 8, QFont::Normal, SidebarPalette::secondary(), exactRow_), 0,
         Qt::AlignVCenter);
-    exact->addWidget(new FieldBox(QStringLiteral("H"), heightField_, QString(), exactRow_), 1);
+    exact->addWidget(new FieldBox(tr("H", "the height field's one-letter label"), heightField_,
+                                  QString(), exactRow_),
+                     1);
     card->addRow(exactRow_);
 
     // The unit of the exact sides: pixels, or a print size made pixels at the resolution.

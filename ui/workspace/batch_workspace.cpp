@@ -35,6 +35,9 @@ namespace brimly {
 
 namespace {
 
+// Letter spacing of the queue's count ("3 IMAGES"), in pixels.
+constexpr qreal countSpacing = 1.7;
+
 constexpr int cardMinHeight = 140;
 // On a screen too small for the window's minimum: room for the preview bar and a little image.
 constexpr int compactCardMinHeight = 72;
@@ -222,7 +225,6 @@ BatchWorkspace::BatchWorkspace(AppModel& model, QWidget* parent) : QWidget(paren
     stripRow->addWidget(summary_, 0, Qt::AlignVCenter);
 
     QFont countFont = systemFont(9, QFont::Bold);
-    countFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.7);
     count_ = makeLabel(countFont, Palette::muted(), this);
     count_->setObjectName(QStringLiteral("queueCount"));
     saved_ = makeLabel(systemFont(12, QFont::DemiBold), Palette::checkGreen(), this);
@@ -337,8 +339,10 @@ void BatchWorkspace::refresh() {
 
     // Queue header.
     const qsizetype count = model_.items().size();
-    count_->setText(count == 1 ? tr("%Ln IMAGE", nullptr, 1)
-                               : tr("%Ln IMAGES", nullptr, int(count)));
+    const QString countText =
+        count == 1 ? tr("%Ln IMAGE", nullptr, 1) : tr("%Ln IMAGES", nullptr, int(count));
+    count_->setFont(spacedFor(count_->font(), countSpacing, countText));
+    count_->setText(countText);
     saved_->setVisible(model_.readyCount() > 0);
     saved_->setText(tr("%1 lighter").arg(byteCountText(model_.savedBytes())));
 

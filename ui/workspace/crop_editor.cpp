@@ -271,6 +271,16 @@ void CropArea::mouseReleaseEvent(QMouseEvent* event) {
 // ---------------------------------------------------------------------------------------------
 // CropEditor
 
+QString CropEditor::sliderHint() {
+    return tr("Drag the frame or use the slider. Only this image changes. Exact pixels stay fixed; "
+              "nothing is stretched or enlarged.");
+}
+
+QString CropEditor::fixedHint() {
+    return tr(
+        "Only this image changes. Exact pixels stay fixed; nothing is stretched or enlarged.");
+}
+
 CropEditor::CropEditor(const ImageItem& item, qint64 width, qint64 height,
                        FitEngine::Preview preview, Apply apply, QWidget* parent)
     : Sheet(parent), item_(item), width_(width), height_(height), apply_(std::move(apply)),

@@ -131,14 +131,8 @@ class CropEditor : public Sheet {
     /// Longest side of the preview the sheet decodes.
     static constexpr std::int64_t previewEdge = 1600;
     /// The hint under the frame: with a slider, and for an image already of the frame's shape.
-    static QString sliderHint() {
-        return QStringLiteral("Drag the frame or use the slider. Only this image changes. "
-                              "Exact pixels stay fixed; nothing is stretched or enlarged.");
-    }
-    static QString fixedHint() {
-        return QStringLiteral("Only this image changes. Exact pixels stay fixed; nothing is "
-                              "stretched or enlarged.");
-    }
+    static QString sliderHint();
+    static QString fixedHint();
 
   Q_SIGNALS:
     /// The preview finished loading, with an image or with an error.

@@ -75,11 +75,10 @@ EmptyState::EmptyState(QWidget* parent) : QWidget(parent) {
             .arg(QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)));
     connect(choose_, &QPushButton::clicked, this, &EmptyState::chooseRequested);
 
-    QFont noteFont = systemFont(10, QFont::Medium);
-    noteFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
-    auto* note = makeLabel(
-        tr("%1 · Subfolders included").arg(QString::fromStdString(shortSourceFormatList())),
-        noteFont, withOpacity(Palette::ink(), 0.60), card_);
+    const QString noteText =
+        tr("%1 · Subfolders included").arg(QString::fromStdString(shortSourceFormatList()));
+    auto* note = makeLabel(noteText, spacedFor(systemFont(10, QFont::Medium), 1.0, noteText),
+                           withOpacity(Palette::ink(), 0.60), card_);
 
     auto* content = new QVBoxLayout;
     content->setSpacing(16);
