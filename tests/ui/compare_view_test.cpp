@@ -336,6 +336,83 @@ TEST_F(CompareTest, ArrowsMoveThroughTheBatchAndARefitIsShownWhenItArrives) {
     EXPECT_NE(view().pictures().digest, first.output.digest);
 }
 
+// Right to left the original stands on the right, where a reader starts, in a split and side by
+// side, its tag on its outer corner; the divider keys move the way they point on
+// screen, the map of differences is over the copy, and the arrow pointing left leads on to the
+// next image.
+TEST_F(CompareTest, RightToLeftTheOriginalIsOnTheRight) {
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    struct Restore {
+        ~Restore() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+    } restore;
+    openWindow(2);
+    QImage original(600, 400, QImage::Format_RGB32);
+    original.fill(QColor(220, 40, 40));
+    QImage copy(600, 400, QImage::Format_RGB32);
+    copy.fill(QColor(40, 40, 220));
+    CompareView crafted(
+        model(),
+        [original, copy](const CompareRequest& request, std::stop_token, const PictureDetail&) {
+            ComparePictures pictures;
+            pictures.id = request.id;
+            pictures.digest = request.copy.digest;
+            pictures.copyWidth = copy.width();
+            pictures.copyHeight = copy.height();
+            pictures.copy = copy;
+            pictures.original = original;
+            pictures.sourceWidth = original.width();
+            pictures.sourceHeight = original.height();
+            return pictures;
+        },
+        &workspace());
+    crafted.setGeometry(workspace().rect());
+    crafted.open();
+    ASSERT_TRUE(waitFor([&] { return !crafted.isLoading() && !crafted.pictures().copy.isNull(); }));
+    QCoreApplication::processEvents();
+    CompareCanvas& canvas = *crafted.canvas();
+    ASSERT_TRUE(canvas.isRightToLeft());
+    const auto colourAtX = [&](double x) {
+        const QImage shot = canvas.grab().toImage();
+        return colourAt(shot, QPointF(x, canvas.pictureRect(1).center().y()));
+    };
+    const double middle = canvas.width() / 2.0;
+    for (const auto layout : {CompareView::Layout::Split, CompareView::Layout::SideBySide}) {
+        SCOPED_TRACE(layout == CompareView::Layout::Split ? "split" : "side by side");
+        crafted.setLayout(layout);
+        QCoreApplication::processEvents();
+        const QRectF right = canvas.pictureRect(0).intersected(canvas.sideArea(0));
+        const QRectF left = canvas.pictureRect(1).intersected(canvas.sideArea(1));
+        const double rightX = layout == CompareView::Layout::Split ? (middle + right.right()) / 2
+                                                                   : right.center().x();
+        const double leftX =
+            layout == CompareView::Layout::Split ? (left.left() + middle) / 2 : left.center().x();
+        EXPECT_LE(distance(colourAtX(rightX), QColor(220, 40, 40)), 12);
+        EXPECT_LE(distance(colourAtX(leftX), QColor(40, 40, 220)), 12);
+        EXPECT_GT(canvas.tagRect(0).left(), middle);
+        EXPECT_LT(canvas.tagRect(1).right(), middle);
+        screenshot(crafted, layout == CompareView::Layout::Split
+                                ? QStringLiteral("compare-right-to-left-split")
+                                : QStringLiteral("compare-right-to-left-side-by-side"));
+    }
+    // The map of differences is in the bottom corner over the copy.
+    ASSERT_TRUE(waitFor([&] { return !crafted.differences().empty(); }));
+    crafted.setShowsMap(true);
+    EXPECT_LT(canvas.mapRect().right(), middle);
+
+    crafted.setLayout(CompareView::Layout::Split);
+    const double divider = crafted.divider();
+    QTest::keyClick(&crafted, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_GT(crafted.divider(), divider);
+
+    const ImageItem first = model().items()[0];
+    const ImageItem second = model().items()[1];
+    model().setSelected(first.id);
+    QTest::keyClick(&crafted, Qt::Key_Left);
+    EXPECT_EQ(model().current()->id, second.id);
+    QTest::keyClick(&crafted, Qt::Key_Right);
+    EXPECT_EQ(model().current()->id, first.id);
+}
+
 // At scale 2, 100 % is one copy pixel to one device pixel: half a logical pixel.
 TEST_F(CompareTest, OneHundredPercentIsOneDevicePixelAtScaleTwo) {
     if (!screenAtScale(2))

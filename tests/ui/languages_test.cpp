@@ -12,6 +12,7 @@
 #include "crop_editor.h"
 #include "dark_button.h"
 #include "main_window.h"
+#include "popover.h"
 #include "settings_sidebar.h"
 #include "translations.h"
 
@@ -21,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTranslator>
 
@@ -153,23 +155,49 @@ class LanguagesTest : public ::testing::Test, public ModelFixture {
     }
     void speakPseudo() { ASSERT_TRUE(QCoreApplication::installTranslator(&pseudo_)); }
 
+    /// Shows `window` at its usual size on a screen of the given scale, large enough for it.
+    static void showAtScale(MainWindow& window, qreal scale) {
+        QScreen* chosen = nullptr;
+        for (QScreen* screen : QGuiApplication::screens()) {
+            if (screen->devicePixelRatio() == scale && screen->geometry().width() >= 1100 &&
+                screen->geometry().height() >= 760)
+                chosen = screen;
+        }
+        ASSERT_NE(chosen, nullptr) << "no screen at scale " << scale;
+        window.setScreen(chosen);
+        window.move(chosen->availableGeometry().topLeft());
+        window.resize(1100, 760);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_EQ(window.devicePixelRatioF(), scale);
+    }
+
     /// The window and every sheet in it at one moment: nothing clipped, nothing untranslated.
     void expectWhole(MainWindow& window, const QString& state) {
         SCOPED_TRACE(state.toStdString());
         QCoreApplication::processEvents();
         EXPECT_EQ(clippedTexts(window), QStringList());
         EXPECT_EQ(untranslatedTexts(window), QStringList());
-        screenshot(window, QStringLiteral("pseudo-") + state);
+        screenshot(window, QStringLiteral("pseudo-") + state + suffix_);
     }
     PseudoTranslator pseudo_;
+    QString suffix_; ///< the screenshots' names' ending for the scale they show
 };
 
-TEST_F(LanguagesTest, LongerWordsFitInEveryStateOfTheWindow) {
+/// The walks at scale 1 and 2: at 2 the text is laid out with other metrics, and must fit too.
+class LongerWordsTest : public LanguagesTest, public ::testing::WithParamInterface<qreal> {
+  protected:
+    LongerWordsTest() {
+        if (GetParam() != 1)
+            suffix_ = QStringLiteral("-at%1").arg(GetParam());
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Scales, LongerWordsTest, ::testing::Values(1.0, 2.0));
+
+TEST_P(LongerWordsTest, FitInEveryStateOfTheWindow) {
     speakPseudo();
     MainWindow window(model(), AppLinks{});
-    window.resize(1100, 760);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    showAtScale(window, GetParam());
     expectWhole(window, QStringLiteral("empty"));
 
     const auto broken = dir() / "broken.jpg";
@@ -211,21 +239,19 @@ TEST_F(LanguagesTest, LongerWordsFitInEveryStateOfTheWindow) {
     QCoreApplication::processEvents();
     EXPECT_EQ(clippedTexts(*question), QStringList());
     EXPECT_EQ(untranslatedTexts(*question), QStringList());
-    screenshot(*question, QStringLiteral("pseudo-quit-question"));
+    screenshot(*question, QStringLiteral("pseudo-quit-question") + suffix_);
     question->button(QMessageBox::Cancel) ? question->button(QMessageBox::Cancel)->click()
                                           : question->reject();
 }
 
-TEST_F(LanguagesTest, LongerWordsFitInTheCropEditor) {
+TEST_P(LongerWordsTest, FitInTheCropEditor) {
     speakPseudo();
     model().setExactPixels(true);
     model().setPixelWidth(QStringLiteral("600"));
     model().setPixelHeight(QStringLiteral("600"));
     model().settingsChanged();
     MainWindow window(model(), AppLinks{});
-    window.resize(1100, 760);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    showAtScale(window, GetParam());
     addAndWait(fileUrls(photos(1, 1200, 800)));
     window.content()->workspace()->previewCard()->cropButton()->click();
     CropEditor* editor = window.content()->cropEditor();
@@ -272,6 +298,83 @@ TEST_F(LanguagesTest, RightToLeftMirrorsTheSidebarTheRowsAndTheFooter) {
     }
     for (const char* part : {"settingsSidebar", "checkStrip", "compareButton"})
         EXPECT_TRUE(rightToLeft.count(QString::fromLatin1(part))) << part;
+}
+
+/// The largest difference of two images of one size in any channel, pixel by pixel (0–255).
+int largestDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return 255;
+    // Premultiplied, so that the colour of a nearly transparent pixel counts for as little as
+    // it shows.
+    const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < p.height(); ++y) {
+        for (int x = 0; x < p.width(); ++x) {
+            const QRgb s = p.pixel(x, y);
+            const QRgb t = q.pixel(x, y);
+            largest =
+                std::max({largest, std::abs(qRed(s) - qRed(t)), std::abs(qGreen(s) - qGreen(t)),
+                          std::abs(qBlue(s) - qBlue(t)), std::abs(qAlpha(s) - qAlpha(t))});
+        }
+    }
+    return largest;
+}
+
+// Right to left the popovers open beside the anchor's other edge, their arrows on their right
+// pointing at it, and the card's arrows point the other way; the preview stays as it is.
+TEST_F(LanguagesTest, RightToLeftPopoversOpenLeftwardsAndArrowsPointTheOtherWay) {
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    MainWindow window(model(), AppLinks{});
+    window.resize(1100, 760);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    addAndWait(fileUrls(photos(1)));
+    fitAndWait();
+    QCoreApplication::processEvents();
+
+    auto& sidebar = *static_cast<SettingsSidebar*>(window.content()->sidebar());
+    const struct {
+        const char* name;
+        void (SettingsSidebar::*show)(bool);
+        Popover* (SettingsSidebar::*popover)() const;
+    } popovers[] = {
+        {"edge", &SettingsSidebar::setShowEdgePicker, &SettingsSidebar::edgePopover},
+        {"resolution", &SettingsSidebar::setShowResolutionPicker,
+         &SettingsSidebar::resolutionPopover},
+        {"recipes", &SettingsSidebar::setShowRecipePicker, &SettingsSidebar::recipePopover}};
+    for (const auto& p : popovers) {
+        SCOPED_TRACE(p.name);
+        (sidebar.*p.show)(true);
+        Popover* popover = (sidebar.*p.popover)();
+        ASSERT_NE(popover, nullptr);
+        ASSERT_TRUE(waitFor([&] { return popover->isVisible(); }));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(popover->isRightToLeft());
+        const QWidget* anchor = popover->anchor();
+        ASSERT_NE(anchor, nullptr);
+        const QRectF panel = popover->panelRect().translated(popover->geometry().topLeft());
+        EXPECT_LE(panel.right(), anchor->mapToGlobal(QPoint(0, 0)).x());
+        EXPECT_FALSE(popover->arrowOnLeading());
+        screenshot(*popover, QStringLiteral("right-to-left-popover-") + QLatin1String(p.name));
+        (sidebar.*p.show)(false);
+        ASSERT_TRUE(waitFor([&] { return !popover->isVisible(); }));
+    }
+
+    // The inspect button holds only its arrow: drawn right to left it is the mirror image of
+    // the same button left to right. The compare button's arrows turn the same way.
+    PreviewCard& card = *window.content()->workspace()->previewCard();
+    QPushButton* inspect = card.inspectButton();
+    ASSERT_TRUE(inspect->isVisibleTo(&window));
+    const QImage rightToLeft = inspect->grab().toImage();
+    const QImage compareRightToLeft = card.compareButton()->icon().pixmap(QSize(22, 22)).toImage();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    const QImage leftToRight = inspect->grab().toImage();
+    const QImage compareLeftToRight = card.compareButton()->icon().pixmap(QSize(22, 22)).toImage();
+    EXPECT_GT(largestDifference(rightToLeft, leftToRight), 100);
+    EXPECT_LE(largestDifference(rightToLeft, leftToRight.mirrored(true, false)), 8);
+    EXPECT_GT(largestDifference(compareRightToLeft, compareLeftToRight), 100);
+    EXPECT_LE(largestDifference(compareRightToLeft, compareLeftToRight.mirrored(true, false)), 8);
 }
 
 /// Brimly's own catalogue of one language and its numbers, as at start in that language, and

@@ -2,6 +2,7 @@
 // Symbols, fonts and the rounded-rectangle outline.
 #include "fonts.h"
 #include "shapes.h"
+#include "symbol_view.h"
 #include "symbols.h"
 #include "ui_test_support.h"
 
@@ -130,6 +131,64 @@ TEST(Symbols, HeavierWeightsCoverMoreAndUnknownNamesDrawNothing) {
     const double disabled = coverage(icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage());
     EXPECT_GT(normal, 0);
     EXPECT_NEAR(disabled / normal, 0.45, 0.05);
+}
+
+// Symbols that point to one side are drawn mirrored right to left, in a widget and in an icon;
+// pictures, marks and symbols that point up or down keep their shape.
+TEST(Symbols, ThoseThatPointSidewaysMirrorRightToLeft) {
+    ASSERT_FALSE(symbolFontFamily().isEmpty()) << "Material Icons font not installed";
+    const QColor ink(41, 38, 59);
+    // Premultiplied, so that the colour of a nearly transparent pixel counts for as little as
+    // it shows.
+    const auto largestDifference = [](const QImage& a, const QImage& b) {
+        const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        int largest = 0;
+        for (int y = 0; y < p.height(); ++y) {
+            for (int x = 0; x < p.width(); ++x) {
+                const QRgb s = p.pixel(x, y);
+                const QRgb t = q.pixel(x, y);
+                largest =
+                    std::max({largest, std::abs(qRed(s) - qRed(t)), std::abs(qGreen(s) - qGreen(t)),
+                              std::abs(qBlue(s) - qBlue(t)), std::abs(qAlpha(s) - qAlpha(t))});
+            }
+        }
+        return largest;
+    };
+    const struct {
+        const char* name;
+        bool mirrors;
+    } cases[] = {{"arrow.up.right.square", true},
+                 {"arrow.up.left.and.arrow.down.right", true},
+                 {"arrow.down.right.and.arrow.up.left", false}, // the brand mark
+                 {"crop", false},
+                 {"photo.badge.arrow.down.fill", false},
+                 {"chevron.down", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto drawn = [&](Qt::LayoutDirection direction) {
+            SymbolView view(c.name, 24, QFont::Normal, ink);
+            view.setLayoutDirection(direction);
+            view.resize(24, 24);
+            QApplication::setLayoutDirection(direction);
+            const QImage icon = symbolIcon(c.name, 24, QFont::Normal, ink)
+                                    .pixmap(QSize(24, 24))
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32);
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+            return std::pair(view.grab().toImage().convertToFormat(QImage::Format_ARGB32), icon);
+        };
+        const auto [view, icon] = drawn(Qt::LeftToRight);
+        const auto [mirroredView, mirroredIcon] = drawn(Qt::RightToLeft);
+        const QImage expectedView = c.mirrors ? view.mirrored(true, false) : view;
+        const QImage expectedIcon = c.mirrors ? icon.mirrored(true, false) : icon;
+        EXPECT_LE(largestDifference(mirroredView, expectedView), 8);
+        EXPECT_LE(largestDifference(mirroredIcon, expectedIcon), 8);
+        // A mirrored symbol is not its own mirror image, or the check above proves nothing.
+        if (c.mirrors) {
+            EXPECT_GT(largestDifference(view, view.mirrored(true, false)), 100);
+        }
+    }
 }
 
 TEST(Fonts, SizesArePixelsAndTheRoundedFaceIsQuicksand) {

@@ -3,12 +3,14 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QStandardPaths>
+#include <QWidget>
 
 #include <array>
 #include <cmath>
@@ -17,16 +19,17 @@ namespace brimly {
 
 namespace {
 
-// Glyphs chosen for their shape, the closest the icon set has to each symbol.
+// Glyphs chosen for their shape, the closest the icon set has to each symbol. Those that point
+// to one side mirror right to left; the brand mark's arrows are a logo and keep their shape.
 constexpr std::array<SymbolGlyph, 26> symbols{{
     {"photo", "photo", 0xe410},
     {"photo.badge.arrow.down.fill", "add_photo_alternate", 0xe43e},
     {"photo.on.rectangle", "photo_library", 0xe413},
     {"arrow.down.right.and.arrow.up.left", "close_fullscreen", 0xf1cf},
-    {"arrow.up.left.and.arrow.down.right", "open_in_full", 0xf1ce},
+    {"arrow.up.left.and.arrow.down.right", "open_in_full", 0xf1ce, true},
     {"arrow.down.to.line.compact", "vertical_align_bottom", 0xe258},
     {"arrow.down.document", "sim_card_download", 0xf068},
-    {"arrow.up.right.square", "open_in_new", 0xe89e},
+    {"arrow.up.right.square", "open_in_new", 0xe89e, true},
     {"slider.horizontal.3", "tune", 0xe429},
     {"location.slash", "location_off", 0xe0c7},
     {"lock.shield", "lock_outline", 0xe899},
@@ -190,9 +193,12 @@ void paintSymbol(QPainter& painter, const QRectF& box, std::string_view name, qr
         return;
 
     const qreal scale = pointSize / referenceSize;
+    const auto* widget = dynamic_cast<const QWidget*>(painter.device());
+    const bool mirrored = glyph->pointsSideways &&
+                          (widget ? widget->isRightToLeft() : QGuiApplication::isRightToLeft());
     QTransform transform;
     transform.translate(box.center().x(), box.center().y());
-    transform.scale(scale, scale);
+    transform.scale(mirrored ? -scale : scale, scale);
     transform.translate(-referenceSize / 2, referenceSize / 2);
 
     painter.save();

@@ -25,6 +25,7 @@ struct SymbolGlyph {
     std::string_view name;     ///< the interface's name, e.g. "photo.badge.arrow.down.fill"
     std::string_view iconName; ///< the Material Icons name of the glyph, e.g. "add_photo_alternate"
     char32_t codepoint;        ///< the glyph's code point in the Material Icons font
+    bool pointsSideways = false; ///< points left or right: drawn mirrored right to left
 };
 
 /// Every symbol the interface uses, in no particular order.
@@ -42,7 +43,9 @@ bool hasSymbol(std::string_view name);
 
 /// Fills the glyph of `name` in `color`, its em square of `pointSize` centred on `box`.
 /// Weights above Normal thicken the glyph (the font has one weight); lighter weights draw it
-/// as Normal. Draws nothing for an unknown name or a missing font.
+/// as Normal. Draws nothing for an unknown name or a missing font. A symbol that points
+/// sideways is mirrored when the painter's widget, or the application when it paints
+/// elsewhere (an icon's pixmap), lays out right to left.
 void paintSymbol(QPainter& painter, const QRectF& box, std::string_view name, qreal pointSize,
                  QFont::Weight weight, const QColor& color);
 

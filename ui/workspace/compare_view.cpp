@@ -444,13 +444,15 @@ void CompareView::keyPressEvent(QKeyEvent* event) {
         return;
     case Qt::Key_Left:
     case Qt::Key_Right: {
+        // The divider and the picture move the way the key points; the next image is the
+        // one the reading direction leads to.
         const int step = event->key() == Qt::Key_Left ? -1 : 1;
         if (shift)
             setDivider(divider_ + step * dividerStep);
         else if (ctrl)
             pan(step, 0);
         else
-            goToItem(step);
+            goToItem(isRightToLeft() ? -step : step);
         return;
     }
     case Qt::Key_Up:
@@ -512,8 +514,8 @@ QRectF CompareCanvas::sideArea(int side) const {
     if (view_.layout_ == CompareView::Layout::Split)
         return all;
     const double half = (all.width() - sideGap) / 2;
-    return side == 0 ? QRectF(0, 0, half, all.height())
-                     : QRectF(half + sideGap, 0, half, all.height());
+    return isLeftSide(side) ? QRectF(0, 0, half, all.height())
+                            : QRectF(half + sideGap, 0, half, all.height());
 }
 
 double CompareCanvas::scale() const {
@@ -562,7 +564,7 @@ QRectF CompareCanvas::tagRect(int side) const {
     const QRectF at = shown.isEmpty() ? sideArea(side) : shown;
     const QFontMetricsF metrics(tagFont());
     const QSizeF size(metrics.horizontalAdvance(tagText(side)) + 16, metrics.height() + 8);
-    const double x = side == 0 ? at.left() + tagInset : at.right() - tagInset - size.width();
+    const double x = isLeftSide(side) ? at.left() + tagInset : at.right() - tagInset - size.width();
     return QRectF(QPointF(x, at.top() + tagInset), size);
 }
 
@@ -629,7 +631,8 @@ QRectF CompareCanvas::mapRect() const {
         return {};
     const double w = std::min(mapWidth, width() / 3.0);
     const double h = w * picture.height() / picture.width();
-    return QRectF(width() - w - 10, height() - h - 10, w, h);
+    // In the corner over the copy's side.
+    return QRectF(isLeftSide(1) ? 10 : width() - w - 10, height() - h - 10, w, h);
 }
 
 void CompareCanvas::paintMap(QPainter& painter) const {
@@ -692,9 +695,11 @@ void CompareCanvas::paintEvent(QPaintEvent*) {
     if (split) {
         const double x = dividerX();
         painter.save();
-        painter.setClipRect(QRectF(0, 0, x, height()));
+        const QRectF left(0, 0, x, height());
+        const QRectF right(x, 0, width() - x, height());
+        painter.setClipRect(isLeftSide(0) ? left : right);
         paintSide(painter, 0, pictures.original, 0);
-        painter.setClipRect(QRectF(x, 0, width() - x, height()));
+        painter.setClipRect(isLeftSide(0) ? right : left);
         paintSide(painter, 1, copy, copySlot);
         painter.restore();
         // The divider and its grip.
@@ -777,7 +782,7 @@ void CompareCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     // Fit and 100 % by turns, at the place clicked.
     const QRectF picture = pictureRect(view_.layout_ == CompareView::Layout::Split
                                            ? 1
-                                           : (event->position().x() < sideArea(1).left() ? 0 : 1));
+                                           : (sideArea(0).contains(event->position()) ? 0 : 1));
     if (picture.isEmpty())
         return;
     const QPointF at((event->position().x() - picture.left()) / picture.width(),

@@ -124,19 +124,22 @@ class CompareCanvas : public QWidget {
 
     /// Logical pixels per picture pixel at the view's zoom.
     double scale() const;
-    /// Where the picture stands in side `side` (0: original or the left of a split, 1: copy),
-    /// in the canvas's coordinates.
+    /// Where the picture stands in side `side` (0: original, 1: copy), in the canvas's
+    /// coordinates. The original is on the side a reader starts from: the left, or the right
+    /// right to left; the pictures themselves never mirror.
     QRectF pictureRect(int side) const;
     /// The divider's x in the canvas.
     double dividerX() const;
     /// The area of one side in the canvas (the whole canvas in a split).
     QRectF sideArea(int side) const;
+    /// Whether side `side` is the one on the left.
+    bool isLeftSide(int side) const { return (side == 0) != isRightToLeft(); }
     /// The picture's size in pixels: the original's at its own size, the copy's otherwise.
     QSizeF pictureSize() const;
     /// Where the map of differences stands, in the canvas; empty when there are none.
     QRectF mapRect() const;
     /// Where the tag saying which side is which stands in side `side`: at the top corner of the
-    /// picture as far as it is in view (left for the original, right for the copy).
+    /// picture as far as it is in view, on the side's outer corner.
     QRectF tagRect(int side) const;
     /// Where the pictures held stand in side `side`: the picture's rect, or the part of it a
     /// first decode of the part in view holds.
