@@ -51,6 +51,22 @@ int distance(const QColor& a, const QColor& b) {
                      std::abs(a.blue() - b.blue())});
 }
 
+// A source of pictures that always gives this pair, whatever detail is asked for.
+CompareLoader::Load fixedPair(const QImage& original, const QImage& copy) {
+    return [original, copy](const CompareRequest& request, std::stop_token, const PictureDetail&) {
+        ComparePictures pictures;
+        pictures.id = request.id;
+        pictures.digest = request.copy.digest;
+        pictures.copyWidth = copy.width();
+        pictures.copyHeight = copy.height();
+        pictures.copy = copy;
+        pictures.original = original;
+        pictures.sourceWidth = original.width();
+        pictures.sourceHeight = original.height();
+        return pictures;
+    };
+}
+
 class CompareTest : public ::testing::Test, public ModelFixture {
   protected:
     /// A window with `count` photos fitted (re-encoded, so that each copy has a quality).
@@ -250,21 +266,7 @@ TEST_F(CompareTest, TheWorstPartIsTheOnlyTileThatDiffers) {
     for (int y = tile.top(); y <= tile.bottom(); ++y)
         for (int x = tile.left(); x <= tile.right(); ++x)
             copy.setPixel(x, y, qRgb(40, 160, 90));
-    CompareView crafted(
-        model(),
-        [original, copy](const CompareRequest& request, std::stop_token, const PictureDetail&) {
-            ComparePictures pictures;
-            pictures.id = request.id;
-            pictures.digest = request.copy.digest;
-            pictures.copyWidth = copy.width();
-            pictures.copyHeight = copy.height();
-            pictures.copy = copy;
-            pictures.original = original;
-            pictures.sourceWidth = original.width();
-            pictures.sourceHeight = original.height();
-            return pictures;
-        },
-        &workspace());
+    CompareView crafted(model(), fixedPair(original, copy), &workspace());
     crafted.open();
     ASSERT_TRUE(waitFor([&] { return !crafted.differences().empty(); }));
     EXPECT_EQ(crafted.differences().worst(), 7 * crafted.differences().columns + 9);
@@ -350,21 +352,7 @@ TEST_F(CompareTest, RightToLeftTheOriginalIsOnTheRight) {
     original.fill(QColor(220, 40, 40));
     QImage copy(600, 400, QImage::Format_RGB32);
     copy.fill(QColor(40, 40, 220));
-    CompareView crafted(
-        model(),
-        [original, copy](const CompareRequest& request, std::stop_token, const PictureDetail&) {
-            ComparePictures pictures;
-            pictures.id = request.id;
-            pictures.digest = request.copy.digest;
-            pictures.copyWidth = copy.width();
-            pictures.copyHeight = copy.height();
-            pictures.copy = copy;
-            pictures.original = original;
-            pictures.sourceWidth = original.width();
-            pictures.sourceHeight = original.height();
-            return pictures;
-        },
-        &workspace());
+    CompareView crafted(model(), fixedPair(original, copy), &workspace());
     crafted.setGeometry(workspace().rect());
     crafted.open();
     ASSERT_TRUE(waitFor([&] { return !crafted.isLoading() && !crafted.pictures().copy.isNull(); }));

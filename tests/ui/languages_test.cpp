@@ -4,6 +4,8 @@
 // left the window's parts sit mirrored.
 #include "window_test_support.h"
 
+#include "image_difference.h"
+
 #include "about_box.h"
 #include "batch_footer.h"
 #include "batch_workspace.h"
@@ -300,27 +302,6 @@ TEST_F(LanguagesTest, RightToLeftMirrorsTheSidebarTheRowsAndTheFooter) {
         EXPECT_TRUE(rightToLeft.count(QString::fromLatin1(part))) << part;
 }
 
-/// The largest difference of two images of one size in any channel, pixel by pixel (0–255).
-int largestDifference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return 255;
-    // Premultiplied, so that the colour of a nearly transparent pixel counts for as little as
-    // it shows.
-    const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int largest = 0;
-    for (int y = 0; y < p.height(); ++y) {
-        for (int x = 0; x < p.width(); ++x) {
-            const QRgb s = p.pixel(x, y);
-            const QRgb t = q.pixel(x, y);
-            largest =
-                std::max({largest, std::abs(qRed(s) - qRed(t)), std::abs(qGreen(s) - qGreen(t)),
-                          std::abs(qBlue(s) - qBlue(t)), std::abs(qAlpha(s) - qAlpha(t))});
-        }
-    }
-    return largest;
-}
-
 // Right to left the popovers open beside the anchor's other edge, their arrows on their right
 // pointing at it, and the card's arrows point the other way; the preview stays as it is.
 TEST_F(LanguagesTest, RightToLeftPopoversOpenLeftwardsAndArrowsPointTheOtherWay) {
@@ -371,10 +352,11 @@ TEST_F(LanguagesTest, RightToLeftPopoversOpenLeftwardsAndArrowsPointTheOtherWay)
     QApplication::setLayoutDirection(Qt::LeftToRight);
     const QImage leftToRight = inspect->grab().toImage();
     const QImage compareLeftToRight = card.compareButton()->icon().pixmap(QSize(22, 22)).toImage();
-    EXPECT_GT(largestDifference(rightToLeft, leftToRight), 100);
-    EXPECT_LE(largestDifference(rightToLeft, leftToRight.mirrored(true, false)), 8);
-    EXPECT_GT(largestDifference(compareRightToLeft, compareLeftToRight), 100);
-    EXPECT_LE(largestDifference(compareRightToLeft, compareLeftToRight.mirrored(true, false)), 8);
+    EXPECT_GT(test::largestDifference(rightToLeft, leftToRight), 100);
+    EXPECT_LE(test::largestDifference(rightToLeft, leftToRight.mirrored(true, false)), 8);
+    EXPECT_GT(test::largestDifference(compareRightToLeft, compareLeftToRight), 100);
+    EXPECT_LE(test::largestDifference(compareRightToLeft, compareLeftToRight.mirrored(true, false)),
+              8);
 }
 
 /// Brimly's own catalogue of one language and its numbers, as at start in that language, and

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Symbols, fonts and the rounded-rectangle outline.
 #include "fonts.h"
+#include "image_difference.h"
 #include "shapes.h"
 #include "symbol_view.h"
 #include "symbols.h"
@@ -138,23 +139,6 @@ TEST(Symbols, HeavierWeightsCoverMoreAndUnknownNamesDrawNothing) {
 TEST(Symbols, ThoseThatPointSidewaysMirrorRightToLeft) {
     ASSERT_FALSE(symbolFontFamily().isEmpty()) << "Material Icons font not installed";
     const QColor ink(41, 38, 59);
-    // Premultiplied, so that the colour of a nearly transparent pixel counts for as little as
-    // it shows.
-    const auto largestDifference = [](const QImage& a, const QImage& b) {
-        const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        int largest = 0;
-        for (int y = 0; y < p.height(); ++y) {
-            for (int x = 0; x < p.width(); ++x) {
-                const QRgb s = p.pixel(x, y);
-                const QRgb t = q.pixel(x, y);
-                largest =
-                    std::max({largest, std::abs(qRed(s) - qRed(t)), std::abs(qGreen(s) - qGreen(t)),
-                              std::abs(qBlue(s) - qBlue(t)), std::abs(qAlpha(s) - qAlpha(t))});
-            }
-        }
-        return largest;
-    };
     const struct {
         const char* name;
         bool mirrors;
@@ -182,11 +166,11 @@ TEST(Symbols, ThoseThatPointSidewaysMirrorRightToLeft) {
         const auto [mirroredView, mirroredIcon] = drawn(Qt::RightToLeft);
         const QImage expectedView = c.mirrors ? view.mirrored(true, false) : view;
         const QImage expectedIcon = c.mirrors ? icon.mirrored(true, false) : icon;
-        EXPECT_LE(largestDifference(mirroredView, expectedView), 8);
-        EXPECT_LE(largestDifference(mirroredIcon, expectedIcon), 8);
+        EXPECT_LE(test::largestDifference(mirroredView, expectedView), 8);
+        EXPECT_LE(test::largestDifference(mirroredIcon, expectedIcon), 8);
         // A mirrored symbol is not its own mirror image, or the check above proves nothing.
         if (c.mirrors) {
-            EXPECT_GT(largestDifference(view, view.mirrored(true, false)), 100);
+            EXPECT_GT(test::largestDifference(view, view.mirrored(true, false)), 100);
         }
     }
 }
