@@ -127,9 +127,8 @@ std::optional<Image> decodeStoredAs(const Source& source, std::int64_t storedWid
                 storedHeight = in.height();
             }
         } else {
-            const double factor = std::min(double(header.width) / double(storedWidth),
-                                           double(header.height) / double(storedHeight));
-            const int shrink = header.type == Container::Jpeg ? jpegShrinkFor(factor) : 1;
+            // Only JPEG shrinks while decoding (above); the other loaders decode whole.
+            const int shrink = 1;
             const bool liftHeifLimits = std::max(header.width, header.height) > heifDefaultLimit;
             const VSource from = sourceAt(fd, header.type);
             if (header.type == Container::Tiff)
